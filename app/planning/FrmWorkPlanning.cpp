@@ -94,13 +94,18 @@ template <typename F> void selectNodes(QTreeWidget *Tree, const std::vector<TLev
         }
 }
 
+// The figure columns are right-aligned once, when a node is made; a row refresh writes only texts.
+void alignFigures(QTreeWidgetItem *Node)
+{
+    Node->setTextAlignment(ColBasis, Qt::AlignRight | Qt::AlignVCenter);
+    Node->setTextAlignment(ColTrim, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 void showRow(QTreeWidgetItem *Node, const planning::TAreaRow &Row)
 {
     strikeOut(Node, Row.StruckOut);
     Node->setText(ColBasis, Row.Basis);
     Node->setText(ColTrim, Row.Trim);
-    Node->setTextAlignment(ColBasis, Qt::AlignRight | Qt::AlignVCenter);
-    Node->setTextAlignment(ColTrim, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QToolButton *toggle(const QString &Name, const QString &Caption, QWidget *Parent)
@@ -327,6 +332,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     m_treeManager->OnAddNode = [this](QObject *, QTreeWidgetItem *Node, TBaseObject *Object) {
         if (auto *level = dynamic_cast<TLevel *>(Object))
             Node->setText(ColName, nodeText(level));
+        alignFigures(Node);
         if (m_planning)
             refreshLeftRow(Node);
     };
@@ -381,7 +387,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
                 StopSelection();
         });
     });
-    connect(treeLevels, &QTreeWidget::itemExpanded, this, [this] { RefreshLeftRows(); });
+    connect(treeLevels, &QTreeWidget::itemExpanded, this, &TFrWorkPlanning::refreshLeftRowsBelow);
     connect(treeLevels, &QTreeWidget::itemSelectionChanged, this, &TFrWorkPlanning::refreshLeftFigures);
     connect(treeWPLevels, &QTreeWidget::itemSelectionChanged, this, &TFrWorkPlanning::refreshRightFigures);
     connect(treeLevels, &QTreeWidget::currentItemChanged, this, &TFrWorkPlanning::leftCurrentChanged);
@@ -586,13 +592,15 @@ void TFrWorkPlanning::choicesChanged()
 
 // --- Rows ----------------------------------------------------------------------------------------------
 
-void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node)
+void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node) { refreshLeftRow(Node, nodeVisible(Node)); }
+
+void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node, bool Visible)
 {
     TLevel *level = nodeLevel(Node);
     if (!level)
         return;
     // Only visible rows are worked out; expanding a node brings the texts of its children.
-    if (!WorkPlan() || !nodeVisible(Node)) {
+    if (!WorkPlan() || !Visible) {
         planning::TAreaRow hidden;
         hidden.StruckOut = WorkPlan() ? level->InActiveSelfOrParent(WorkPlan()->GetPlanType()) : level->InActiveSelfOrParent();
         showRow(Node, hidden);
@@ -601,10 +609,28 @@ void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node)
     showRow(Node, m_planning->LeftRow(*level));
 }
 
+// Visibility is handed down the walk: a node shows when its parent shows and is expanded.
+void TFrWorkPlanning::refreshLeftBranch(QTreeWidgetItem *Node, bool Visible)
+{
+    refreshLeftRow(Node, Visible);
+    const int children = Node->childCount();
+    const bool open = Visible && children > 0 && Node->isExpanded();
+    for (int i = 0; i < children; ++i)
+        refreshLeftBranch(Node->child(i), open);
+}
+
 void TFrWorkPlanning::RefreshLeftRows()
 {
-    for (QTreeWidgetItemIterator it(treeLevels); *it; ++it)
-        refreshLeftRow(*it);
+    for (int i = 0, n = treeLevels->topLevelItemCount(); i < n; ++i)
+        refreshLeftBranch(treeLevels->topLevelItem(i), true);
+}
+
+// Expanding a node shows only the rows beneath it; the rest of the tree keeps its texts.
+void TFrWorkPlanning::refreshLeftRowsBelow(QTreeWidgetItem *Node)
+{
+    const bool open = nodeVisible(Node) && Node->isExpanded();
+    for (int i = 0; i < Node->childCount(); ++i)
+        refreshLeftBranch(Node->child(i), open);
 }
 
 void TFrWorkPlanning::refreshLeftRowOf(TLevel *Level)
@@ -636,20 +662,27 @@ QTreeWidgetItem *TFrWorkPlanning::RightNode(const TLevel *Level) const
     return found == m_rightNodes.end() ? nullptr : found->second;
 }
 
-QTreeWidgetItem *TFrWorkPlanning::addRightNode(QTreeWidgetItem *LeftNode)
+QTreeWidgetItem *TFrWorkPlanning::addRightNode(QTreeWidgetItem *LeftNode, QList<QTreeWidgetItem *> *Detached)
 {
     TLevel *level = nodeLevel(LeftNode);
     if (!level)
         return nullptr;
     if (QTreeWidgetItem *existing = RightNode(level))
         return existing;
-    QTreeWidgetItem *parent = LeftNode->parent() ? addRightNode(LeftNode->parent()) : nullptr;
-    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(treeWPLevels);
+    QTreeWidgetItem *parent = LeftNode->parent() ? addRightNode(LeftNode->parent(), Detached) : nullptr;
+    QTreeWidgetItem *node = nullptr;
+    if (parent)
+        node = new QTreeWidgetItem(parent);
+    else if (Detached)
+        Detached->append(node = new QTreeWidgetItem);
+    else
+        node = new QTreeWidgetItem(treeWPLevels);
     node->setData(ColName, Qt::UserRole, QVariant::fromValue(quintptr(level)));
     node->setText(ColName, nodeText(level));
+    alignFigures(node);
     m_rightNodes.emplace(level, node);
     refreshRightRow(node);
-    if (parent)
+    if (parent && !Detached)
         parent->setExpanded(true);
     return node;
 }
@@ -660,10 +693,16 @@ void TFrWorkPlanning::RebuildRightTree()
     m_rightNodes.clear();
     if (!WorkPlan())
         return;
-    // The planned levels come from the controller's index of the work list, in left-tree order.
+    // The planned levels come from the controller's index of the work list, in left-tree order. The
+    // nodes are filled outside the tree and handed over at once: inside it every text written would be
+    // a change signal measured and repainted by the view.
+    QList<QTreeWidgetItem *> top;
     for (QTreeWidgetItemIterator it(treeLevels); *it; ++it)
         if (TLevel *level = nodeLevel(*it); level && m_planning->Planned(*level))
-            addRightNode(*it);
+            addRightNode(*it, &top);
+    treeWPLevels->addTopLevelItems(top);
+    // Every inner node of the right tree is an ancestor of planned work, so all of them are open.
+    treeWPLevels->expandAll();
 }
 
 void TFrWorkPlanning::removeUnplannedRightNodes()

@@ -140,10 +140,13 @@ private:
     void showTrimRounds();
     void choicesChanged();
     void refreshLeftRow(QTreeWidgetItem *Node);
+    void refreshLeftRow(QTreeWidgetItem *Node, bool Visible);
+    void refreshLeftBranch(QTreeWidgetItem *Node, bool Visible);
+    void refreshLeftRowsBelow(QTreeWidgetItem *Node);
     void refreshLeftRowOf(TLevel *Level);
     void refreshRightRow(QTreeWidgetItem *Node);
     void refreshRightRows();
-    QTreeWidgetItem *addRightNode(QTreeWidgetItem *LeftNode);
+    QTreeWidgetItem *addRightNode(QTreeWidgetItem *LeftNode, QList<QTreeWidgetItem *> *Detached = nullptr);
     void removeUnplannedRightNodes();
     void refreshPlanFigures();
     void refreshLeftFigures();

@@ -25,8 +25,15 @@ namespace {
 constexpr int Floors = 392; // 1 building, 392 floors of 50 rooms: 19 993 levels
 constexpr int PlannedRooms = 2000;
 
+// A profile under callgrind runs on fewer floors ("AREA_BENCH_FLOORS"); the figures use all of them.
+int floors()
+{
+    const int asked = qEnvironmentVariableIntValue("AREA_BENCH_FLOORS");
+    return asked > 0 ? asked : Floors;
+}
+
 struct TAreaFixture {
-    TAreaFixture() : planned(Floors)
+    TAreaFixture() : planned(floors())
     {
         TWorkPlan &plan = *planned.plan;
         plan.GetObjectWorkType()->SetValue(TObjectType::otFloor, TWorkType::wtCleaning, true);
