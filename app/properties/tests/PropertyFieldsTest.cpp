@@ -423,6 +423,11 @@ TEST_F(PropertyFields, AddingAChildNamesTheNewLevelInTheHeaderAndTheDatabaseInfo
                   EXPECT_EQ(keyPage->layout()->indexOf(dbInfo), -1);
                   keyPage->resize(700, 500);
                   EXPECT_EQ(dbInfo->geometry(), keyPage->rect());
+                  // The lines stay together at the top of the tall panel.
+                  const auto *path = dbInfo->findChild<QWidget *>(QStringLiteral("DatabaseInfo_CurrLocationMain"));
+                  const auto *changed = dbInfo->findChild<QWidget *>(QStringLiteral("Label32"));
+                  ASSERT_TRUE(path && changed);
+                  EXPECT_LT(changed->geometry().bottom() - path->geometry().top(), 120);
               }),
               0);
 }

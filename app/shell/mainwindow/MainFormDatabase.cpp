@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -144,6 +145,9 @@ void TMainForm::buildDatabaseCommands()
     m_dbChanged->setObjectName(QStringLiteral("Label32"));
     for (QWidget *w : std::initializer_list<QWidget *>{m_dataPathEdit, m_dbCreated, m_dbChanged})
         m_dbInfo->layout()->addWidget(w);
+    // The panel covers the whole page: the lines keep together at its top.
+    if (auto *lines = qobject_cast<QBoxLayout *>(m_dbInfo->layout()))
+        lines->addStretch();
 
     m_dirPersistent->SetPersistentCount(kRecentFolders);
     m_dirPersistent->SetStringMaxLenght(120);
