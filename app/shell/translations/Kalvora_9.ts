@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>_list_Department A</source>
-        <translation>Department A</translation>
+        <translation>Department, Type A</translation>
     </message>
     <message>
         <source>_list_Department A Short</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>_list_Department B</source>
-        <translation>Department B</translation>
+        <translation>Department, Type B</translation>
     </message>
     <message>
         <source>_list_Department B Short</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>_list_Department C</source>
-        <translation>Department C</translation>
+        <translation>Department, Type C</translation>
     </message>
     <message>
         <source>_list_Department C Short</source>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>_list_Department D</source>
-        <translation>Department D</translation>
+        <translation>Department, Type D</translation>
     </message>
     <message>
         <source>_list_Department D Short</source>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>_list_Department E</source>
-        <translation>Department E</translation>
+        <translation>Department, Type E</translation>
     </message>
     <message>
         <source>_list_Department E Short</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>_list_Department F</source>
-        <translation>Department F</translation>
+        <translation>Department, Type F</translation>
     </message>
     <message>
         <source>_list_Department F Short</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>_list_Department G</source>
-        <translation>Department G</translation>
+        <translation>Department, Type G</translation>
     </message>
     <message>
         <source>_list_Department G Short</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>_list_Department H</source>
-        <translation>Department H</translation>
+        <translation>Department, Type H</translation>
     </message>
     <message>
         <source>_list_Department H Short</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>_list_Department I</source>
-        <translation>Department I</translation>
+        <translation>Department, Type I</translation>
     </message>
     <message>
         <source>_list_Department I Short</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>_list_Department J</source>
-        <translation>Department J</translation>
+        <translation>Department, Type J</translation>
     </message>
     <message>
         <source>_list_Department J Short</source>

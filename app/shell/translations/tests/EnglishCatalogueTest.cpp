@@ -54,6 +54,7 @@ TEST_F(EnglishCatalogue, GivesTheKeysTheirDisplayTextsWithoutAChosenLanguage)
         {"_DayShort_Monday", "Mo"},
         {"_DayPartlyShort_Sunday", "Sun"},
         {"_list_Department A Short", "Dept. A"},
+        {"_list_Department A", "Department, Type A"}, // as the stratification's fixed text
         {"_list_Area, brutto", "Area, gross"},
         {"_list_WP_Parameter, type 3", "WP parameter 3"},
         {"_ShortID_Trim", "Trim"},
