@@ -176,37 +176,67 @@ void WriteLocale(int Locale)
     WriteProgramIniString(QString(), QStringLiteral("Multilizer"), QStringLiteral("Locale"), QString::number(Locale));
 }
 
-bool InstallTranslation(int Locale)
+namespace {
+// The installed catalogues: English, and the chosen language over it. Owned here; kept to the
+// end of the process like the application's other translators.
+QTranslator *englishCatalogue = nullptr;
+QTranslator *chosenCatalogue = nullptr;
+
+void dropCatalogue(QTranslator *&Catalogue)
 {
-    static QTranslator *installed = nullptr;
+    if (!Catalogue)
+        return;
+    QCoreApplication::removeTranslator(Catalogue);
+    delete Catalogue;
+    Catalogue = nullptr;
+}
+
+QTranslator *installCatalogue(int Locale, const QString &Folder)
+{
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("Kalvora_%1").arg(Locale), QCoreApplication::applicationDirPath()))
-        return false;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-    }
-    installed = translator.release();
-    QCoreApplication::installTranslator(installed);
-    return true;
+    if (!translator->load(QStringLiteral("Kalvora_%1").arg(Locale), Folder))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator.release();
+}
+} // namespace
+
+bool InstallTranslation(int Locale, const QString &Folder)
+{
+    // English is the base: it gives the translation keys ("_list_...") their display texts, and a
+    // chosen language installed over it falls back to it for what it lacks (Qt asks the newest
+    // translator first).
+    RemoveTranslations();
+    const QString folder = Folder.isEmpty() ? QCoreApplication::applicationDirPath() : Folder;
+    englishCatalogue = installCatalogue(EnglishLocale, folder);
+    if (Locale == 0 || Locale == EnglishLocale)
+        return englishCatalogue != nullptr;
+    chosenCatalogue = installCatalogue(Locale, folder);
+    return chosenCatalogue != nullptr;
+}
+
+void RemoveTranslations()
+{
+    dropCatalogue(chosenCatalogue);
+    dropCatalogue(englishCatalogue);
 }
 
 void ApplyPendingLanguage()
 {
+    int locale = 0;
     try {
         const int pending = ReadPendingLanguage(true);
         if (pending != 0)
             WriteLocale(pending);
-        int locale = 0;
         if (!TryStrToInt(TMemIniFile(ProgramIniFileName())
                              .ReadString(QStringLiteral("Multilizer"), QStringLiteral("Locale"), QStringLiteral("0")),
                          locale))
             locale = 0;
-        if (locale != 0)
-            InstallTranslation(locale);
     } catch (const std::exception &) {
-        // No language change takes effect.
+        // No language change takes effect; the texts stay English.
+        locale = 0;
     }
+    InstallTranslation(locale);
 }
 
 // --- The sequence --------------------------------------------------------------------------------

@@ -93,9 +93,16 @@ int ReadPendingLanguage(bool Reset);
 // One string into an INI file; an empty file name is the program's INI file.
 void WriteProgramIniString(const QString &FileName, const QString &Section, const QString &Key, const QString &Value);
 void WriteLocale(int Locale);
-// The pending language into the INI file, then the INI file's locale applied to the translations.
+// The pending language into the INI file, then the INI file's locale applied to the translations
+// (English when none is chosen).
 void ApplyPendingLanguage();
-// Loads the translation of a locale ("Kalvora_<locale>.qm" of the program folder); false when none.
-bool InstallTranslation(int Locale);
+// The locale code of English, whose catalogue gives the translation keys their display texts.
+constexpr int EnglishLocale = 9;
+// Installs the English catalogue ("Kalvora_9.qm" of Folder, empty: the program folder), then the
+// catalogue of Locale over it, in place of those installed before; Locale 0 or 9 is English alone.
+// False when the catalogue asked for is missing (the English one, if present, still serves).
+bool InstallTranslation(int Locale, const QString &Folder = QString());
+// Removes the catalogues InstallTranslation installed: resource texts read as their sources again.
+void RemoveTranslations();
 
 } // namespace kv

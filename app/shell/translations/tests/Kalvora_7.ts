@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Kalvora</name>
+    <message>
+        <source>_DayShort_Monday</source>
+        <translation>Mo (de)</translation>
+    </message>
+</context>
+</TS>
