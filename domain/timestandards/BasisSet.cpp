@@ -19,14 +19,16 @@ namespace kv {
     kv::Published("TimeSetID_" #Prefix, &TBasisSet::GetTimeSetID_##Prefix, &TBasisSet::SetTimeSetID_##Prefix)
 #define KV_SPLIT_PROPS(Name)                                                                       \
     kv::Published("FreqSplitMultiplyDivide" #Name, &TBasisSet::GetFreqSplitMultiplyDivide##Name,   \
-                  &TBasisSet::SetFreqSplitMultiplyDivide##Name),                                   \
+                  &TBasisSet::SetFreqSplitMultiplyDivide##Name)                                    \
+        .StoredAs("FreqSplitMD" #Name),                                                            \
         kv::Published("FreqSplitFreqPeriodType" #Name, &TBasisSet::GetFreqSplitFreqPeriodType##Name, \
-                      &TBasisSet::SetFreqSplitFreqPeriodType##Name)
+                      &TBasisSet::SetFreqSplitFreqPeriodType##Name)                                \
+            .StoredAs("FreqSplitFPT" #Name)
 
 KV_IMPLEMENT_CLASS(TBasisSet, TBaseObject, KV_FACTORY(TBasisSet),
                    kv::Published("Comment", &TBasisSet::GetComment, &TBasisSet::SetComment),
-                   kv::Published("UserID", &TBasisSet::GetUserID, &TBasisSet::SetUserID),
-                   kv::Published("Text", &TBasisSet::GetText, &TBasisSet::SetText),
+                   kv::Published("UserID", &TBasisSet::GetUserID, &TBasisSet::SetUserID).StoredAs("ID"),
+                   kv::Published("Text", &TBasisSet::GetText, &TBasisSet::SetText).StoredAs("Name"),
                    kv::PublishedReadOnly("BasisModelList", &TBasisSet::GetBasisModelList),
                    kv::PublishedReadOnly("CalendarData", &TBasisSet::GetCalendarData),
                    kv::Published("CalendarProfile", &TBasisSet::GetCalendarProfile, &TBasisSet::SetCalendarProfile),

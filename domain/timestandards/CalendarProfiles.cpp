@@ -30,7 +30,8 @@ KV_IMPLEMENT_CLASS(TCalendarData, TBaseObject, KV_FACTORY(TCalendarData),
 KV_IMPLEMENT_CLASS(TCalendarDataList, TBaseList, KV_FACTORY(TCalendarDataList))
 KV_IMPLEMENT_CLASS(TCalendarProfile, TBaseObject, KV_FACTORY(TCalendarProfile),
                    kv::Published<TCalendarProfile, QString, const QString &>("Text", &TCalendarProfile::GetText,
-                                                                            &TCalendarProfile::SetText),
+                                                                            &TCalendarProfile::SetText)
+                       .StoredAs("Name"),
                    kv::PublishedReadOnly("CalendarDataList", &TCalendarProfile::GetCalendarDataList))
 KV_IMPLEMENT_CLASS(TCalendarProfileList, TBaseList, KV_FACTORY(TCalendarProfileList))
 

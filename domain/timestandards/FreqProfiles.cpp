@@ -36,12 +36,13 @@ KV_IMPLEMENT_CLASS(TWindowFreqList, TFreqProfileList, KV_FACTORY(TWindowFreqList
 KV_IMPLEMENT_CLASS(TSuppTimeFreqList, TFreqProfileList, KV_FACTORY(TSuppTimeFreqList))
 KV_IMPLEMENT_CLASS(TOutDoorFreqList, TFreqProfileList, KV_FACTORY(TOutDoorFreqList))
 KV_IMPLEMENT_CLASS(TObjectFreq, TObjectsetRef, KV_FACTORY(TObjectFreq),
-                   kv::Published<TObjectFreq, QString, const QString &>("UserID", &TObjectFreq::GetUserID, &TObjectFreq::SetUserID),
+                   kv::Published<TObjectFreq, QString, const QString &>("UserID", &TObjectFreq::GetUserID, &TObjectFreq::SetUserID)
+                       .StoredAs("FreqProfileID"),
                    kv::Published("FreqProfile", &TObjectFreq::GetFreqProfile, &TObjectFreq::SetFreqProfile),
                    kv::Published("FrequencyType", &TObjectFreq::GetFrequencyType, &TObjectFreq::SetFrequencyType),
-                   kv::Published("Locked", &TObjectFreq::GetLocked, &TObjectFreq::SetLocked),
+                   kv::Published("Locked", &TObjectFreq::GetLocked, &TObjectFreq::SetLocked).StoredAs("LockedFrequencyType"),
                    kv::Published("MultiplyDivide", &TObjectFreq::GetMultiplyDivide, &TObjectFreq::SetMultiplyDivide),
-                   kv::Published("PeriodType", &TObjectFreq::GetPeriodType, &TObjectFreq::SetPeriodType))
+                   kv::Published("PeriodType", &TObjectFreq::GetPeriodType, &TObjectFreq::SetPeriodType).StoredAs("FreqPeriodType"))
 KV_IMPLEMENT_CLASS(TObjectFreqList, TBaseList, KV_FACTORY(TObjectFreqList))
 
 const TClassInfo &FreqProfileClassOf(TObjectType Type)

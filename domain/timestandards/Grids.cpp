@@ -13,6 +13,8 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TGrid, TBaseObject, KV_FACTORY(TGrid),
                    kv::Published("UserID", &TGrid::GetUserID, &TGrid::SetUserID).StoredAs("Name"),
+                   kv::Published("GridType", &TGrid::GetGridType, &TGrid::SetGridType),
+                   kv::Published("SubType", &TGrid::GetSubType, &TGrid::SetSubType),
                    kv::Published("GridIndex", &TGrid::GetGridIndex, &TGrid::SetGridIndex),
                    kv::Published("FillColor", &TGrid::GetFillColor, &TGrid::SetFillColor),
                    kv::Published("GridBackColor", &TGrid::GetGridBackColor, &TGrid::SetGridBackColor),

@@ -24,7 +24,8 @@ KV_IMPLEMENT_CLASS(TMethod, TBaseObject, KV_FACTORY(TMethod),
                    kv::Published("Comment", &TMethod::GetComment, &TMethod::SetComment))
 KV_IMPLEMENT_CLASS(TMethodList, TBaseList, KV_FACTORY(TMethodList))
 KV_IMPLEMENT_CLASS(TObjectMethod, TObjectsetRef, KV_FACTORY(TObjectMethod),
-                   kv::Published<TObjectMethod, QString, const QString &>("UserID", &TObjectMethod::GetUserID, &TObjectMethod::SetUserID),
+                   kv::Published<TObjectMethod, QString, const QString &>("UserID", &TObjectMethod::GetUserID, &TObjectMethod::SetUserID)
+                       .StoredAs("MethodID"),
                    kv::Published<TObjectMethod, QString, const QString &>("Text", &TObjectMethod::GetText, &TObjectMethod::SetText),
                    kv::Published("Comment", &TObjectMethod::GetComment, &TObjectMethod::SetComment),
                    kv::Published("Method", &TObjectMethod::GetMethod, &TObjectMethod::SetMethod),

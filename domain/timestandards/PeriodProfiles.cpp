@@ -16,7 +16,8 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TPeriodProfile, TBaseObject, KV_FACTORY(TPeriodProfile),
                    kv::Published<TPeriodProfile, QString, const QString &>("Text", &TPeriodProfile::GetText,
-                                                                          &TPeriodProfile::SetText),
+                                                                          &TPeriodProfile::SetText)
+                       .StoredAs("Name"),
                    kv::Published("Monday_PeriodType", &TPeriodProfile::GetMonday_PeriodType, &TPeriodProfile::SetMonday_PeriodType),
                    kv::Published("Tuesday_PeriodType", &TPeriodProfile::GetTuesday_PeriodType, &TPeriodProfile::SetTuesday_PeriodType),
                    kv::Published("Wednesday_PeriodType", &TPeriodProfile::GetWednesday_PeriodType, &TPeriodProfile::SetWednesday_PeriodType),

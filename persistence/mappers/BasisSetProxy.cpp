@@ -119,13 +119,8 @@ void TBasisSetProxy::GetValues(TCustomPersistent *Obj)
         return;
     const TAttributeList &a = Attributes();
     auto col = [&a](const char *Name) { return a.AttByName(QLatin1String(Name)); };
+    TNoOwnerProxy::GetValues(Obj);
     guarded(*this, "Error writing ", [&] {
-        if (const std::int32_t idx = col("IDX")->GetAsInteger(); idx > 0 && idx != set->GetOID())
-            set->SetOIDEx(idx);
-        set->SetUserIDEx(col("ID")->GetAsString());
-        set->SetTextEx(col("Name")->GetAsString());
-        for (const auto &[name, type] : kTimeSetColumns)
-            set->SetTimeID(type, std::uint8_t(col(name)->GetAsInteger()));
         for (const auto &[name, type] : kObjectSetColumns) {
             const QString id = col(name)->GetAsString();
             const TClassInfo &cls = objectSetClassOf(type);
@@ -133,23 +128,12 @@ void TBasisSetProxy::GetValues(TCustomPersistent *Obj)
             if (!id.isEmpty() && HasMapper(GetMapperList(), cls))
                 set->LoadObjectSet(type, set->CreateEmptyObject(&cls, id));
         }
-        set->SetComment(col("Comment")->GetAsString());
-        set->SetCalendarYear(col("CalendarYear")->GetAsInteger());
         if (const std::int32_t id = col("CalendarID")->GetAsInteger(); id > 0)
             if (TBaseObject *c = instanceOf(GetMapperList(), TCalendarProfile::StaticClassInfo(), id))
                 set->SetCalendarProfile(static_cast<TCalendarProfile *>(c));
         if (const std::int32_t id = col("PeriodID")->GetAsInteger(); id > 0)
             if (TBaseObject *p = instanceOf(GetMapperList(), TPeriodProfile::StaticClassInfo(), id))
                 set->SetPeriodProfile(static_cast<TPeriodProfile *>(p));
-        set->SetRoundsPerYearSpring(col("RoundsPerYearSpring")->GetAsFloat());
-        set->SetRoundsPerYearPeriodic2(col("RoundsPerYearPeriodic2")->GetAsFloat());
-        set->SetRoundsPerYearPeriodic1(col("RoundsPerYearPeriodic1")->GetAsFloat());
-        set->SetFreqSplitMultiplyDividePeriodic1(std::int16_t(col("FreqSplitMDPeriodic1")->GetAsInteger()));
-        set->SetFreqSplitFreqPeriodTypePeriodic1(EnumValue<TFreqPeriodType>(col("FreqSplitFPTPeriodic1")->GetAsInteger()));
-        set->SetFreqSplitMultiplyDividePeriodic2(std::int16_t(col("FreqSplitMDPeriodic2")->GetAsInteger()));
-        set->SetFreqSplitFreqPeriodTypePeriodic2(EnumValue<TFreqPeriodType>(col("FreqSplitFPTPeriodic2")->GetAsInteger()));
-        set->SetFreqSplitMultiplyDivideSpring(std::int16_t(col("FreqSplitMDSpring")->GetAsInteger()));
-        set->SetFreqSplitFreqPeriodTypeSpring(EnumValue<TFreqPeriodType>(col("FreqSplitFPTSpring")->GetAsInteger()));
     });
 }
 
@@ -160,29 +144,15 @@ void TBasisSetProxy::SetValues(TCustomPersistent *Obj)
         return;
     TAttributeList &a = Attributes();
     auto col = [&a](const char *Name) { return a.AttByName(QLatin1String(Name)); };
+    TNoOwnerProxy::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     guarded(*this, "Error reading ", [&] {
-        col("IDX")->SetAsInteger(set->GetOID());
-        col("ID")->SetAsString(set->GetUserIDEx());
-        col("Name")->SetAsString(set->GetText());
-        for (const auto &[name, type] : kTimeSetColumns)
-            col(name)->SetAsInteger(set->GetTimeID(type));
         for (const auto &[name, type] : kObjectSetColumns)
             col(name)->SetAsString(HasMapper(GetMapperList(), objectSetClassOf(type)) ? set->ObjectSetID(type) : QString());
-        col("Comment")->SetAsString(set->GetComment());
-        col("CalendarYear")->SetAsInteger(set->GetCalendarYear());
         const TCalendarProfile *calendar = set->GetCalendarProfile();
         col("CalendarID")->SetAsInteger(calendar ? calendar->GetOID() : -1);
         const TPeriodProfile *period = set->GetPeriodProfile();
         col("PeriodID")->SetAsInteger(period ? const_cast<TPeriodProfile *>(period)->Source()->GetOID() : -1);
-        col("RoundsPerYearSpring")->SetAsFloat(set->GetRoundsPerYearSpring());
-        col("RoundsPerYearPeriodic2")->SetAsFloat(set->GetRoundsPerYearPeriodic2());
-        col("RoundsPerYearPeriodic1")->SetAsFloat(set->GetRoundsPerYearPeriodic1());
-        col("FreqSplitMDPeriodic1")->SetAsInteger(set->GetFreqSplitMultiplyDividePeriodic1());
-        col("FreqSplitFPTPeriodic1")->SetAsInteger(Ord(set->GetFreqSplitFreqPeriodTypePeriodic1()));
-        col("FreqSplitMDPeriodic2")->SetAsInteger(set->GetFreqSplitMultiplyDividePeriodic2());
-        col("FreqSplitFPTPeriodic2")->SetAsInteger(Ord(set->GetFreqSplitFreqPeriodTypePeriodic2()));
-        col("FreqSplitMDSpring")->SetAsInteger(set->GetFreqSplitMultiplyDivideSpring());
-        col("FreqSplitFPTSpring")->SetAsInteger(Ord(set->GetFreqSplitFreqPeriodTypeSpring()));
     });
 }
 

@@ -13,8 +13,8 @@ public:
     using TNoOwnerProxy::TNoOwnerProxy;
     QString GetUserIDName() override { return QStringLiteral("ID"); }
     void SetProperties() override;
-    // Object sets become placeholders carrying their user IDs; calendar and period profile are
-    // found by their numbers.
+    // The plain columns are the set's published properties. Object sets become placeholders
+    // carrying their user IDs; calendar and period profile are found by their numbers.
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
 };

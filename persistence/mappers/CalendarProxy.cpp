@@ -74,10 +74,8 @@ void TCalendarProxy::GetValues(TCustomPersistent *Obj)
     auto *c = dynamic_cast<TCalendarProfile *>(Obj);
     if (!c)
         return;
-    guarded(*this, "Error writing ", [&] {
-        KeyToOID(*this, c);
-        c->SetTextEx(Attributes().GetItem(1)->GetAsString());
-    });
+    guarded(*this, "Error writing ", [&] { KeyToOID(*this, c); });
+    TNotAutoOID::GetValues(Obj); // the name, by property
 }
 
 void TCalendarProxy::SetValues(TCustomPersistent *Obj)
@@ -85,10 +83,8 @@ void TCalendarProxy::SetValues(TCustomPersistent *Obj)
     auto *c = dynamic_cast<TCalendarProfile *>(Obj);
     if (!c)
         return;
-    guarded(*this, "Error reading ", [&] {
-        Attributes().GetItem(0)->SetAsInteger(c->GetOID());
-        Attributes().GetItem(1)->SetAsString(c->GetText());
-    });
+    TNotAutoOID::SetValues(Obj);
+    Attributes().GetItem(0)->SetAsInteger(c->GetOID());
 }
 
 void TCalendarProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }
@@ -108,7 +104,7 @@ void TCalendarProxy::DoImport(const QString &Line, const QString &ConverterChar,
 // ---- TCalendarDataProxy -----------------------------------------------------------------------------
 
 namespace {
-enum TCalendarDataColumn { dIDX, dCalendarID, dCalendarYear };
+enum TCalendarDataColumn { dCalendarID = 1, dCalendarYear };
 } // namespace
 
 void TCalendarDataProxy::SetProperties()
@@ -153,12 +149,7 @@ void TCalendarDataProxy::GetValues(TCustomPersistent *Obj)
     auto *d = dynamic_cast<TCalendarData *>(Obj);
     if (!d)
         return;
-    const TAttributeList &a = Attributes();
-    guarded(*this, "Error writing ", [&] {
-        if (const std::int32_t idx = a.GetItem(dIDX)->GetAsInteger(); idx > 0 && idx != d->GetOID())
-            d->SetOIDEx(idx);
-        GetOwner(d, a.GetItem(dCalendarID)->GetAsInteger());
-    });
+    guarded(*this, "Error writing ", [&] { GetOwner(d, Attributes().GetItem(dCalendarID)->GetAsInteger()); });
     TProxyObject::GetValues(Obj); // the year and its counts, by property
 }
 
@@ -168,10 +159,8 @@ void TCalendarDataProxy::SetValues(TCustomPersistent *Obj)
     if (!d)
         return;
     TProxyObject::SetValues(Obj);
-    TAttributeList &a = Attributes();
-    a.GetItem(dIDX)->SetAsInteger(d->GetOID());
-    const TBaseObject *calendar = d->OwnerRef();
-    a.GetItem(dCalendarID)->SetAsInteger(calendar ? calendar->GetOID() : -1);
+    StoreOwnKey(*this, Obj);
+    Attributes().GetItem(dCalendarID)->SetAsInteger(OwnerOIDOrNone(*d));
 }
 
 void TCalendarDataProxy::InitValues(TBaseObject *Obj)
@@ -229,11 +218,8 @@ void TPeriodProfileProxy::GetValues(TCustomPersistent *Obj)
     auto *p = dynamic_cast<TPeriodProfile *>(Obj);
     if (!p)
         return;
-    guarded(*this, "Error writing ", [&] {
-        KeyToOID(*this, p);
-        p->SetTextEx(Attributes().AttByName(QStringLiteral("Name"))->GetAsString());
-    });
-    TNotAutoOID::GetValues(Obj);
+    guarded(*this, "Error writing ", [&] { KeyToOID(*this, p); });
+    TNotAutoOID::GetValues(Obj); // the periods, their names and the profile's name, by property
 }
 
 void TPeriodProfileProxy::SetValues(TCustomPersistent *Obj)
@@ -243,7 +229,6 @@ void TPeriodProfileProxy::SetValues(TCustomPersistent *Obj)
         return;
     TNotAutoOID::SetValues(Obj);
     Attributes().GetItem(0)->SetAsInteger(p->GetOID());
-    Attributes().AttByName(QStringLiteral("Name"))->SetAsString(p->GetText());
 }
 
 void TPeriodProfileProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj); }

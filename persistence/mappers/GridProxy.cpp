@@ -263,12 +263,10 @@ void TGridListProxy::GetValues(TCustomPersistent *Obj)
     auto *g = dynamic_cast<TGrid *>(Obj);
     if (!g)
         return;
-    const TAttributeList &a = Attributes();
-    g->SetUserID(a[lUserID]->GetAsString());
-    g->SetGridType(TGridType(std::uint8_t(a[lGridType]->GetAsInteger())));
-    g->SetSubType(a[lSubType]->GetAsInteger());
+    // The user ID, kind and sub type by property; not the pattern body's columns (no such columns here).
+    TProxyObject::GetValues(Obj);
     if (HasOwnerColumn()) {
-        const std::int32_t owner = a[lOwnerIDX]->GetAsInteger();
+        const std::int32_t owner = Attributes()[lOwnerIDX]->GetAsInteger();
         g->SetOwnerOID(owner);
         GetOwner(g, owner);
     }
@@ -279,11 +277,9 @@ void TGridListProxy::SetValues(TCustomPersistent *Obj)
     auto *g = dynamic_cast<TGrid *>(Obj);
     if (!g)
         return;
+    TProxyObject::SetValues(Obj);
     TAttributeList &a = Attributes();
     a[lGridIDX]->SetAsInteger(g->GetOID());
-    a[lUserID]->SetAsString(g->GetUserID());
-    a[lGridType]->SetAsInteger(std::uint8_t(g->GetGridType()));
-    a[lSubType]->SetAsInteger(g->GetSubType());
     if (HasOwnerColumn())
         a[lOwnerIDX]->SetAsInteger(ownerOID(*g));
 }

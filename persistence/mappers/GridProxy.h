@@ -4,8 +4,8 @@
 // the system links in GridSystem (user database). A link mapper makes its patterns through the
 // pattern mapper of its element class and shares that mapper's identity map, so a pattern reached
 // through its link and through Grid is one object, owned by one map.
-// A pattern's columns but the bitmap and the index are its published properties; the link columns are keys and
-// move by hand.
+// A pattern's columns but the bitmap and the index are its published properties; so are a link's user ID, kind
+// and sub type, while its pattern and owner keys move by hand.
 
 #include "persistence/mapping/ProxyVariants.h"
 

@@ -96,16 +96,17 @@ std::int32_t lookUpIDX(TProxyObject &Mapper, TAttributeList &Criteria)
 // ID, Name and Comment are the method's published properties; the hooks move the kind and the set.
 enum TMethodColumn { mIDX, mID, mObjectType = 4, mSetID };
 
-enum TObjectMethodColumn {
-    oIDX, oSetID, oTime1, oTime5, oTime4, oTime2, oTime3, oCost, oFurnishTime1IDX, oWorkType = oFurnishTime1IDX + 5,
-    oStandardMethod, oMethodID, oObjectID, oComment
-};
+// The times, cost, work type, standard mark, method ID and comment are the object method's published
+// properties; the hooks move the owner keys and the furnish-time records.
+enum TObjectMethodColumn { oIDX, oSetID, oFurnishTime1IDX = 8, oMethodID = 15, oObjectID };
 
 // Furnish levels in column order; level 5 is the object method's own time.
 constexpr std::array<int, 8> kFurnishLevels{1, 2, 3, 4, 6, 7, 8, 9};
 constexpr int kFurnishIDX = 16;
 
-enum TFreqColumn { fIDX, fLocked, fMultiplyDivide, fFreqProfileID, fFrequencyType, fFreqPeriodType, fSetID, fObjectID, fMethodID };
+// The lock, factor, profile ID and both kinds are the frequency's published properties; the hooks move
+// the owner keys.
+enum TFreqColumn { fIDX, fFreqProfileID = 3, fSetID = 6, fObjectID, fMethodID };
 
 enum TRelationColumn {
     rIDX, rPlanType, rItemType, rIDTxt, rAmount, rLockedAmountFactor, rParameterType, rRoundType, rUseLocalFreq,
@@ -442,12 +443,8 @@ void TObjectMethodProxy::GetValues(TCustomPersistent *Obj)
     if (!method)
         return;
     const TAttributeList &a = Attributes();
-    auto real = [&](int C) { return a.GetItem(C)->GetAsFloat(); };
-    setOID(*method, *a.GetItem(oIDX));
     GetOwner(method, a.GetItem(oSetID)->GetAsInteger());
-    method->LoadTimes({real(oTime1), real(oTime2), real(oTime3), real(oTime4), real(oTime5)}, real(oCost),
-                      enumOf(a.GetItem(oWorkType)->GetAsInteger(), TWorkType::wtCleaning),
-                      a.GetItem(oStandardMethod)->GetAsBoolean());
+    TSimpleObjectProxy::GetValues(Obj);
     // A stored record is its mapper's lazy instance: it is read on use.
     static const std::array<const TClassInfo *, 5> records{
         &TFurnishTime1::StaticClassInfo(), &TFurnishTime2::StaticClassInfo(), &TFurnishTime3::StaticClassInfo(),
@@ -459,8 +456,6 @@ void TObjectMethodProxy::GetValues(TCustomPersistent *Obj)
         if (auto *mapper = ClassCast<TProxyObject>(GetMapperList()->GetProxy(records[std::size_t(i)])))
             method->SetFurnishTime(i + 1, static_cast<TFurnishTime *>(mapper->CreateInstance(oid)));
     }
-    method->SetUserID(a.GetItem(oMethodID)->GetAsString());
-    method->SetComment(a.GetItem(oComment)->GetAsString());
 }
 
 void TObjectMethodProxy::SetValues(TCustomPersistent *Obj)
@@ -469,26 +464,17 @@ void TObjectMethodProxy::SetValues(TCustomPersistent *Obj)
     if (!method)
         return;
     TAttributeList &a = Attributes();
-    a.GetItem(oIDX)->SetAsInteger(method->GetOID());
+    StoreOwnKey(*this, Obj);
     if (TBaseObject *object = method->OwnerRef()) {
         if (TBaseObject *set = object->OwnerRef())
             a.GetItem(oSetID)->SetAsInteger(set->GetOID());
         a.GetItem(oObjectID)->SetAsString(object->GetUserID());
     }
-    a.GetItem(oTime1)->SetAsFloat(method->GetTime1());
-    a.GetItem(oTime5)->SetAsFloat(method->GetTime5());
-    a.GetItem(oTime4)->SetAsFloat(method->GetTime4());
-    a.GetItem(oTime2)->SetAsFloat(method->GetTime2());
-    a.GetItem(oTime3)->SetAsFloat(method->GetTime3());
-    a.GetItem(oCost)->SetAsFloat(method->GetCost());
+    TSimpleObjectProxy::SetValues(Obj);
     for (int i = 0; i < 5; ++i) {
         const TFurnishTime *record = method->GetFurnishTime(i + 1);
         a.GetItem(oFurnishTime1IDX + i)->SetAsInteger(record && record->GetOID() > 0 ? record->GetOID() : -1);
     }
-    a.GetItem(oWorkType)->SetAsInteger(Ord(method->GetWorkType()));
-    a.GetItem(oStandardMethod)->SetAsBoolean(method->GetStandardMethod());
-    a.GetItem(oMethodID)->SetAsString(method->GetUserID());
-    a.GetItem(oComment)->SetAsString(method->GetComment());
 }
 
 void TObjectMethodProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID)
@@ -589,13 +575,8 @@ void TObjectFreqProxy::GetValues(TCustomPersistent *Obj)
     auto *freq = ClassCast<TObjectFreq>(Obj);
     if (!freq)
         return;
-    const TAttributeList &a = Attributes();
-    setOID(*freq, *a.GetItem(fIDX));
-    freq->LoadFields(a.GetItem(fLocked)->GetAsBoolean(), a.GetItem(fMultiplyDivide)->GetAsInteger(),
-                     enumOf(a.GetItem(fFrequencyType)->GetAsInteger(), TFreqPeriodType::fptNoPeriodType),
-                     enumOf(a.GetItem(fFreqPeriodType)->GetAsInteger(), TPeriodType::ptNone));
-    freq->SetUserID(a.GetItem(fFreqProfileID)->GetAsString());
-    GetOwner(freq, a.GetItem(fSetID)->GetAsInteger());
+    TSimpleObjectProxy::GetValues(Obj);
+    GetOwner(freq, Attributes().GetItem(fSetID)->GetAsInteger());
 }
 
 void TObjectFreqProxy::SetValues(TCustomPersistent *Obj)
@@ -603,13 +584,9 @@ void TObjectFreqProxy::SetValues(TCustomPersistent *Obj)
     auto *freq = ClassCast<TObjectFreq>(Obj);
     if (!freq)
         return;
+    TSimpleObjectProxy::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     TAttributeList &a = Attributes();
-    a.GetItem(fIDX)->SetAsInteger(freq->GetOID());
-    a.GetItem(fLocked)->SetAsBoolean(freq->GetLocked());
-    a.GetItem(fMultiplyDivide)->SetAsInteger(freq->GetMultiplyDivide());
-    a.GetItem(fFreqProfileID)->SetAsString(freq->GetUserID());
-    a.GetItem(fFrequencyType)->SetAsInteger(Ord(freq->GetFrequencyType()));
-    a.GetItem(fFreqPeriodType)->SetAsInteger(Ord(freq->GetPeriodType()));
     TBaseObject *method = freq->OwnerRef();
     if (!method)
         return;

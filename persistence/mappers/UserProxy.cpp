@@ -14,10 +14,9 @@ KV_IMPLEMENT_CLASS(TUserProxy, TNotAutoOID, nullptr)
 KV_IMPLEMENT_CLASS(TUserNotifyProxy, TUserProxy, nullptr)
 
 namespace {
-enum Column {
-    cIDX, cUserID, cUserInit, cAccessLevel, cName, cDepartment, cTelephone, cEmail, cOnline, cPassword,
-    cCreationDateTime, cUpdateDateTime, cOnlineDateTime, cSettings
-};
+// The columns between the key and the settings are the user's published properties (each bound by
+// its declaration below); the hooks move the key and the settings.
+enum Column { cIDX, cUserID, cSettings = 13 };
 // Wide enough for the self-describing password digest.
 constexpr int kPasswordSize = 128;
 
@@ -83,19 +82,10 @@ void TUserProxy::GetValues(TCustomPersistent *Obj)
     if (!u)
         return;
     const TAttributeList &a = Attributes();
+    // The number is the key: set through the mapper, which registers the user under it.
     const std::int32_t id = a[cUserID]->GetAsInteger();
     SetOID(u, id);
-    u->SetInits(a[cUserInit]->GetAsString());
-    u->SetAccessLevel(a[cAccessLevel]->GetAsInteger());
-    u->SetText(a[cName]->GetAsString());
-    u->SetDepartment(a[cDepartment]->GetAsString());
-    u->SetTelephone(a[cTelephone]->GetAsString());
-    u->SetEmail(a[cEmail]->GetAsString());
-    u->SetOnline(a[cOnline]->GetAsBoolean());
-    u->SetPassword(a[cPassword]->GetAsString());
-    u->SetCreationDateTime(a[cCreationDateTime]->GetAsDateTime());
-    u->SetUpdateDateTime(a[cUpdateDateTime]->GetAsDateTime());
-    u->SetOnlineDateTime(a[cOnlineDateTime]->GetAsDateTime());
+    TNotAutoOID::GetValues(Obj);
     if (onFileDatabase()) {
         ReadSettings(id, *u->GetSettings());
     } else if (const auto *blob = dynamic_cast<const TBlobAttribute *>(a[cSettings])) {
@@ -108,20 +98,9 @@ void TUserProxy::SetValues(TCustomPersistent *Obj)
     auto *u = dynamic_cast<TUser *>(Obj);
     if (!u)
         return;
+    TNotAutoOID::SetValues(Obj);
     TAttributeList &a = Attributes();
     a[cIDX]->SetAsInteger(u->GetID());
-    a[cUserID]->SetAsInteger(u->GetID());
-    a[cUserInit]->SetAsString(u->GetInits());
-    a[cAccessLevel]->SetAsInteger(u->GetAccessLevel());
-    a[cName]->SetAsString(u->GetText());
-    a[cDepartment]->SetAsString(u->GetDepartment());
-    a[cTelephone]->SetAsString(u->GetTelephone());
-    a[cEmail]->SetAsString(u->GetEmail());
-    a[cOnline]->SetAsBoolean(u->GetOnline());
-    a[cPassword]->SetAsString(u->GetPassword());
-    a[cCreationDateTime]->SetAsDateTime(u->GetCreationDateTime());
-    a[cUpdateDateTime]->SetAsDateTime(u->GetUpdateDateTime());
-    a[cOnlineDateTime]->SetAsDateTime(u->GetOnlineDateTime());
     if (!onFileDatabase())
         a[cSettings]->SetComponent(*u->GetSettings());
     else if (u->GetSettings()->GetChanged())
@@ -171,11 +150,9 @@ void TUserNotifyProxy::SetValues(TCustomPersistent *Obj)
     auto *u = dynamic_cast<TUser *>(Obj);
     if (!u)
         return;
-    TAttributeList &a = Attributes();
-    a[0]->SetAsInteger(u->GetOID());
-    a[1]->SetAsInteger(u->GetID());
-    a[2]->SetAsBoolean(u->GetOnline());
-    a[3]->SetAsDateTime(u->GetOnlineDateTime());
+    // The number, the mark and its time by their properties; the row's own key by hand.
+    TNotAutoOID::SetValues(Obj);
+    Attributes()[cIDX]->SetAsInteger(u->GetOID());
 }
 
 void TUserNotifyProxy::Update(TCustomPersistent *Obj)

@@ -118,6 +118,40 @@ TEST_P(DisplayPatternTablesTest, PatternBodiesAndLinksRoundTripThroughBothDataba
     EXPECT_TRUE(customer(1)->GetGridList()->GetCount() == 0);
 }
 
+// The link mappers' lines carry the link row's columns: the pattern's key, user ID, kind, sub type and
+// (for a customer's link) the owner; written alike after a reload.
+TEST_P(DisplayPatternTablesTest, LinkLinesCarryTheLinkColumnsAcrossAReload)
+{
+    auto *carpet = static_cast<TGrid *>(customer(0)->GetGridList()->Add());
+    carpet->SetUserID(QStringLiteral("Carpet"));
+    carpet->SetSubType(6);
+    carpet->SetGridType(TGridType::gtServiceProfile);
+    db.List->Update(nullptr);
+    auto *system = static_cast<TGridList *>(TPDList::GetInstance()->GetSystemGridList());
+    TGrid *stone = addPattern(*system, "Stone", TGridType::gtFloorType);
+    const std::int32_t carpetOID = carpet->GetOID(), stoneOID = stone->GetOID();
+    TProxyObject &links = db.MapperOf(TGridList::StaticClassInfo());
+    TProxyObject &systemLinks = db.MapperOf(TSystemGridList::StaticClassInfo());
+    const QString carpetLine = links.ExportObject(carpet), stoneLine = systemLinks.ExportObject(stone);
+    EXPECT_EQ(carpetLine, QStringLiteral("0 \"TGrid\",\"0:%1\",\"1:Carpet\",\"2:2\",\"3:6\",\"4:0\", \"GridType: 2\",\"Owner:0\"").arg(carpetOID));
+    EXPECT_EQ(stoneLine, QStringLiteral("0 \"TSystemGrid\",\"0:%1\",\"1:Stone\",\"2:1\", \"GridType: 1\"").arg(stoneOID));
+    EXPECT_EQ(db.Value("GridLink", "SubType", "\"GridIDX\" = ?", {carpetOID}).toInt(), 6);
+    reload();
+
+    TGridList &back = *customer(0)->GetGridList();
+    EXPECT_EQ(back.GetCount(), 1);
+    auto *carpetBack = static_cast<TGrid *>(back.GetItemByID(carpetOID, true));
+    ASSERT_NE(carpetBack, nullptr);
+    EXPECT_EQ(carpetBack->GetSubType(), 6);
+    EXPECT_EQ(carpetBack->GetGridType(), TGridType::gtServiceProfile);
+    EXPECT_EQ(links.ExportObject(carpetBack), carpetLine);
+    TBaseList &systemBack = *TPDList::GetInstance()->GetSystemGridList();
+    ASSERT_GT(systemBack.GetCount(), 0);
+    auto *stoneBack = static_cast<TGrid *>(systemBack.GetItemByID(stoneOID, true));
+    ASSERT_NE(stoneBack, nullptr);
+    EXPECT_EQ(systemLinks.ExportObject(stoneBack), stoneLine);
+}
+
 TEST_P(DisplayPatternTablesTest, OnlyMarkedLinksAreWrittenAndADeleteTakesExactlyOneLink)
 {
     TGridList &list = *customer(0)->GetGridList();

@@ -413,6 +413,68 @@ TEST_P(LibraryTablesTest, ObjectMethodsWithFurnishTimesAndFrequenciesRoundTrip)
     EXPECT_EQ(alone->OwnerRef()->OwnerRef()->GetUserID(), QStringLiteral("LINO"));
 }
 
+// The exchange lines of an object method and a frequency carry every column as stored (the method's
+// furnish-time keys as 0), read back alike after a reload: the set's and object's keys too.
+TEST_P(LibraryTablesTest, ExchangeLinesOfObjectMethodsAndFrequenciesCarryEveryColumn)
+{
+    auto *set = newSet<TWallObjectSet>(TWallObjectSet::StaticClassInfo(), "W");
+    auto *tile = set->GetObjectList()->Add(TWallObject::StaticClassInfo());
+    tile->SetUserID("TILE");
+    db.List->Update(nullptr);
+    auto *wash = static_cast<TObjectMethod *>(tile->GetObjectMethodList()->Add());
+    wash->SetUserID("WASH");
+    wash->SetComment("Twice a year");
+    wash->SetTime1(1.5);
+    wash->SetTime2(2.25);
+    wash->SetTime3(3);
+    wash->SetTime4(4.75);
+    wash->SetTime5(5.5);
+    wash->SetCost(12.5);
+    wash->SetWorkType(TWorkType::wtTechnical);
+    wash->SetStandardMethod(true);
+    auto *freq = static_cast<TObjectFreq *>(wash->GetTObjectFreqList()->Add());
+    freq->SetUserID("Q2");
+    freq->SetLocked(true);
+    freq->SetMultiplyDivide(-4);
+    freq->SetFrequencyType(TFreqPeriodType::fptWeekly);
+    freq->SetPeriodType(TPeriodType::ptPeriod2);
+    db.List->Update(nullptr);
+    const std::int32_t setOID = set->GetOID(), washOID = wash->GetOID(), freqOID = freq->GetOID();
+    TProxyObject &methods = db.MapperOf(TObjectMethod::StaticClassInfo());
+    TProxyObject &freqs = db.MapperOf(TObjectFreq::StaticClassInfo());
+    const QString methodLine = methods.ExportObject(wash), freqLine = freqs.ExportObject(freq);
+    EXPECT_EQ(methodLine, QStringLiteral("0 \"TObjectMethod\",\"0:%1\",\"1:0\",\"2:1.5\",\"3:5.5\",\"4:4.75\",\"5:2.25\",\"6:3\",\"7:12.5\",\"13:2\",\"14:True\",\"15:WASH\",\"17:Twice a year\",\"Owner:0\"").arg(washOID));
+    EXPECT_EQ(freqLine, QStringLiteral("0 \"TObjectFreq\",\"0:%1\",\"1:True\",\"2:-4\",\"3:Q2\",\"4:3\",\"5:3\",\"6:0\",\"Owner:0\"").arg(freqOID));
+    db.Reload();
+
+    TCustomObject *object = item(loadSet(TWallObjectSet::StaticClassInfo(), setOID)->GetObjectList(), "TILE");
+    ASSERT_NE(object, nullptr);
+    TObjectMethod *back = object->GetObjectMethodList()->FindItem(QStringLiteral("WASH"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetOID(), washOID);
+    EXPECT_EQ(back->GetComment(), QStringLiteral("Twice a year"));
+    EXPECT_DOUBLE_EQ(back->GetTime2(), 2.25);
+    EXPECT_DOUBLE_EQ(back->GetTime4(), 4.75);
+    EXPECT_TRUE(back->GetStandardMethod());
+    ASSERT_EQ(back->GetTObjectFreqList()->GetCount(), 1);
+    TObjectFreq *freqBack = back->GetTObjectFreqList()->GetItems(0);
+    EXPECT_EQ(freqBack->GetOID(), freqOID);
+    EXPECT_TRUE(freqBack->GetLocked());
+    EXPECT_EQ(freqBack->GetMultiplyDivide(), -4);
+    EXPECT_EQ(freqBack->GetFrequencyType(), TFreqPeriodType::fptWeekly);
+    EXPECT_EQ(freqBack->GetPeriodType(), TPeriodType::ptPeriod2);
+    EXPECT_EQ(methods.ExportObject(back), methodLine);
+    EXPECT_EQ(freqs.ExportObject(freqBack), freqLine);
+
+    // A method and a frequency read on their own, their set only looked up, write the same keys.
+    db.Reload();
+    auto *alone = static_cast<TObjectFreq *>(freqs.CreateInstance(freqOID));
+    EXPECT_EQ(freqs.ExportObject(alone), freqLine);
+    db.Reload();
+    auto *method = static_cast<TObjectMethod *>(methods.CreateInstance(washOID));
+    EXPECT_EQ(methods.ExportObject(method), methodLine);
+}
+
 TEST_P(LibraryTablesTest, EmptyFurnishTimeRecordHasNoRow)
 {
     auto *record = static_cast<TFurnishTime *>(db.MapperOf(TFurnishTime2::StaticClassInfo()).CreateInstance(0));

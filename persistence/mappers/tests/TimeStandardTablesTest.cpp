@@ -219,6 +219,74 @@ TEST_P(TimeStandardTablesTest, ExportedProfilesCarryTheirNumberAsUserIDItem)
 
 // ---- basis sets, models and room groups ------------------------------------------------------------
 
+// The exchange lines of a calendar, its year, a period profile and a basis set carry every column as
+// stored; after a reload, with the set's calendar, period profile and object set looked up but not
+// read, the set writes the same line and row.
+TEST_P(TimeStandardTablesTest, ExchangeLinesOfProfilesAndBasisSetsCarryEveryColumnAcrossAReload)
+{
+    TCalendarProfile *seven = calendar(7, "Seven");
+    auto *year = static_cast<TCalendarData *>(seven->GetCalendarDataList()->Add());
+    year->SetYear(2026);
+    year->SetMondayOrdinary(51);
+    year->SetSaturdayHolidays(3);
+    year->SetMonths(11.5);
+    year->Update();
+    auto *period = make<TPeriodProfile>();
+    period->SetUserID(QStringLiteral("4"));
+    period->SetText(QStringLiteral("Seasons"));
+    period->SetPeriodDef(TPeriodDef::pd3weeks);
+    period->SetPeriodDays2(12.5);
+    period->SetPeriodName1(QStringLiteral("Summer"));
+    period->SetMonday_PeriodType(TPeriodType::ptPeriod2);
+    period->Update();
+    auto *window = static_cast<TObjectBaseSet *>(db.MapperOf(TWindowObjectSet::StaticClassInfo()).CreateInstance(0));
+    window->SetUserID(QStringLiteral("W1"));
+    db.List->Update(nullptr);
+    TBasisSet *set = basisSet("B1");
+    set->SetText(QStringLiteral("Offices"));
+    set->SetComment(QStringLiteral("North"));
+    set->SetCalendarProfile(seven);
+    set->SetPeriodProfile(period);
+    set->SetWinObjectSet(window);
+    set->SetCalendarYear(2026);
+    set->SetTimeSetID_Flo(3);
+    set->SetRoundsPerYearPeriodic1(2.5);
+    set->SetFreqSplitMultiplyDividePeriodic2(-3);
+    set->SetFreqSplitFreqPeriodTypePeriodic2(TFreqPeriodType::fptMonthly);
+    db.List->Update(nullptr);
+    const std::int32_t setOID = set->GetOID(), yearOID = year->GetOID();
+    const auto lineOf = [&](TBaseObject *Obj) { return db.MapperOf(*Obj->ClassType()).ExportObject(Obj); };
+    const QString calendarLine = lineOf(seven), yearLine = lineOf(year), periodLine = lineOf(period), setLine = lineOf(set);
+    EXPECT_EQ(calendarLine, QStringLiteral("0 \"TCalendarProfile\",\"0:7\",\"1:Seven\", \"UserID: 7\""));
+    EXPECT_EQ(yearLine, QStringLiteral("0 \"TCalendarData\",\"0:%1\",\"1:0\",\"2:2026\",\"8:3\",\"13:51\",\"18:11.5\",\"Owner:0\"").arg(yearOID));
+    EXPECT_EQ(periodLine, QStringLiteral("0 \"TPeriodProfile\",\"0:4\",\"1:2\",\"2:12.5\",\"5:Period 2\",\"6:Summer\",\"7:Period 3\",\"8:3\",\"16:Seasons\", \"UserID: 4\""));
+    EXPECT_EQ(setLine, QStringLiteral("0 \"TBasisSet\",\"0:%1\",\"1:B1\",\"2:Offices\",\"5:3\",\"10:W1\",\"13:North\",\"18:2026\",\"19:7\",\"20:4\",\"23:2.5\",\"26:-3\",\"27:5\"").arg(setOID));
+    db.Reload();
+
+    auto *setBack = load<TBasisSet>(setOID);
+    EXPECT_EQ(lineOf(setBack), setLine);
+    setBack->SetComment(QStringLiteral("South"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(row("BasisSets", setOID, "CalendarID"), QStringLiteral("7"));
+    EXPECT_EQ(row("BasisSets", setOID, "PeriodID"), QStringLiteral("4"));
+    EXPECT_EQ(row("BasisSets", setOID, "ObjSet_Win_ID"), QStringLiteral("W1"));
+    db.Reload();
+    EXPECT_EQ(lineOf(load<TCalendarProfile>(7)), calendarLine);
+    EXPECT_EQ(lineOf(load<TCalendarData>(yearOID)), yearLine);
+    EXPECT_EQ(lineOf(load<TPeriodProfile>(4)), periodLine);
+    auto *again = load<TBasisSet>(setOID);
+    EXPECT_EQ(again->GetComment(), QStringLiteral("South"));
+    EXPECT_EQ(again->GetText(), QStringLiteral("Offices"));
+    EXPECT_EQ(again->GetTimeSetID_Flo(), 3);
+    EXPECT_DOUBLE_EQ(again->GetRoundsPerYearPeriodic1(), 2.5);
+    EXPECT_EQ(again->GetFreqSplitMultiplyDividePeriodic2(), -3);
+    EXPECT_EQ(again->GetFreqSplitFreqPeriodTypePeriodic2(), TFreqPeriodType::fptMonthly);
+    ASSERT_NE(again->GetPeriodProfile(), nullptr);
+    EXPECT_EQ(again->GetPeriodProfile()->GetText(), QStringLiteral("Seasons"));
+}
+
+
+
 TEST_P(TimeStandardTablesTest, ABasisSetStoresItsCalendarAndPeriodByNumber)
 {
     TCalendarProfile *seven = calendar(7, "Seven");

@@ -12,6 +12,8 @@
 #include "domain/users/UserSymbols.h"
 #include "domain/users/Users.h"
 #include "platform/typinfo/ComponentStream.h"
+#include "platform/rtl/DateUtils.h"
+#include "persistence/mapping/ProxyObject.h"
 
 #include <QDir>
 
@@ -117,6 +119,47 @@ TEST_F(UserProxyTest, TheOnlineStatusRewritesOnlyTheOnlineColumns)
     EXPECT_EQ(RowValue("Users", "UserID", 3, "Password").toString(), stored);
     EXPECT_FALSE(QFile::exists(UserFile("User3.INI")));
     u->SetOffline();
+}
+
+// Every column of a user comes back after a reload, and its exchange line carries each of them, the
+// password in its stored (digest) form only.
+TEST_F(UserProxyTest, EveryColumnComesBackAndTheExchangeLineCarriesThemAsStored)
+{
+    const QString stored = TPasswordDigest::Encode(QStringLiteral("secret"), 10);
+    TUser *u = Users().AddNewUser(6);
+    u->SetInits(QStringLiteral("EVA"));
+    u->SetAccessLevel(7);
+    u->SetText(QStringLiteral("Eva Berg"));
+    u->SetDepartment(QStringLiteral("Hygiene"));
+    u->SetTelephone(QStringLiteral("+46 8 12"));
+    u->SetEmail(QStringLiteral("eva@example.org"));
+    u->SetPassword(stored);
+    u->SetCreationDateTime(EncodeDate(2025, 3, 4) + EncodeTime(10, 30, 0, 0));
+    u->SetUpdateDateTime(EncodeDate(2026, 1, 2) + EncodeTime(8, 15, 0, 0));
+    u->SetOnlineDateTime(EncodeDate(2026, 1, 3));
+    u->SetOnline(false);
+    Flush();
+    auto &mapper = static_cast<TProxyObject &>(*List.GetProxy(&TUser::StaticClassInfo()));
+    const QString line = mapper.ExportObject(u);
+    EXPECT_EQ(line, QStringLiteral("0 \"TUser\",\"0:6\",\"1:6\",\"2:EVA\",\"3:7\",\"4:Eva Berg\",\"5:Hygiene\",\"6:+46 8 12\",\"7:eva@example.org\",\"9:%1\",\"10:04-03-2025 10:30:00:000\",\"11:02-01-2026 08:15:00:000\",\"12:03-01-2026 00:00:00:000\"").arg(stored));
+    EXPECT_FALSE(line.contains(QStringLiteral("secret")));
+    EXPECT_EQ(RowValue("Users", "UserID", 6, "Password").toString(), stored);
+    Reload();
+
+    TUser *back = LoadedUser(6);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetInits(), QStringLiteral("EVA"));
+    EXPECT_EQ(back->GetAccessLevel(), 7);
+    EXPECT_EQ(back->GetText(), QStringLiteral("Eva Berg"));
+    EXPECT_EQ(back->GetDepartment(), QStringLiteral("Hygiene"));
+    EXPECT_EQ(back->GetTelephone(), QStringLiteral("+46 8 12"));
+    EXPECT_EQ(back->GetEmail(), QStringLiteral("eva@example.org"));
+    EXPECT_EQ(back->GetPassword(), stored);
+    EXPECT_FALSE(back->GetOnline());
+    EXPECT_DOUBLE_EQ(back->GetCreationDateTime(), EncodeDate(2025, 3, 4) + EncodeTime(10, 30, 0, 0));
+    EXPECT_DOUBLE_EQ(back->GetUpdateDateTime(), EncodeDate(2026, 1, 2) + EncodeTime(8, 15, 0, 0));
+    EXPECT_DOUBLE_EQ(back->GetOnlineDateTime(), EncodeDate(2026, 1, 3));
+    EXPECT_EQ(mapper.ExportObject(back), line);
 }
 
 class ServerUserProxyTest : public UserProxyTest {
