@@ -11,6 +11,7 @@
 #include "domain/timestandards/Objects.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "persistence/mapping/ProxyObject.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
@@ -147,6 +148,89 @@ TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameObjects(Parent, QStringLiter
         if (OnSortCode)
             OnSortCode(CollSort().IsDescending(lvList) ? Column : Column + 4);
     });
+    makeObjectObservers();
+    makeMethodObservers();
+    layoutPane();
+    UpdateMethodActions();
+}
+
+TFrameObjMet::~TFrameObjMet()
+{
+    // The observers go first: no notification reaches a half-destroyed frame.
+    for (shell::TObserver *observer : ObjectObservers)
+        delete observer;
+    delete obObjectMethod;
+    delete obMethod;
+}
+
+void TFrameObjMet::makeObjectObservers()
+{
+    // The list shows one kind, but the frame is kept while the browser switches kinds, and a group
+    // is of another class than the objects beside it: every class gets its observer. Each observer
+    // is found by the class of a pasted object; the object observers make any object one of the
+    // shown kind, the group observers take a group only into a list of their own kind (the kind's
+    // group class for the shown list; floors have none).
+    struct TWatched {
+        const char *Name;
+        const TClassInfo *Kind; // a group's object class; nullptr for an object class
+    };
+    static const TWatched watched[] = {
+        {"TInventoryObject", nullptr},
+        {"TWallObject", nullptr},
+        {"TFloorObject", nullptr},
+        {"TCeilingObject", nullptr},
+        {"TSuppTimeObject", nullptr},
+        {"TWindowObject", nullptr},
+        {"TOutdoorObject", nullptr},
+        {"TInventoryGroup", &TInventoryObject::StaticClassInfo()},
+        {"TWallGroup", &TWallObject::StaticClassInfo()},
+        {"TCeilingGroup", &TCeilingObject::StaticClassInfo()},
+        {"TSuppTimeGroup", &TSuppTimeObject::StaticClassInfo()},
+        {"TWindowGroup", &TWindowObject::StaticClassInfo()},
+        {"TOutDoorGroup", &TOutdoorObject::StaticClassInfo()},
+        {"TFloorGroup", &TFloorObject::StaticClassInfo()},
+    };
+    for (const TWatched &w : watched) {
+        auto *observer = new shell::TObserver(this);
+        observer->setObjectName(QStringLiteral("ob") + QLatin1String(w.Name));
+        observer->SetParentList(osList);
+        // The class first: an observer that registers for a control already served keeps out of
+        // its entry, so the Edit commands of the list stay with obGen.
+        observer->SetPDClassName(QLatin1String(w.Name));
+        observer->SetAssociateControl(lvList);
+        observer->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { objectUpdate(Obj, Kind); };
+        observer->OnGetSelected = obGen->OnGetSelected;
+        observer->OnSetSelected = obGen->OnSetSelected;
+        observer->OnGetOwner = obGen->OnGetOwner;
+        const TClassInfo *kind = w.Kind;
+        if (!kind) {
+            observer->OnGetClass = [this]() -> const TClassInfo * {
+                const TCustomObjectList *list = ObjectList();
+                return list ? &list->GetObjectClass() : nullptr;
+            };
+            observer->OnCanPaste = [this](TObject *, TProxyObject *Mapper, const QString &) {
+                const TClassInfo *pasted = Mapper ? Mapper->GetObjectClass() : nullptr;
+                return ObjectList() && pasted && pasted->InheritsFrom(&TCustomObject::StaticClassInfo());
+            };
+        } else if (kind == &TFloorObject::StaticClassInfo()) {
+            // Floors have no groups: nothing of this class is ever pasted.
+            observer->OnCanPaste = [](TObject *, TProxyObject *, const QString &) { return false; };
+        } else {
+            observer->OnGetClass = [this]() -> const TClassInfo * {
+                const TCustomObjectList *list = ObjectList();
+                return list ? list->GetGroupClass() : nullptr;
+            };
+            observer->OnCanPaste = [this, kind](TObject *, TProxyObject *, const QString &) {
+                const TCustomObjectList *list = ObjectList();
+                return list && &list->GetObjectClass() == kind;
+            };
+        }
+        ObjectObservers.push_back(observer);
+    }
+}
+
+void TFrameObjMet::makeMethodObservers()
+{
     obObjectMethod = new shell::TObserver(this);
     obObjectMethod->setObjectName(QStringLiteral("obObjectMethod"));
     obObjectMethod->SetParentList(osList);
@@ -156,12 +240,83 @@ TFrameObjMet::TFrameObjMet(QWidget *Parent) : TFrameObjects(Parent, QStringLiter
         for (QTreeWidgetItem *item : lvObjectMethods->selectedItems())
             List.push_back(methodOf(item));
     };
-    obObjectMethod->OnGetOwner = [this]() -> TObject * { return SelectedObject(); };
-    obObjectMethod->OnUpdate = [this](QObject *, TObject *, QObject *, TUpdateType) {
-        if (!m_filling && !GroupShown())
-            FillMethodList();
+    obObjectMethod->OnSetSelected = [this](QObject *, std::vector<TObject *> &List) {
+        lvObjectMethods->clearSelection();
+        for (TObject *o : List)
+            if (QTreeWidgetItem *row = methodRow(dynamic_cast<TObjectMethod *>(o))) {
+                row->setSelected(true);
+                lvObjectMethods->setCurrentItem(row, 0, QItemSelectionModel::Select);
+                lvObjectMethods->scrollToItem(row);
+            }
     };
-    layoutPane();
+    obObjectMethod->OnGetOwner = [this]() -> TObject * { return SelectedObject(); };
+    obObjectMethod->OnCanPaste = [](TObject *, TProxyObject *Mapper, const QString &) {
+        const TClassInfo *pasted = Mapper ? Mapper->GetObjectClass() : nullptr;
+        return pasted && pasted->InheritsFrom(&TObjectMethod::StaticClassInfo());
+    };
+    obObjectMethod->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { objectMethodUpdate(Obj, Kind); };
+
+    // The rows show the methods' names; a method belongs to the set's method list, never to an
+    // object, so none is pasted here.
+    obMethod = new shell::TObserver(this);
+    obMethod->setObjectName(QStringLiteral("obMethod"));
+    obMethod->SetParentList(osList);
+    obMethod->SetPDClassName(QStringLiteral("TMethod"));
+    obMethod->SetAssociateControl(lvObjectMethods);
+    obMethod->OnGetSelected = obObjectMethod->OnGetSelected;
+    obMethod->OnSetSelected = obObjectMethod->OnSetSelected;
+    obMethod->OnGetOwner = obObjectMethod->OnGetOwner;
+    obMethod->OnCanPaste = [](TObject *, TProxyObject *, const QString &) { return false; };
+    obMethod->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { methodUpdate(Obj, Kind); };
+}
+
+void TFrameObjMet::objectUpdate(TObject *Obj, TUpdateType Kind)
+{
+    obGenUpdate(Obj, Kind);
+    // The lower pane may have shown the removed object.
+    if (Kind == TUpdateType::utDelete && !m_filling)
+        ObjectChanged();
+}
+
+void TFrameObjMet::objectMethodUpdate(TObject *Obj, TUpdateType Kind)
+{
+    auto *method = dynamic_cast<TObjectMethod *>(Obj);
+    // While the frame fills or runs a command of its own it rebuilds the rows itself afterwards.
+    if (!method || m_filling || GroupShown())
+        return;
+    QTreeWidgetItem *row = methodRow(method);
+    TCustomObject *object = SelectedObject();
+    const bool ownMethod = object && method->GetOwnerList() == object->GetObjectMethodList();
+    switch (Kind) {
+    case TUpdateType::utUpdate:
+        if (row)
+            setMethodRow(row, method);
+        break;
+    case TUpdateType::utInsert:
+        if (!row && ownMethod && !IsBaseMethodID(method->GetUserID()))
+            addMethodRow(method);
+        break;
+    case TUpdateType::utDelete: delete row; break;
+    default: break;
+    }
+    // The object's row shows whether it has two or more methods.
+    if (ownMethod && Kind != TUpdateType::utUpdate)
+        UpdateListItem(object);
+    UpdateMethodActions();
+}
+
+void TFrameObjMet::methodUpdate(TObject *Obj, TUpdateType Kind)
+{
+    if (m_filling || GroupShown())
+        return;
+    if (Kind == TUpdateType::utUpdate) {
+        for (int i = 0; i < lvObjectMethods->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = lvObjectMethods->topLevelItem(i);
+            if (TObjectMethod *method = methodOf(row); method && method->GetMethod() == Obj)
+                setMethodRow(row, method);
+        }
+    }
+    // Whether the object still lacks one of its set's methods.
     UpdateMethodActions();
 }
 
@@ -174,8 +329,6 @@ bool TFrameObjMet::GroupShown() const { return sgObjects->isVisibleTo(pnBack); }
 void TFrameObjMet::FillList()
 {
     lvObjectMethods->clear();
-    if (TCustomObjectList *list = ObjectList())
-        obGen->SetPDClassName(list->GetObjectClass().ClassName);
     {
         m_filling = true;
         const auto done = OnScopeExit([this] { m_filling = false; });
@@ -209,20 +362,33 @@ void TFrameObjMet::ObjectChanged()
 
 void TFrameObjMet::addMethodRow(TObjectMethod *Method)
 {
+    auto *item = new QTreeWidgetItem(lvObjectMethods);
+    item->setData(0, ObjectRole, QVariant::fromValue(quintptr(Method)));
+    setMethodRow(item, Method);
+}
+
+void TFrameObjMet::setMethodRow(QTreeWidgetItem *Item, TObjectMethod *Method) const
+{
     // Without the time-format module (a bare frame) the times show as plain numbers.
     const TDMTimeFormats *formats = DMTimeFormats();
-    auto *item = new QTreeWidgetItem(lvObjectMethods);
-    item->setText(0, Method->GetUserID());
-    item->setText(1, Method->GetMethod() ? Method->GetMethod()->GetText() : QString());
+    Item->setText(0, Method->GetUserID());
+    Item->setText(1, Method->GetMethod() ? Method->GetMethod()->GetText() : QString());
     const double times[] = {Method->GetTime1(), Method->GetTime2(), Method->GetTime3(), Method->GetTime4(), Method->GetTime5()};
     for (int i = 0; i < 5; ++i)
-        item->setText(2 + i, formats ? formats->FormatRoomTime(times[i]) : QString::number(times[i]));
-    item->setText(7, costText(Method->GetCost()));
-    item->setText(8, TSFObjFuncs::GetWorkTypeName(int(Method->GetWorkType())));
+        Item->setText(2 + i, formats ? formats->FormatRoomTime(times[i]) : QString::number(times[i]));
+    Item->setText(7, costText(Method->GetCost()));
+    Item->setText(8, TSFObjFuncs::GetWorkTypeName(int(Method->GetWorkType())));
     const int image = (Method->GetComment().isEmpty() ? 0 : 1) + (Method->GetStandardMethod() ? 2 : 0);
-    item->setData(0, ImageRole, image);
-    item->setIcon(0, QApplication::style()->standardIcon(image >= 2 ? QStyle::SP_DialogApplyButton : QStyle::SP_FileIcon));
-    item->setData(0, ObjectRole, QVariant::fromValue(quintptr(Method)));
+    Item->setData(0, ImageRole, image);
+    Item->setIcon(0, QApplication::style()->standardIcon(image >= 2 ? QStyle::SP_DialogApplyButton : QStyle::SP_FileIcon));
+}
+
+QTreeWidgetItem *TFrameObjMet::methodRow(const TObjectMethod *Method) const
+{
+    for (int i = 0; Method && i < lvObjectMethods->topLevelItemCount(); ++i)
+        if (methodOf(lvObjectMethods->topLevelItem(i)) == Method)
+            return lvObjectMethods->topLevelItem(i);
+    return nullptr;
 }
 
 void TFrameObjMet::FillMethodList()
@@ -371,10 +537,8 @@ bool TFrameObjMet::editObjMet(bool New)
     const bool ok = RunModal(dialog) == QDialog::Accepted;
     if (ok) {
         FillMethodList();
-        if (auto *stored = dynamic_cast<TObjectMethod *>(dialog.GetObject()))
-            for (int i = 0; i < lvObjectMethods->topLevelItemCount(); ++i)
-                if (lvObjectMethods->topLevelItem(i)->data(0, ObjectRole).value<quintptr>() == quintptr(stored))
-                    lvObjectMethods->setCurrentItem(lvObjectMethods->topLevelItem(i));
+        if (QTreeWidgetItem *row = methodRow(dynamic_cast<TObjectMethod *>(dialog.GetObject())))
+            lvObjectMethods->setCurrentItem(row);
         UpdateMethodActions();
     }
     return ok;

@@ -6,11 +6,17 @@
 // buttons beside the lower pane act on object methods through the object-method editor, or on group
 // members. With several objects selected, New adds one chosen method to all of them at once. A bar
 // between the two panes moves their border.
+//
+// Observers keep both panes in step with changes made anywhere (another window, another user):
+// one per object class and per group class of the seven kinds on the upper list, and one each for
+// object methods and methods on the method list. They are the frame's own and go before the rest
+// of it, so no notification reaches a half-destroyed frame.
 
 #include "app/properties/elements/FraObjects.h"
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QDialog;
 class QTableWidget;
@@ -29,6 +35,7 @@ public:
     static constexpr int ImageRole = Qt::UserRole + 3;
 
     explicit TFrameObjMet(QWidget *Parent = nullptr);
+    ~TFrameObjMet() override;
 
     void FillList() override;
     void EditItem() override;
@@ -76,6 +83,10 @@ public:
     // The work types 1 … 11.
     std::array<QAction *, 11> MethodWorkTypeActions{};
     QWidget *paResize = nullptr; // events reach the filter before it is made
+    // The upper list's observers: the seven object classes, then the group classes (floor last).
+    std::vector<shell::TObserver *> ObjectObservers;
+    shell::TObserver *obObjectMethod = nullptr;
+    shell::TObserver *obMethod = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *Event) override;
@@ -86,13 +97,19 @@ private:
     // Picks objects of the list (no groups) and adds them to the shown group with amount 1.
     void addGroupMembers();
     void addMethodRow(TObjectMethod *Method);
+    void setMethodRow(QTreeWidgetItem *Item, TObjectMethod *Method) const;
+    QTreeWidgetItem *methodRow(const TObjectMethod *Method) const;
+    void makeObjectObservers();
+    void makeMethodObservers();
+    void objectUpdate(TObject *Obj, TUpdateType Kind);
+    void objectMethodUpdate(TObject *Obj, TUpdateType Kind);
+    void methodUpdate(TObject *Obj, TUpdateType Kind);
     TObjectMethod *selectedMethod() const;
     bool editObjMet(bool New);
 
     bool m_filling = false;
     int m_split = -1; // the bar's top; -1: half the frame
     bool m_dragging = false;
-    shell::TObserver *obObjectMethod = nullptr;
 };
 
 } // namespace kv

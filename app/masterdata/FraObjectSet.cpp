@@ -8,6 +8,7 @@
 #include "app/masterdata/FrmObjectSets.h"
 #include "app/masterdata/FrmSetForm.h"
 #include "app/shell/StdFunctions.h"
+#include "app/shell/bases/Observers.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
@@ -116,12 +117,79 @@ TFrameObjectSet::TFrameObjectSet(QWidget *Parent) : QWidget(Parent)
         fillChoice();
         ChooseSet(chosen);
     });
+    for (const char *kind : {"TInventoryObjectSet", "TFloorObjectSet", "TWallObjectSet", "TCeilingObjectSet",
+                             "TSuppTimeObjectSet", "TWindowObjectSet", "TOutdoorObjectSet"}) {
+        auto *observer = new shell::TObserver(this);
+        observer->setObjectName(QStringLiteral("ob") + QLatin1String(kind));
+        observer->SetPDClassName(QLatin1String(kind));
+        observer->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { objectSetUpdate(Obj, Kind); };
+        m_observers.push_back(observer);
+    }
     ShowKind(TObjectType::otFloor);
 }
 
-void TFrameObjectSet::fillChoice()
+TFrameObjectSet::~TFrameObjectSet()
 {
-    TStdFunctions::FillGridBox(*cbObjectSet, GlobalObjectSetList(m_kind));
+    // The observers go first: no notification reaches the pages while they are destroyed.
+    for (shell::TObserver *observer : m_observers)
+        delete observer;
+}
+
+void TFrameObjectSet::fillChoice(const TObjectBaseSet *Leaving)
+{
+    if (!Leaving) {
+        TStdFunctions::FillGridBox(*cbObjectSet, GlobalObjectSetList(m_kind));
+        return;
+    }
+    // A deleted set is still in its list while its deletion is told.
+    cbObjectSet->Items().Clear();
+    if (TBaseList *sets = GlobalObjectSetList(m_kind))
+        for (int i = 0; i < sets->GetCount(); ++i)
+            if (TBaseObject *set = sets->GetItem(i); set != Leaving)
+                cbObjectSet->Items().AddObject(TStdFunctions::GetIDNameText(set), set);
+    cbObjectSet->UpdateItemIndexFromText();
+}
+
+void TFrameObjectSet::objectSetUpdate(TObject *Obj, TUpdateType Kind)
+{
+    auto *set = dynamic_cast<TObjectBaseSet *>(Obj);
+    if (!set || set->GetObjectType() != m_kind)
+        return;
+    TObjectBaseSet *chosen = ChosenSet();
+    const int position = cbObjectSet->GetItemIndex();
+    if (Kind == TUpdateType::utDelete) {
+        fillChoice(set);
+        if (set != chosen) {
+            cbObjectSet->SelectObject(chosen);
+            return;
+        }
+        // The pages showed the set's lists, which go with it.
+        releasePages();
+        cbObjectSet->setText(QString());
+        cbObjectSet->UpdateItemIndexFromText();
+        ChooseSet(cbObjectSet->Items().Count() > 0 ? dynamic_cast<TObjectBaseSet *>(cbObjectSet->Items().GetObject(0)) : nullptr);
+        return;
+    }
+    fillChoice();
+    bool listed = false;
+    for (int i = 0, n = cbObjectSet->Items().Count(); i < n && chosen; ++i)
+        listed = listed || cbObjectSet->Items().GetObject(i) == chosen;
+    // The chosen set stays chosen (its name may have changed); without it the position is kept.
+    if (listed) {
+        cbObjectSet->SelectObject(chosen);
+        edtObjectSetName->setText(chosen->GetText());
+    } else if (position >= 0 && position < cbObjectSet->Items().Count()) {
+        ChooseSet(dynamic_cast<TObjectBaseSet *>(cbObjectSet->Items().GetObject(position)));
+    }
+}
+
+void TFrameObjectSet::releasePages()
+{
+    for (TFrameStdList *page : std::initializer_list<TFrameStdList *>{FrameObjMet, FrameMethods, FrameFreqProfiles,
+                                                                        FrameTableFreq, FrameTableTime}) {
+        page->SetList(nullptr);
+        page->Reload();
+    }
 }
 
 TObjectBaseSet *TFrameObjectSet::ChosenSet() const

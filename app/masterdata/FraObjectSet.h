@@ -3,13 +3,17 @@
 // "Current set:" with the chosen set's name, a button that opens the "Object sets" window, and the
 // pages "Objects", "Methods", "Frequency Profiles", "Frequency Table" and "Time Table" of the
 // chosen set. With a basis set the browser shows the basis set's set of the pressed kind;
-// without one the user chooses a set. The sets and basis set are not owned.
+// without one the user chooses a set. The sets and basis set are not owned. Its observers follow
+// the object sets of the seven kinds: a deleted set leaves the choice (and the pages, when it was
+// the chosen one), any other change refills the choice.
 
 #include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/StateEnums.h"
 
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -25,9 +29,13 @@ class TFrameMethod;
 class TFrameObjMet;
 class TFrameTableFreq;
 class TFrameTableTime;
+class TObject;
 class TObjectBaseSet;
 namespace components {
 class TGridBox;
+}
+namespace shell {
+class TObserver;
 }
 
 class TFrameObjectSet : public QWidget {
@@ -36,6 +44,7 @@ public:
     enum TPage { pgObjects, pgMethods, pgFreqProfiles, pgFreqTable, pgTimeTable };
 
     explicit TFrameObjectSet(QWidget *Parent = nullptr);
+    ~TFrameObjectSet() override;
 
     // Nothing when unchanged; with a basis set its set of the pressed kind, without one the first
     // set of the choice.
@@ -65,14 +74,18 @@ public:
     TFrameTableTime *FrameTableTime;
 
 private:
-    void fillChoice();
+    void fillChoice(const TObjectBaseSet *Leaving = nullptr);
     void setChanged();
+    void objectSetUpdate(TObject *Obj, TUpdateType Kind);
+    // Every page lets go of the lists it shows.
+    void releasePages();
 
     TBasisSet *m_basisSet = nullptr;
     TObjectType m_kind = TObjectType::otFloor;
     std::array<int, 7> m_positions{-1, -1, -1, -1, -1, -1, -1};
     // The objects page's sort, handed to the table pages.
     int m_sortCode = 4;
+    std::vector<shell::TObserver *> m_observers;
 };
 
 } // namespace kv

@@ -1,11 +1,14 @@
 #include "app/masterdata/FrmObjectSets.h"
 
+#include "app/masterdata/DialogButtons.h"
 #include "app/masterdata/FrmSetForm.h"
+#include "app/shell/bases/CollSort.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
+#include "persistence/data/windows/AboutBox.h"
 #include "persistence/libraries/ImportInterface.h"
 #include "persistence/libraries/RpInterface.h"
 #include "platform/registry/Registry.h"
@@ -14,13 +17,23 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 namespace kv {
+
+namespace {
+constexpr int ObjectSetSortSlot = 11;
+}
 
 // ---- the list frame ---------------------------------------------------------------------------------
 
@@ -102,28 +115,105 @@ const std::array<TObjectType, 7> TFmObjectSetList::ButtonKinds{
 TFmObjectSetList::TFmObjectSetList(QWidget *Owner) : TDialogMainBase(QStringLiteral("FmObjectSetList"), Owner)
 {
     setWindowTitle(ResourceString("Object sets"));
-    const auto action = [this](const char *Name, const char *Caption) {
+    const auto action = [this](const char *Name, const char *Caption, QKeySequence Keys = {}) {
         auto *a = new QAction(ResourceString(Caption), this);
         a->setObjectName(QLatin1String(Name));
+        a->setShortcut(Keys);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
         return a;
     };
-    acExport = action("acExport", "Export...");
-    acPrint = action("acPrint", "Print ...");
-    acPreview = action("acPreview", "Print Pre&view ...");
-    acRefresh = action("acRefresh", "Refresh");
-    acRefresh->setShortcut(QKeySequence(Qt::Key_F5));
     FrameSets = new TFrameObjectSets(this);
     FrameSets->SetHideHeader(true); // the kind buttons say what is shown
     FrameSets->SetButtons({TFrameStdList::TStdButton::sbNew, TFrameStdList::TStdButton::sbEdit,
                            TFrameStdList::TStdButton::sbDelete, TFrameStdList::TStdButton::sbClose});
+    acNew = action("acNew", "New...");
+    acEdit = action("acEdit", "Edit...");
+    acClose = action("acClose", "Close");
+    acExport = action("acExport", "Export...");
+    acPrint = action("acPrint", "Print ...");
+    acPreview = action("acPreview", "Print Pre&view ...");
+    acRefresh = action("acRefresh", "Refresh", QKeySequence(Qt::Key_F5));
+    EditUndo = action("EditUndo", "&Undo", QKeySequence::Undo);
+    EditCut = action("EditCut", "Cu&t", QKeySequence::Cut);
+    EditCopy = action("EditCopy", "&Copy", QKeySequence::Copy);
+    EditPaste = action("EditPaste", "&Paste", QKeySequence::Paste);
+    EditDelete = action("EditDelete", "&Delete"); // the list takes the Delete key itself
+    EditSelectAll = action("EditSelectAll", "Select &All", QKeySequence::SelectAll);
+    acHelpIndex = action("acHelpIndex", "Index");
+    acAbout = action("acAbout", "About...");
+    const auto forward = [this](QAction *Own, QAction *Frames) {
+        connect(Own, &QAction::triggered, this, [this, Frames] {
+            UpdateActions();
+            if (Frames->isEnabled())
+                Frames->trigger();
+            UpdateActions();
+        });
+    };
+    forward(acNew, FrameSets->acNew);
+    forward(acEdit, FrameSets->acEdit);
+    forward(EditUndo, FrameSets->EditUndo1);
+    forward(EditDelete, FrameSets->EditDelete1);
+    forward(EditSelectAll, FrameSets->acSelectAll);
+    connect(acClose, &QAction::triggered, this, &QDialog::accept);
+    connect(EditCut, &QAction::triggered, this, &TFmObjectSetList::EditCutExecute);
+    connect(EditCopy, &QAction::triggered, this, &TFmObjectSetList::EditCopyExecute);
+    connect(EditPaste, &QAction::triggered, this, &TFmObjectSetList::EditPasteExecute);
+    connect(acHelpIndex, &QAction::triggered, this, [this] {
+        QWhatsThis::showText(mapToGlobal(QPoint(0, 0)), objectName(), this);
+    });
+    connect(acAbout, &QAction::triggered, this, [] {
+        ICollector *collector = TCollectorFactory::Existing();
+        TAboutBox::Execute(collector ? collector->GetConnectionType() : TConnectionType::ctParadox, false);
+    });
+
+    mmMain = new QMenuBar(this);
+    mmMain->setObjectName(QStringLiteral("mmMain"));
+    const auto menu = [this](const char *Name, const char *Caption, std::initializer_list<QAction *> Items) {
+        QMenu *m = mmMain->addMenu(ResourceString(Caption));
+        m->setObjectName(QLatin1String(Name));
+        for (QAction *a : Items)
+            if (a)
+                m->addAction(a);
+            else
+                m->addSeparator();
+        connect(m, &QMenu::aboutToShow, this, &TFmObjectSetList::UpdateActions);
+        return m;
+    };
+    menu("miFiles", "&Files", {acNew, nullptr, acExport, nullptr, acPreview, acPrint, nullptr, acClose});
+    menu("miEdit", "&Edit", {EditUndo, nullptr, EditCut, EditCopy, EditPaste, EditDelete, nullptr, EditSelectAll});
+    menu("miView", "&View", {acRefresh});
+    menu("miFunction", "F&unction", {acEdit});
+    menu("miHelp", "&Help", {acHelpIndex, nullptr, acAbout});
+
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    for (QAction *a : {FrameSets->acNew, FrameSets->acEdit, FrameSets->EditDelete1, FrameSets->EditUndo1})
+    for (QAction *a : {acNew, acEdit, EditCut, EditCopy, EditPaste, EditDelete})
         tbMain->addAction(a);
-    tbMain->addSeparator();
-    for (QAction *a : {acExport, acPrint, acPreview, acRefresh})
-        tbMain->addAction(a);
+    // The tool bar shows the plain captions; the menus keep theirs.
+    const std::pair<QAction *, const char *> plain[] = {{acNew, "New"}, {acEdit, "Edit"}, {EditCut, "Cut"},
+                                                        {EditCopy, "Copy"}, {EditPaste, "Paste"}, {EditDelete, "Delete"}};
+    for (const auto &[a, caption] : plain)
+        if (auto *button = qobject_cast<QToolButton *>(tbMain->widgetForAction(a)))
+            button->setText(ResourceString(caption));
+
+    pmEdit = new QMenu(this);
+    pmEdit->setObjectName(QStringLiteral("pmEdit"));
+    pmEdit->addAction(EditUndo);
+    pmEdit->addSeparator();
+    pmEdit->addActions({EditCut, EditCopy, EditPaste, EditDelete});
+    connect(pmEdit, &QMenu::aboutToShow, this, &TFmObjectSetList::UpdateActions);
+    // The window's pop-up takes the list frame's place.
+    QTreeWidget *list = FrameSets->lvList;
+    disconnect(list, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint &At) { pmEdit->popup(list->viewport()->mapToGlobal(At)); });
+    sbMain = new QStatusBar(this);
+    sbMain->setObjectName(QStringLiteral("sbMain"));
+    // The window's sets sort through the shared sorter's slot of this list.
+    disconnect(list->header(), &QHeaderView::sectionClicked, FrameSets, nullptr);
+    connect(list->header(), &QHeaderView::sectionClicked, this,
+            [list](int Column) { CollSort().SortBySlot(ObjectSetSortSlot, list, Column); });
 
     auto *kinds = new QVBoxLayout;
     auto *group = new QButtonGroup(this);
@@ -145,8 +235,10 @@ TFmObjectSetList::TFmObjectSetList(QWidget *Owner) : TDialogMainBase(QStringLite
     body->addLayout(kinds);
     body->addWidget(FrameSets, 1);
     auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(mmMain);
     layout->addWidget(tbMain);
     layout->addLayout(body, 1);
+    layout->addWidget(sbMain);
     resize(560, 420);
 
     connect(FrameSets->btnClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -174,8 +266,46 @@ void TFmObjectSetList::UpdateActions()
 {
     FrameSets->UpdateActions();
     const bool selected = FrameSets->GetSelectedCount() > 0;
-    for (QAction *a : {acExport, acPrint, acPreview})
+    const bool mayWrite = FrameSets->MayWrite();
+    for (QAction *a : {acExport, acPrint, acPreview, acEdit})
         a->setEnabled(selected);
+    acNew->setEnabled(FrameSets->acNew->isEnabled());
+    EditUndo->setEnabled(FrameSets->EditUndo1->isEnabled());
+    EditDelete->setEnabled(FrameSets->EditDelete1->isEnabled());
+    EditCopy->setEnabled(selected);
+    EditCut->setEnabled(selected && mayWrite);
+    EditPaste->setEnabled(mayWrite && !FrameSets->PD->GetClipboardObjectText().isEmpty());
+    EditSelectAll->setEnabled(FrameSets->lvList->topLevelItemCount() > 0);
+}
+
+void TFmObjectSetList::EditCopyExecute()
+{
+    UpdateActions();
+    if (EditCopy->isEnabled())
+        FrameSets->PD->CopyToClipboard(FrameSets->lvList);
+    UpdateActions();
+}
+
+void TFmObjectSetList::EditCutExecute()
+{
+    UpdateActions();
+    if (EditCut->isEnabled())
+        FrameSets->PD->CutToClipboard(FrameSets->lvList);
+    UpdateActions();
+}
+
+void TFmObjectSetList::EditPasteExecute()
+{
+    UpdateActions();
+    if (EditPaste->isEnabled())
+        FrameSets->PD->PasteFromClipboard(FrameSets->lvList);
+    UpdateActions();
+}
+
+void TFmObjectSetList::keyPressEvent(QKeyEvent *Event)
+{
+    if (!ShowHelpOnF1(*this, *Event))
+        TDialogMainBase::keyPressEvent(Event);
 }
 
 std::vector<TObject *> TFmObjectSetList::ExportSelected()

@@ -1,8 +1,9 @@
 #pragma once
 // The object sets of one kind: the list frame TFrameObjectSets (ID and name; its observers follow
 // the sets of all seven kinds), the "Object sets" window TFmObjectSetList with a button per kind,
-// New, Edit, Delete, Undo, Export and Print, and the picker "Object set" TFormObjectSets. New and
-// Edit open the set dialog; creating, storing and deleting need the model-data right.
+// its menus (files, the domain's clipboard and undo commands, refresh, help), tool bar and edit
+// pop-up, and the picker "Object set" TFormObjectSets. New and Edit open the set dialog; creating,
+// storing, cutting, pasting and deleting need the model-data right.
 
 #include "app/shell/bases/FormBase.h"
 #include "app/shell/bases/FrameStdList.h"
@@ -14,6 +15,9 @@
 
 class QAbstractButton;
 class QAction;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
 class QToolBar;
 
 namespace kv {
@@ -62,10 +66,22 @@ public:
     void ReadFormSettings(TRegistry &Registry) override;
     void WriteFormSettings(TRegistry &Registry) override;
 
+    // The domain's clipboard commands on the list (each only while enabled).
+    void EditCopyExecute();
+    void EditCutExecute();
+    void EditPasteExecute();
+
     TFrameObjectSets *FrameSets;
     std::array<QAbstractButton *, 7> btnKinds{};
+    QMenuBar *mmMain;
     QToolBar *tbMain;
-    QAction *acExport, *acPrint, *acPreview, *acRefresh;
+    QStatusBar *sbMain;
+    QMenu *pmEdit;
+    QAction *acNew, *acEdit, *acClose, *acExport, *acPrint, *acPreview, *acRefresh, *acHelpIndex, *acAbout;
+    QAction *EditUndo, *EditCut, *EditCopy, *EditPaste, *EditDelete, *EditSelectAll;
+
+protected:
+    void keyPressEvent(QKeyEvent *Event) override;
 };
 
 class TFormObjectSets : public TDialogMainBase {

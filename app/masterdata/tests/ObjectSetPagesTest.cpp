@@ -12,6 +12,7 @@
 #include "app/masterdata/FrmAddMethods.h"
 #include "app/masterdata/FrmEditObjMeth.h"
 #include "app/masterdata/FrmEditObject.h"
+#include "app/masterdata/FrmSetForm.h"
 #include "app/properties/elements/FraObjects.h"
 #include "app/masterdata/MethodTimes.h"
 #include "app/masterdata/tests/ObjectSetFixture.h"
@@ -19,6 +20,8 @@
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
+#include "persistence/collector/Collector.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
 #include "app/shell/bases/CollSort.h"
@@ -30,6 +33,8 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace kv::test {
 namespace {
@@ -575,6 +580,294 @@ TEST_F(ObjectSetPages, TheBarMovesThePanesBorderOnlyWhereBothKeepTheirLeastHeigh
             EXPECT_EQ(page.lvObjectMethods->mapTo(&page, QPoint(0, 0)).y(), c.Top + 10);
         }
     }
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The objects page follows objects, groups, object methods and methods changed elsewhere: stored,
+// created and deleted through the domain, not through the page.
+class ObjectSetObservers : public ObjectSetPages {
+protected:
+    void SetUp() override
+    {
+        ObjectSetPages::SetUp();
+        // As the program's collector does at log-on: the store tells the observers.
+        db.List->OnNotifyObservers = [](TBaseObject *Obj, TUpdateType Kind) {
+            TCollectorFactory::GetCollector()->NotifyObservers(Obj, Kind);
+        };
+    }
+    void TearDown() override
+    {
+        db.List->OnNotifyObservers = nullptr;
+        ObjectSetPages::TearDown();
+    }
+    // The set of the kind: the basis set's, else a new one in the kind's global list.
+    TObjectBaseSet *setOf(TObjectType Kind)
+    {
+        if (TObjectBaseSet *own = set(Kind))
+            return own;
+        auto *made = static_cast<TObjectBaseSet *>(GlobalObjectSetList(Kind)->Add());
+        made->SetUserID(QStringLiteral("NEW%1").arg(int(Kind)));
+        db.List->Update(nullptr);
+        return made;
+    }
+    static std::unique_ptr<TFrameObjMet> pageOn(TObjectBaseSet &Set)
+    {
+        auto page = std::make_unique<TFrameObjMet>();
+        page->resize(800, 600);
+        page->SetList(Set.GetObjectList());
+        page->Reload();
+        return page;
+    }
+    static QStringList rows(const QTreeWidget &View)
+    {
+        QStringList texts;
+        for (int i = 0; i < View.topLevelItemCount(); ++i) {
+            QStringList row;
+            for (int c = 0; c < View.columnCount(); ++c)
+                row << View.topLevelItem(i)->text(c);
+            texts << row.join(QLatin1Char('|'));
+        }
+        texts.sort();
+        return texts;
+    }
+    // The method rows as they are, and as a refill makes them.
+    static std::pair<QStringList, QStringList> methodRowsAndRefill(TFrameObjMet &Page)
+    {
+        QStringList shown = rows(*Page.lvObjectMethods);
+        Page.FillMethodList();
+        return {shown, rows(*Page.lvObjectMethods)};
+    }
+};
+
+TEST_F(ObjectSetObservers, ObjectsAndGroupsOfEveryKindKeepTheirRowsInStep)
+{
+    struct TCase {
+        TObjectType Kind;
+        const TClassInfo *Class; // nullptr: the kind's group
+    };
+    const TCase cases[] = {
+        {TObjectType::otInventory, &TInventoryObject::StaticClassInfo()},
+        {TObjectType::otFloor, &TFloorObject::StaticClassInfo()},
+        {TObjectType::otWall, &TWallObject::StaticClassInfo()},
+        {TObjectType::otCeiling, &TCeilingObject::StaticClassInfo()},
+        {TObjectType::otSuppTime, &TSuppTimeObject::StaticClassInfo()},
+        {TObjectType::otWindow, &TWindowObject::StaticClassInfo()},
+        {TObjectType::otOutdoor, &TOutdoorObject::StaticClassInfo()},
+        {TObjectType::otInventory, nullptr},
+        {TObjectType::otWall, nullptr},
+        {TObjectType::otCeiling, nullptr},
+        {TObjectType::otSuppTime, nullptr},
+        {TObjectType::otWindow, nullptr},
+        {TObjectType::otOutdoor, nullptr},
+    };
+    // One page for all kinds, as the browser keeps it while the kind buttons switch.
+    auto page = std::make_unique<TFrameObjMet>();
+    page->resize(800, 600);
+    for (const TCase &c : cases) {
+        TObjectBaseSet *kindSet = setOf(c.Kind);
+        TCustomObjectList *list = kindSet->GetObjectList();
+        const std::string label = std::string(c.Class ? c.Class->ClassName.toStdString() : "group of ")
+                                  + std::to_string(int(c.Kind));
+        TCustomObject *keep = list->Add(list->GetObjectClass());
+        keep->SetUserID(QStringLiteral("KEEP"));
+        db.List->Update(nullptr);
+        page->SetList(list);
+        page->Reload();
+
+        TCustomObject *made = c.Class ? list->Add(*c.Class) : list->AddGrpObj();
+        ASSERT_NE(made, nullptr) << label;
+        made->SetUserID(QStringLiteral("X1"));
+        made->SetText(QStringLiteral("made"));
+        db.List->Update(nullptr);
+        QTreeWidgetItem *row = page->FindItem(made);
+        ASSERT_NE(row, nullptr) << label << ": a created object gets a row";
+        EXPECT_EQ(row->text(0), QStringLiteral("X1")) << label;
+
+        made->SetText(QStringLiteral("renamed"));
+        made->Update();
+        EXPECT_EQ(page->FindItem(made)->text(1), QStringLiteral("renamed")) << label;
+
+        page->SelectObject(made);
+        ASSERT_EQ(page->SelectedObject(), made) << label;
+        EXPECT_EQ(page->GroupShown(), c.Class == nullptr) << label;
+        made->Delete();
+        EXPECT_EQ(page->lvList->topLevelItemCount(), list->GetCount()) << label << ": the row goes with it";
+        EXPECT_NE(page->SelectedObject(), made) << label;
+        EXPECT_FALSE(page->GroupShown()) << label << ": the lower pane shows what is selected now";
+        keep->Delete();
+        db.List->Update(nullptr);
+    }
+    // An object of another set of the shown kind gets no row.
+    TObjectBaseSet *walls = setOf(TObjectType::otWall);
+    auto *other = static_cast<TObjectBaseSet *>(GlobalObjectSetList(TObjectType::otWall)->Add());
+    other->SetUserID(QStringLiteral("WAL2"));
+    db.List->Update(nullptr);
+    page->SetList(walls->GetObjectList());
+    page->Reload();
+    const int before = page->lvList->topLevelItemCount();
+    other->GetObjectList()->AddGrpObj()->SetUserID(QStringLiteral("ELSEWHERE"));
+    other->GetObjectList()->Add(TWallObject::StaticClassInfo())->SetUserID(QStringLiteral("ELSEWHERE2"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(page->lvList->topLevelItemCount(), before);
+}
+
+TEST_F(ObjectSetObservers, TheMethodRowsFollowTheObjectsMethodsAndTheSetsMethods)
+{
+    auto frame = tileWithTwoMethods();
+    TFrameObjMet &page = *frame->FrameObjMet;
+    TCustomObject *tile = page.SelectedObject();
+    ASSERT_NE(tile, nullptr);
+    TMethod *wax = addMethod(TObjectType::otWall, "WAX");
+    TCustomObject *other = set(TObjectType::otWall)->GetObjectList()->Add(TWallObject::StaticClassInfo());
+    other->SetUserID(QStringLiteral("OTHER"));
+    db.List->Update(nullptr);
+    page.SelectObject(tile);
+    ASSERT_EQ(page.lvObjectMethods->topLevelItemCount(), 2);
+    TObjectMethodList *methods = tile->GetObjectMethodList();
+
+    const struct {
+        const char *What;
+        std::function<void()> Change;
+        int Rows;
+    } cases[] = {
+        {"a changed time", [&] { methods->FindItem(QStringLiteral("WASH"))->SetTime1(7.5); db.List->Update(nullptr); }, 2},
+        {"a changed work type", [&] { methods->FindItem(QStringLiteral("DUST"))->SetWorkType(TWorkType::wtTechnical); }, 2},
+        {"a method of another object", [&] { AddMethodToObjects({other}, *wax, false, 0); db.List->Update(nullptr); }, 2},
+        {"a new method", [&] { AddMethodToObjects({tile}, *wax, true, 0); db.List->Update(nullptr); }, 3},
+        {"a renamed method", [&] { wax->SetText(QStringLiteral("Polish")); wax->Update(); }, 3},
+        {"a deleted method", [&] { methods->FindItem(QStringLiteral("DUST"))->Delete(); db.List->Update(nullptr); }, 2},
+    };
+    for (const auto &c : cases) {
+        c.Change();
+        EXPECT_EQ(page.lvObjectMethods->topLevelItemCount(), c.Rows) << c.What;
+        const auto [shown, refilled] = methodRowsAndRefill(page);
+        EXPECT_EQ(shown, refilled) << c.What;
+    }
+    EXPECT_TRUE(rows(*page.lvObjectMethods).join(QLatin1Char('\n')).contains(QStringLiteral("Polish")));
+    EXPECT_EQ(page.FindItem(tile)->data(0, TFrameObjects::StateIconRole).toInt(), TFrameObjects::GetStateIcon(tile));
+}
+
+TEST_F(ObjectSetObservers, APastedObjectTakesTheShownKindAndAGroupOnlyItsOwnKindsList)
+{
+    TScriptedPrompt prompt;
+    prompt.DefaultResult = TModalResult::mrOk;
+    SetPromptPort(&prompt);
+    const auto restore = OnScopeExit([] { SetPromptPort(nullptr); });
+    TCustomObjectList *walls = setOf(TObjectType::otWall)->GetObjectList();
+    auto *group = walls->AddGrpObj();
+    group->SetUserID(QStringLiteral("G"));
+    TCustomObject *plain = walls->Add(TWallObject::StaticClassInfo());
+    plain->SetUserID(QStringLiteral("PLAIN"));
+    db.List->Update(nullptr);
+    auto wallPage = pageOn(*setOf(TObjectType::otWall));
+    const auto copy = [&](TCustomObject *Obj) {
+        wallPage->ClearSelection();
+        wallPage->SelectObject(Obj);
+        ASSERT_TRUE(wallPage->PD->CopyToClipboard(wallPage->lvList));
+    };
+    const auto found = [](TObjectBaseSet *Set, const char *ID) {
+        return dynamic_cast<TCustomObject *>(Set->GetObjectList()->GetItemByID(QLatin1String(ID)));
+    };
+
+    // A group goes only into a list of its own kind (another wall set); floors take none.
+    TObjectBaseSet *floors = setOf(TObjectType::otFloor);
+    auto *walls2 = static_cast<TObjectBaseSet *>(GlobalObjectSetList(TObjectType::otWall)->Add());
+    walls2->SetUserID(QStringLiteral("WAL2"));
+    db.List->Update(nullptr);
+    auto floorPage = pageOn(*floors);
+    auto wall2Page = pageOn(*walls2);
+    copy(group);
+    prompt.Shown.clear();
+    floorPage->PD->PasteFromClipboard(floorPage->lvList);
+    EXPECT_EQ(found(floors, "G"), nullptr);
+    ASSERT_FALSE(prompt.Shown.isEmpty());
+    EXPECT_EQ(prompt.Shown.back().Text, QStringLiteral("Object could not be inserted here!"));
+    EXPECT_TRUE(wall2Page->PD->PasteFromClipboard(wall2Page->lvList));
+    TCustomObject *pastedGroup = found(walls2, "G");
+    ASSERT_NE(pastedGroup, nullptr);
+    EXPECT_EQ(pastedGroup->ClassName(), QStringLiteral("TWallGroup"));
+    EXPECT_NE(wall2Page->FindItem(pastedGroup), nullptr) << "the pasted group gets a row";
+
+    // A plain wall object pasted on the floor page becomes a floor object.
+    copy(plain);
+    EXPECT_TRUE(floorPage->PD->PasteFromClipboard(floorPage->lvList));
+    TCustomObject *pasted = found(floors, "PLAIN");
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->ClassName(), QStringLiteral("TFloorObject"));
+    EXPECT_NE(floorPage->FindItem(pasted), nullptr);
+}
+
+TEST_F(ObjectSetObservers, AFreedPageIsToldNothingMore)
+{
+    auto frame = tileWithTwoMethods();
+    TCustomObject *tile = frame->FrameObjMet->SelectedObject();
+    ASSERT_NE(tile, nullptr);
+    TCustomObjectList *walls = set(TObjectType::otWall)->GetObjectList();
+    TMethod *wax = addMethod(TObjectType::otWall, "WAX");
+    frame.reset();
+    const auto &hub = dynamic_cast<const TCollector &>(*TCollectorFactory::GetCollector());
+    for (const char *name : {"TWallObject", "TWallGroup", "TFloorGroup", "TOutDoorGroup", "TObjectMethod", "TMethod",
+                             "TWallObjectSet"})
+        EXPECT_FALSE(hub.HasObservers(QLatin1String(name))) << name;
+    // Under the sanitizer a notification reaching the freed page would be a use after free.
+    TCustomObject *group = walls->AddGrpObj();
+    group->SetUserID(QStringLiteral("G"));
+    db.List->Update(nullptr);
+    AddMethodToObjects({tile}, *wax, false, 0);
+    tile->SetText(QStringLiteral("changed"));
+    tile->Update();
+    wax->SetText(QStringLiteral("changed"));
+    wax->Update();
+    db.List->Update(nullptr);
+    tile->GetObjectMethodList()->FindItem(QStringLiteral("WAX"))->Delete();
+    group->Delete();
+    tile->Delete();
+    db.List->Update(nullptr);
+}
+
+TEST_F(ObjectSetObservers, TheBrowserFollowsTheSetsOfItsKind)
+{
+    auto frame = browser();
+    TObjectBaseSet *walls = set(TObjectType::otWall);
+    ASSERT_EQ(frame->ChosenSet(), walls);
+    const int count = frame->cbObjectSet->Items().Count();
+    const auto add = [&](const char *ID) {
+        auto *added = static_cast<TObjectBaseSet *>(GlobalObjectSetList(TObjectType::otWall)->Add());
+        added->SetUserID(QLatin1String(ID));
+        db.List->Update(nullptr);
+        return added;
+    };
+    TObjectBaseSet *second = add("WAL2");
+    TObjectBaseSet *third = add("WAL3");
+    EXPECT_EQ(frame->cbObjectSet->Items().Count(), count + 2) << "new sets join the choice";
+    EXPECT_EQ(frame->ChosenSet(), walls);
+    // A set of another kind is not this choice's.
+    auto *floor2 = static_cast<TObjectBaseSet *>(GlobalObjectSetList(TObjectType::otFloor)->Add());
+    floor2->SetUserID(QStringLiteral("FLO2"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(frame->cbObjectSet->Items().Count(), count + 2);
+
+    frame->ChooseSet(second);
+    second->SetText(QStringLiteral("Second walls"));
+    second->Update();
+    EXPECT_EQ(frame->edtObjectSetName->text(), QStringLiteral("Second walls"));
+    EXPECT_EQ(frame->ChosenSet(), second);
+
+    third->Delete();
+    EXPECT_EQ(frame->cbObjectSet->Items().Count(), count + 1);
+    EXPECT_EQ(frame->ChosenSet(), second) << "another set's deletion leaves the choice";
+    TCustomObjectList *shown = second->GetObjectList();
+    ASSERT_EQ(frame->FrameObjMet->GetList(), shown);
+    second->Delete();
+    EXPECT_EQ(frame->cbObjectSet->Items().Count(), count);
+    EXPECT_NE(frame->FrameObjMet->GetList(), shown) << "the page lets go of the deleted set's objects";
+    EXPECT_EQ(frame->ChosenSet(), frame->cbObjectSet->Items().GetObject(0)) << "the first entry is chosen";
+    EXPECT_NE(frame->ChosenSet(), nullptr);
 }
 
 } // namespace

@@ -17,11 +17,16 @@
 #include "app/shell/bases/FormBase.h"
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/TestPaths.h"
+#include "persistence/collector/Collector.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/ui/Ports.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -149,6 +154,57 @@ TEST_F(ObjectSets, WithoutTheModelDataRightTheDialogStaysOpen)
     form.btnOK->click();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.result(), 0);
+}
+
+TEST_F(ObjectSets, TheWindowsEditCommandsCutAndPasteSetsWithTheModelDataRight)
+{
+    TScriptedPrompt prompt;
+    prompt.DefaultResult = TModalResult::mrYes;
+    SetPromptPort(&prompt);
+    // As the program's collector does at log-on: the store tells the observers.
+    db.List->OnNotifyObservers = [](TBaseObject *Obj, TUpdateType Kind) {
+        TCollectorFactory::GetCollector()->NotifyObservers(Obj, Kind);
+    };
+    const auto restore = OnScopeExit([this] {
+        db.List->OnNotifyObservers = nullptr;
+        SetPromptPort(nullptr);
+    });
+    auto *second = static_cast<TObjectBaseSet *>(GlobalObjectSetList(TObjectType::otWall)->Add());
+    second->SetUserID(QStringLiteral("WAL2"));
+    db.List->Update(nullptr);
+    TFmObjectSetList window;
+    window.show();
+    window.SetObjectType(TObjectType::otWall);
+    QStringList menus;
+    for (QAction *m : window.mmMain->actions())
+        menus << m->text();
+    EXPECT_EQ(menus, (QStringList{"&Files", "&Edit", "&View", "F&unction", "&Help"}));
+    const QList<QAction *> tools = window.tbMain->actions();
+    EXPECT_EQ(tools, (QList<QAction *>{window.acNew, window.acEdit, window.EditCut, window.EditCopy, window.EditPaste,
+                                       window.EditDelete}));
+
+    window.FrameSets->SelectObject(second);
+    rights->SetLevel(1);
+    window.UpdateActions();
+    EXPECT_TRUE(window.EditCopy->isEnabled());
+    EXPECT_FALSE(window.EditCut->isEnabled()) << "without the model-data right";
+    EXPECT_FALSE(window.EditDelete->isEnabled());
+    window.EditCutExecute();
+    EXPECT_EQ(find(TObjectType::otWall, "WAL2"), second);
+
+    rights->SetLevel(9);
+    window.UpdateActions();
+    EXPECT_FALSE(window.EditPaste->isEnabled()) << "nothing on the clipboard yet";
+    ASSERT_TRUE(window.EditCut->isEnabled());
+    window.EditCut->trigger();
+    EXPECT_EQ(find(TObjectType::otWall, "WAL2"), nullptr) << "cut";
+    window.UpdateActions();
+    ASSERT_TRUE(window.EditPaste->isEnabled());
+    window.EditPaste->trigger();
+    TObjectBaseSet *pasted = find(TObjectType::otWall, "WAL2");
+    ASSERT_NE(pasted, nullptr) << "pasted back";
+    EXPECT_EQ(pasted->GetObjectType(), TObjectType::otWall);
+    EXPECT_NE(window.FrameSets->FindItem(pasted), nullptr) << "the pasted set gets its row";
 }
 
 TEST_F(ObjectSets, ThePickerAnswersTheChosenSet)
