@@ -399,7 +399,9 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
     auto text = [&](int C, const QString &V) { a.GetItem(C)->SetAsString(V); };
     auto real = [&](int C, double V) { a.GetItem(C)->SetAsFloat(V); };
     auto flag = [&](int C, bool V) { a.GetItem(C)->SetAsBoolean(V); };
-    auto userID = [](const TBaseObject *Ref) { return Ref ? Ref->GetUserIDEx() : QString(); };
+    // A linked object may have been looked up by its user ID and not read yet: its stored user ID
+    // is asked for (which reads it), else the row would lose the link.
+    auto userID = [](const TBaseObject *Ref) { return Ref && !Ref->GetEmptyInstance() ? Ref->GetUserID() : QString(); };
     try {
         integer(cIDX, level->GetOID());
         integer(cLevelType, Ord(level->GetLevelType()));
