@@ -195,6 +195,12 @@ TEST_P(LevelTreeTablesTest, StoredTwoCustomerTreeLoadsThroughTheFacadeAsItWasInM
                 add(owner, LT::ltRoom, owner->GetUserID() + QStringLiteral("-R%1").arg(r))->SetAreaNetto(10.0 * r);
         }
     }
+    // Settings stored in columns named otherwise than their properties.
+    auto *first = static_cast<TCustomer *>(top->GetItem(0));
+    first->SetFreqSplitMultiplyDivideSpring(3);
+    first->SetBasisRoundGraphicsText(QStringLiteral("basis"));
+    first->SetTrimRoundGraphicsTextAfter(QStringLiteral("after"));
+    first->SetWeekPlanningSelectedPeriod(true);
     db.List->Update(nullptr);
     const QStringList inMemory = treeLines(*top);
     // C1: customer, building, 2 floors of 3 rooms; C2: the same and a floor part on each floor.
@@ -202,8 +208,17 @@ TEST_P(LevelTreeTablesTest, StoredTwoCustomerTreeLoadsThroughTheFacadeAsItWasInM
 
     reload();
     dropTree();
-    EXPECT_EQ(treeLines(*TPDList::GetInstance()->GetLevelList()).join(u'\n').toStdString(),
-              inMemory.join(u'\n').toStdString());
+    TBaseList *tree = TPDList::GetInstance()->GetLevelList();
+    EXPECT_EQ(treeLines(*tree).join(u'\n').toStdString(), inMemory.join(u'\n').toStdString());
+    TCustomer *loaded = nullptr;
+    for (int i = 0; i < tree->GetCount(); ++i)
+        if (tree->GetItem(i)->GetUserID() == QStringLiteral("C1"))
+            loaded = static_cast<TCustomer *>(tree->GetItem(i));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetFreqSplitMultiplyDivideSpring(), 3);
+    EXPECT_EQ(loaded->GetBasisRoundGraphicsText(), QStringLiteral("basis"));
+    EXPECT_EQ(loaded->GetTrimRoundGraphicsTextAfter(), QStringLiteral("after"));
+    EXPECT_TRUE(loaded->GetWeekPlanningSelectedPeriod());
 }
 
 TEST_P(LevelTreeTablesTest, LevelParentsComeOncePerKindOfChildInTheColumnsAsked)
