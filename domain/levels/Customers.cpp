@@ -33,53 +33,49 @@ namespace kv {
 using S = TBaseStateMember;
 
 #define KV_P(Name) kv::Published(#Name, &TCustomer::Get##Name, &TCustomer::Set##Name),
+// A setting stored in a customer-info column of another name.
+#define KV_PS(Name, Column) kv::Published(#Name, &TCustomer::Get##Name, &TCustomer::Set##Name).StoredAs(Column),
 KV_IMPLEMENT_CLASS(TCustomer, TLevel, KV_FACTORY(TCustomer),
                    KV_CUSTOMER_SWITCHES(KV_P) KV_CUSTOMER_HEADER_SWITCHES(KV_P) KV_CUSTOMER_INSPECTION_SWITCHES(KV_P)
-                   KV_P(UseOwnContactNames) KV_P(UseOwnISONames) KV_P(UseAltLevelNames) KV_P(WeekPlanningSelectedPeriod)
-                   KV_CUSTOMER_TEXTS(KV_P) KV_P(TrimRoundGraphicsTextBefore) KV_P(TrimRoundGraphicsTextAfter)
+                   KV_P(UseOwnContactNames) KV_P(UseOwnISONames) KV_P(UseAltLevelNames)
+                   KV_PS(WeekPlanningSelectedPeriod, "WeekPlanningSelPeriod")
+                   KV_CUSTOMER_TEXTS(KV_P) KV_PS(TrimRoundGraphicsTextBefore, "TrimRndGfxTextBefore")
+                   KV_PS(TrimRoundGraphicsTextAfter, "TrimRndGfxTextAfter")
                    KV_P(ContactName1) KV_P(ContactName2) KV_P(ContactName3) KV_P(ContactName4) KV_P(ContactName5)
                    KV_P(ActivePlanType) KV_P(PlanTypeAmountUsed) KV_P(CalendarYear)
                    KV_P(RoundsPerYearPeriodic1) KV_P(RoundsPerYearPeriodic2) KV_P(RoundsPerYearSpring)
-                   KV_P(FreqSplitMultiplyDividePeriodic1) KV_P(FreqSplitMultiplyDividePeriodic2)
-                   KV_P(FreqSplitMultiplyDivideSpring) KV_P(FreqSplitFreqPeriodTypePeriodic1)
-                   KV_P(FreqSplitFreqPeriodTypePeriodic2) KV_P(FreqSplitFreqPeriodTypeSpring)
+                   KV_PS(FreqSplitMultiplyDividePeriodic1, "FreqSplitMDPeriodic1")
+                   KV_PS(FreqSplitMultiplyDividePeriodic2, "FreqSplitMDPeriodic2")
+                   KV_PS(FreqSplitMultiplyDivideSpring, "FreqSplitMDSpring")
+                   KV_PS(FreqSplitFreqPeriodTypePeriodic1, "FreqSplitFPTPeriodic1")
+                   KV_PS(FreqSplitFreqPeriodTypePeriodic2, "FreqSplitFPTPeriodic2")
+                   KV_PS(FreqSplitFreqPeriodTypeSpring, "FreqSplitFPTSpring")
                    KV_P(CalcCommonAreaType) KV_P(CalcCommonAreaOnType) KV_P(ProductionType)
                    KV_P(WeekPlanningDisplayMode) KV_P(WeekPlanningThoroughTxt) KV_P(ActiveCalcFactor)
                    KV_P(DisplayedGroupingState) KV_P(UserLocked)
-                   KV_P(BasisRoundGraphicsShownInfo) KV_P(BasisRoundGraphicsText) KV_P(BasisRoundGraphicsColorText)
-                   KV_P(BasisRoundGraphicsColorBackground) KV_P(TrimRoundGraphicsShownInfo)
-                   KV_P(TrimRoundGraphicsColorText) KV_P(TrimRoundGraphicsColorBackground)
+                   KV_PS(BasisRoundGraphicsShownInfo, "BasisRndGfxShownInfo")
+                   KV_PS(BasisRoundGraphicsText, "BasisRndGfxText")
+                   KV_PS(BasisRoundGraphicsColorText, "BasisRndGfxColorText")
+                   KV_PS(BasisRoundGraphicsColorBackground, "BasisRndGfxColorBck")
+                   KV_PS(TrimRoundGraphicsShownInfo, "TrimRndGfxShownInfo")
+                   KV_PS(TrimRoundGraphicsColorText, "TrimRndGfxColorText")
+                   KV_PS(TrimRoundGraphicsColorBackground, "TrimRndGfxColorBck")
                    kv::Published("BasisSet", &TCustomer::GetBasisSet, &TCustomer::SetBasisSet))
+#undef KV_PS
 #undef KV_P
 
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// Columns of the customer-info row whose property has another name.
-const std::pair<const char *, const char *> RenamedColumns[] = {
-    {"FreqSplitMDPeriodic1", "FreqSplitMultiplyDividePeriodic1"},
-    {"FreqSplitMDPeriodic2", "FreqSplitMultiplyDividePeriodic2"},
-    {"FreqSplitMDSpring", "FreqSplitMultiplyDivideSpring"},
-    {"FreqSplitFPTPeriodic1", "FreqSplitFreqPeriodTypePeriodic1"},
-    {"FreqSplitFPTPeriodic2", "FreqSplitFreqPeriodTypePeriodic2"},
-    {"FreqSplitFPTSpring", "FreqSplitFreqPeriodTypeSpring"},
-    {"BasisRndGfxShownInfo", "BasisRoundGraphicsShownInfo"},
-    {"BasisRndGfxText", "BasisRoundGraphicsText"},
-    {"BasisRndGfxColorText", "BasisRoundGraphicsColorText"},
-    {"BasisRndGfxColorBck", "BasisRoundGraphicsColorBackground"},
-    {"TrimRndGfxShownInfo", "TrimRoundGraphicsShownInfo"},
-    {"TrimRndGfxTextBefore", "TrimRoundGraphicsTextBefore"},
-    {"TrimRndGfxTextAfter", "TrimRoundGraphicsTextAfter"},
-    {"TrimRndGfxColorText", "TrimRoundGraphicsColorText"},
-    {"TrimRndGfxColorBck", "TrimRoundGraphicsColorBackground"},
-    {"WeekPlanningSelPeriod", "WeekPlanningSelectedPeriod"},
-};
-
-const char *const PersSuppColumns[FactorFieldCount] = {
-    "PersSuppCleaning", "PersSuppInspection", "PersSuppMachine", "PersSuppOtherWorkType1",
-    "PersSuppOtherWorkType2", "PersSuppOtherWorkType3", "PersSuppOutdoorWork", "PersSuppQualInspection",
-    "PersSuppService", "PersSuppTechnical", "PersSuppWindowCleaning"};
+// The property stored in Column: the one declared as stored there, else the one of its name.
+const TPropInfo *storedProperty(const TClassInfo &Class, const QString &Column)
+{
+    for (const TPropInfo *p : Class.Properties())
+        if (!p->Column.isEmpty() && p->Column == Column)
+            return p;
+    return Class.FindProperty(Column);
+}
 
 } // namespace
 
@@ -641,15 +637,10 @@ void TCustomer::AssignCustomerInfoFromDbTable(TCustomer &Customer, TDataBaseTabl
     if (row < 0)
         return;
     auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
-    QHash<QString, QString> renamed;
-    for (const auto &[col, prop] : RenamedColumns)
-        renamed.insert(QLatin1String(col), QLatin1String(prop));
     for (int col = 0; col < Table.FieldCount(); ++col) {
-        const QString name = renamed.value(Table.Field(col).Name, Table.Field(col).Name);
-        if (name == QLatin1String("BasisSet") || name == QLatin1String("UserID") || name == QLatin1String("Text"))
-            continue;
-        const TPropInfo *prop = Customer.ClassType()->FindProperty(name);
-        if (!prop || prop->ReadOnly() || prop->Kind == TTypeKind::tkClass)
+        const TPropInfo *prop = storedProperty(*Customer.ClassType(), Table.Field(col).Name);
+        if (!prop || prop->ReadOnly() || prop->Kind == TTypeKind::tkClass || prop->Name == QLatin1String("UserID") ||
+            prop->Name == QLatin1String("Text"))
             continue;
         const QVariant value = Table.GetField(row, col);
         if (prop->Kind == TTypeKind::tkEnumeration && prop->EnumType &&

@@ -21,6 +21,7 @@
 #include "domain/levels/TableCells.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/HashMap.h"
@@ -63,6 +64,7 @@ enum TLevelColumn : int {
     lcHeight, lcWallPercentage, lcWindowPercentage, lcUniqueID, lcDontCalcTrimBasedTime, lcWPBasisModelID,
     lcAttentionStates, lcExcludeCustomerCosts, lcExcludeWorkPlanCosts, lcExcludeDepartmentCosts,
     lcExcludeObjectBasedCosts, lcExcludePeriodic1Calc, lcExcludePeriodic2Calc, lcExcludeSpringCleaningCalc,
+    lcInspector, lcNIRProfilePrimary, lcNIRProfileSecondary, lcNIRProfileTertiary,
 };
 
 const char *const kLevelColumnNames[] = {
@@ -75,8 +77,9 @@ const char *const kLevelColumnNames[] = {
     "Height", "WallPercentage", "WindowPercentage", "UniqueID", "DontCalcTrimBasedTime", "WPBasisModelID",
     "AttentionStates", "ExcludeCustomerCosts", "ExcludeWorkPlanCosts", "ExcludeDepartmentCosts",
     "ExcludeObjectBasedCosts", "ExcludePeriodic1Calc", "ExcludePeriodic2Calc", "ExcludeSpringCleaningCalc",
+    "Inspector", "NIRProfilePrimary", "NIRProfileSecondary", "NIRProfileTertiary",
 };
-static_assert(std::size(kLevelColumnNames) == lcExcludeSpringCleaningCalc + 1);
+static_assert(std::size(kLevelColumnNames) == lcNIRProfileTertiary + 1);
 
 // The positions in Levels of the columns a level is built from, by name (once per load).
 [[gnu::cold, gnu::noinline]] void findLevelColumns(const TDataBaseTable &Levels, std::vector<int> &Columns)
@@ -96,6 +99,13 @@ static_assert(std::size(kLevelColumnNames) == lcExcludeSpringCleaningCalc + 1);
 TLevelType levelTypeOf(int Value)
 {
     return InEnumRange<TLevelType>(Value) ? EnumValue<TLevelType>(Value) : TLevelType::ltNone;
+}
+
+// Whether the hygiene profiles have their mapper (their placeholders need it).
+bool nirProfileMapper()
+{
+    TProxyListBase *mappers = ProcessProxyList();
+    return mappers && mappers->GetProxy(&TNIRHygieneProfile::StaticClassInfo());
 }
 
 TDataExistState dataExistOf(int Value)
@@ -908,6 +918,13 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->m_inclPeriodic1 = !flag(lcExcludePeriodic1Calc);
         level->m_inclPeriodic2 = !flag(lcExcludePeriodic2Calc);
         level->m_inclSpring = !flag(lcExcludeSpringCleaningCalc);
+        // Placeholders by user ID, as the level's mapper reads them: a level read without them
+        // would write them empty at its next save.
+        if (const QString &inits = textRef(lcInspector); !inits.isEmpty())
+            level->LoadInspectorID(inits);
+        for (int rank = 0; rank < 3; ++rank)
+            if (const QString &id = textRef(TLevelColumn(lcNIRProfilePrimary + rank)); !id.isEmpty() && nirProfileMapper())
+                level->LoadNIRProfileID(rank, id);
 
         // Lists that would stay empty are made on first use (most levels have none of these).
         auto nothingStored = [&](TDataExistState Exist, TScratchTable Rows) {

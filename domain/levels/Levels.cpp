@@ -46,7 +46,8 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                        .ShownAs("_list_Number", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
                    kv::Published("ExternalRef", &TLevel::GetExternalRef, &TLevel::SetExternalRef),
                    kv::Published("UniqueID", &TLevel::GetUniqueID, &TLevel::SetUniqueID),
-                   kv::Published("CreateDateTime", &TLevel::GetCreateDateTime, &TLevel::SetCreateDateTime, TTypeKind::tkDateTime),
+                   kv::Published("CreateDateTime", &TLevel::GetCreateDateTime, &TLevel::SetCreateDateTime, TTypeKind::tkDateTime)
+                       .StoredAs("InsertDateTime"),
                    kv::Published("ChangeDateTime", &TLevel::GetChangeDateTime, &TLevel::SetChangeDateTime, TTypeKind::tkDateTime),
                    kv::Published("LevelType", &TLevel::GetLevelType, &TLevel::SetLevelType)
                        .ShownAs("_list_Level type", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtDefault),

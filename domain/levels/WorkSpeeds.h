@@ -59,6 +59,12 @@ inline constexpr std::pair<const char *, TFactorField> WorkSpeedColumnFields[] =
     {"WorkSpeedOtherWorkType1", TFactorField::OtherWorkType1}, {"WorkSpeedOtherWorkType2", TFactorField::OtherWorkType2},
     {"WorkSpeedOtherWorkType3", TFactorField::OtherWorkType3}};
 
+// The personal-supplement columns of a customer's row, in the order of TFactorField.
+inline constexpr const char *PersSuppColumns[FactorFieldCount] = {
+    "PersSuppCleaning", "PersSuppInspection", "PersSuppMachine", "PersSuppOtherWorkType1",
+    "PersSuppOtherWorkType2", "PersSuppOtherWorkType3", "PersSuppOutdoorWork", "PersSuppQualInspection",
+    "PersSuppService", "PersSuppTechnical", "PersSuppWindowCleaning"};
+
 class TWorkSpeed : public TCustomerFactor {
     KV_CLASS(TWorkSpeed)
 public:

@@ -31,8 +31,13 @@ KV_IMPLEMENT_CLASS(TTimeCost, TBaseObject, KV_FACTORY(TTimeCost),
                    kv::Published("ObjectType", &TTimeCost::GetObjectType, &TTimeCost::SetObjectType),
                    kv::Published("WorkType", &TTimeCost::GetWorkType, &TTimeCost::SetWorkType),
                    kv::Published("PeriodType", &TTimeCost::GetPeriodType, &TTimeCost::SetPeriodType),
-                   kv::Published("Time", &TTimeCost::GetTime, &TTimeCost::SetTime),
-                   kv::Published("Cost", &TTimeCost::GetCost, &TTimeCost::SetCost))
+                   kv::Published("Time", &TTimeCost::GetTime, &TTimeCost::SetTime).StoredAs("TimeCmin"),
+                   kv::Published("Cost", &TTimeCost::GetCost, &TTimeCost::SetCost),
+                   kv::Published("WorkingArea", &TTimeCost::GetWorkingArea, &TTimeCost::SetWorkingArea),
+                   kv::Published("AvgWorkingArea", &TTimeCost::GetAvgWorkingArea, &TTimeCost::SetAvgWorkingArea),
+                   // Derived from the time and the working areas: stored, never read back.
+                   kv::PublishedReadOnly("ProductionArea", &TTimeCost::GetProductionArea),
+                   kv::PublishedReadOnly("AvgProductionArea", &TTimeCost::GetAvgProductionArea))
 KV_IMPLEMENT_CLASS(TTimeCostPT, TTimeCost, KV_FACTORY(TTimeCostPT),
                    kv::Published("PlanType", &TTimeCostPT::GetPlanType, &TTimeCostPT::SetPlanType))
 KV_IMPLEMENT_CLASS(TLevelTimeSum, TTimeCostPT, KV_FACTORY(TLevelTimeSum))

@@ -25,7 +25,9 @@ KV_IMPLEMENT_CLASS(TRoomProxy, TLevelProxy, nullptr)
 
 namespace {
 
-// Column positions in declaration order (the object text numbers the columns this way).
+// Column positions in declaration order (the object text numbers the columns this way). A column
+// named by a published property of the level (or declared as its store) moves through the
+// property; the hooks move the others.
 enum TLevelColumn : int {
     cIDX, cLevelType, cPrevious, cUserIndex, cUserNumber, cName, cShortName, cNote, cComment,
     cAreaBrutto, cAreaNetto, cAreaTotalNetto, cAreaTotalBrutto, cCircumference, cFurnishLevel,
@@ -111,6 +113,13 @@ const TColumn LevelColumns[] = {
     {"NIRProfileTertiary", F::ftString, 12, false, false},
 };
 static_assert(std::size(LevelColumns) == cLevelColumnCount);
+
+// Columns named as a published property that the hooks move: the level's stored state rather than
+// the getters' answers (sums over the children, a number from the list position), read without the
+// setters' side work, and ordinals outside their enumeration read as its fallback.
+constexpr TLevelColumn HookedColumns[] = {cLevelType, cAreaTotalNetto, cAreaTotalBrutto, cFurnishLevel, cSortIndex,
+                                          cWorkState, cAdressDataExist, cContactDataExist, cDrawingDataExist,
+                                          cExtDrawingDataExist, cHygienicRoomTypeIDX, cUniqueID};
 
 // The five record references a plain export carries as 0.
 constexpr TLevelColumn RecordColumns[] = {cParameterInfoIDX, cISOInfoIDX, cUsedTrimInfoIDX, cDoStdTrimInfoIDX,
@@ -200,6 +209,8 @@ void TLevelProxy::SetProperties()
     for (const TColumn &c : LevelColumns)
         Attributes().AddAttribute(QLatin1String(c.Name), c.Type, c.Size, c.Type == F::ftAutoInc, c.DirectLoad,
                                   c.ForeignKey);
+    for (TLevelColumn c : HookedColumns)
+        Attributes().GetItem(c)->SetPropertyName(QString());
     TIndexItem *index = Attributes().IndexList().Add();
     index->Name = QStringLiteral("idxPrevious");
     index->Attributes().Add(Attributes().GetItem(cPrevious));
@@ -306,11 +317,10 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
     const TAttributeList &a = Attributes();
     auto integer = [&](int C) { return a.GetItem(C)->GetAsInteger(); };
     auto text = [&](int C) { return a.GetItem(C)->GetAsString(); };
-    auto real = [&](int C) { return a.GetItem(C)->GetAsFloat(); };
     auto flag = [&](int C) { return a.GetItem(C)->GetAsBoolean(); };
     // A stored record is its mapper's lazy instance here: the mapper reads it on use.
     auto record = [&](int C, auto Set) { LoadRecord(GetMapperList(), *level, Set, integer(C)); };
-    try {
+    GuardedMapperCall(*this, "Error writing ", [&] {
         if (const std::int32_t idx = integer(cIDX); idx > 0 && idx != level->GetOID())
             level->SetOIDEx(idx);
         if (auto *drawings = GetMapperList() ? dynamic_cast<TProxyObject *>(GetMapperList()->GetProxy(&TLevelDrawing::StaticClassInfo())) : nullptr) {
@@ -320,36 +330,24 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
             level->SetLevelDrawing(drawing);
         }
         level->SetLevelType(enumOf(integer(cLevelType), TLevelType::ltNone));
-        const std::int32_t previous = integer(cPrevious);
+        // Key and name as they are stored, without the setters' re-registration.
         level->SetUserIDEx(text(cUserIndex));
-        level->SetUserNumber(text(cUserNumber));
         level->SetTextEx(text(cName));
-        level->SetShortName(text(cShortName));
-        level->SetNote(text(cNote));
-        level->SetComment(text(cComment));
-        level->SetAreaBrutto(real(cAreaBrutto));
-        level->SetAreaNetto(real(cAreaNetto));
-        level->SetAreaTotalNetto(real(cAreaTotalNetto));
-        level->SetAreaTotalBrutto(real(cAreaTotalBrutto));
-        level->SetCircumference(real(cCircumference));
+    });
+    TProxyNotifyer::GetValues(Obj); // the columns of the level's published properties
+    GuardedMapperCall(*this, "Error writing ", [&] {
+        const std::int32_t previous = integer(cPrevious);
+        level->SetAreaTotalNetto(a.GetItem(cAreaTotalNetto)->GetAsFloat());
+        level->SetAreaTotalBrutto(a.GetItem(cAreaTotalBrutto)->GetAsFloat());
         level->LoadFurnishLevel(std::int8_t(integer(cFurnishLevel)));
         if (const QString id = text(cBasisModelID); !id.isEmpty())
             level->LoadBasisModelID(id, false);
-        level->SetIDFIP1(flag(cInclDailyFreqInPeriod1));
-        level->SetIDFIP2(flag(cInclDailyFreqInPeriod2));
-        level->SetIDFIP3(flag(cInclDailyFreqInPeriod3));
-        level->SetCOBT(flag(cCalcObjectBasedTime));
-        level->SetCABT(flag(cCalcAreaBasedTime));
-        level->SetCSBT(flag(cCalcSimpleBasedTime));
         record(cParameterInfoIDX, &TLevel::SetParameterInfo);
         record(cISOInfoIDX, &TLevel::SetISOInfo);
-        level->SetCreateDateTime(a.GetItem(cInsertDateTime)->GetAsDateTime());
-        level->SetChangeDateTime(a.GetItem(cChangeDateTime)->GetAsDateTime());
         level->m_customerIDX = integer(cCustomerIDX);
         level->SetSortIndex(integer(cSortIndex));
+        // An ordinal outside its enumeration reads as the enumeration's fallback.
         level->SetWorkState(enumOf(integer(cWorkState), TWorkState::wsNone));
-        level->SetExternalRef(text(cExternalRef));
-        level->SetLockState(flag(cLockState));
         level->SetAdressDataExist(enumOf(integer(cAdressDataExist), TDataExistState::deUnknown));
         level->SetContactDataExist(enumOf(integer(cContactDataExist), TDataExistState::deUnknown));
         level->SetDrawingDataExist(enumOf(integer(cDrawingDataExist), TDataExistState::deUnknown));
@@ -358,9 +356,6 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         record(cDoStdTrimInfoIDX, &TLevel::SetDoStdOnTrimRounds);
         record(cWPParameterInfoIDX, &TLevel::SetWPParameterInfo);
         level->m_hygienicRoomTypeIDX = integer(cHygienicRoomTypeIDX);
-        level->SetHeight(real(cHeight));
-        level->SetWallPercentage(real(cWallPercentage));
-        level->SetWindowPercentage(real(cWindowPercentage));
         level->SetUniqueIDInternally(text(cUniqueID));
         level->SetCTBT(!flag(cDontCalcTrimBasedTime));
         if (const QString id = text(cWPBasisModelID); !id.isEmpty())
@@ -380,10 +375,7 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         if (const QString inits = text(cInspector); !inits.isEmpty())
             level->LoadInspectorID(inits);
         GetOwner(level, previous);
-    } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
-                        MapperFailureText(e));
-    }
+    });
 }
 
 void TLevelProxy::SetValues(TCustomPersistent *Obj)
@@ -394,45 +386,32 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
     TCustomer *customer = level->GetCustomerLevel();
     if (customer && customer != level)
         customer->Init();
+    TProxyNotifyer::SetValues(Obj); // the columns of the level's published properties
     TAttributeList &a = Attributes();
     auto integer = [&](int C, std::int32_t V) { a.GetItem(C)->SetAsInteger(V); };
     auto text = [&](int C, const QString &V) { a.GetItem(C)->SetAsString(V); };
     auto real = [&](int C, double V) { a.GetItem(C)->SetAsFloat(V); };
     auto flag = [&](int C, bool V) { a.GetItem(C)->SetAsBoolean(V); };
-    auto userID = [](const TBaseObject *Ref) { return Ref ? Ref->GetUserIDEx() : QString(); };
-    try {
+    // A linked object may have been looked up by its user ID and not read yet: its stored user ID
+    // is asked for (which reads it), else the row would lose the link.
+    auto userID = [](const TBaseObject *Ref) { return Ref && !Ref->GetEmptyInstance() ? Ref->GetUserID() : QString(); };
+    GuardedMapperCall(*this, "Error reading ", [&] {
         integer(cIDX, level->GetOID());
         integer(cLevelType, Ord(level->GetLevelType()));
         const TBaseObject *owner = level->OwnerRef();
         integer(cPrevious, owner && owner->GetOID() != -1 ? owner->GetOID() : 0);
         text(cUserIndex, level->GetUserIDEx());
-        text(cUserNumber, level->GetUserNumber());
         text(cName, level->GetText());
-        text(cShortName, level->GetShortName());
-        text(cNote, level->GetNote());
-        text(cComment, level->GetComment());
-        real(cAreaBrutto, level->GetAreaBrutto());
-        real(cAreaNetto, level->GetAreaNetto());
+        // The stored totals, not the getters' sums over the children (which would load them).
         real(cAreaTotalNetto, level->m_areaTotalNetto);
         real(cAreaTotalBrutto, level->m_areaTotalBrutto);
-        real(cCircumference, level->GetCircumference());
         integer(cFurnishLevel, level->GetFurnishLevel());
         text(cBasisModelID, userID(level->m_basisModel));
-        flag(cInclDailyFreqInPeriod1, level->GetIDFIP1());
-        flag(cInclDailyFreqInPeriod2, level->GetIDFIP2());
-        flag(cInclDailyFreqInPeriod3, level->GetIDFIP3());
-        flag(cCalcObjectBasedTime, level->GetCOBT());
-        flag(cCalcAreaBasedTime, level->GetCABT());
-        flag(cCalcSimpleBasedTime, level->GetCSBT());
         integer(cParameterInfoIDX, storedOID(level->m_parameterInfo));
         integer(cISOInfoIDX, storedOID(level->m_isoInfo));
-        a.GetItem(cInsertDateTime)->SetAsDateTime(level->GetCreateDateTime());
-        a.GetItem(cChangeDateTime)->SetAsDateTime(level->GetChangeDateTime());
         integer(cCustomerIDX, storedOID(customer));
-        integer(cSortIndex, level->m_sortIndex);
+        integer(cSortIndex, level->m_sortIndex); // as stored: the getter numbers a level without one
         integer(cWorkState, Ord(level->GetWorkState()));
-        text(cExternalRef, level->GetExternalRef());
-        flag(cLockState, level->GetLockState());
         integer(cAdressDataExist, Ord(level->m_adressDataExist));
         integer(cContactDataExist, Ord(level->m_contactDataExist));
         integer(cDrawingDataExist, Ord(level->m_drawingDataExist));
@@ -444,9 +423,6 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
         integer(cWPParameterInfoIDX, storedOID(level->m_wpParameterInfo));
         integer(cHygienicRoomTypeIDX, level->m_hygienicRoomTypeIDX);
         text(cInspector, userID(level->m_inspector)); // a person's user ID is its initials
-        real(cHeight, level->GetHeight());
-        real(cWallPercentage, level->GetWallPercentage());
-        real(cWindowPercentage, level->GetWindowPercentage());
         text(cUniqueID, level->GetUniqueID());
         flag(cDontCalcTrimBasedTime, !level->GetCTBT());
         text(cWPBasisModelID, userID(level->m_wpBasisModel));
@@ -460,10 +436,7 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
         flag(cExcludeSpringCleaningCalc, !level->GetIncludeSpringCleaningCalc());
         for (int rank = 0; rank < 3; ++rank)
             text(cNIRProfilePrimary + rank, userID(level->m_nirProfiles[std::size_t(rank)]));
-    } catch (const std::exception &e) {
-        throw Exception(QStringLiteral("Error reading ") + ClassName() + QStringLiteral(" with message: ") +
-                        MapperFailureText(e));
-    }
+    });
 }
 
 void TLevelProxy::InternalUpdate(TCustomPersistent *Obj)

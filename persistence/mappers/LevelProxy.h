@@ -44,6 +44,9 @@ public:
     TBaseObject *AddElement() override;
     const TClassInfo *GetObjectType(int AOID) override;
     QVariant GetOID(TCustomPersistent *Obj) override;
+    // The plain columns by the generic moves (the level's published properties); the hooks move
+    // the key, owner, name, records, references by user ID, inverted switches, bits and the
+    // columns whose stored state the getters or setters do not give as it is.
     void GetValues(TCustomPersistent *Obj) override;
     void InternalUpdate(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;

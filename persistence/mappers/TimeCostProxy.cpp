@@ -35,10 +35,11 @@ namespace {
 
 using F = TFieldType;
 
-// Positions of the root's columns, the same in every sum table.
-enum TRootColumn { cIDX, cOwnerIDX, cTimeCostType, cTimeCmin, cCost, RootColumnCount };
-// Positions of the level sums' own columns.
-enum TLevelSumColumn { cWorkPlanIDX = RootColumnCount, cPlanOrder, cLevelAreas };
+// Positions of the root's keys, the same in every sum table; the time, the cost, the areas and the
+// level sums' plan order are the sums' published properties.
+enum TRootColumn { cIDX, cOwnerIDX, cTimeCostType, RootColumnCount = 5 };
+// Position of the level sums' work plan.
+enum TLevelSumColumn { cWorkPlanIDX = RootColumnCount };
 
 // A + B × C with overflow checking.
 std::int32_t addProduct(std::int32_t A, std::int32_t B, std::int32_t C)
@@ -213,50 +214,14 @@ void TTimeCostProxy::AddAreaColumns(bool DirectLoad)
     TAttributeList &a = Attributes();
     for (const char *name : {"WorkingArea", "AvgWorkingArea", "ProductionArea", "AvgProductionArea"})
         a.AddAttribute(QLatin1String(name), F::ftFloat, 0, false, DirectLoad);
-    m_areas = true;
 }
 
-void TTimeCostProxy::ReadRoot(TTimeCost &Sum, const TAttributeList &Row)
+void TTimeCostProxy::ReadKeys(TTimeCost &Sum, TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType)
 {
-    TObjectType objectType;
-    TWorkType workType;
-    TPeriodType periodType;
-    UnpackTypes(Row.GetItem(cTimeCostType)->GetAsInteger(), objectType, workType, periodType);
-    ReadRoot(Sum, Row, objectType, workType, periodType);
-}
-
-void TTimeCostProxy::ReadRoot(TTimeCost &Sum, const TAttributeList &Row, TObjectType ObjectType, TWorkType WorkType,
-                              TPeriodType PeriodType)
-{
-    GetOwner(&Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
+    GetOwner(&Sum, Attributes().GetItem(cOwnerIDX)->GetAsInteger());
     Sum.SetPeriodType(PeriodType);
     Sum.SetObjectType(ObjectType);
     Sum.SetWorkType(WorkType);
-    // The time first: the domain derives the production areas when the working areas are set.
-    Sum.SetTime(Row.GetItem(cTimeCmin)->GetAsFloat());
-    Sum.SetCost(Row.GetItem(cCost)->GetAsFloat());
-}
-
-void TTimeCostProxy::ReadAreas(TTimeCost &Sum, const TAttributeList &Row, int From)
-{
-    Sum.SetWorkingArea(Row.GetItem(From)->GetAsFloat());
-    Sum.SetAvgWorkingArea(Row.GetItem(From + 1)->GetAsFloat());
-    Sum.SetProductionArea(Row.GetItem(From + 2)->GetAsFloat());
-    Sum.SetAvgProductionArea(Row.GetItem(From + 3)->GetAsFloat());
-}
-
-void TTimeCostProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
-{
-    ReadRoot(Sum, Row);
-    if (m_areas)
-        ReadAreas(Sum, Row, RootColumnCount);
-}
-
-void TTimeCostProxy::InitInstance(TTimeCost &Sum, const TAttributeList &Row)
-{
-    TMapperStateScope initializing(&Sum, {TBaseStateMember::bsInitializing});
-    const auto loaded = OnScopeExit([&Sum] { Sum.SetLoaded(true); });
-    InitObject(Sum, Row);
 }
 
 void TTimeCostProxy::GetValues(TCustomPersistent *Obj)
@@ -264,9 +229,12 @@ void TTimeCostProxy::GetValues(TCustomPersistent *Obj)
     auto *sum = ClassCast<TTimeCost>(Obj);
     if (!sum)
         return;
-    ReadRoot(*sum, Attributes());
-    if (m_areas)
-        ReadAreas(*sum, Attributes(), Attributes().GetCount() - 4);
+    TObjectType objectType;
+    TWorkType workType;
+    TPeriodType periodType;
+    UnpackTypes(Attributes().GetItem(cTimeCostType)->GetAsInteger(), objectType, workType, periodType);
+    ReadKeys(*sum, objectType, workType, periodType);
+    TProxyNotifyer::GetValues(Obj);
 }
 
 void TTimeCostProxy::SetValues(TCustomPersistent *Obj)
@@ -274,26 +242,12 @@ void TTimeCostProxy::SetValues(TCustomPersistent *Obj)
     auto *sum = ClassCast<TTimeCost>(Obj);
     if (!sum)
         return;
+    TProxyNotifyer::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
     TAttributeList &a = Attributes();
     const TBaseObject *owner = sum->OwnerRef();
-    a.GetItem(cIDX)->SetAsInteger(sum->GetOID());
     a.GetItem(cOwnerIDX)->SetAsInteger(owner ? owner->GetOID() : -1);
     a.GetItem(cTimeCostType)->SetAsInteger(PackTypes(*sum));
-    a.GetItem(cTimeCmin)->SetAsFloat(sum->GetTime());
-    a.GetItem(cCost)->SetAsFloat(sum->GetCost());
-    if (m_areas) {
-        const int from = a.GetCount() - 4;
-        a.GetItem(from)->SetAsFloat(sum->GetWorkingArea());
-        a.GetItem(from + 1)->SetAsFloat(sum->GetAvgWorkingArea());
-        a.GetItem(from + 2)->SetAsFloat(sum->GetProductionArea());
-        a.GetItem(from + 3)->SetAsFloat(sum->GetAvgProductionArea());
-    }
-}
-
-void TTimeCostPTProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
-{
-    setPlanType(Sum, GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
-    TTimeCostProxy::InitObject(Sum, Row);
 }
 
 void TTimeCostPTProxy::GetValues(TCustomPersistent *Obj)
@@ -318,30 +272,6 @@ void TLevelSumProxy::SetProperties()
     AddAreaColumns(true);
 }
 
-void TLevelSumProxy::readOwn(TLevelSum &Sum, const TAttributeList &Row, int WorkPlanAt, bool Assign)
-{
-    const std::int32_t plan = Row.GetItem(WorkPlanAt)->GetAsInteger();
-    TWorkPlan *workPlan = nullptr;
-    if (plan > 0 || Assign)
-        if (auto *plans = dynamic_cast<TProxyObject *>(GetMapperList() ? GetMapperList()->GetProxy(&TWorkPlan::StaticClassInfo()) : nullptr))
-            workPlan = plan > 0 ? static_cast<TWorkPlan *>(plans->CreateInstance(plan)) : nullptr;
-    if (Assign)
-        Sum.SetWorkPlan(workPlan);
-    else if (plan > 0)
-        Sum.InitWorkPlan(workPlan);
-    Sum.SetPlanOrder(Row.GetItem(WorkPlanAt + 1)->GetAsInteger());
-    ReadAreas(Sum, Row, WorkPlanAt + 2);
-}
-
-void TLevelSumProxy::InitObject(TTimeCost &Sum, const TAttributeList &Row)
-{
-    attachLevelOwner(*this, &Sum, Row.GetItem(cOwnerIDX)->GetAsInteger());
-    setPlanType(Sum, GetPlanType(Row.GetItem(cTimeCostType)->GetAsInteger()));
-    ReadRoot(Sum, Row);
-    if (auto *levelSum = ClassCast<TLevelSum>(&Sum))
-        readOwn(*levelSum, Row, cWorkPlanIDX, true);
-}
-
 void TLevelSumProxy::GetValues(TCustomPersistent *Obj)
 {
     auto *sum = ClassCast<TLevelSum>(Obj);
@@ -356,8 +286,12 @@ void TLevelSumProxy::GetValues(TCustomPersistent *Obj)
     TPlanType planType;
     OWPPToTypes(a.GetItem(cTimeCostType)->GetAsInteger(), objectType, workType, periodType, planType);
     sum->SetPlanType(planType);
-    ReadRoot(*sum, a, objectType, workType, periodType);
-    readOwn(*sum, a, a.GetCount() - 6, false);
+    ReadKeys(*sum, objectType, workType, periodType);
+    TProxyNotifyer::GetValues(Obj);
+    if (const std::int32_t plan = a.GetItem(cWorkPlanIDX)->GetAsInteger(); plan > 0) {
+        auto *plans = dynamic_cast<TProxyObject *>(GetMapperList() ? GetMapperList()->GetProxy(&TWorkPlan::StaticClassInfo()) : nullptr);
+        sum->InitWorkPlan(plans ? static_cast<TWorkPlan *>(plans->CreateInstance(plan)) : nullptr);
+    }
 }
 
 void TLevelSumProxy::SetValues(TCustomPersistent *Obj)
@@ -366,10 +300,8 @@ void TLevelSumProxy::SetValues(TCustomPersistent *Obj)
     auto *sum = ClassCast<TLevelSum>(Obj);
     if (!sum)
         return;
-    TAttributeList &a = Attributes();
     const TWorkPlan *plan = sum->GetWorkPlan();
-    a.GetItem(cWorkPlanIDX)->SetAsInteger(plan && plan->GetOID() > 0 ? plan->GetOID() : -1);
-    a.GetItem(cPlanOrder)->SetAsInteger(sum->GetPlanOrder());
+    Attributes().GetItem(cWorkPlanIDX)->SetAsInteger(plan && plan->GetOID() > 0 ? plan->GetOID() : -1);
 }
 
 void TLevelSumProxy::GetOwner(TBaseObject *Obj, std::int32_t OwnerOID) { attachLevelOwner(*this, Obj, OwnerOID); }

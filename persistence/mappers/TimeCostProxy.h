@@ -10,7 +10,6 @@ namespace kv {
 
 class TTimeCost;
 class TLevelSum;
-class TAttributeList;
 
 // The family's root: the five columns every sum table starts with, and the plain packing.
 class TTimeCostProxy : public TProxyNotifyer {
@@ -37,30 +36,20 @@ public:
     // Not while the calculation bracket writes the sum: a sum cleared to zero is written with
     // zeros once and deleted by the next bracket that leaves it empty.
     bool IsEmpty(TCustomPersistent *Obj) override;
-    // Fills Sum from Row (a column list in this mapper's declaration order).
-    virtual void InitObject(TTimeCost &Sum, const TAttributeList &Row);
-    // InitObject inside the initializing state; the sum is marked loaded afterwards, also on an exception.
-    void InitInstance(TTimeCost &Sum, const TAttributeList &Row);
 
     QString GetUserIDName() override { return {}; }
     void SetProperties() override;
+    // The time, the cost and the areas by the generic moves (the sums' published properties); the
+    // hooks move the key, the owner and the packed types.
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
 
 protected:
     // Declares the four area columns after the others.
     void AddAreaColumns(bool DirectLoad);
-    // The root's part of InitObject and of GetValues (Row holds the declared columns).
-    void ReadRoot(TTimeCost &Sum, const TAttributeList &Row);
-    // The same with the parts of TimeCostType unpacked by the caller, as UnpackTypes gives them.
-    void ReadRoot(TTimeCost &Sum, const TAttributeList &Row, TObjectType ObjectType, TWorkType WorkType,
-                  TPeriodType PeriodType);
-    // The four areas from positions From … From + 3 of Row.
-    static void ReadAreas(TTimeCost &Sum, const TAttributeList &Row, int From);
-    bool HasAreas() const { return m_areas; }
-
-private:
-    bool m_areas = false;
+    // The owner of the current row and the parts of TimeCostType, unpacked by the caller as
+    // UnpackTypes gives them.
+    void ReadKeys(TTimeCost &Sum, TObjectType ObjectType, TWorkType WorkType, TPeriodType PeriodType);
 };
 
 // Sums that also carry their plan type in TimeCostType.
@@ -78,7 +67,6 @@ public:
     void UnpackTypes(std::int32_t Value, TObjectType &ObjectType, TWorkType &WorkType, TPeriodType &PeriodType) override;
     std::int32_t PackTypes(const TTimeCost &Sum) override;
     bool ValidKey(std::int32_t Value) override;
-    void InitObject(TTimeCost &Sum, const TAttributeList &Row) override;
     void GetValues(TCustomPersistent *Obj) override;
 };
 
@@ -89,7 +77,7 @@ public:
     using TTimeCostPTProxy::TTimeCostPTProxy;
 
     void SetProperties() override;
-    void InitObject(TTimeCost &Sum, const TAttributeList &Row) override;
+    // The plan order by the generic moves; the hooks move the work plan.
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
     // The owning level, made with the class its row has (TCustomer, TRoom or TLevel).
@@ -104,9 +92,6 @@ public:
     void DoAfterExport(QString &Line, TCustomPersistent *Obj) override;
     // Reads the line; the sum of a customer that is not being imported loses its work plan.
     void DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj) override;
-
-private:
-    void readOwn(TLevelSum &Sum, const TAttributeList &Row, int WorkPlanAt, bool Assign);
 };
 
 // The level sums of one work plan, selected by WorkPlanIDX: the objects are the level-sum mapper's.

@@ -12,6 +12,8 @@
 #include "domain/planning/TimeCosts.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/PeriodProfiles.h"
@@ -193,6 +195,12 @@ TEST_P(LevelTreeTablesTest, StoredTwoCustomerTreeLoadsThroughTheFacadeAsItWasInM
                 add(owner, LT::ltRoom, owner->GetUserID() + QStringLiteral("-R%1").arg(r))->SetAreaNetto(10.0 * r);
         }
     }
+    // Settings stored in columns named otherwise than their properties.
+    auto *first = static_cast<TCustomer *>(top->GetItem(0));
+    first->SetFreqSplitMultiplyDivideSpring(3);
+    first->SetBasisRoundGraphicsText(QStringLiteral("basis"));
+    first->SetTrimRoundGraphicsTextAfter(QStringLiteral("after"));
+    first->SetWeekPlanningSelectedPeriod(true);
     db.List->Update(nullptr);
     const QStringList inMemory = treeLines(*top);
     // C1: customer, building, 2 floors of 3 rooms; C2: the same and a floor part on each floor.
@@ -200,8 +208,17 @@ TEST_P(LevelTreeTablesTest, StoredTwoCustomerTreeLoadsThroughTheFacadeAsItWasInM
 
     reload();
     dropTree();
-    EXPECT_EQ(treeLines(*TPDList::GetInstance()->GetLevelList()).join(u'\n').toStdString(),
-              inMemory.join(u'\n').toStdString());
+    TBaseList *tree = TPDList::GetInstance()->GetLevelList();
+    EXPECT_EQ(treeLines(*tree).join(u'\n').toStdString(), inMemory.join(u'\n').toStdString());
+    TCustomer *loaded = nullptr;
+    for (int i = 0; i < tree->GetCount(); ++i)
+        if (tree->GetItem(i)->GetUserID() == QStringLiteral("C1"))
+            loaded = static_cast<TCustomer *>(tree->GetItem(i));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetFreqSplitMultiplyDivideSpring(), 3);
+    EXPECT_EQ(loaded->GetBasisRoundGraphicsText(), QStringLiteral("basis"));
+    EXPECT_EQ(loaded->GetTrimRoundGraphicsTextAfter(), QStringLiteral("after"));
+    EXPECT_TRUE(loaded->GetWeekPlanningSelectedPeriod());
 }
 
 TEST_P(LevelTreeTablesTest, LevelParentsComeOncePerKindOfChildInTheColumnsAsked)
@@ -284,6 +301,54 @@ TEST_P(LevelTreeTablesTest, InspectorIsStoredByInitialsAndComesBackAsTheCustomer
     auto *loaded = static_cast<TLevel *>(levels().CreateInstanceOf(TRoom::StaticClassInfo(), room));
     ASSERT_NE(loaded->GetInspector(), nullptr);
     EXPECT_EQ(loaded->GetInspector()->GetOID(), personOID);
+}
+
+// A fresh run finds a level's basis models and inspector as stored objects looked up by user ID but
+// not read yet: writing the level for another field must keep the links.
+TEST_P(LevelTreeTablesTest, LinksLookedUpButNotReadSurviveAWriteOfAnotherField)
+{
+    const TTree t = build();
+    auto *set = db.Make<TBasisSet>();
+    set->SetUserID(QStringLiteral("B1"));
+    db.List->Update(nullptr);
+    static_cast<TCustomer *>(t.Customer)->SetBasisSet(set);
+    auto *model = static_cast<TBasisModel *>(set->GetBasisModelList()->Add());
+    model->SetUserID(QStringLiteral("BM1"));
+    auto *windows = static_cast<TBasisModel *>(set->GetBasisModelList()->Add());
+    windows->SetUserID(QStringLiteral("WM1"));
+    auto *person = static_cast<TPersonnel *>(db.MapperOf(TPersonnel::StaticClassInfo()).CreateInstance(0));
+    person->BeginInit();
+    person->SetOwner(t.Customer);
+    person->EndInit();
+    person->SetInits(QStringLiteral("AN"));
+    db.List->Update(nullptr);
+    TLevel *room = t.Rooms[0];
+    room->SetBasisModel(model);
+    room->SetWPBasisModel(windows);
+    room->SetInspector(person);
+    db.List->Update(nullptr);
+    const std::int32_t oid = room->GetOID();
+    ASSERT_EQ(db.Level(oid, "BasisModelID").toString(), QStringLiteral("BM1"));
+
+    // Down the tree as the program opens it, so that the room finds its customer's basis set.
+    TLevel *loaded = static_cast<TLevel *>(reload()->GetItem(0));
+    for (int depth = 0; depth < 3; ++depth)
+        loaded = loaded->GetLevelList()->GetItems(0);
+    loaded = static_cast<TLevel *>(loaded->GetLevelList()->GetItemByID(oid, false));
+    ASSERT_NE(loaded, nullptr);
+    // On SQLite each link is the stored object itself, looked up but not read (the case that lost
+    // them); the server's tree load may keep a basis model as its placeholder by user ID.
+    for (TBaseObject *link : {loaded->GetBasisModel(), loaded->GetWPBasisModel(), loaded->GetInspector()}) {
+        ASSERT_NE(link, nullptr);
+        if (GetParam() == TStoreFlavour::sqlite)
+            EXPECT_GT(link->GetOID(), 0) << "resolved to the stored object";
+    }
+    loaded->SetNote(QStringLiteral("changed"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(oid, "Note").toString(), QStringLiteral("changed"));
+    EXPECT_EQ(db.Level(oid, "BasisModelID").toString(), QStringLiteral("BM1"));
+    EXPECT_EQ(db.Level(oid, "WPBasisModelID").toString(), QStringLiteral("WM1"));
+    EXPECT_EQ(db.Level(oid, "Inspector").toString(), QStringLiteral("AN"));
 }
 
 TEST_P(LevelTreeTablesTest, OwnerOfNoneOrAnUnstoredOwnerIsStoredAsZero)
