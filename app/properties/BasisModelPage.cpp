@@ -1,5 +1,7 @@
 #include "app/properties/BasisModelPage.h"
 
+#include "app/calc/UCalcElements.h"
+#include "app/calc/UCalcRoom.h"
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/masterdata/FraPgmCode.h"
@@ -295,6 +297,9 @@ void TBasisModelPage::showParameterNames(TBasisModel *Model)
 
 void TBasisModelPage::fnParamValidChange(int N, QObject *Sender)
 {
+    // Before recording, which previews at once.
+    if (!m_host.IsBusy(0) && !m_host.IsBusy(3) && !m_host.ReplayControl())
+        m_paramShown[size_t(N - 1)] = true;
     if (Note(Sender, true, [this, N](QObject *S) { fnParamValidChange(N, S); }) == TStep::Replay)
         m_host.ReplayLevel()->GetParameterInfo()->SetParameterValue(N, fnParam[size_t(N - 1)]->Value());
 }
@@ -329,6 +334,8 @@ void TBasisModelPage::ApplyFloorDefaults(TFloorObject *Floor)
         return;
     TBusy busy(m_host, 3);
     ShowFloorObjectMethods(Floor);
+    // The chosen floor's methods are the edit now.
+    m_methodShown.fill(true);
 }
 
 void TBasisModelPage::cbMethodEnter(TGridBox &Box)
@@ -344,6 +351,10 @@ void TBasisModelPage::cbMethodEnter(TGridBox &Box)
 
 void TBasisModelPage::cbMethodChange(QObject *Sender)
 {
+    if (!m_host.IsBusy(0) && !m_host.IsBusy(3) && !m_host.ReplayControl())
+        for (std::size_t s = 0; s < cbMethod.size(); ++s)
+            if (cbMethod[s] == Sender)
+                m_methodShown[s] = true;
     if (Note(Sender, true, [this](QObject *S) { cbMethodChange(S); }) == TStep::Replay) {
         TLevel *level = m_host.ReplayLevel();
         auto *box = dynamic_cast<TGridBox *>(m_host.ReplayControl() ? m_host.ReplayControl() : Sender);
@@ -437,6 +448,52 @@ void TBasisModelPage::Fill(TLevel *Level)
     ShowFloorRelationMethods(relation);
     for (int p = 1; p <= 3; ++p)
         EnableFloorMethods(p);
+    m_methodShown.fill(true);
+    m_paramShown.fill(true);
+}
+
+void TBasisModelPage::FillMulti()
+{
+    m_methodShown.fill(false);
+    m_paramShown.fill(false);
+}
+
+void TBasisModelPage::FeedFloorMethods(calc::TCalcRoom &Preview, TLevel *Current) const
+{
+    TFloorRelation *relation = Current && !m_host.IsAddingLevel() ? Current->GetFloorRelation() : nullptr;
+    calc::TCalcElements &rows = Preview.GetElements();
+    for (std::size_t s = 0; s < cbMethod.size(); ++s) {
+        const TModelFloorType slot = slotOf(cbMethod[s]);
+        const bool shown = m_methodShown[s] || m_host.IsAddingLevel();
+        const QString text = shown ? cbMethod[s]->text().trimmed() : relation ? idOf(relation->GetTheMethod(slot)) : QString();
+        // An unchanged slot keeps its row as the level loaded it (with the line's own frequency).
+        if (!rows.ModelFloorIDChanged(slot, text))
+            continue;
+        rows.DeleteModelFloorRow(slot);
+        if (!text.isEmpty())
+            rows.AddFloorMethod(slot, text, Preview.OwnRowKind());
+    }
+}
+
+void TBasisModelPage::FeedParameters(calc::TCalcRoom &Preview, TLevel *Current) const
+{
+    TParameterInfo *stored = Current && !m_host.IsAddingLevel() ? Current->GetParameterInfo() : nullptr;
+    using TSetter = void (calc::TCalcModel::*)(double);
+    static constexpr TSetter setters[ParameterCount] = {
+        &calc::TCalcModel::SetParam1Value,  &calc::TCalcModel::SetParam2Value,  &calc::TCalcModel::SetParam3Value,
+        &calc::TCalcModel::SetParam4Value,  &calc::TCalcModel::SetParam5Value,  &calc::TCalcModel::SetParam6Value,
+        &calc::TCalcModel::SetParam7Value,  &calc::TCalcModel::SetParam8Value,  &calc::TCalcModel::SetParam9Value,
+        &calc::TCalcModel::SetParam10Value, &calc::TCalcModel::SetParam11Value, &calc::TCalcModel::SetParam12Value,
+        &calc::TCalcModel::SetParam13Value, &calc::TCalcModel::SetParam14Value, &calc::TCalcModel::SetParam15Value,
+        &calc::TCalcModel::SetParam16Value, &calc::TCalcModel::SetParam17Value, &calc::TCalcModel::SetParam18Value,
+        &calc::TCalcModel::SetParam19Value, &calc::TCalcModel::SetParam20Value};
+    for (int n = 0; n < ParameterCount; ++n) {
+        const bool shown = m_paramShown[size_t(n)] || m_host.IsAddingLevel();
+        if (!shown && !stored)
+            continue;
+        const double value = shown ? fnParam[size_t(n)]->Value() : stored->GetParameterValue(n + 1);
+        (Preview.*setters[n])(value);
+    }
 }
 
 bool TBasisModelPage::eventFilter(QObject *Watched, QEvent *Event)

@@ -15,6 +15,9 @@ class QToolButton;
 
 namespace kv {
 
+namespace calc {
+class TCalcRoom;
+}
 class TAreaPage;
 class TBasisModel;
 class TFloorObject;
@@ -83,6 +86,13 @@ public:
 
     // Shows the level's model, parameters, floor and methods (none: empty) without recording anything.
     void Fill(TLevel *Level);
+    // Several levels selected: the parameters and methods keep what they showed, which need not be
+    // the current level's, so the preview takes them only once they are changed.
+    void FillMulti();
+    // The preview's floor methods and parameters: what the boxes and edits show where it stands for
+    // the current level (or was changed since), else the level's own.
+    void FeedFloorMethods(calc::TCalcRoom &Preview, TLevel *Current) const;
+    void FeedParameters(calc::TCalcRoom &Preview, TLevel *Current) const;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -93,6 +103,9 @@ private:
     void showParameterNames(TBasisModel *Model);
 
     TPages m_pages;
+    // Whether a method box or parameter edit shows what the preview is to take.
+    std::array<bool, MethodCount> m_methodShown{};
+    std::array<bool, ParameterCount> m_paramShown{};
 };
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "app/properties/BasisSetBox.h"
 
+#include "app/shell/bases/Observers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/timestandards/BasisSet.h"
@@ -43,6 +44,15 @@ TBasisSetBox::TBasisSetBox(TMainForm &Form) : QObject(&Form), m_form(Form)
         layout->insertLayout(0, row);
     connect(m_box, qOverload<int>(&QComboBox::activated), this, [this] { Changed(); });
     page->installEventFilter(this);
+    // Observers register with the collector; a window made without one has none.
+    if (Form.PD().GetCollector()) {
+        // It goes with the box, which goes before this.
+        auto *observer = new shell::TObserver(m_box);
+        observer->setObjectName(QStringLiteral("obBasisSet2"));
+        observer->SetPDClassName(QStringLiteral("TBasisSet"));
+        observer->SetAssociateControl(m_box);
+        observer->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { obBasisSet2Update(Obj, Kind); };
+    }
 }
 
 bool TBasisSetBox::eventFilter(QObject *Watched, QEvent *Event)
@@ -53,19 +63,28 @@ bool TBasisSetBox::eventFilter(QObject *Watched, QEvent *Event)
     return QObject::eventFilter(Watched, Event);
 }
 
-void TBasisSetBox::Fill()
+void TBasisSetBox::Fill() { fill(m_form.GetCurrentBasisSet(), nullptr); }
+
+void TBasisSetBox::obBasisSet2Update(TObject *Obj, TUpdateType Kind)
+{
+    if (!m_box)
+        return;
+    // A deleted set is told about while its list still holds it.
+    fill(setOf(*m_box, m_box->currentIndex()), Kind == TUpdateType::utDelete ? Obj : nullptr);
+}
+
+void TBasisSetBox::fill(const TBasisSet *Chosen, const TObject *Leaving)
 {
     if (!m_box)
         return;
     const QSignalBlocker block(m_box);
     m_box->clear();
-    TBasisSet *current = m_form.GetCurrentBasisSet();
     int chosen = -1;
     if (TBasisSetList *sets = m_form.PD().GetBasisSetList())
         for (int i = 0; i < sets->GetCount(); ++i)
-            if (TBasisSet *set = sets->GetItems(i)) {
+            if (TBasisSet *set = sets->GetItems(i); set && set != Leaving) {
                 m_box->addItem(set->GetUserID(), QVariant::fromValue(static_cast<void *>(set)));
-                if (set == current)
+                if (set == Chosen)
                     chosen = m_box->count() - 1;
             }
     m_box->setCurrentIndex(chosen);

@@ -7,6 +7,8 @@
 // OWNERSHIP: made by the property pages, a child of the main window; its widgets belong to the
 // page.
 
+#include "domain/vocabulary/StateEnums.h"
+
 #include <QObject>
 
 class QComboBox;
@@ -14,7 +16,9 @@ class QLineEdit;
 
 namespace kv {
 
+class TBasisSet;
 class TMainForm;
+class TObject;
 
 class TBasisSetBox : public QObject {
 public:
@@ -26,11 +30,16 @@ public:
     void Fill();
     // The user chose an item (also the chosen one again).
     void Changed();
+    // A basis set was stored, added or deleted: the list is read again and the set the box
+    // showed stays chosen (none once it is deleted).
+    void obBasisSet2Update(TObject *Obj, TUpdateType Kind);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // Lists the domain's sets but Leaving, Chosen chosen when listed.
+    void fill(const TBasisSet *Chosen, const TObject *Leaving);
     void selectFirstNode();
 
     TMainForm &m_form;

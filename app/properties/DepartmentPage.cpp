@@ -113,7 +113,22 @@ void TDepartmentPage::FillDepartmentBox(TCustomGridBox &Box)
         return;
     const int tag = Box.property("Tag").toInt();
     TBusy busy(m_host, 3);
-    TStdFunctions::FillGridBox(Box, tag >= 1 && tag <= Count ? customer->DepartmentList(typeOf(tag - 1)) : nullptr);
+    Box.Items().Clear();
+    AddDepartmentItems(Box.Items(), tag >= 1 && tag <= Count ? customer->DepartmentList(typeOf(tag - 1)) : nullptr);
+    Box.UpdateItemIndexFromText();
+}
+
+void TDepartmentPage::AddDepartmentItems(components::TGridBoxStrings &Items, TDepartmentList *List)
+{
+    const auto quoted = [](QString Text) { return QLatin1Char('"') + Text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+    const int count = List ? List->GetCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        TDepartment *department = List->GetItems(i);
+        if (!department)
+            continue;
+        Items.AddObject(quoted(department->GetUserID()) + QLatin1Char(' ') + quoted(department->GetText()), department);
+        AddDepartmentItems(Items, department->GetDepartmentList());
+    }
 }
 
 void TDepartmentPage::DepartmentIDDblClick(QObject *Sender)

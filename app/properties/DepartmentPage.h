@@ -20,6 +20,7 @@ class TDepartment;
 class TDepartmentList;
 namespace components {
 class TCustomGridBox;
+class TGridBoxStrings;
 class TGridBox;
 }
 
@@ -44,9 +45,12 @@ public:
     void gbDepChange(int Index, QObject *Sender);
     // The enter hook of the ten boxes.
     void gbDepartmentEnter(QObject *Sender);
-    // Fills the box with the customer's departments of its type, unless its list is open or no
-    // customer is selected, and selects the item of its text.
+    // Fills the box with the customer's departments of its type and their sub-departments, unless
+    // its list is open or no customer is selected, and selects the item of its text.
     void FillDepartmentBox(components::TCustomGridBox &Box);
+    // Appends every department of List and after each its sub-departments, depth first, as the
+    // quoted user ID and text with the department as the item's object.
+    static void AddDepartmentItems(components::TGridBoxStrings &Items, TDepartmentList *List);
     // The picker for the letter of the sender's "Tag" (modulo 128, 1 = A … 10 = J); OK puts the
     // chosen department into that letter's box, which records the change.
     void DepartmentIDDblClick(QObject *Sender);

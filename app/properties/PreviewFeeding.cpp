@@ -8,9 +8,11 @@
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/properties/AreaPage.h"
+#include "app/properties/BasisModelPage.h"
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/FactorPage.h"
 #include "app/properties/MultiSelection.h"
+#include "app/properties/ServiceLevelPage.h"
 #include "app/properties/WindowCleaningPage.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/levels/Departments.h"
@@ -119,6 +121,7 @@ void TPropertyPages::FeedPreviewLevelInputs(calc::TCalcRoom &Preview)
     TBaseObject *stored = m_form.IsAddingLevel() ? nullptr : storedFloor(current);
     Preview.StoreFloor(dynamic_cast<TFloorObject *>(stored));
     Preview.SetFloor(dynamic_cast<TFloorObject *>(boxObject(dynamic_cast<TCustomGridBox *>(controls.Floor.data()), stored)));
+    m_basisModel->FeedFloorMethods(Preview, current);
 }
 
 void TPropertyPages::FeedPreviewSwitches(calc::TCalcRoom &Preview)
@@ -145,6 +148,8 @@ void TPropertyPages::FeedPreviewSwitches(calc::TCalcRoom &Preview)
         if (const QAbstractButton *box = controls.Switches[i])
             (Preview.*kSwitchInputs[i].Set)(box->isChecked());
     m_windowCleaning->FeedPreview(Preview);
+    m_serviceLevel->FeedPreview(Preview, current);
+    m_basisModel->FeedParameters(Preview, current);
     for (int i = 0; i < TDepartmentPage::Count; ++i)
         (Preview.*kDepartmentInputs[i])(m_departments->DepartmentForPreview(i, current));
 }

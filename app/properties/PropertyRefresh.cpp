@@ -144,11 +144,13 @@ void TPropertyPages::FillPropertyPages(bool WithTimes)
         const std::vector<TLevel *> levels = m_form.GetSelectedLevels();
         m_keyInfo->FillMulti(levels);
         fillModelMulti(levels);
+        m_basisModel->FillMulti();
         m_departments->FillMulti(levels);
         m_factors->FillMulti(levels);
         m_areas->FillFurnishLevelMulti(levels);
         fillFloorMulti(levels);
         fillOtherPage(level);
+        m_serviceLevel->FillMulti(levels);
         m_quality->FillMulti(levels);
         // Several levels' window data are not shown as one; the preview keeps each level's own.
         m_windowCleaning->Fill(nullptr);

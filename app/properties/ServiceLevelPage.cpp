@@ -1,7 +1,9 @@
 #include "app/properties/ServiceLevelPage.h"
 
+#include "app/calc/UCalcRoom.h"
 #include "app/components/values/GridBox.h"
 #include "app/masterdata/FraPgmCode.h"
+#include "app/properties/MultiSelection.h"
 #include "app/properties/QualityPage.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/Customers.h"
@@ -349,6 +351,9 @@ void TServiceLevelPage::FrPgmCodeEnter(int Period)
 
 void TServiceLevelPage::FrPgmCodeChange(int Period, QObject *Sender)
 {
+    // Before recording, which previews at once.
+    if (!m_host.IsBusy(0) && !m_host.IsBusy(3) && !m_host.ReplayControl())
+        m_codesShown[size_t(Period)] = true;
     if (Note(Sender, true, [this, Period](QObject *S) { FrPgmCodeChange(Period, S); }) != TStep::Replay)
         return;
     const TFrPgmCode &frame = *FrPgmCode[size_t(Period)];
@@ -527,6 +532,93 @@ void TServiceLevelPage::Fill(TLevel *Level)
         RefreshDifferenceMarks(Level);
     else
         HideInfoLabels();
+    m_codesShown.fill(true);
+}
+
+void TServiceLevelPage::FillMulti(const std::vector<TLevel *> &Levels)
+{
+    TBusy busy(m_host, 3);
+    const auto serviceOf = [](TLevel *L) { return L->GetServiceInfo(); };
+    QString profileID = kCombineTextStart, profileText = kCombineTextStart;
+    for (TLevel *level : Levels) {
+        TServiceInfo *service = serviceOf(level);
+        TServiceProfile *profile = service ? service->GetServiceProfile() : nullptr;
+        const bool real = profile && profile->GetOID() != -1;
+        CombineText(real ? profile->GetUserID() : QString(), profileID);
+        CombineText(real ? profile->GetText() : QString(), profileText);
+    }
+    cbServProfID->setText(profileID);
+    cbServProfID->UpdateItemIndexFromText();
+    edServProfTxt->setText(profileText);
+    for (int p = 0; p < 3; ++p) {
+        QString pgm = kCombineTextStart, alt = kCombineTextStart;
+        for (TLevel *level : Levels) {
+            CombineText(pgmText(level->GetProgramInfo(), p, false), pgm);
+            CombineText(pgmText(level->GetProgramInfo(), p, true), alt);
+        }
+        KeyInfo_Pgm[size_t(p)]->setText(pgm);
+        KeyInfo_AltPgm[size_t(p)]->setText(alt);
+        FrPgmCode[size_t(p)]->SetPeriodDays(31);
+    }
+    for (int k = 0; k < KindCount; ++k) {
+        cbFreqIDEnter(k);
+        QString id = kCombineTextStart, text = kCombineTextStart;
+        for (TLevel *level : Levels) {
+            TServiceInfo *service = serviceOf(level);
+            TFreqProfile *freq = service ? service->GetFreqProfile(kKinds[k].Type) : nullptr;
+            CombineText(idOf(freq), id);
+            CombineText(textOf(freq), text);
+        }
+        cbFreqID[size_t(k)]->setText(id);
+        cbFreqID[size_t(k)]->UpdateItemIndexFromText();
+        edFreqName[size_t(k)]->setText(text);
+    }
+    m_codesShown.fill(false);
+}
+
+void TServiceLevelPage::FeedPreview(calc::TCalcRoom &Preview, TLevel *Current)
+{
+    const bool adding = m_host.IsAddingLevel();
+    TProgramInfo *program = Current && !adding ? Current->GetProgramInfo() : nullptr;
+    using TSetter = void (calc::TCalcModel::*)(std::int8_t);
+    static constexpr TSetter setters[3][3] = {
+        {&calc::TCalcModel::SetP1Days, &calc::TCalcModel::SetP1ThoFlo, &calc::TCalcModel::SetP1ThoInv},
+        {&calc::TCalcModel::SetP2Days, &calc::TCalcModel::SetP2ThoFlo, &calc::TCalcModel::SetP2ThoInv},
+        {&calc::TCalcModel::SetP3Days, &calc::TCalcModel::SetP3ThoFlo, &calc::TCalcModel::SetP3ThoInv}};
+    for (int p = 0; p < 3; ++p) {
+        std::array<std::int8_t, 3> codes{};
+        if (m_codesShown[size_t(p)] || adding) {
+            const TFrPgmCode &frame = *FrPgmCode[size_t(p)];
+            codes = {frame.GetDays(), frame.GetFloorThorough(), frame.GetInventoryThorough()};
+        } else if (program) {
+            codes = {program->GetDays(kPeriods[p]), program->GetThoFlo(kPeriods[p]), program->GetThoInv(kPeriods[p])};
+        } else {
+            continue;
+        }
+        for (int part = 0; part < 3; ++part)
+            (Preview.*setters[p][part])(codes[size_t(part)]);
+    }
+    using TFreqSetter = void (calc::TCalcModel::*)(TFreqProfile *);
+    static constexpr TFreqSetter freqSetters[KindCount] = {
+        &calc::TCalcModel::SetFloFreqID, &calc::TCalcModel::SetInvFreqID, &calc::TCalcModel::SetWalFreqID,
+        &calc::TCalcModel::SetCeiFreqID, &calc::TCalcModel::SetSupFreqID, &calc::TCalcModel::SetWinFreqID,
+        &calc::TCalcModel::SetOutFreqID};
+    TServiceInfo *service = Current && !adding ? Current->GetServiceInfo() : nullptr;
+    for (int k = 0; k < KindCount; ++k) {
+        TFreqProfile *stored = service ? service->GetFreqProfile(kKinds[k].Type) : nullptr;
+        TGridBox &box = *cbFreqID[size_t(k)];
+        TFreqProfile *shown = nullptr;
+        if (box.text() == kDifferingText) {
+            shown = stored;
+        } else if (!box.text().isEmpty()) {
+            cbFreqIDEnter(k);
+            shown = dynamic_cast<TFreqProfile *>(box.GetSelectedObject());
+            // A profile outside the set's list (or without a list) is still the level's own.
+            if ((!shown || shown->GetUserID() != box.text()) && stored && stored->GetUserID() == box.text())
+                shown = stored;
+        }
+        (Preview.*freqSetters[k])(shown);
+    }
 }
 
 bool TServiceLevelPage::eventFilter(QObject *Watched, QEvent *Event)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +20,9 @@ class QToolButton;
 
 namespace kv {
 
+namespace calc {
+class TCalcRoom;
+}
 class TFrPgmCode;
 class TBasisSet;
 class TProgramCodeList;
@@ -106,6 +110,12 @@ public:
     void HideInfoLabels();
     // Shows the level's service level (none: empty) without recording anything.
     void Fill(TLevel *Level);
+    // Several levels: their common service profile, program codes and frequency profiles, or the
+    // differs marker; the program-code frames keep what they showed.
+    void FillMulti(const std::vector<TLevel *> &Levels);
+    // The preview's program codes and frequency profiles as shown; where a frame does not stand for
+    // the current level (several selected, unchanged) or a box shows the marker, the level's own.
+    void FeedPreview(calc::TCalcRoom &Preview, TLevel *Current);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -120,6 +130,8 @@ private:
     TQualityPage &m_quality;
     // The factor edit the popup was opened on; none from elsewhere.
     QSpinBox *m_popupFactor = nullptr;
+    // Whether a program-code frame shows what the preview is to take.
+    std::array<bool, 3> m_codesShown{};
 };
 
 } // namespace kv

@@ -4,6 +4,8 @@
 // a method box writes into its slot only a method of the level's floor.
 #include "app/properties/tests/PagesFixture.h"
 
+#include "app/calc/UCalcElements.h"
+#include "app/calc/UCalcRoom.h"
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/properties/BasisModelPage.h"
@@ -270,6 +272,59 @@ TEST_F(BasisModelPageTest, AMethodBoxWritesOnlyAMethodOfTheLevelsFloorIntoItsSlo
                   EXPECT_EQ(methodBox(M::mftNormalMet1P3).text(), QStringLiteral("WET"));
                   Form.btnOKClick();
                   EXPECT_EQ(methodOf(room(2), M::mftNormalMet1P3), QStringLiteral("WET"));
+              }),
+              0);
+}
+
+// The method boxes go into the preview slot by slot: an unchanged room keeps its loaded rows, a
+// changed box replaces its slot's row, an emptied one removes it; with several rooms selected the
+// focused room's own methods go in until a box is changed.
+TEST_F(BasisModelPageTest, ThePreviewTakesTheShownFloorMethodsSlotBySlot)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  room(0)->SetNewFloor(lino);
+                  room(1)->SetNewFloor(lino);
+                  TCalculableCustomer::flush();
+                  calc::TCalcRoom &preview = Form.PreviewCalc();
+                  const auto slot = [&](M Slot) { return preview.GetElements().GetModelFloorIDText(Slot); };
+                  select(room(0));
+                  Form.RecalcRoomFromEdits(room(0));
+                  ASSERT_EQ(slot(M::mftNormalMet1P1), QStringLiteral("WET")) << "as the room loaded it";
+                  const int rows = preview.GetElements().Count();
+                  Form.RecalcRoomFromEdits(room(0));
+                  EXPECT_EQ(preview.GetElements().Count(), rows) << "nothing changed, nothing added";
+
+                  TGridBox &first = methodBox(M::mftNormalMet1P1);
+                  page().cbMethodEnter(first);
+                  ASSERT_TRUE(pick(first, QStringLiteral("DRY")));
+                  EXPECT_EQ(slot(M::mftNormalMet1P1), QStringLiteral("DRY"));
+                  TGridBox &trim = methodBox(M::mftTrimMet1P2);
+                  page().cbMethodEnter(trim);
+                  ASSERT_TRUE(pick(trim, QStringLiteral("WET")));
+                  EXPECT_EQ(slot(M::mftTrimMet1P2), QStringLiteral("WET"));
+                  first.setText(QString());
+                  EXPECT_EQ(slot(M::mftNormalMet1P1), QString()) << "an emptied box removes its row";
+                  EXPECT_EQ(room(0)->GetFloorRelation()->GetTheMethod(M::mftNormalMet1P1), wet) << "nothing stored";
+                  Form.CancelLevelEdit();
+
+                  // Focused room 2 with room 1 marked; room 2 has DRY where the boxes show WET.
+                  room(1)->GetFloorRelation()->GetFloorRelationList()->Add(dry, M::mftNormalMet1P1);
+                  select(room(0));
+                  QItemSelectionModel &selection = *Form.MainTree()->selectionModel();
+                  selection.setCurrentIndex(Form.TreeModel()->IndexOf(Form.FindTreeNode(room(1))), QItemSelectionModel::ClearAndSelect);
+                  selection.select(Form.TreeModel()->IndexOf(Form.FindTreeNode(room(0))), QItemSelectionModel::Select);
+                  Form.Doors().PropertyPages->RefreshLevelProperties(true);
+                  ASSERT_TRUE(Form.HasMultipleSelection());
+                  EXPECT_EQ(first.text(), QStringLiteral("WET")) << "still room 1's";
+                  Form.RecalcRoomFromEdits(room(1));
+                  EXPECT_EQ(slot(M::mftNormalMet1P1), QStringLiteral("DRY")) << "room 2's own";
+                  page().cbMethodEnter(trim);
+                  ASSERT_TRUE(pick(trim, QStringLiteral("DRY")));
+                  EXPECT_EQ(slot(M::mftTrimMet1P2), QStringLiteral("DRY")) << "a changed box counts";
+                  EXPECT_EQ(slot(M::mftNormalMet1P1), QStringLiteral("DRY"));
+                  Form.CancelLevelEdit();
               }),
               0);
 }

@@ -669,5 +669,51 @@ TEST_F(BasisSetBox, ChoosingTheCurrentSetKeepsTheSelectionAndAnotherBecomesCurre
               0);
 }
 
+// Stored, added and deleted sets reach the box at once; the set it shows stays chosen until it
+// is deleted itself.
+TEST_F(BasisSetBox, StoredAddedAndDeletedSetsRefillTheBoxKeepingItsChoice)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  buildCustomer(Form);
+                  auto *box = Form.findChild<QComboBox *>(QStringLiteral("cboxCurBasMdlSet"));
+                  ASSERT_NE(box, nullptr);
+                  const auto items = [&] {
+                      QStringList l;
+                      for (int i = 0; i < box->count(); ++i)
+                          l << box->itemText(i);
+                      return l;
+                  };
+                  const auto newSet = [&](const char *ID) {
+                      auto *set = static_cast<TBasisSet *>(Form.PD().GetBasisSetList()->Add());
+                      set->SetUserID(QLatin1String(ID));
+                      set->SetText(QLatin1String(ID));
+                      set->Update();
+                      return set;
+                  };
+                  const int before = box->count();
+                  TBasisSet *first = newSet("ZB1");
+                  EXPECT_EQ(box->count(), before + 1) << "an added set is listed without showing the page again";
+                  TBasisSet *second = newSet("ZB2");
+                  ASSERT_EQ(box->count(), before + 2);
+                  box->setCurrentIndex(int(items().indexOf(QStringLiteral("ZB1"))));
+                  ASSERT_EQ(box->currentText(), QStringLiteral("ZB1"));
+
+                  second->SetUserID(QStringLiteral("ZB2-renamed"));
+                  second->Update();
+                  EXPECT_TRUE(items().contains(QStringLiteral("ZB2-renamed")));
+                  EXPECT_EQ(box->currentText(), QStringLiteral("ZB1")) << "the shown set stays chosen";
+
+                  second->Delete();
+                  EXPECT_FALSE(items().contains(QStringLiteral("ZB2-renamed")));
+                  EXPECT_EQ(box->count(), before + 1);
+                  EXPECT_EQ(box->currentText(), QStringLiteral("ZB1"));
+
+                  first->Delete();
+                  EXPECT_EQ(box->count(), before);
+                  EXPECT_EQ(box->currentIndex(), -1) << "the chosen set is gone";
+              }),
+              0);
+}
+
 } // namespace
 } // namespace kv::test

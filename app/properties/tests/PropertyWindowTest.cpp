@@ -29,6 +29,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -291,14 +292,26 @@ TEST_F(PropertyWindow, NotesAndDepartmentsReachTheUnlockedSelectedRoomsOnOK)
                   flush();
                   auto &pages = static_cast<TPropertyPages &>(*Form.Doors().PropertyPages);
 
-                  // Entering a box lists its own letter's departments only.
+                  // Entering a box lists its own letter's departments only, each followed by its
+                  // sub-departments.
                   auto *boxI = control<components::TGridBox>(Form, "gbDepI");
                   auto *boxA = control<components::TGridBox>(Form, "gbDepA");
                   QFocusEvent in(QEvent::FocusIn);
+                  {
+                      const QSignalBlocker quiet(boxI);
+                      boxI->setText(QStringLiteral("I2"));
+                  }
                   QApplication::sendEvent(boxI, &in);
                   QApplication::sendEvent(boxA, &in);
-                  EXPECT_EQ(boxI->Items().Count(), 1);
+                  ASSERT_EQ(boxI->Items().Count(), 2);
+                  EXPECT_EQ(boxI->Items().GetObject(0), inspectors);
+                  EXPECT_EQ(boxI->Items().GetObject(1), sub);
+                  EXPECT_EQ(boxI->GetSelectedObject(), sub) << "a sub-department's ID finds its item";
                   EXPECT_EQ(boxA->Items().Count(), 0);
+                  {
+                      const QSignalBlocker quiet(boxI);
+                      boxI->setText(QString());
+                  }
                   EXPECT_EQ(Form.ChangeList().Count(), 0) << "filling records nothing";
 
                   // The inspector button picks from list I, a sub-department too.

@@ -9,8 +9,21 @@
 #include "app/properties/AddressPage.h"
 #include "app/properties/AreaPage.h"
 #include "app/properties/FactorPage.h"
+#include "app/properties/BasisModelPage.h"
 #include "app/properties/KeyInfoPage.h"
+#include "app/properties/MultiSelection.h"
 #include "app/properties/PropertyPages.h"
+#include "app/properties/ServiceLevelPage.h"
+#include "domain/planning/ParameterInfos.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/levels/Customers.h"
+#include "app/components/values/GridBox.h"
+
+#include <QTest>
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/tests/CalculableCustomer.h"
 #include "domain/helpers/ProgramSwitches.h"
@@ -315,6 +328,60 @@ TEST_F(RefreshPreview, OnlyAnEnabledCheckedTrimRoundBoxKeepsItsPeriodType)
             EXPECT_EQ(preview.GetCalcPeriodTypes().Contains(TPeriodType::ptPeriod1Trim2), c.Kept)
                 << c.Checked << c.Enabled;
         }
+    });
+}
+
+// The program codes, parameters and frequency profiles the pages show go into the preview; with
+// several levels selected the frames and parameter edits keep another level's values, so the
+// focused level's own go in until they are changed.
+TEST_F(RefreshPreview, ThePreviewTakesTheShownCodesParametersAndFrequenciesTheFocusedLevelsOwnUntilChanged)
+{
+    run([&](TMainForm &Form) {
+        Form.RoomRecalculation = [](TLevel &, int) {};
+        TBasisSet *set = rooms[0]->GetCustomerLevel()->GetBasisSet();
+        auto *objects = dynamic_cast<TObjectBaseSet *>(set->ObjectSet(TObjectType::otInventory));
+        ASSERT_NE(objects, nullptr);
+        auto *weekly = static_cast<TFreqProfile *>(objects->GetFreqProfileList()->Add());
+        weekly->SetUserID(QStringLiteral("WEEK"));
+        weekly->Update();
+        rooms[0]->GetProgramInfo()->SetP1Days(4);
+        rooms[1]->GetProgramInfo()->SetP1Days(2);
+        rooms[0]->GetParameterInfo()->SetParameterValue(3, 7);
+        rooms[1]->GetParameterInfo()->SetParameterValue(3, 2);
+        rooms[0]->GetServiceInfo()->SetFreqProfile(TObjectType::otInventory, weekly);
+        calc::TCalcRoom &preview = Form.PreviewCalc();
+        TServiceLevelPage &service = pages().ServiceLevel();
+
+        select({rooms[0]});
+        Form.RecalcRoomFromEdits(rooms[0]);
+        EXPECT_EQ(preview.GetP1Days(), 4);
+        EXPECT_DOUBLE_EQ(preview.GetParam3Value(), 7);
+        EXPECT_EQ(preview.GetInvFreqID(), weekly);
+        // Typed values go in at the keystroke.
+        QLineEdit &days = *Form.findChild<QWidget *>(QStringLiteral("FrPgmCode1"))->findChild<QLineEdit *>(QStringLiteral("P1"));
+        days.setFocus();
+        days.selectAll();
+        QTest::keyClicks(&days, QStringLiteral("3"));
+        EXPECT_EQ(preview.GetP1Days(), 3);
+        QLineEdit &param = control<QLineEdit>("fnParam3");
+        param.selectAll();
+        QTest::keyClicks(&param, QStringLiteral("9"));
+        EXPECT_DOUBLE_EQ(preview.GetParam3Value(), 9);
+        Form.CancelLevelEdit();
+
+        // Focused R2 with R1 marked: the frame and the edit still show R1's values.
+        select({rooms[1], rooms[0]});
+        EXPECT_EQ(service.cbFreqID[1]->text(), kDifferingText) << "the inventory frequencies differ";
+        Form.RecalcRoomFromEdits(rooms[1]);
+        EXPECT_EQ(preview.GetLevel(), rooms[1]);
+        EXPECT_EQ(preview.GetP1Days(), 2);
+        EXPECT_DOUBLE_EQ(preview.GetParam3Value(), 2);
+        EXPECT_EQ(preview.GetInvFreqID(), nullptr) << "R2's own, not the marker";
+        param.selectAll();
+        QTest::keyClicks(&param, QStringLiteral("5"));
+        EXPECT_DOUBLE_EQ(preview.GetParam3Value(), 5) << "changed: the edit's value";
+        EXPECT_EQ(preview.GetP1Days(), 2);
+        Form.CancelLevelEdit();
     });
 }
 

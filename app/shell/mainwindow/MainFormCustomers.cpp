@@ -317,10 +317,13 @@ void TMainForm::runRecalcWindow(bool End)
     bool followUp = false;
     {
         TListOfCustomers customers;
+        // The recalculation is a batch: the pages do not refresh while its window runs.
         m_recalcRunning = !End;
+        m_batchRunning = !End;
         const auto finally = OnScopeExit([this] {
             RefreshAllNodeStates();
             m_recalcRunning = false;
+            m_batchRunning = false;
             if (!m_btnOK->isEnabled())
                 m_doors.PropertyPages->RefreshLevelProperties(true);
             RefreshTimeCostViews();
@@ -337,7 +340,9 @@ void TMainForm::runRecalcWindow(bool End)
         runRecalcWindow(!End);
 }
 
-void TMainForm::acRecalculateExecute() { runRecalcWindow(false); }
+void TMainForm::acRecalculateExecute() { RecalculateSelectedCustomers(); }
+
+void TMainForm::RecalculateSelectedCustomers() { runRecalcWindow(false); }
 
 void TMainForm::acEndcalculationExecute() { runRecalcWindow(true); }
 

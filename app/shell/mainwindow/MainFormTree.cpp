@@ -417,23 +417,6 @@ void TMainForm::RunBatch(const std::function<void()> &Batch)
     m_doors.PropertyPages->RefreshLevelProperties(true);
 }
 
-void TMainForm::RecalculateSelectedCustomers()
-{
-    TListOfCustomers customers;
-    customers.FillFromTree(GetSelectedLevels());
-    bool endCalc = false;
-    const auto recalculate = [&] { endCalc = m_doors.RecalcViews->Recalculate(this, GetCurrentCustomer(), customers); };
-    RunBatch(recalculate);
-    // Each window may ask for the other when it closes.
-    while (endCalc) {
-        bool again = false;
-        RunBatch([&] { again = m_doors.RecalcViews->EndCalculate(this, GetCurrentCustomer()); });
-        endCalc = false;
-        if (again)
-            RunBatch(recalculate);
-    }
-}
-
 // ---- the drawing beside the tree ----------------------------------------------------------------------
 
 namespace {

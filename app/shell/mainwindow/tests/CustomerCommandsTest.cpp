@@ -22,13 +22,14 @@ public:
     int Recalculations = 0, EndCalculations = 0;
     // What the windows answer on closing: the other window is to follow.
     bool RecalcAsksEnd = false;
-    bool RunningSeen = false;
+    bool RunningSeen = false, BatchSeen = false;
     std::vector<TCustomer *> Customers;
     bool Recalculate(QWidget *, TCustomer *, const TListOfCustomers &List) override
     {
         ++Recalculations;
         Customers = List.Customers();
         RunningSeen = MainForm()->GetRecalcRunning();
+        BatchSeen = MainForm()->GetBatchRunning();
         return std::exchange(RecalcAsksEnd, false);
     }
     bool EndCalculate(QWidget *, TCustomer *) override
@@ -295,7 +296,9 @@ TEST_F(CustomerCommands, RecalculationWindowsFollowTheMarkedCustomersAndTheState
                   EXPECT_EQ(recalcViews->Recalculations, 1);
                   EXPECT_EQ(recalcViews->Customers, (std::vector<TCustomer *>{r1->GetCustomerLevel(), static_cast<TCustomer *>(other)}));
                   EXPECT_TRUE(recalcViews->RunningSeen);
+                  EXPECT_TRUE(recalcViews->BatchSeen) << "the pages do not refresh while the window runs";
                   EXPECT_FALSE(Form.GetRecalcRunning());
+                  EXPECT_FALSE(Form.GetBatchRunning());
 
                   // The recalculation window asking for the end calculation on closing opens it.
                   select({r1});
