@@ -11,6 +11,7 @@
 #include "domain/timestandards/ObjectWorkTypes.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace kv::planning {
 
@@ -56,6 +57,7 @@ void collect(TLevelList *List, std::vector<TLevel *> &Order)
     }
 }
 
+
 bool isAncestor(const TLevel *Ancestor, const TLevel *Level)
 {
     for (const TLevel *p = Level ? Level->GetParentLevel() : nullptr; p; p = p->GetParentLevel())
@@ -96,13 +98,16 @@ void TAreaPlanning::readWorkList()
     TWorkList *list = m_plan->GetWorkList();
     for (int i = 0, n = list->GetCount(); i < n; ++i) {
         TLevelSum *item = list->GetItems(i);
-        if (const auto *level = dynamic_cast<const TLevel *>(item->OwnerRef()))
-            m_planned[level->GetOID()].Include(item->GetPeriodType());
+        if (auto *level = dynamic_cast<TLevel *>(item->OwnerRef())) {
+            TPlannedLevel &entry = m_planned[level->GetOID()];
+            entry.Level = level;
+            entry.Periods.Include(item->GetPeriodType());
+        }
     }
 }
 
 // The level's entry again from its own sums: the ones the plan holds are its work-list items.
-void TAreaPlanning::reindex(const TLevel &Level)
+void TAreaPlanning::reindex(TLevel &Level)
 {
     TPeriodTypes periods;
     TLevelSumList *sums = Level.GetSumList();
@@ -112,10 +117,10 @@ void TAreaPlanning::reindex(const TLevel &Level)
     if (periods.Empty())
         m_planned.erase(Level.GetOID());
     else
-        m_planned[Level.GetOID()] = periods;
+        m_planned[Level.GetOID()] = {&Level, periods};
 }
 
-void TAreaPlanning::touched(const TLevel &Level)
+void TAreaPlanning::touched(TLevel &Level)
 {
     reindex(Level);
     ForgetRow(Level);
@@ -140,7 +145,7 @@ void TAreaPlanning::SetAssignAll(bool All)
     ForgetRows();
 }
 
-TObjectWorkTypeRecArray TAreaPlanning::Pairs() const
+const TObjectWorkTypeRecArray &TAreaPlanning::Pairs() const
 {
     static const TObjectWorkTypeRecArray all = allPairs();
     return m_assignAll ? all : m_planPairs;
@@ -221,19 +226,28 @@ QString TAreaPlanning::FormatTime(double Time) const
     return DMTimeFormats()->FormatTime(2, m_plan ? m_plan->GetPeriodType() : TPeriodType::ptPeriod1, Time);
 }
 
-const TAreaRow &TAreaPlanning::LeftRow(TLevel &Level)
+bool TAreaPlanning::StruckOut(TLevel &Level, std::optional<bool> ParentStruck) const
+{
+    if (!ParentStruck)
+        return m_plan ? Level.InActiveSelfOrParent(m_plan->GetPlanType()) : Level.InActiveSelfOrParent();
+    if (m_plan ? Level.GetInActiveByPlanType(m_plan->GetPlanType()) : Level.GetInActive())
+        return true;
+    // As the walk up in InActiveParent: it goes on only through stored ancestors.
+    const TLevel *parent = Level.GetParentLevel();
+    return parent && parent->GetOID() >= 0 && *ParentStruck;
+}
+
+const TAreaRow &TAreaPlanning::LeftRow(TLevel &Level, std::optional<bool> ParentStruck)
 {
     if (auto found = m_leftRows.find(Level.GetOID()); found != m_leftRows.end())
         return found->second;
     TAreaRow row;
-    if (!m_plan) {
-        row.StruckOut = Level.InActiveSelfOrParent();
+    row.StruckOut = StruckOut(Level, ParentStruck);
+    if (!m_plan)
         return m_leftRows[Level.GetOID()] = row;
-    }
     const TPlanType planType = m_plan->GetPlanType();
     const TPeriodType period = m_plan->GetPeriodType();
-    const TObjectWorkTypeRecArray pairs = Pairs();
-    row.StruckOut = Level.InActiveSelfOrParent(planType);
+    const TObjectWorkTypeRecArray &pairs = Pairs();
     const int basis = Level.AnyWorkAvalible(pairs, TPeriodTypes{period}, planType);
     row.Basis = freeText(basis, basis == 2 ? Level.TimeAvalible(period, planType, pairs) : 0, *this);
     if (!periodicPlan()) {
@@ -252,21 +266,49 @@ bool TAreaPlanning::Planned(const TLevel &Level) const { return m_plan && m_plan
 bool TAreaPlanning::PlannedIn(const TLevel &Level, TPeriodTypes Periods) const
 {
     const auto found = m_planned.find(Level.GetOID());
-    return m_plan && found != m_planned.end() && !(found->second * Periods).Empty();
+    return m_plan && found != m_planned.end() && !(found->second.Periods * Periods).Empty();
 }
 
-TAreaRow TAreaPlanning::RightRow(TLevel &Level) const
+TAreaRow TAreaPlanning::RightRow(TLevel &Level, std::optional<bool> ParentStruck) const
 {
     TAreaRow row;
     if (!m_plan)
         return row;
-    row.StruckOut = Level.InActiveSelfOrParent(m_plan->GetPlanType());
+    row.StruckOut = StruckOut(Level, ParentStruck);
     TLevelSumList *sums = Level.GetSumList();
     if (PlannedIn(Level, TPeriodTypes{m_plan->GetPeriodType()}))
         row.Basis = FormatTime(sums->GetBasisTrimTime(m_plan, TBasisTrimType::btBasis));
     if (!periodicPlan() && PlannedIn(Level, ShiftPeriodTypes()))
         row.Trim = FormatTime(sums->GetAssignedTime(m_plan, ShiftPeriodTypes()));
     return row;
+}
+
+void TAreaPlanning::collectRightRows(TLevelList *List, const std::unordered_set<const TLevel *> &Above,
+                                     std::vector<TLevel *> &Rows) const
+{
+    for (int i = 0, n = List ? List->GetCount() : 0; i < n; ++i) {
+        TLevel *level = List->GetItems(i);
+        const bool inner = Above.contains(level);
+        if (inner || Planned(*level))
+            Rows.push_back(level);
+        if (inner)
+            collectRightRows(level->GetLevelList(), Above, Rows);
+    }
+}
+
+std::vector<TLevel *> TAreaPlanning::RightTreeLevels() const
+{
+    std::vector<TLevel *> rows;
+    if (!m_plan || !m_customer || m_planned.empty())
+        return rows;
+    // The ancestors of the planned levels up to the customer; a walk up ends at a level already in.
+    std::unordered_set<const TLevel *> above;
+    for (const auto &[oid, entry] : m_planned)
+        for (const TLevel *l = entry.Level->GetParentLevel(); l && l != m_customer && above.insert(l).second;)
+            l = l->GetParentLevel();
+    // Down from the customer into those ancestors only, so that siblings keep their list order.
+    collectRightRows(m_customer->GetLevelList(), above, rows);
+    return rows;
 }
 
 // --- Moves -----------------------------------------------------------------------------------------
@@ -334,7 +376,7 @@ TAreaSelectionFigures TAreaPlanning::LeftFigures(const std::vector<TLevel *> &Le
 {
     TAreaSelectionFigures f;
     f.Count = int(Levels.size());
-    const TObjectWorkTypeRecArray pairs = Pairs();
+    const TObjectWorkTypeRecArray &pairs = Pairs();
     for (TLevel *level : Levels) {
         f.Area += level->GetAreaNetto();
         if (!m_plan)
@@ -402,7 +444,7 @@ bool TAreaPlanning::TSelectionPass::Step()
             m_selected.push_back(&level);
         return !ReachedEnd();
     }
-    const TObjectWorkTypeRecArray pairs = m_planning.Pairs();
+    const TObjectWorkTypeRecArray &pairs = m_planning.Pairs();
     const TBasisTrimType kind = m_planning.ChosenKind();
     double t = 0;
     if (includesBasis(kind))

@@ -15,13 +15,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kv {
 
 class TCustomer;
 class TLevel;
+class TLevelList;
 class TWorkPlan;
 namespace calc {
 class TCalcWorkPlan;
@@ -95,7 +98,7 @@ public:
     void SetOnlyWithTime(bool Only) { m_onlyWithTime = Only; }
     bool OnlyWithTime() const { return m_onlyWithTime; }
     // All 77 pairs with "All available work", else the plan's own.
-    TObjectWorkTypeRecArray Pairs() const;
+    const TObjectWorkTypeRecArray &Pairs() const;
     const TObjectWorkTypeRecArray &PlanPairs() const { return m_planPairs; }
 
     // --- Trim rounds -----------------------------------------------------------------------------
@@ -113,17 +116,27 @@ public:
     TPeriodType FirstShiftPeriodType() const;
 
     // --- Rows ------------------------------------------------------------------------------------
+    // A caller walking down the tree passes ParentStruck, the strike-out of Level's parent row, so
+    // that no row looks at its ancestors; without it they are looked at.
+    //
+    // Level or a stored ancestor is inactive in the plan's plan type (without a plan: in the
+    // active plans); the rows show it struck out.
+    bool StruckOut(TLevel &Level, std::optional<bool> ParentStruck = std::nullopt) const;
     // The left row of Level; kept until a move, a popup change or a choice touches it.
-    const TAreaRow &LeftRow(TLevel &Level);
+    const TAreaRow &LeftRow(TLevel &Level, std::optional<bool> ParentStruck = std::nullopt);
     // Forgets the kept rows (all of them, or Level's).
     void ForgetRows();
     void ForgetRow(const TLevel &Level);
     // The right row of Level from the index of the plan's work list.
-    TAreaRow RightRow(TLevel &Level) const;
+    TAreaRow RightRow(TLevel &Level, std::optional<bool> ParentStruck = std::nullopt) const;
     // Level has an item in the plan's work list.
     bool Planned(const TLevel &Level) const;
     // ... at one of the period types.
     bool PlannedIn(const TLevel &Level, TPeriodTypes Periods) const;
+    // The rows of the right tree: the planned levels below the customer with their ancestors, in
+    // tree order (each level before its children, siblings in list order). Found from the index of
+    // the work list; only the child lists of those ancestors are looked at.
+    std::vector<TLevel *> RightTreeLevels() const;
 
     // --- Moves -----------------------------------------------------------------------------------
     // Hands the level's free work of the current choices to the plan; true when anything moved.
@@ -187,9 +200,9 @@ public:
 
 private:
     bool periodicPlan() const;
-    void reindex(const TLevel &Level);
+    void reindex(TLevel &Level);
     void readWorkList();
-    void touched(const TLevel &Level);
+    void touched(TLevel &Level);
     double freeBasis(TLevel &Level, const TObjectWorkTypeRecArray &Pairs) const;
     double freeShift(TLevel &Level, const TObjectWorkTypeRecArray &Pairs) const;
     TColor popupColour(TPopupMode Mode, const std::vector<TLevel *> &Levels, TObjectType Object, TWorkType Work,
@@ -197,6 +210,9 @@ private:
     bool togglePair(const std::vector<TLevel *> &Levels, TObjectType Object, TWorkType Work, bool Add);
     bool ownPair(TObjectType Object, TWorkType Work) const;
     void normaliseRounds();
+    // The planned levels of List and, below the levels of Above, theirs, in tree order.
+    void collectRightRows(TLevelList *List, const std::unordered_set<const TLevel *> &Above,
+                          std::vector<TLevel *> &Rows) const;
 
     TCustomer *m_customer;
     TWorkPlan *m_plan = nullptr;
@@ -206,8 +222,12 @@ private:
     bool m_assignAll = false;
     bool m_onlyWithTime = false;
     TTrimRoundTypes m_rounds{TTrimRoundType::trTrimRound1};
-    // The period types at which each level (by OID) has items in the plan's work list.
-    std::unordered_map<std::int32_t, TPeriodTypes> m_planned;
+    // The levels (by OID) that have items in the plan's work list, with the items' period types.
+    struct TPlannedLevel {
+        TLevel *Level = nullptr;
+        TPeriodTypes Periods;
+    };
+    std::unordered_map<std::int32_t, TPlannedLevel> m_planned;
     std::unordered_map<std::int32_t, TAreaRow> m_leftRows;
     bool m_recalcPending = false;
 };

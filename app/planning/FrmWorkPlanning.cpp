@@ -8,6 +8,7 @@
 #include "app/planning/FrmWeekPlanning.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/UserRights.h"
+#include "domain/core/ClassCast.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -51,7 +53,7 @@ const QColor KindHighlight(232, 236, 179);
 
 TLevel *nodeLevel(const QTreeWidgetItem *Node)
 {
-    return Node ? dynamic_cast<TLevel *>(TTreeManager::NodeObject(Node)) : nullptr;
+    return Node ? ClassCast<TLevel>(TTreeManager::NodeObject(Node)) : nullptr;
 }
 
 TLevel *rightLevel(const QTreeWidgetItem *Node)
@@ -75,6 +77,9 @@ bool nodeVisible(const QTreeWidgetItem *Node)
 
 void strikeOut(QTreeWidgetItem *Node, bool Struck)
 {
+    // Most rows never had a font of their own: nothing to read or write for them.
+    if (!Struck && !Node->data(ColName, Qt::FontRole).isValid())
+        return;
     QFont font = Node->font(ColName);
     if (font.strikeOut() != Struck) {
         font.setStrikeOut(Struck);
@@ -94,18 +99,33 @@ template <typename F> void selectNodes(QTreeWidget *Tree, const std::vector<TLev
         }
 }
 
-// The figure columns are right-aligned once, when a node is made; a row refresh writes only texts.
-void alignFigures(QTreeWidgetItem *Node)
+// The figure columns are right-aligned by the trees' delegate: no node carries an alignment of its own.
+class TFigureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const override
+    {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        if (Index.column() == ColBasis || Index.column() == ColTrim)
+            Option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+// A refresh mostly finds the texts a row already shows: a plain string comparison settles that,
+// where a write compares through the item's variants and reaches the tree's model.
+void showText(QTreeWidgetItem *Node, int Column, const QString &Text)
 {
-    Node->setTextAlignment(ColBasis, Qt::AlignRight | Qt::AlignVCenter);
-    Node->setTextAlignment(ColTrim, Qt::AlignRight | Qt::AlignVCenter);
+    if (Node->text(Column) != Text)
+        Node->setText(Column, Text);
 }
 
 void showRow(QTreeWidgetItem *Node, const planning::TAreaRow &Row)
 {
     strikeOut(Node, Row.StruckOut);
-    Node->setText(ColBasis, Row.Basis);
-    Node->setText(ColTrim, Row.Trim);
+    showText(Node, ColBasis, Row.Basis);
+    showText(Node, ColTrim, Row.Trim);
 }
 
 QToolButton *toggle(const QString &Name, const QString &Caption, QWidget *Parent)
@@ -144,6 +164,7 @@ QTreeWidget *levelTree(const QString &Name, const QString &Title, QWidget *Paren
     t->header()->setSectionResizeMode(ColName, QHeaderView::Stretch);
     t->headerItem()->setTextAlignment(ColBasis, Qt::AlignRight);
     t->headerItem()->setTextAlignment(ColTrim, Qt::AlignRight);
+    t->setItemDelegate(new TFigureDelegate(t));
     return t;
 }
 
@@ -332,7 +353,6 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     m_treeManager->OnAddNode = [this](QObject *, QTreeWidgetItem *Node, TBaseObject *Object) {
         if (auto *level = dynamic_cast<TLevel *>(Object))
             Node->setText(ColName, nodeText(level));
-        alignFigures(Node);
         if (m_planning)
             refreshLeftRow(Node);
     };
@@ -592,45 +612,50 @@ void TFrWorkPlanning::choicesChanged()
 
 // --- Rows ----------------------------------------------------------------------------------------------
 
-void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node) { refreshLeftRow(Node, nodeVisible(Node)); }
+void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node) { refreshLeftRow(Node, nodeVisible(Node), std::nullopt); }
 
-void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node, bool Visible)
+std::optional<bool> TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node, bool Visible, std::optional<bool> ParentStruck)
 {
     TLevel *level = nodeLevel(Node);
     if (!level)
-        return;
+        return std::nullopt;
     // Only visible rows are worked out; expanding a node brings the texts of its children.
     if (!WorkPlan() || !Visible) {
         planning::TAreaRow hidden;
-        hidden.StruckOut = WorkPlan() ? level->InActiveSelfOrParent(WorkPlan()->GetPlanType()) : level->InActiveSelfOrParent();
+        hidden.StruckOut = m_planning->StruckOut(*level, ParentStruck);
         showRow(Node, hidden);
-        return;
+        return hidden.StruckOut;
     }
-    showRow(Node, m_planning->LeftRow(*level));
+    const planning::TAreaRow &row = m_planning->LeftRow(*level, ParentStruck);
+    showRow(Node, row);
+    return row.StruckOut;
 }
 
-// Visibility is handed down the walk: a node shows when its parent shows and is expanded.
-void TFrWorkPlanning::refreshLeftBranch(QTreeWidgetItem *Node, bool Visible)
+// Visibility and the strike-out are handed down the walk: a node shows when its parent shows and is
+// expanded, and it is struck out when its parent is (or it is inactive itself).
+void TFrWorkPlanning::refreshLeftBranch(QTreeWidgetItem *Node, bool Visible, std::optional<bool> ParentStruck)
 {
-    refreshLeftRow(Node, Visible);
+    const std::optional<bool> struck = refreshLeftRow(Node, Visible, ParentStruck);
     const int children = Node->childCount();
     const bool open = Visible && children > 0 && Node->isExpanded();
     for (int i = 0; i < children; ++i)
-        refreshLeftBranch(Node->child(i), open);
+        refreshLeftBranch(Node->child(i), open, struck);
 }
 
 void TFrWorkPlanning::RefreshLeftRows()
 {
     for (int i = 0, n = treeLevels->topLevelItemCount(); i < n; ++i)
-        refreshLeftBranch(treeLevels->topLevelItem(i), true);
+        refreshLeftBranch(treeLevels->topLevelItem(i), true, std::nullopt);
 }
 
 // Expanding a node shows only the rows beneath it; the rest of the tree keeps its texts.
 void TFrWorkPlanning::refreshLeftRowsBelow(QTreeWidgetItem *Node)
 {
     const bool open = nodeVisible(Node) && Node->isExpanded();
+    TLevel *level = nodeLevel(Node);
+    const std::optional<bool> struck = level ? std::optional(m_planning->StruckOut(*level)) : std::nullopt;
     for (int i = 0; i < Node->childCount(); ++i)
-        refreshLeftBranch(Node->child(i), open);
+        refreshLeftBranch(Node->child(i), open, struck);
 }
 
 void TFrWorkPlanning::refreshLeftRowOf(TLevel *Level)
@@ -642,10 +667,20 @@ void TFrWorkPlanning::refreshLeftRowOf(TLevel *Level)
 
 void TFrWorkPlanning::refreshRightRow(QTreeWidgetItem *Node)
 {
-    TLevel *level = rightLevel(Node);
-    if (!level)
-        return;
-    showRow(Node, m_planning->RightRow(*level));
+    if (TLevel *level = rightLevel(Node))
+        showRow(Node, m_planning->RightRow(*level));
+}
+
+bool TFrWorkPlanning::fillRightNode(QTreeWidgetItem *Node, TLevel &Level, std::optional<bool> ParentStruck)
+{
+    Node->setData(ColName, Qt::UserRole, QVariant::fromValue(quintptr(&Level)));
+    // The left tree shows every level with the caption the user's settings give it.
+    const QTreeWidgetItem *left = LeftNode(&Level);
+    Node->setText(ColName, left ? left->text(ColName) : nodeText(&Level));
+    m_rightNodes.emplace(&Level, Node);
+    const planning::TAreaRow row = m_planning->RightRow(Level, ParentStruck);
+    showRow(Node, row);
+    return row.StruckOut;
 }
 
 void TFrWorkPlanning::refreshRightRows()
@@ -662,27 +697,17 @@ QTreeWidgetItem *TFrWorkPlanning::RightNode(const TLevel *Level) const
     return found == m_rightNodes.end() ? nullptr : found->second;
 }
 
-QTreeWidgetItem *TFrWorkPlanning::addRightNode(QTreeWidgetItem *LeftNode, QList<QTreeWidgetItem *> *Detached)
+QTreeWidgetItem *TFrWorkPlanning::addRightNode(QTreeWidgetItem *LeftNode)
 {
     TLevel *level = nodeLevel(LeftNode);
     if (!level)
         return nullptr;
     if (QTreeWidgetItem *existing = RightNode(level))
         return existing;
-    QTreeWidgetItem *parent = LeftNode->parent() ? addRightNode(LeftNode->parent(), Detached) : nullptr;
-    QTreeWidgetItem *node = nullptr;
+    QTreeWidgetItem *parent = LeftNode->parent() ? addRightNode(LeftNode->parent()) : nullptr;
+    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(treeWPLevels);
+    fillRightNode(node, *level, std::nullopt);
     if (parent)
-        node = new QTreeWidgetItem(parent);
-    else if (Detached)
-        Detached->append(node = new QTreeWidgetItem);
-    else
-        node = new QTreeWidgetItem(treeWPLevels);
-    node->setData(ColName, Qt::UserRole, QVariant::fromValue(quintptr(level)));
-    node->setText(ColName, nodeText(level));
-    alignFigures(node);
-    m_rightNodes.emplace(level, node);
-    refreshRightRow(node);
-    if (parent && !Detached)
         parent->setExpanded(true);
     return node;
 }
@@ -693,13 +718,26 @@ void TFrWorkPlanning::RebuildRightTree()
     m_rightNodes.clear();
     if (!WorkPlan())
         return;
-    // The planned levels come from the controller's index of the work list, in left-tree order. The
-    // nodes are filled outside the tree and handed over at once: inside it every text written would be
-    // a change signal measured and repainted by the view.
+    // The rows come from the controller's index of the work list, each after its parent. The nodes are
+    // filled outside the tree and handed over at once: inside it every text written would be a change
+    // signal measured and repainted by the view.
     QList<QTreeWidgetItem *> top;
-    for (QTreeWidgetItemIterator it(treeLevels); *it; ++it)
-        if (TLevel *level = nodeLevel(*it); level && m_planning->Planned(*level))
-            addRightNode(*it, &top);
+    // The ancestors of the current row, with their nodes and strike-out handed down to their children.
+    struct TAbove {
+        const TLevel *Level;
+        QTreeWidgetItem *Node;
+        bool Struck;
+    };
+    std::vector<TAbove> above;
+    for (TLevel *level : m_planning->RightTreeLevels()) {
+        while (!above.empty() && above.back().Level != level->GetParentLevel())
+            above.pop_back();
+        QTreeWidgetItem *node = above.empty() ? new QTreeWidgetItem : new QTreeWidgetItem(above.back().Node);
+        if (above.empty())
+            top.append(node);
+        const bool struck = fillRightNode(node, *level, above.empty() ? std::nullopt : std::optional(above.back().Struck));
+        above.push_back({level, node, struck});
+    }
     treeWPLevels->addTopLevelItems(top);
     // Every inner node of the right tree is an ancestor of planned work, so all of them are open.
     treeWPLevels->expandAll();

@@ -140,13 +140,16 @@ private:
     void showTrimRounds();
     void choicesChanged();
     void refreshLeftRow(QTreeWidgetItem *Node);
-    void refreshLeftRow(QTreeWidgetItem *Node, bool Visible);
-    void refreshLeftBranch(QTreeWidgetItem *Node, bool Visible);
+    // The row's strike-out (nothing for a node without a level); ParentStruck as in TAreaPlanning.
+    std::optional<bool> refreshLeftRow(QTreeWidgetItem *Node, bool Visible, std::optional<bool> ParentStruck);
+    void refreshLeftBranch(QTreeWidgetItem *Node, bool Visible, std::optional<bool> ParentStruck);
     void refreshLeftRowsBelow(QTreeWidgetItem *Node);
     void refreshLeftRowOf(TLevel *Level);
     void refreshRightRow(QTreeWidgetItem *Node);
     void refreshRightRows();
-    QTreeWidgetItem *addRightNode(QTreeWidgetItem *LeftNode, QList<QTreeWidgetItem *> *Detached = nullptr);
+    QTreeWidgetItem *addRightNode(QTreeWidgetItem *LeftNode);
+    // Level's name, figures and look into a new right node; returns its strike-out.
+    bool fillRightNode(QTreeWidgetItem *Node, TLevel &Level, std::optional<bool> ParentStruck);
     void removeUnplannedRightNodes();
     void refreshPlanFigures();
     void refreshLeftFigures();

@@ -35,6 +35,7 @@ struct TRoomCustomerShape {
     int Departments = 2; // of dimension A, then B, C ... each with one department
     int BasisModels = 1; // every BasisModelEvery-th room uses one, in turn
     int BasisModelEvery = 3;
+    int LinesPerModel = 1; // a desk line first, then lines as the rooms'
 };
 
 class TRoomCustomer {
@@ -210,6 +211,8 @@ private:
             model->SetArea(12);
             m_db.List->Update(nullptr);
             addLine(*model, 1, m); // a desk line
+            for (int l = 2; l <= Shape.LinesPerModel; ++l)
+                addLine(*model, l, 1 + (m + l) % 3);
             m_db.List->Update(nullptr);
             m_models.push_back(model);
         }

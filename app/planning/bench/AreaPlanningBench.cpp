@@ -52,10 +52,16 @@ struct TAreaFixture {
     std::unique_ptr<TFrWorkPlanning> window;
 };
 
+// Made on first use and freed by main inside the application's lifetime: a window and a database
+// outliving the application crashed at exit, after the figures (so they were lost when the output
+// was still buffered).
+std::unique_ptr<TAreaFixture> *Made = nullptr;
+
 TAreaFixture &Fixture()
 {
-    static TAreaFixture fixture;
-    return fixture;
+    if (!*Made)
+        *Made = std::make_unique<TAreaFixture>();
+    return **Made;
 }
 
 void LeftRows(benchmark::State &State)
@@ -141,8 +147,12 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kv::TDMTimeFormats formats;
+    std::unique_ptr<kv::test::TAreaFixture> fixture;
+    kv::test::Made = &fixture;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The window and the customer go before the time formats and the application.
+    fixture.reset();
     return 0;
 }

@@ -145,6 +145,45 @@ TEST_F(AreaPlanningTest, PassRangesFollowTheTree)
     EXPECT_EQ(TAreaPlanning::PassRange(order, last, TPassRange::prFromTop), order);
 }
 
+TEST_F(AreaPlanningTest, RightTreeRowsFollowTheTreeWhateverTheOrderOfTheMoves)
+{
+    EXPECT_TRUE(planning->RightTreeLevels().empty());
+    for (TLevel *room : {rooms[7], rooms[4], rooms[0]})
+        ASSERT_TRUE(planning->Assign(*room));
+    const std::vector<TLevel *> all{buildings[0], floors[0], rooms[0], floors[1], rooms[4], buildings[1], floors[2], rooms[7]};
+    EXPECT_EQ(planning->RightTreeLevels(), all);
+    planning->Unassign(*rooms[4]);
+    EXPECT_EQ(planning->RightTreeLevels(),
+              (std::vector<TLevel *>{buildings[0], floors[0], rooms[0], buildings[1], floors[2], rooms[7]}));
+    planning->Assign(*rooms[4]);
+    // Bound again, the rows come from the plan's work list.
+    planning->SetWorkPlan(other);
+    EXPECT_TRUE(planning->RightTreeLevels().empty());
+    planning->SetWorkPlan(wp);
+    EXPECT_EQ(planning->RightTreeLevels(), all);
+}
+
+TEST_F(AreaPlanningTest, StrikeOutHandedDownTheTreeEqualsTheWalkUp)
+{
+    floors[0]->GetPlanList()->GetPlan(TPlanType::ptPlanType0)->SetInActive(true);
+    buildings[1]->GetPlanList()->GetPlan(TPlanType::ptPlanType0)->SetInActive(true);
+    // Another plan type's flag strikes out nothing in this plan.
+    rooms[3]->GetPlanList()->GetPlan(TPlanType::ptPlanType1)->SetInActive(true);
+    int struck = 0;
+    for (TLevel *level : planning->TreeOrder()) {
+        SCOPED_TRACE(level->GetText().toStdString());
+        const bool walked = planning->StruckOut(*level);
+        struck += walked;
+        if (TLevel *parent = level->GetParentLevel(); parent && parent != customer)
+            EXPECT_EQ(planning->StruckOut(*level, planning->StruckOut(*parent)), walked);
+        EXPECT_EQ(planning->LeftRow(*level, planning->StruckOut(*level->GetParentLevel())).StruckOut, walked);
+        EXPECT_EQ(planning->RightRow(*level, planning->StruckOut(*level->GetParentLevel())).StruckOut, walked);
+    }
+    EXPECT_EQ(struck, 1 + 3 + (1 + 2 + 6)) << "floor 1 with its rooms, building 2 with its floors and rooms";
+    EXPECT_FALSE(planning->StruckOut(*rooms[3]));
+    EXPECT_TRUE(planning->StruckOut(*rooms[3], true)) << "a struck-out parent";
+}
+
 TEST_F(AreaPlanningTest, TrimRoundButtons)
 {
     EXPECT_TRUE(planning->RoundDown(1));

@@ -112,6 +112,32 @@ TEST_F(AreaPlanningWindowTest, UnassigningAFloorsOnlyRoomRemovesTheFloorNodeToo)
     EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), FloorTime + InventoryTime);
 }
 
+TEST_F(AreaPlanningWindowTest, TheRebuiltRightTreeFollowsTheLeftTreeAndStrikesOutInactiveBranches)
+{
+    open(wp);
+    for (TLevel *room : {rooms[4], rooms[0]}) {
+        selectLeft({room});
+        window->sbAssignClick();
+    }
+    floors[0]->GetPlanList()->GetPlan(TPlanType::ptPlanType0)->SetInActive(true);
+    window->RebuildRightTree();
+    EXPECT_EQ(rightTree(), (QStringList{name(buildings[0]) + "(0)", name(floors[0]) + "(1)", name(rooms[0]) + "(2)",
+                                        name(floors[1]) + "(1)", name(rooms[4]) + "(2)"}));
+    const auto struck = [](QTreeWidgetItem *Node) { return Node && Node->font(0).strikeOut(); };
+    EXPECT_FALSE(struck(window->RightNode(buildings[0])));
+    EXPECT_TRUE(struck(window->RightNode(floors[0])));
+    EXPECT_TRUE(struck(window->RightNode(rooms[0])));
+    EXPECT_FALSE(struck(window->RightNode(rooms[4])));
+    window->Planning().ForgetRows();
+    window->RefreshLeftRows();
+    EXPECT_TRUE(struck(window->LeftNode(rooms[1])));
+    EXPECT_FALSE(struck(window->LeftNode(rooms[3])));
+    floors[0]->GetPlanList()->GetPlan(TPlanType::ptPlanType0)->SetInActive(false);
+    window->Planning().ForgetRows();
+    window->RefreshLeftRows();
+    EXPECT_FALSE(struck(window->LeftNode(rooms[1]))) << "the strike-out is taken away again";
+}
+
 TEST_F(AreaPlanningWindowTest, AReaderGetsDisabledTreesAndMoves)
 {
     rights->SetLevel(1);

@@ -198,7 +198,11 @@ void TFrameStdList::FillList()
 {
     lvList->repaint();
     lvList->setUpdatesEnabled(false);
+    // The rows bring their chart values anew, and the pie is drawn once when all are in.
+    ChartSumming->Clear();
+    ChartSumming->BeginUpdate();
     const auto update = OnScopeExit([this] {
+        ChartSumming->EndUpdate();
         lvList->setUpdatesEnabled(true);
         countChanged();
         UpdateActions();

@@ -111,7 +111,14 @@ void TSummaryChart::Clear()
 void TSummaryChart::AddValue(double Value, const QString &Label)
 {
     m_values.push_back({Value, Label});
-    rebuild();
+    if (m_updating == 0)
+        rebuild();
+}
+
+void TSummaryChart::EndUpdate()
+{
+    if (m_updating > 0 && --m_updating == 0)
+        rebuild();
 }
 
 void TSummaryChart::SetTitle(const QString &Text) { m_chart->setTitle(Text); }
@@ -241,17 +248,24 @@ void TSummaryChart::rebuild()
         shown.push_back({other, m_otherText});
     static constexpr Qt::BrushStyle Patterns[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern,
                                                   Qt::HorPattern,   Qt::VerPattern,   Qt::CrossPattern};
+    // All slices join in one append: each append makes every legend entry of the series anew.
+    QList<QPieSlice *> slices;
+    for (const TValue &v : shown)
+        slices.append(new QPieSlice(v.Label, v.Value));
+    m_series->append(slices);
     QPieSlice *biggest = nullptr;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        QPieSlice *slice = m_series->append(shown[i].Label, shown[i].Value);
-        slice->setLabel(m_marksVisible ? markText(shown[i], total, int(i)) : shown[i].Label);
+    for (qsizetype i = 0; i < slices.size(); ++i) {
+        QPieSlice *slice = slices[i];
+        const TValue &value = shown[std::size_t(i)];
+        slice->setLabel(m_marksVisible ? markText(value, total, int(i)) : value.Label);
         slice->setLabelVisible(m_marksVisible);
         if (m_patterns) {
+            // The series has given the slice its colour by now.
             QBrush brush = slice->brush();
-            brush.setStyle(Patterns[i % std::size(Patterns)]);
+            brush.setStyle(Patterns[std::size_t(i) % std::size(Patterns)]);
             slice->setBrush(brush);
         }
-        if (!biggest || shown[i].Value > biggest->value())
+        if (!biggest || value.Value > biggest->value())
             biggest = slice;
     }
     if (biggest && m_expose > 0) {
@@ -259,7 +273,6 @@ void TSummaryChart::rebuild()
         biggest->setExplodeDistanceFactor(m_expose / 100.0);
     }
     // The legend names the slices, whatever the marks show.
-    const QList<QPieSlice *> slices = m_series->slices();
     const QList<QLegendMarker *> markers = m_chart->legend()->markers(m_series);
     for (int i = 0; i < slices.size() && i < markers.size(); ++i)
         markers[i]->setLabel(shown[std::size_t(i)].Label);

@@ -38,6 +38,10 @@ public:
     void Clear();
     // A slice of Value labelled Label, in the series' automatic colour.
     void AddValue(double Value, const QString &Label);
+    // Between the two the values are only collected; the last EndUpdate draws the pie once (a list
+    // fill adds one value per row, and each drawing makes every slice and legend entry anew).
+    void BeginUpdate() { ++m_updating; }
+    void EndUpdate();
     void SetTitle(const QString &Text);
     void SetFooter(const QString &Text);
     QString GetTitle() const;
@@ -108,6 +112,7 @@ private:
     TLegendPlace m_legend = TLegendPlace::lpRight;
     int m_expose = 0;
     bool m_copiesDrawing = false;
+    int m_updating = 0;
 };
 
 } // namespace kv

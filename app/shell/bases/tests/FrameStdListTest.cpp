@@ -26,7 +26,15 @@ public:
     using TFrameStdList::TFrameStdList;
     void EditItem() override { ++edits; }
     void NewItem() override { ++news; }
+    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override
+    {
+        QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
+        if (charted)
+            AddChartValue(Obj->GetUserID(), Obj->GetText(), 10, 1);
+        return item;
+    }
     int edits = 0, news = 0;
+    bool charted = false;
 };
 
 class ListFrame : public TFiveItems {
@@ -238,6 +246,24 @@ TEST_F(ListFrame, ChartValuesComeInTheUsersAreaUnitAndLieOverTheList)
     frame.SetShowChart(true);
     frame.SetShowChart(false);
     EXPECT_FALSE(frame.IsChartVisible());
+}
+
+TEST_F(ListFrame, EveryFillDrawsTheChartAnewWithOneSliceAndLegendEntryPerRow)
+{
+    frame.charted = true;
+    frame.Reload();
+    frame.Reload();
+    const QList<QPieSlice *> slices = frame.ChartSumming->Series()->slices();
+    ASSERT_EQ(slices.size(), frame.lvList->topLevelItemCount()) << "a reload repeats no slice";
+    const QList<QLegendMarker *> legend = frame.ChartSumming->Chart()->legend()->markers(frame.ChartSumming->Series());
+    QStringList named, listed;
+    for (QLegendMarker *marker : legend)
+        named << marker->label().section(QLatin1Char(':'), 0, 0);
+    for (int i = 0; i < list->GetCount(); ++i)
+        listed << list->GetItem(i)->GetUserID();
+    named.sort();
+    listed.sort();
+    EXPECT_EQ(named, listed) << "each row once in the legend";
 }
 
 TEST_F(ListFrame, DeletingANewObjectDropsItsInsertSoUndoFindsNothingFreed)
