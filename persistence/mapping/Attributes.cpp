@@ -927,13 +927,20 @@ QString TAttributeList::Export(int startIndex) const
         const TCustomAttribute *a = m_items[size_t(i)];
         if (a->IsNull())
             continue;
-        const QString n = QString::number(startIndex + i);
+        // Appended piece by piece: the line grows in place instead of through a temporary per
+        // attribute (an undo snapshot of many levels exports every line of each).
         if (!a->GetForeinKey()) {
             QString text = a->GetAsString();
             text.replace(QLatin1Char('"'), QuoteMark());
-            result += QStringLiteral(",\"") + n + QLatin1Char(':') + text + QLatin1Char('"');
+            result += u",\"";
+            result += QString::number(startIndex + i);
+            result += u':';
+            result += text;
+            result += u'"';
         } else if (a->GetFieldType() == TFieldType::ftInteger) {
-            result += QStringLiteral(",\"") + n + QStringLiteral(":0\"");
+            result += u",\"";
+            result += QString::number(startIndex + i);
+            result += u":0\"";
         }
     }
     return result;
@@ -1027,6 +1034,12 @@ QString TAttributeList::RemoveTerminaterNEW(const QString &line)
     if (work.contains(QuoteMark())) {
         work.replace(QuoteMark(), conv + QStringLiteral("34"));
         changed = true;
+    }
+    // Most lines hold no control character: they go out as they are, not copied character by character.
+    if (std::none_of(work.cbegin(), work.cend(), [](QChar c) { return c.unicode() < 32; })) {
+        if (changed)
+            work += QStringLiteral(",\"#C:") + conv + QLatin1Char('"');
+        return work;
     }
     QString out;
     out.reserve(work.size());

@@ -5,6 +5,8 @@
 // no handler. Every iteration starts from the same stored state, put back by SQLite's backup
 // outside the timed part; the variants take turns within each iteration and the medians of the
 // ratios are reported. The end calculation's passes on a time target are reported beside them.
+// For instruction counts run under callgrind with --toggle-collect on bare, controller and window
+// (marked noinline) and compare their inclusive counts.
 
 #include "app/calc/UCalcRoom.h"
 #include "app/calc/UCalcWorkPlan.h"
@@ -130,7 +132,7 @@ struct TStored {
         rights->Reapply();
         customer = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customerOID));
     }
-    void bare()
+    [[gnu::noinline]] void bare()
     {
         const TPlanTypes types{TPlanType::ptPlanType0};
         customer->GetSumTotalList()->BeginCalc(true);
@@ -148,7 +150,7 @@ struct TStored {
         customer->GetSumTotalList()->EndCalc();
         db.List->Update(nullptr);
     }
-    void controller()
+    [[gnu::noinline]] void controller()
     {
         TListOfCustomers list;
         list.FillFromTree({customer});
@@ -162,7 +164,7 @@ struct TStored {
         lastView = view;
         levels = c.MaxTotal();
     }
-    void window()
+    [[gnu::noinline]] void window()
     {
         TListOfCustomers list;
         list.FillFromTree({customer});

@@ -193,6 +193,35 @@ TEST_F(TimeCostViews, TwoMarkedRoomsAddUpAfterTheTickAndTheWorkTypeRefillsTheDet
               0);
 }
 
+TEST_F(TimeCostViews, ARecalculatedLevelShowsItsFiguresOnlyWhenItIsTheCurrentOne)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  const std::vector<TLevel *> rooms = prepare(Form);
+                  select(Form, {fixture.Rooms[0]});
+                  Form.RecalculateLevel(*rooms[0]);
+                  const double current = shown<TZVRShowTime>(Form, "Sum_Period1_Inv");
+                  ASSERT_GT(current, 0);
+                  ASSERT_NEAR(current, ownTime(*rooms[0]), 1e-9);
+
+                  // Another level (a row of the level list, one of several marked levels): its
+                  // new figures are stored, the displays keep the current level's.
+                  const auto desks = [](TLevel &Room, double Amount) {
+                      static_cast<TBaseRelation *>(Room.ObjectRelationList(TObjectType::otInventory)->GetItem(0))
+                          ->SetAmount(Amount);
+                  };
+                  desks(*rooms[1], 4);
+                  Form.RecalculateLevel(*rooms[1]);
+                  EXPECT_NEAR(ownTime(*rooms[1]), 4 * current, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), current, 1e-9);
+
+                  // The current level's recalculation shows its new figures at once.
+                  desks(*rooms[0], 3);
+                  Form.RecalculateLevel(*rooms[0]);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), 3 * current, 1e-6);
+              }),
+              0);
+}
+
 TEST_F(TimeCostViews, TheRoundButtonsSetTheShownRoundsAndTheTrimBoxesFollowTheCustomer)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {

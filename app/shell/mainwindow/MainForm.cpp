@@ -129,7 +129,10 @@ void TMainForm::recalculateRoom(TLevel &Level, int Mode)
         room.SetPlanType(customer->GetActivePlanType());
         room.SetPeriodProfile(customer->GetPeriodProfile());
     }
-    room.SetOnCalculated([this](calc::TCalcModel &Model) { ShowPreviewTimeCosts(Model); });
+    // The time and cost displays belong to the current level: another level's figures (a row of
+    // the level list, or each of many marked levels confirmed at once) do not go there.
+    if (&Level == GetCurrentLevel())
+        room.SetOnCalculated([this](calc::TCalcModel &Model) { ShowPreviewTimeCosts(Model); });
     room.Recalculate(true);
     // Mode 1 moves the level's previous totals up the tree; 0 rebuilds them from the sub-levels.
     room.SaveTimes(Mode == 1);

@@ -373,6 +373,8 @@ void TMainForm::CommitEdits()
     const auto *index = findChild<QLineEdit *>(QStringLiteral("edUserIndex"));
     const QString rememberedID = index ? index->text() : QString();
     TLevel *added = nullptr;
+    // An edit of existing levels is confirmed by ConfirmLevelEdit, which shows the levels again.
+    const bool confirmsEdit = !IsAddingLevel() && m_editState == 3;
     {
         const auto done = OnScopeExit([this] {
             EndBusyCursor();
@@ -408,9 +410,13 @@ void TMainForm::CommitEdits()
         m_editState = 0;
         SetBrowseModeButtons();
         ShowEditStateText(0);
-        m_dbInfo->show();
-        m_doors.PropertyPages->RefreshLevelProperties(false);
-        m_previewCalc->AssignLevel(nullptr);
+        // Filling the pages again reads every marked level: once per OK. The refresh decides
+        // whether the database information stays in front.
+        if (!confirmsEdit) {
+            m_dbInfo->show();
+            m_doors.PropertyPages->RefreshLevelProperties(false);
+            m_previewCalc->AssignLevel(nullptr);
+        }
     }
     TUserSettings *settings = activeSettings();
     if (added && !dynamic_cast<TCustomer *>(added) && settings && settings->GetAutoCreate() &&
