@@ -232,12 +232,16 @@ TSampleStratificationType TSampleLevelList::strataType() const
     return inspection ? inspection->GetSampleStratificationType() : TSampleStratificationType::sstrNone;
 }
 
+std::int32_t TSampleLevelList::strataOID(TSampleLevel *Room, TSampleStratificationType Type)
+{
+    return TStrataDataList::StrataKey(Room->GetLevel(), Type).value_or(-1);
+}
+
 std::int32_t TSampleLevelList::GetStrataOID(int Index)
 {
     if (Index < 0 || Index >= GetCount())
         return -1;
-    TLevel *level = GetItems(Index)->GetLevel();
-    return TStrataDataList::StrataKey(level, strataType()).value_or(-1);
+    return strataOID(GetItems(Index), strataType());
 }
 
 bool TSampleLevelList::ItemInStrata(int Index, TStrataKey Strata)
