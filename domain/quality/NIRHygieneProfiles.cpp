@@ -144,7 +144,8 @@ QString TNIRHygieneProfile::ImpurityID(int N) const
         return {};
     EnsureInit();
     const TRef &ref = m_impurities[std::size_t(N - 1)];
-    return ref && !ref->GetEmptyInstance() ? ref->GetUserIDEx() : QString();
+    // A stored impurity may not be read yet: its user ID is asked for, which reads it.
+    return ref && !ref->GetEmptyInstance() ? ref->GetUserID() : QString();
 }
 
 bool TNIRHygieneProfile::ImpurityActive(int N) const { return !ImpurityShortName(N).isEmpty(); }

@@ -6,19 +6,22 @@
 
 namespace kv {
 
-#define KV_QUALITY_IMPLEMENT(Class, Base, ...)                                                     \
-    KV_IMPLEMENT_CLASS(Class, Base, KV_FACTORY(Class),                                             \
-                       kv::Published("UserID", &Class::GetUserID, &Class::SetUserID),              \
-                       kv::Published("Text", &Class::GetText, &Class::SetText),                    \
-                       kv::Published("Comment", &Class::GetComment, &Class::SetComment) __VA_OPT__(,) __VA_ARGS__)
-#define KV_PROFILE_LEVEL(Name) kv::Published(#Name, &TQualityProfile::Get##Name, &TQualityProfile::Set##Name)
-KV_QUALITY_IMPLEMENT(TQualityProfile, TGridObject, kv::Published("AQL", &TQualityProfile::GetAQL, &TQualityProfile::SetAQL),
-                     KV_PROFILE_LEVEL(EquipmentDustLevel), KV_PROFILE_LEVEL(EquipmentSpotLevel),
-                     KV_PROFILE_LEVEL(FloorDustLevel), KV_PROFILE_LEVEL(FloorSpotLevel),
-                     KV_PROFILE_LEVEL(LoftDustLevel), KV_PROFILE_LEVEL(LoftSpotLevel),
-                     KV_PROFILE_LEVEL(WallDustLevel), KV_PROFILE_LEVEL(WallSpotLevel))
+// The stored columns name equipment after the inventory and the loft after the ceiling.
+#define KV_PROFILE_LEVEL(Name, Column) kv::Published(#Name, &TQualityProfile::Get##Name, &TQualityProfile::Set##Name).StoredAs(Column)
+KV_IMPLEMENT_CLASS(TQualityProfile, TGridObject, KV_FACTORY(TQualityProfile),
+                   kv::Published("UserID", &TQualityProfile::GetUserID, &TQualityProfile::SetUserID).StoredAs("ID"),
+                   kv::Published("Text", &TQualityProfile::GetText, &TQualityProfile::SetText).StoredAs("Name"),
+                   kv::Published("Comment", &TQualityProfile::GetComment, &TQualityProfile::SetComment),
+                   kv::Published("AQL", &TQualityProfile::GetAQL, &TQualityProfile::SetAQL),
+                   KV_PROFILE_LEVEL(EquipmentDustLevel, "InventoryDustLevel"),
+                   KV_PROFILE_LEVEL(EquipmentSpotLevel, "InventorySpotLevel"),
+                   KV_PROFILE_LEVEL(FloorDustLevel, "FloorDustLevel"), KV_PROFILE_LEVEL(FloorSpotLevel, "FloorSpotLevel"),
+                   KV_PROFILE_LEVEL(LoftDustLevel, "CeilingDustLevel"), KV_PROFILE_LEVEL(LoftSpotLevel, "CeilingSpotLevel"),
+                   KV_PROFILE_LEVEL(WallDustLevel, "WallDustLevel"), KV_PROFILE_LEVEL(WallSpotLevel, "WallSpotLevel"),
+                   kv::Published("LinkRef1", &TQualityProfile::GetLinkRef1, &TQualityProfile::SetLinkRef1),
+                   kv::Published("LinkRef2", &TQualityProfile::GetLinkRef2, &TQualityProfile::SetLinkRef2),
+                   kv::Published("LinkRef3", &TQualityProfile::GetLinkRef3, &TQualityProfile::SetLinkRef3))
 #undef KV_PROFILE_LEVEL
-#undef KV_QUALITY_IMPLEMENT
 KV_IMPLEMENT_CLASS(THygienicRoomType, TGridObject, KV_FACTORY(THygienicRoomType),
                    kv::Published("UserID", &THygienicRoomType::GetUserID, &THygienicRoomType::SetUserID),
                    kv::Published("Text", &THygienicRoomType::GetText, &THygienicRoomType::SetText),

@@ -10,6 +10,7 @@
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleNIRs.h"
 #include "domain/quality/SampleScales.h"
+#include "domain/quality/SamplingSchemes.h"
 #include "domain/quality/TolerantSort.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/Teams.h"
@@ -52,6 +53,17 @@ int TSampleLevelList::AddASampleLevel(TLevel *Level, std::int32_t SampleRound)
         room->SetQualityProfileUserID(profile->GetUserID());
         room->SetQualityProfileText(profile->GetText());
     }
+    // Records of its own, new objects written with the room (the class's shared empty record is
+    // no object of the room's and takes no key). Hygiene records only where the scheme asks.
+    const auto fresh = [](const TClassInfo &Class) { return TBaseObject::GetProxy(Class).CreateInstance(0); };
+    for (int s = 0; s < TSampleLevel::SurfaceCount; ++s)
+        room->SetScale(TSampleLevel::TSurface(s), static_cast<TSampleScale *>(fresh(TSampleScale::StaticClassInfo())));
+    if (TSamplingScheme *scheme = Inspection() ? Inspection()->SamplingScheme() : nullptr; scheme && scheme->GetHygienicInspection())
+        for (int k = 0; k < TSampleLevel::HygieneKindCount; ++k)
+            room->SetHygiene(TSampleLevel::THygieneKind(k),
+                             static_cast<TSampleHygienic *>(fresh(*TSampleHygienic::KindClasses()[std::size_t(k)])));
+    room->SetSampleNIRPrimary(static_cast<TSampleNIR *>(fresh(TSampleNIRPrimary::StaticClassInfo())));
+    room->SetSampleNIRExtra(static_cast<TSampleNIR *>(fresh(TSampleNIRExtra::StaticClassInfo())));
     room->SetLevel(Level);
 
     // The context the result forms and reports show without going back to the tree.
@@ -220,12 +232,16 @@ TSampleStratificationType TSampleLevelList::strataType() const
     return inspection ? inspection->GetSampleStratificationType() : TSampleStratificationType::sstrNone;
 }
 
+std::int32_t TSampleLevelList::strataOID(TSampleLevel *Room, TSampleStratificationType Type)
+{
+    return TStrataDataList::StrataKey(Room->GetLevel(), Type).value_or(-1);
+}
+
 std::int32_t TSampleLevelList::GetStrataOID(int Index)
 {
     if (Index < 0 || Index >= GetCount())
         return -1;
-    TLevel *level = GetItems(Index)->GetLevel();
-    return TStrataDataList::StrataKey(level, strataType()).value_or(-1);
+    return strataOID(GetItems(Index), strataType());
 }
 
 bool TSampleLevelList::ItemInStrata(int Index, TStrataKey Strata)

@@ -500,6 +500,8 @@ protected:
 private:
     // The stratification type the keys are read with (the inspection's).
     TSampleStratificationType strataType() const;
+    // The stratum key of Room under Type (-1 for the rooms lacking the key object).
+    static std::int32_t strataOID(TSampleLevel *Room, TSampleStratificationType Type);
     // Calls F for every room of the stratum (all rooms without a key).
     template <typename F> void forRooms(TStrataKey Strata, F &&Visit);
     template <typename F> std::int32_t countRooms(TStrataKey Strata, F &&Test);
@@ -528,9 +530,11 @@ namespace kv {
 template <typename F> void TSampleLevelList::forRooms(TStrataKey Strata, F &&Visit)
 {
     const int n = GetCount();
+    // The list's stratification is the same for every room: asked for once per total.
+    const TSampleStratificationType type = Strata ? strataType() : TSampleStratificationType::sstrNone;
     for (int i = 0; i < n; ++i)
-        if (ItemInStrata(i, Strata))
-            Visit(GetItems(i));
+        if (TSampleLevel *room = GetItems(i); !Strata || *Strata == strataOID(room, type))
+            Visit(room);
 }
 
 template <typename F> std::int32_t TSampleLevelList::countRooms(TStrataKey Strata, F &&Test)

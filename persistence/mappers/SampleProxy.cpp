@@ -44,13 +44,12 @@ std::int32_t ownerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.Owne
 
 // ---- quality profiles ---------------------------------------------------------------------------------
 
+// The columns in their stored order; the key, the user-ID index and the owner key are used by
+// position, the other columns move by property.
 enum ProfileColumn {
     qIDX, qID, qInventoryDust, qInventorySpot, qFloorDust, qFloorSpot, qWallDust, qWallSpot, qCeilingDust,
     qCeilingSpot, qAQL, qName, qComment, qSetID, qLinkRef1, qLinkRef2, qLinkRef3
 };
-
-// The eight level columns follow the order of TLevelKind (inventory is the equipment, ceiling the loft).
-TQualityProfile::TLevelKind levelKind(int Column) { return TQualityProfile::TLevelKind(Column - qInventoryDust); }
 
 // ---- sampling schemes ---------------------------------------------------------------------------------
 
@@ -142,19 +141,9 @@ void TQualityProfileProxy::GetValues(TCustomPersistent *Obj)
     if (!p)
         return;
     const TAttributeList &a = Attributes();
-    guarded(*this, "Error writing ", [&] {
-        SetOID(p, a.GetItem(qIDX)->GetValue());
-        p->SetUserIDEx(a.GetItem(qID)->GetAsString());
-        for (int c = qInventoryDust; c <= qCeilingSpot; ++c)
-            p->SetLevel(levelKind(c), a.GetItem(c)->GetAsInteger());
-        p->SetAQL(a.GetItem(qAQL)->GetAsFloat());
-        p->SetTextEx(a.GetItem(qName)->GetAsString());
-        p->SetComment(a.GetItem(qComment)->GetAsString());
-        GetOwner(p, a.GetItem(qSetID)->GetAsInteger());
-        p->SetLinkRef1(a.GetItem(qLinkRef1)->GetAsString());
-        p->SetLinkRef2(a.GetItem(qLinkRef2)->GetAsString());
-        p->SetLinkRef3(a.GetItem(qLinkRef3)->GetAsString());
-    });
+    guarded(*this, "Error writing ", [&] { SetOID(p, a.GetItem(qIDX)->GetValue()); });
+    TProxyObject::GetValues(Obj);
+    guarded(*this, "Error writing ", [&] { GetOwner(p, a.GetItem(qSetID)->GetAsInteger()); });
 }
 
 void TQualityProfileProxy::SetValues(TCustomPersistent *Obj)
@@ -162,20 +151,9 @@ void TQualityProfileProxy::SetValues(TCustomPersistent *Obj)
     auto *p = dynamic_cast<TQualityProfile *>(Obj);
     if (!p)
         return;
-    TAttributeList &a = Attributes();
-    guarded(*this, "Error reading ", [&] {
-        a.GetItem(qIDX)->SetAsInteger(p->GetOID());
-        a.GetItem(qID)->SetAsString(p->GetUserIDEx());
-        for (int c = qInventoryDust; c <= qCeilingSpot; ++c)
-            a.GetItem(c)->SetAsInteger(p->GetLevel(levelKind(c)));
-        a.GetItem(qAQL)->SetAsFloat(p->GetAQL());
-        a.GetItem(qName)->SetAsString(p->GetText());
-        a.GetItem(qComment)->SetAsString(p->GetComment());
-        a.GetItem(qSetID)->SetAsInteger(ownerOID(*p));
-        a.GetItem(qLinkRef1)->SetAsString(p->GetLinkRef1());
-        a.GetItem(qLinkRef2)->SetAsString(p->GetLinkRef2());
-        a.GetItem(qLinkRef3)->SetAsString(p->GetLinkRef3());
-    });
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+    guarded(*this, "Error reading ", [&] { Attributes().GetItem(qSetID)->SetAsInteger(ownerOID(*p)); });
 }
 
 // ---- TSamplingSchemeProxy -----------------------------------------------------------------------------

@@ -2,16 +2,7 @@
 // Spaces" step and the bowl test that follows it), against the same rooms, collected beforehand,
 // added to an empty scheme level list in a plain loop and walked once.
 
-#include "domain/core/PDInterface.h"
-#include "domain/levels/Customers.h"
-#include "domain/levels/LevelLists.h"
-#include "domain/levels/tests/LevelTreeClasses.h"
-#include "domain/quality/QualityProfiles.h"
-#include "domain/quality/SampleCalcs.h"
-#include "domain/quality/SamplingSchemes.h"
-#include "domain/tests/support/MemoryProxies.h"
-#include "domain/tests/support/ProcessState.h"
-#include "domain/timestandards/ServiceInfos.h"
+#include "domain/quality/bench/InspectionBenchMappers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,29 +14,10 @@ using namespace kv;
 
 constexpr int kBuildings = 10, kFloorsPerBuilding = 10, kRoomsPerFloor = 499; // 50,011 levels
 
-struct TCustomerTree {
-    TCustomerTree()
+struct TCustomerTree : bench::TInspectionBenchTree {
+    explicit TCustomerTree(int)
     {
-        test::ResetProcessState();
-        RegisterLevelList();
-        RegisterDefaultCustomer();
-        for (const test::TMapperClass &c : test::LevelTreeMapperClasses())
-            mappers.AddProxy(*c.Class, c.List, c.Table);
-        for (const auto &[cls, list] : std::initializer_list<std::pair<const TClassInfo *, const TClassInfo *>>{
-                 {&TQualityProfile::StaticClassInfo(), &TQualityProfileList::StaticClassInfo()},
-                 {&THygienicRoomType::StaticClassInfo(), &THygienicRoomTypeList::StaticClassInfo()},
-                 {&TSamplingScheme::StaticClassInfo(), &TSamplingSchemeList::StaticClassInfo()},
-                 {&TSamplingPlan::StaticClassInfo(), &TSamplingPlanList::StaticClassInfo()},
-                 {&TSchemeLevelList::StaticClassInfo(), nullptr}})
-            mappers.AddProxy(*cls, list);
-        SetProcessProxyList(&mappers);
-        RegisterSampleCalc();
-        top = MakeOwned<TLevelList>();
-        top->SetLoaded(true);
-        customer = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
-        auto *profile = static_cast<TQualityProfile *>(
-            TBaseObject::CreateInstance(TQualityProfile::StaticClassInfo(), nullptr, 0));
-        profile->SetUserID(QStringLiteral("Q"));
+        TQualityProfile *profile = NewProfile(QStringLiteral("Q"));
         for (int b = 0; b < kBuildings; ++b) {
             TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
             for (int f = 0; f < kFloorsPerBuilding; ++f) {
@@ -65,28 +37,10 @@ struct TCustomerTree {
         for (int i = 0; i < bowl->GetCount(); ++i)
             levels.push_back(bowl->GetLevel(i));
     }
-    ~TCustomerTree()
-    {
-        TPDList::GetInstance()->ResetLists(true);
-        top->SetPersistent(false);
-        top.reset();
-        SetProcessProxyList(nullptr);
-        mappers.Reset(true, true);
-        test::ResetProcessState();
-    }
-
-    test::TMemoryProxyList mappers;
-    TOwned<TLevelList> top;
-    TCustomer *customer = nullptr;
-    TSamplingScheme *scheme = nullptr;
     std::vector<TLevel *> levels;
 };
 
-TCustomerTree &tree()
-{
-    static TCustomerTree t;
-    return t;
-}
+TCustomerTree &tree() { return bench::BenchTree<TCustomerTree>(); }
 
 void BM_FillAndTestTheBowl(benchmark::State &State)
 {

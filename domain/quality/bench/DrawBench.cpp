@@ -3,26 +3,8 @@
 // loop (the list's own work). Two cases: 315 drawn from 10,001 rooms, and 315 drawn from 10,001
 // rooms of which only 330 are active (the draw nearly exhausts the eligible rooms).
 
-#include "domain/core/PDInterface.h"
-#include "domain/levels/Customers.h"
-#include "domain/levels/LevelLists.h"
-#include "domain/levels/tests/LevelTreeClasses.h"
-#include "domain/quality/Inspections.h"
-#include "domain/quality/bench/InspectionBenchMappers.h"
-#include "domain/quality/QualityProfiles.h"
-#include "domain/quality/SampleCalcs.h"
-#include "domain/quality/SampleHygienics.h"
-#include "domain/quality/SampleLevels.h"
-#include "domain/quality/SampleNIRs.h"
-#include "domain/quality/SampleScales.h"
-#include "domain/quality/SamplingPlans.h"
-#include "domain/quality/SamplingSchemes.h"
-#include "domain/quality/SchemeLevelLists.h"
 #include "domain/helpers/RandomEngine.h"
-#include "domain/tests/support/MemoryProxies.h"
-#include "domain/tests/support/ProcessState.h"
-#include "domain/timestandards/RoomGrps.h"
-#include "domain/timestandards/ServiceInfos.h"
+#include "domain/quality/bench/InspectionBenchMappers.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <benchmark/benchmark.h>
@@ -35,19 +17,10 @@ using namespace kv;
 
 constexpr int kFloors = 20, kRoomsPerFloor = 500; // 10,000 rooms and one more: lot code M
 
-struct TDrawTree {
+struct TDrawTree : bench::TInspectionBenchTree {
     explicit TDrawTree(int ActiveRooms)
     {
-        test::ResetProcessState();
-        RegisterLevelList();
-        RegisterDefaultCustomer();
-        bench::AddInspectionMemoryMappers(mappers);
-        SetProcessProxyList(&mappers);
-        RegisterSampleCalc();
         TRandomEngine::Instance().Seed(2026);
-        top = MakeOwned<TLevelList>();
-        top->SetLoaded(true);
-        customer = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
         TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
         std::vector<TLevel *> levels;
         for (int f = 0; f < kFloors; ++f) {
@@ -81,37 +54,13 @@ struct TDrawTree {
             drawn.push_back(rooms->GetItems(i)->GetLevel());
         rooms->DeleteAll();
     }
-    ~TDrawTree()
-    {
-        TPDList::GetInstance()->ResetLists(true);
-        top->SetPersistent(false);
-        top.reset();
-        SetProcessProxyList(nullptr);
-        mappers.Reset(true, true);
-        test::ResetProcessState();
-    }
 
-    test::TMemoryProxyList mappers;
-    TOwned<TLevelList> top;
-    TCustomer *customer = nullptr;
-    TSamplingScheme *scheme = nullptr;
     TSamplingPlan *plan = nullptr;
     TInspection *inspection = nullptr;
     std::vector<TLevel *> drawn;
 };
 
-TDrawTree &tree(int ActiveRooms)
-{
-    // One tree at a time: the process state is shared.
-    static std::unique_ptr<TDrawTree> t;
-    static int active = -1;
-    if (!t || active != ActiveRooms) {
-        t.reset();
-        t = std::make_unique<TDrawTree>(ActiveRooms);
-        active = ActiveRooms;
-    }
-    return *t;
-}
+TDrawTree &tree(int ActiveRooms) { return bench::BenchTree<TDrawTree>(ActiveRooms); }
 
 void BM_DrawWithReplacementRooms(benchmark::State &State)
 {

@@ -3,24 +3,7 @@
 // total and stratum over the rooms that tests a precomputed stratum key and calls the same room
 // figure.
 
-#include "domain/core/PDInterface.h"
-#include "domain/levels/Customers.h"
-#include "domain/levels/LevelLists.h"
-#include "domain/levels/tests/LevelTreeClasses.h"
-#include "domain/quality/Inspections.h"
 #include "domain/quality/bench/InspectionBenchMappers.h"
-#include "domain/quality/QualityProfiles.h"
-#include "domain/quality/SampleCalcs.h"
-#include "domain/quality/SampleHygienics.h"
-#include "domain/quality/SampleLevels.h"
-#include "domain/quality/SampleNIRs.h"
-#include "domain/quality/SampleScales.h"
-#include "domain/quality/SamplingPlans.h"
-#include "domain/quality/SamplingSchemes.h"
-#include "domain/tests/support/MemoryProxies.h"
-#include "domain/tests/support/ProcessState.h"
-#include "domain/timestandards/RoomGrps.h"
-#include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/typinfo/TypInfo.h"
 
@@ -37,25 +20,12 @@ using S = TInspectionState;
 
 constexpr int kStrata = 20, kRooms = 1000;
 
-struct TReportTree {
-    TReportTree()
+struct TReportTree : bench::TInspectionBenchTree {
+    explicit TReportTree(int)
     {
-        test::ResetProcessState();
-        RegisterLevelList();
-        RegisterDefaultCustomer();
-        bench::AddInspectionMemoryMappers(mappers);
-        SetProcessProxyList(&mappers);
-        RegisterSampleCalc();
-        top = MakeOwned<TLevelList>();
-        top->SetLoaded(true);
-        customer = static_cast<TCustomer *>(top->Add(TLevelType::ltCustomer));
         std::vector<TQualityProfile *> profiles;
-        for (int k = 0; k < kStrata; ++k) {
-            auto *profile = static_cast<TQualityProfile *>(
-                TBaseObject::CreateInstance(TQualityProfile::StaticClassInfo(), nullptr, 0));
-            profile->SetUserID(QStringLiteral("Q%1").arg(k));
-            profiles.push_back(profile);
-        }
+        for (int k = 0; k < kStrata; ++k)
+            profiles.push_back(NewProfile(QStringLiteral("Q%1").arg(k)));
         scheme = static_cast<TSamplingScheme *>(customer->GetSamplingSchemeList()->Add());
         scheme->SetINSTA800Inspection(true);
         scheme->SetStratificationType(TSampleStratificationType::sstrQualityProfiles);
@@ -73,15 +43,13 @@ struct TReportTree {
             TSampleLevel *room = rooms->GetItems(rooms->AddASampleLevel(level, 0));
             // Judged rooms: scale counts on every surface, some rejected.
             for (R::TSurface surface : {R::sfEquipment, R::sfWall, R::sfFloor, R::sfLoft}) {
-                auto *scale = static_cast<TSampleScale *>(
-                    TBaseObject::CreateInstance(TSampleScale::StaticClassInfo(), nullptr, 0));
+                TSampleScale *scale = room->GetScale(surface);
                 scale->SetRequiredGreesLevel(3);
                 scale->SetRequiredBigSpotsLevel(3);
                 scale->SetDustEasy(r % 7);
                 scale->SetDustHard(r % 5);
                 scale->SetBigSpotsEasy(r % 11 == 0 ? 40 : 0);
                 scale->SetBigSpotsHard(r % 13 == 0 ? 30 : 0);
-                room->SetScale(surface, scale);
             }
         }
         inspection->SetInspected(true);
@@ -93,30 +61,12 @@ struct TReportTree {
             if (prop->ReadOnly())
                 names.push_back(prop->Name);
     }
-    ~TReportTree()
-    {
-        TPDList::GetInstance()->ResetLists(true);
-        top->SetPersistent(false);
-        top.reset();
-        SetProcessProxyList(nullptr);
-        mappers.Reset(true, true);
-        test::ResetProcessState();
-    }
-
-    test::TMemoryProxyList mappers;
-    TOwned<TLevelList> top;
-    TCustomer *customer = nullptr;
-    TSamplingScheme *scheme = nullptr;
     TInspection *inspection = nullptr;
     std::vector<std::int32_t> keys;
     std::vector<QString> names;
 };
 
-TReportTree &tree()
-{
-    static TReportTree t;
-    return t;
-}
+TReportTree &tree() { return bench::BenchTree<TReportTree>(); }
 
 // The room figure of each total, in the same families as the list's totals.
 std::vector<std::function<double(TSampleLevel *)>> roomFigures()

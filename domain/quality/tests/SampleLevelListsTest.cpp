@@ -96,6 +96,36 @@ TEST_F(SampleLevelLists, ADrawnRoomKeepsItsFloorTypeAndProgrammes)
     EXPECT_EQ(room->GetProp_PgmCodeAltP1(), QString());
 }
 
+TEST_F(SampleLevelLists, ADrawnRoomHasNewRecordsOfItsOwn)
+{
+    for (const bool hygienic : {false, true}) {
+        scheme->SetHygienicInspection(hygienic);
+        TLevel *f = floor();
+        TSampleLevel *a = drawn(f, QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("A"));
+        TSampleLevel *b = drawn(f, QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("B"));
+        std::set<TBaseObject *> records;
+        int count = 0;
+        for (TSampleLevel *room : {a, b}) {
+            std::vector<TBaseObject *> own{room->GetSampleNIRPrimary(), room->GetSampleNIRExtra()};
+            for (int s = 0; s < R::SurfaceCount; ++s)
+                own.push_back(room->GetScale(R::TSurface(s)));
+            for (TBaseObject *record : own) {
+                EXPECT_FALSE(record->GetEmptyInstance());
+                EXPECT_GT(record->GetOID(), 0) << "a new object, stored with its room";
+                EXPECT_EQ(record->OwnerRef(), room);
+                records.insert(record);
+                ++count;
+            }
+        }
+        EXPECT_EQ(int(records.size()), count) << "no record is shared";
+        EXPECT_EQ(a->GetHygGrip()->GetEmptyInstance(), !hygienic) << "hygiene records where the scheme asks";
+        // A value entered goes to the room's own record and no other.
+        a->GetWallLevel()->SetDustEasy(4);
+        EXPECT_EQ(a->GetWallLevel()->GetDustEasy(), 4);
+        EXPECT_EQ(b->GetWallLevel()->GetDustEasy(), 0);
+    }
+}
+
 TEST_F(SampleLevelLists, ARoomIsFoundForTheLevelItStandsFor)
 {
     TLevel *f = floor();

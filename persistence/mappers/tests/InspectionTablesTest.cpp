@@ -6,9 +6,11 @@
 #include "persistence/mappers/tests/DeclarationCheck.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
+#include "domain/helpers/RandomEngine.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/Personnel.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleCalcs.h"
 #include "domain/quality/SampleHygienics.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleNIRs.h"
@@ -520,6 +522,107 @@ TEST_P(InspectionTablesTest, AnInspectionsRoomListEqualsItsRoomsLoadedOneByOne)
     EXPECT_EQ(oneByOne[0].at(QStringLiteral("~Hyg1")).section(QLatin1Char('/'), 1), QStringLiteral("5"));
     EXPECT_EQ(oneByOne[1].at(QStringLiteral("~ExtraLevel")).toInt(), r1OID);
     EXPECT_EQ(oneByOne[0].at(QStringLiteral("~Level")).toInt(), r1OID);
+}
+
+// The stored values of Object: each writable published value that is not an object, by name.
+std::map<QString, QString> published(const TObject &Object)
+{
+    std::map<QString, QString> v;
+    for (const TPropInfo *p : Object.ClassType()->Properties())
+        if (!p->ReadOnly() && p->Kind != TTypeKind::tkClass)
+            v[p->Name] = p->Get(Object).toString();
+    return v;
+}
+
+// What a customer's one scheme holds down to the sampled rooms, by kind and key: the scheme, the
+// levels in its bowl, its plans, their inspections and each sampled room with its records and
+// levels. Keyed so that the order a list is read in does not count.
+using TSampling = std::map<QString, std::map<QString, QString>>;
+TSampling sampling(TCustomer &Customer)
+{
+    TSampling out;
+    TSamplingSchemeList *schemes = Customer.GetSamplingSchemeList();
+    if (schemes->GetCount() != 1)
+        return out;
+    auto *scheme = static_cast<TSamplingScheme *>(schemes->GetItem(0));
+    const auto key = [](const char *Kind, const TBaseObject *O) { return QStringLiteral("%1 %2").arg(QLatin1String(Kind)).arg(O->GetOID()); };
+    out[key("scheme", scheme)] = published(*scheme);
+    TSchemeLevelList *bowl = scheme->GetAvailableRoomListBowl();
+    for (int k = 0; k < bowl->GetCount(); ++k)
+        out[QStringLiteral("bowl")][QString::number(bowl->GetLevel(k)->GetOID())] =
+            bowl->GetLevel(k)->GetUserID() + (bowl->GetLoadAll(k) ? QStringLiteral(":True") : QStringLiteral(":False"));
+    for (int n = 0; n < scheme->GetSamplingPlanList()->GetCount(); ++n) {
+        TSamplingPlan *plan = scheme->GetSamplingPlanList()->GetSamplingPlan(n);
+        out[key("plan", plan)] = published(*plan);
+        for (int i = 0; i < plan->GetInspectionList()->GetCount(); ++i) {
+            TInspection *inspection = plan->GetInspectionList()->GetItems(i);
+            out[key("inspection", inspection)] = published(*inspection);
+            TSampleLevelList *sample = inspection->GetSampleLevelList();
+            for (int r = 0; r < sample->GetCount(); ++r) {
+                TSampleLevel *room = sample->GetItems(r);
+                std::map<QString, QString> &v = out[key("room", room)] = snapshot(*room);
+                v[QStringLiteral("~LevelUserID")] = room->GetLevel()->GetUserID();
+                v[QStringLiteral("~Inspection")] = QString::number(inspection->GetOID());
+            }
+        }
+    }
+    return out;
+}
+
+TEST_P(InspectionTablesTest, AMadeInspectionIsFoundAgainInANewSession)
+{
+    RegisterSampleCalc();
+    TRandomEngine::Instance().Seed(2026);
+    TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+    building->SetUserID(QStringLiteral("B1"));
+    TLevel *floor = building->GetLevelList()->Add(TLevelType::ltFloor);
+    floor->SetUserID(QStringLiteral("F1"));
+    for (int n = 1; n <= 30; ++n) {
+        TLevel *room = floor->GetLevelList()->Add(TLevelType::ltRoom);
+        room->SetUserID(QStringLiteral("R%1").arg(n));
+        room->SetText(QStringLiteral("Room %1").arg(n));
+        room->SetAreaNetto(10 + n);
+    }
+    db.List->Update(nullptr);
+    auto *scheme = make<TSamplingScheme>(customer);
+    scheme->SetUserID(QStringLiteral("S1"));
+    scheme->SetSplittingType(TSampleSplittingType::ssplJOINT);
+    scheme->SetSampleSizeType(TSampleSizeType::ssSingleSample);
+    scheme->AddAllAvailableRoomsToBowl();
+    ASSERT_TRUE(scheme->NewMakeSamplingPlans());
+    TSamplingPlan *plan = scheme->GetSamplingPlanList()->GetSamplingPlan(0);
+    plan->SetAQL(2.5);
+    TInspection *inspection = plan->SetInspection(EncodeDate(2026, 5, 4));
+    db.List->Update(nullptr);
+    ASSERT_TRUE(inspection->MakeInspection(true)) << inspection->GetActionHistory().toStdString();
+    TSampleLevelList *drawn = inspection->GetSampleLevelList();
+    ASSERT_GT(drawn->GetCount(), 1);
+    // Results on two of the drawn rooms.
+    drawn->GetItems(0)->GetWallLevel()->SetDustEasy(3);
+    drawn->GetItems(1)->GetFloorLevel()->SetBigSpotsEasy(2);
+    drawn->GetItems(1)->SetComment(QStringLiteral("door stuck"));
+    db.List->Update(nullptr);
+    const std::int32_t customerOID = customer->GetOID();
+    const std::int32_t firstRoom = drawn->GetItems(0)->GetOID(), secondRoom = drawn->GetItems(1)->GetOID();
+    const TSampling before = sampling(*customer);
+    ASSERT_EQ(before.size(), std::size_t(4 + drawn->GetCount()));
+    ASSERT_EQ(before.at(QStringLiteral("bowl")).size(), std::size_t(32)); // the building, the floor and the rooms
+
+    db.Reopen();
+    auto *back = dynamic_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customerOID));
+    ASSERT_NE(back, nullptr);
+    const TSampling after = sampling(*back);
+    for (const auto &[key, values] : before) {
+        const auto found = after.find(key);
+        ASSERT_NE(found, after.end()) << key.toStdString();
+        EXPECT_EQ(differences(found->second, values), std::string()) << key.toStdString();
+    }
+    EXPECT_EQ(after.size(), before.size());
+    // The entered results are in the rooms' own records, stored with their keys.
+    const auto room = [&](std::int32_t OID) { return after.at(QStringLiteral("room %1").arg(OID)); };
+    EXPECT_EQ(room(firstRoom).at(QStringLiteral("~Scale1")).section(QLatin1Char('/'), 1), QStringLiteral("3"));
+    EXPECT_EQ(room(secondRoom).at(QStringLiteral("Comment")), QStringLiteral("door stuck"));
+    EXPECT_GT(room(secondRoom).at(QStringLiteral("~Scale0")).section(QLatin1Char('/'), 0, 0).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, InspectionTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),

@@ -22,6 +22,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace kv::test {
 
@@ -34,6 +35,9 @@ public:
     virtual ~TMapperStore() = default;
     // A new pair of databases with its mapper list (after Close).
     virtual void Open() = 0;
+    // Closes the session and opens the same databases again in a new one: a new data interface
+    // and mapper list, so that nothing read, registered or prepared before is left.
+    virtual void Reopen() = 0;
     // Writes what is pending, then forgets every loaded object: later reads come from the rows.
     void Reload()
     {
@@ -145,15 +149,18 @@ public:
     // A new database folder (the first, or a fresh one after Close) with its mapper list.
     void Open() override
     {
-        const QString data = Root.filePath(QStringLiteral("Data%1").arg(++m_folders));
+        m_dataFolder = Root.filePath(QStringLiteral("Data%1").arg(++m_folders));
         TDBInfo info(QStringLiteral("mappers"), {}, {});
         Data.CreateDatabase(Root.filePath(QStringLiteral("User")), TDatabaseType::dtUser, &info);
-        Data.CreateDatabase(data, TDatabaseType::dtData, &info);
-        Data.SetUserPath(Root.filePath(QStringLiteral("User")));
-        Data.SetDataPath(data);
-        List = std::make_unique<TProxyList>(&Data, false);
-        Data.VerifyDatabase(List.get(), TDatabaseType::dtData, {}, nullptr);
-        SetProcessProxyList(List.get());
+        Data.CreateDatabase(m_dataFolder, TDatabaseType::dtData, &info);
+        connect();
+    }
+    void Reopen() override
+    {
+        Close();
+        m_session.reset(); // closes both database files
+        m_session.emplace();
+        connect();
     }
     TSqliteConnection &Connection() { return static_cast<TSqliteConnection &>(*Data.GetDatabase()); }
     TSqliteConnection &UserConnection() { return static_cast<TSqliteConnection &>(*Data.GetUserDatabase()); }
@@ -204,9 +211,24 @@ public:
 
     QTemporaryDir Root;
     TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath(QStringLiteral("dblog")))};
-    TParadoxInterface Data;
 
 private:
+    // The session's data interface; Reopen replaces it in place, so Data names the new one.
+    std::optional<TParadoxInterface> m_session{std::in_place};
+
+public:
+    TParadoxInterface &Data = *m_session;
+
+private:
+    // Opens the user database and the current customer database with a new mapper list.
+    void connect()
+    {
+        Data.SetUserPath(Root.filePath(QStringLiteral("User")));
+        Data.SetDataPath(m_dataFolder);
+        List = std::make_unique<TProxyList>(&Data, false);
+        Data.VerifyDatabase(List.get(), TDatabaseType::dtData, {}, nullptr);
+        SetProcessProxyList(List.get());
+    }
     static int count(TSqliteConnection &C, const QString &Table, const QString &Where, const QVariantList &Params)
     {
         TSqliteStatement s(C, QStringLiteral("SELECT COUNT(*) FROM \"%1\"%2")
@@ -225,6 +247,7 @@ private:
     }
 
     int m_folders = 0;
+    QString m_dataFolder;
 };
 
 } // namespace kv::test

@@ -26,12 +26,7 @@ public:
         RegisterDefaultCustomer();
         RegisterTableMappers();
         CurrConnectionType = TConnectionType::ctSQLServer;
-        Data.ChangePathOf = nullptr;
-        Data.LogonToSQLServer = [](const QString &, TPgLogin &login) {
-            login = TestPostgresLogin();
-            return true;
-        };
-        Data.AccessDatabaseLookup = true;
+        configure();
         Open();
     }
     ~TPgMapperDatabaseOn() override
@@ -58,11 +53,19 @@ public:
         Data.UserDatabaseName = QStringLiteral("ZVR_") + UniqueTestDatabase(QStringLiteral("User"));
         Data.DefaultDataPath = UniqueTestDatabase(QStringLiteral("Data"));
         m_databases << Data.UserDatabaseName << QStringLiteral("ZVR_") + Data.DefaultDataPath;
-        List = std::make_unique<TProxyList>(&Data, false);
-        Data.MapperList = List.get();
-        Data.SetUserPath(TestPostgresServer());
-        Data.SetDataPath(QString());
-        SetProcessProxyList(List.get());
+        connect();
+    }
+    void Reopen() override
+    {
+        Close();
+        Data.ForgetMappers();
+        const QString user = Data.UserDatabaseName, data = Data.DefaultDataPath;
+        m_session.reset(); // ends the server session
+        m_session.emplace();
+        configure();
+        Data.UserDatabaseName = user;
+        Data.DefaultDataPath = data;
+        connect();
     }
     int Count(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) override
     {
@@ -120,9 +123,34 @@ public:
 
     QTemporaryDir Root;
     TEnvironmentGuard LogDir{"KALVORA_DBLOG_DIR", QFile::encodeName(Root.filePath(QStringLiteral("dblog")))};
-    TInterface Data;
 
 private:
+    // The session's data interface; Reopen replaces it in place, so Data names the new one.
+    std::optional<TInterface> m_session{std::in_place};
+
+public:
+    TInterface &Data = *m_session;
+
+private:
+    // The log-on of the test server, without asking for a path.
+    void configure()
+    {
+        Data.ChangePathOf = nullptr;
+        Data.LogonToSQLServer = [](const QString &, TPgLogin &login) {
+            login = TestPostgresLogin();
+            return true;
+        };
+        Data.AccessDatabaseLookup = true;
+    }
+    // Logs on to the server's databases named in Data with a new mapper list.
+    void connect()
+    {
+        List = std::make_unique<TProxyList>(&Data, false);
+        Data.MapperList = List.get();
+        Data.SetUserPath(TestPostgresServer());
+        Data.SetDataPath(QString());
+        SetProcessProxyList(List.get());
+    }
     TPgConnection &customer() { return static_cast<TPgConnection &>(*Data.GetDatabase()); }
     TPgConnection &user() { return static_cast<TPgConnection &>(*Data.GetUserDatabase()); }
     static TPgResult exec(TPgConnection &C, const QString &Sql, const QVariantList &Params)

@@ -244,6 +244,31 @@ TEST_P(QualityRecordTablesTest, SampleRecordsRoundTrip)
     EXPECT_EQ(n->NIRProfileRef(TNIRHygieneProfileType::nptSecondary), nullptr);
 }
 
+// A profile's link to a stored impurity as a look-up hands it out (registered, not read yet) is
+// written with the impurity's stored user ID, and stays through a later save of the profile.
+TEST_P(QualityRecordTablesTest, AnImpurityNotReadYetKeepsItsLinkThroughSaves)
+{
+    TBasisSet *set = basisSet();
+    auto *impurity = make<TNIRImpurity>(set);
+    impurity->SetUserID(QStringLiteral("I1"));
+    auto *library = make<TNIRHygieneProfile>(set);
+    library->SetUserID(QStringLiteral("P1"));
+    db.List->Update(nullptr);
+    const std::int32_t libraryOID = library->GetOID(), impurityOID = impurity->GetOID();
+    db.Reload();
+
+    load<TNIRHygieneProfile>(libraryOID)->SetImpurity(1, load<TNIRImpurity>(impurityOID));
+    db.List->Update(nullptr);
+    EXPECT_EQ(row("NIRHygieneProfile", libraryOID, "Impurity1").toString(), QStringLiteral("I1"));
+    db.Reload();
+    load<TNIRHygieneProfile>(libraryOID)->SetComment(QStringLiteral("changed"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(row("NIRHygieneProfile", libraryOID, "Comment").toString(), QStringLiteral("changed"));
+    db.Reload();
+
+    EXPECT_EQ(load<TNIRHygieneProfile>(libraryOID)->ImpurityID(1), QStringLiteral("I1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, QualityRecordTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
                          StoreFlavourName);
 
