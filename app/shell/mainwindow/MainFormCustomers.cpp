@@ -121,8 +121,12 @@ void TMainForm::buildCustomerCommands()
     });
     on(menus::AddItem(customer, QStringLiteral("acDepartments"), QStringLiteral("&Departments"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)),
        [this] { acDepartmentsExecute(); });
-    if (QAction *older = MenuAction(QStringLiteral("miDepartments")))
+    // The rights' menu item and the action are one command: the item stays as the rights' switch
+    // but leaves the menu, so the menu shows "&Departments" once (hiding it would disable it).
+    if (QAction *older = MenuAction(QStringLiteral("miDepartments"))) {
+        customer->removeAction(older);
         on(older, [this] { acDepartmentsExecute(); });
+    }
     if (QAction *button = MenuAction(QStringLiteral("toolbtnOptionsCustomer")))
         on(button, [this] { acCustomerOptionsExecute(); });
     if (QMenu *quality = menus::SubMenu(menuBar(), "miQualityControl"))
@@ -207,8 +211,10 @@ void TMainForm::UpdateCustomerActions()
     TCustomer *current = GetCurrentCustomer();
     const bool anyCustomer = AnyCustomerMarked();
     const bool editable = focused && UserCanWrite();
-    for (const char *name : {"acDepartments", "acRecalculate", "acRecalcCurLevel"})
+    for (const char *name : {"acRecalculate", "acRecalcCurLevel"})
         set(QString::fromLatin1(name), focused || anyCustomer);
+    const QAction *departmentsRight = MenuAction(QStringLiteral("miDepartments"));
+    set(QStringLiteral("acDepartments"), (focused || anyCustomer) && (!departmentsRight || departmentsRight->isEnabled()));
     set(QStringLiteral("acEndcalculation"), current && !SeveralCustomersMarked());
     const bool planning = focused && TUserRights::MayRead(TRightArea::raWorkPlanning);
     for (const char *name : {"acWorkingPlans", "acPersonnel"})

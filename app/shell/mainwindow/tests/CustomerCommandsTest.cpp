@@ -6,11 +6,13 @@
 #include "app/shell/bases/ListOfCustomers.h"
 #include "app/shell/bases/MessageDialog.h"
 #include "app/shell/mainwindow/DepartmentTree.h"
+#include "app/shell/mainwindow/MenuItems.h"
 #include "domain/levels/Departments.h"
 #include "domain/users/UserSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -396,6 +398,28 @@ TEST_F(CustomerCommands, BatchFormsGetTheMarkedLevelsAndKeepTheirSettingsForTheR
                   run("acCopyLevelIDtoNumber");
                   EXPECT_EQ(room(floor1, QStringLiteral("R2"))->GetUserNumber(), QStringLiteral("R2"));
                   EXPECT_EQ(stored(room(floor1, QStringLiteral("R1"))->GetOID(), "UserNumber"), QStringLiteral("R1"));
+              }),
+              0);
+}
+
+TEST_F(CustomerCommands, TheCustomerMenuOffersDepartmentsOnceAndOnlyWithTheLevelRight)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  QMenu *menu = menus::SubMenu(Form.menuBar(), "miCustomer");
+                  ASSERT_NE(menu, nullptr);
+                  int shown = 0;
+                  for (const QAction *a : menu->actions())
+                      shown += a->isVisible() && a->text() == QStringLiteral("&Departments");
+                  EXPECT_EQ(shown, 1);
+
+                  select({customer});
+                  Form.UpdateCustomerActions();
+                  EXPECT_TRUE(enabled("acDepartments"));
+                  // Without the level-data right the rights switch the command off.
+                  Form.MenuAction(QStringLiteral("miDepartments"))->setEnabled(false);
+                  Form.UpdateCustomerActions();
+                  EXPECT_FALSE(enabled("acDepartments"));
               }),
               0);
 }
