@@ -2,7 +2,8 @@
 // the level; service profile, program ids, codes and alternative ids, quality and frequency
 // profiles onto each plan) for five target plan types over a SQLite customer of 10 000 rooms,
 // through the batch run as the recall window drives it, against the same rows updated with the
-// same values by bare prepared statements in transactions of the same size.
+// same values by bare prepared statements in transactions of the same size (only the columns the
+// recall changes).
 //
 // The models' values alternate between two sets from one run to the next, so that every run
 // writes. The rows the bare side writes are read after a recall of each set.
@@ -23,7 +24,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <set>
@@ -160,6 +163,7 @@ struct TFixture {
             db.List->Update(nullptr);
             snapshots[round] = snapshot(handle);
         }
+        keepChangedColumns();
         setModels(0);
         next = 0;
     }
@@ -227,6 +231,44 @@ struct TFixture {
                 RecallPlanTypeFields(Level, Customer, *model, PlanType, fields);
         });
         return run.Run();
+    }
+
+    // The bare side sets only the columns the recall changes: those differing between the sets.
+    void keepChangedColumns()
+    {
+        for (std::size_t t = 0; t < snapshots[0].size(); ++t) {
+            TRowSet &a = snapshots[0][t], &b = snapshots[1][t];
+            std::vector<std::size_t> keep;
+            for (std::size_t c = 0; c < a.Columns.size(); ++c)
+                for (std::size_t r = 0; r < a.Rows.size() && r < b.Rows.size(); ++r) {
+                    sqlite3_value *x = a.Rows[r].second[c], *y = b.Rows[r].second[c];
+                    const int bx = sqlite3_value_bytes(x), by = sqlite3_value_bytes(y);
+                    const bool same = sqlite3_value_type(x) == sqlite3_value_type(y) && bx == by &&
+                                      (sqlite3_value_type(x) == SQLITE_NULL ||
+                                       (sqlite3_value_type(x) == SQLITE_INTEGER ? sqlite3_value_int64(x) == sqlite3_value_int64(y)
+                                        : sqlite3_value_type(x) == SQLITE_FLOAT ? sqlite3_value_double(x) == sqlite3_value_double(y)
+                                                                                 : std::memcmp(sqlite3_value_blob(x), sqlite3_value_blob(y), std::size_t(bx)) == 0));
+                    if (!same) {
+                        keep.push_back(c);
+                        break;
+                    }
+                }
+            for (TRowSet *set : {&a, &b}) {
+                std::vector<std::string> columns;
+                for (std::size_t c : keep)
+                    columns.push_back(set->Columns[c]);
+                for (auto &row : set->Rows) {
+                    std::vector<sqlite3_value *> values;
+                    for (std::size_t c = 0; c < row.second.size(); ++c)
+                        if (std::find(keep.begin(), keep.end(), c) != keep.end())
+                            values.push_back(row.second[c]);
+                        else
+                            sqlite3_value_free(row.second[c]);
+                    row.second = std::move(values);
+                }
+                set->Columns = std::move(columns);
+            }
+        }
     }
 
     // Per room in walking order: its level row, its parameter row, its plans' service and program
@@ -368,8 +410,12 @@ void BM_BareUpdateOfTheSameRows(benchmark::State &State)
     std::size_t rows = 0;
     for (const TRowSet &set : f.snapshots[0])
         rows += set.Rows.size();
+    std::size_t columns = 0;
+    for (const TRowSet &set : f.snapshots[0])
+        columns += set.Columns.size();
     State.counters["rooms"] = double(f.rooms.size());
     State.counters["rows"] = double(rows);
+    State.counters["columns"] = double(columns);
 }
 BENCHMARK(BM_BareUpdateOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
