@@ -22,6 +22,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
@@ -305,9 +306,28 @@ void TFrameBasisModels::FillList()
     m_areaUnit = formats ? formats->AreaEditAs.GetEnterAs() : TEnterAs::eaM2;
     lvList->headerItem()->setText(colArea, tr("Area") + QStringLiteral(" (")
                                                + (formats ? formats->GetAreaUnitText() : QStringLiteral("m²")) + QLatin1Char(')'));
-    // The usage columns read the customer's leaves once for the whole fill.
+    // The usage columns of all rows come from one walk over the customer's rooms.
     TLookupScope scope;
+    m_filling = true;
+    const auto done = OnScopeExit([this] {
+        m_filling = false;
+        m_fillUsage.reset();
+    });
     TFrameStdList::FillList();
+}
+
+TCustomer::TModelUsage TFrameBasisModels::usageOf(TBasisModel &Model)
+{
+    if (!m_filling) {
+        const TActives all{TActivities::acActive, TActivities::acInactive};
+        const TActives active{TActivities::acActive}, inactive{TActivities::acInactive};
+        return {m_customer->GetAmountByBaseObject(&Model, all), m_customer->GetAmountByBaseObject(&Model, active),
+                m_customer->GetAmountByBaseObject(&Model, inactive), m_customer->GetAreaByBaseObject(&Model, all),
+                m_customer->GetAreaByBaseObject(&Model, active), m_customer->GetAreaByBaseObject(&Model, inactive)};
+    }
+    if (!m_fillUsage)
+        m_fillUsage = m_customer->GetBasisModelUsage();
+    return TCustomer::BasisModelUsageOf(*m_fillUsage, Model);
 }
 
 QTreeWidgetItem *TFrameBasisModels::AddListItem(TBaseObject *Obj)
@@ -317,8 +337,8 @@ QTreeWidgetItem *TFrameBasisModels::AddListItem(TBaseObject *Obj)
         return nullptr;
     QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
     setRow(item, *model);
-    if (GetShowChart())
-        AddUsageSlice(*this, m_customer, *model);
+    if (GetShowChart() && m_customer)
+        AddUsageSlice(*this, *model, usageOf(*model));
     return item;
 }
 
@@ -352,7 +372,7 @@ void TFrameBasisModels::setRow(QTreeWidgetItem *Item, TBasisModel &Model)
         Item->setText(colTP1 + s, formats ? formats->FormatTime(7, kSumPeriods[s], time) : QString::number(time, 'f', 2));
     }
     if (GetShowChart())
-        ShowUsageColumns(*Item, colTotalRooms, m_customer, Model);
+        ShowUsageColumns(*Item, colTotalRooms, m_customer ? usageOf(Model) : TCustomer::TModelUsage{});
     const int image = GetImageIndex(Model);
     Item->setData(0, ImageRole, image);
     Item->setIcon(0, image < 0 ? QIcon()

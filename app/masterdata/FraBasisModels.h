@@ -10,12 +10,14 @@
 // "Show" and opens the editor with OK disabled). The frame owns none of the models.
 
 #include "app/shell/bases/FrameStdList.h"
+#include "domain/levels/Customers.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QMenu;
 class QToolButton;
@@ -111,7 +113,14 @@ private:
                           const std::function<void(TBasisModel &)> &Assign);
     std::unique_ptr<TBasisModelForm> newEditor(TFormMode Mode);
 
+    // The usage figures of Model: during a fill from one walk over the customer's rooms made at
+    // the first row, otherwise counted for Model alone. Only with a customer.
+    TCustomer::TModelUsage usageOf(TBasisModel &Model);
+
     TCustomer *m_customer = nullptr;
+    // The fill's figures of every model; empty outside a fill.
+    bool m_filling = false;
+    std::optional<TCustomer::TBasisModelUsage> m_fillUsage;
     TLevelType m_levelTypeFilter = TLevelType::ltNone;
     TEnterAs m_areaUnit = TEnterAs::eaM2;
 };

@@ -8,18 +8,37 @@
 
 namespace kv {
 
-void ShowUsageColumns(QTreeWidgetItem &Item, int FirstColumn, TCustomer *Customer, TBaseObject &Obj)
+namespace {
+
+void showColumns(QTreeWidgetItem &Item, int FirstColumn, const std::int32_t (&Rooms)[3], const double (&Area)[3])
 {
     const TDMTimeFormats *formats = DMTimeFormats();
-    const TActives states[] = {{TActivities::acActive, TActivities::acInactive}, {TActivities::acActive}, {TActivities::acInactive}};
     for (int k = 0; k < 3; ++k) {
-        const std::int32_t rooms = Customer ? Customer->GetAmountByBaseObject(&Obj, states[k]) : 0;
-        const double area = Customer ? Customer->GetAreaByBaseObject(&Obj, states[k]) : 0.0;
-        Item.setText(FirstColumn + 2 * k, QString::number(rooms));
-        Item.setText(FirstColumn + 2 * k + 1, formats ? formats->FormatArea(area) : QString::number(area, 'f', 2));
+        Item.setText(FirstColumn + 2 * k, QString::number(Rooms[k]));
+        Item.setText(FirstColumn + 2 * k + 1, formats ? formats->FormatArea(Area[k]) : QString::number(Area[k], 'f', 2));
         Item.setTextAlignment(FirstColumn + 2 * k, Qt::AlignRight | Qt::AlignVCenter);
         Item.setTextAlignment(FirstColumn + 2 * k + 1, Qt::AlignRight | Qt::AlignVCenter);
     }
+}
+
+} // namespace
+
+void ShowUsageColumns(QTreeWidgetItem &Item, int FirstColumn, TCustomer *Customer, TBaseObject &Obj)
+{
+    const TActives states[] = {{TActivities::acActive, TActivities::acInactive}, {TActivities::acActive}, {TActivities::acInactive}};
+    std::int32_t rooms[3] = {};
+    double area[3] = {};
+    for (int k = 0; Customer && k < 3; ++k) {
+        rooms[k] = Customer->GetAmountByBaseObject(&Obj, states[k]);
+        area[k] = Customer->GetAreaByBaseObject(&Obj, states[k]);
+    }
+    showColumns(Item, FirstColumn, rooms, area);
+}
+
+void ShowUsageColumns(QTreeWidgetItem &Item, int FirstColumn, const TCustomer::TModelUsage &Usage)
+{
+    showColumns(Item, FirstColumn, {Usage.Rooms, Usage.ActiveRooms, Usage.InactiveRooms},
+                {Usage.Area, Usage.ActiveArea, Usage.InactiveArea});
 }
 
 void AddUsageSlice(TFrameStdList &Frame, TCustomer *Customer, TBaseObject &Obj)
@@ -29,6 +48,11 @@ void AddUsageSlice(TFrameStdList &Frame, TCustomer *Customer, TBaseObject &Obj)
     const TActives all{TActivities::acActive, TActivities::acInactive};
     Frame.AddChartValue(Obj.GetUserID(), Obj.GetText(), Customer->GetAreaByBaseObject(&Obj, all),
                         Customer->GetAmountByBaseObject(&Obj, all));
+}
+
+void AddUsageSlice(TFrameStdList &Frame, TBaseObject &Obj, const TCustomer::TModelUsage &Usage)
+{
+    Frame.AddChartValue(Obj.GetUserID(), Obj.GetText(), Usage.Area, Usage.Rooms);
 }
 
 } // namespace kv

@@ -3,12 +3,12 @@
 // (a basis model, a service profile) and their net area, all, active and inactive, and the
 // object's slice of the summary chart.
 
+#include "domain/levels/Customers.h"
+
 class QTreeWidgetItem;
 
 namespace kv {
 
-class TBaseObject;
-class TCustomer;
 class TFrameStdList;
 
 // Rooms and area (in the shown area unit) in six columns from FirstColumn on: all, active,
@@ -16,5 +16,8 @@ class TFrameStdList;
 void ShowUsageColumns(QTreeWidgetItem &Item, int FirstColumn, TCustomer *Customer, TBaseObject &Obj);
 // The chart slice of the object's rooms (none without a customer or without rooms).
 void AddUsageSlice(TFrameStdList &Frame, TCustomer *Customer, TBaseObject &Obj);
+// The same from figures counted beforehand (a list fill counts every model in one walk).
+void ShowUsageColumns(QTreeWidgetItem &Item, int FirstColumn, const TCustomer::TModelUsage &Usage);
+void AddUsageSlice(TFrameStdList &Frame, TBaseObject &Obj, const TCustomer::TModelUsage &Usage);
 
 } // namespace kv

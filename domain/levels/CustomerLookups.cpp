@@ -463,6 +463,49 @@ double TCustomer::GetAreaByBaseObject(TBaseObject *Obj, TActives Activities)
     return area;
 }
 
+TCustomer::TBasisModelUsage TCustomer::GetBasisModelUsage()
+{
+    TBasisModelUsage usage;
+    bool settled = true; // only a lookup scope's index minds whether the walk could change
+    walkLeaves(GetLevelList(), settled, [&](TLevel &L) {
+        // The level's state is read once for all its models.
+        bool stateRead = false, inactive = false;
+        const auto count = [&](TBaseObject *Model) {
+            if (!Model)
+                return;
+            if (!stateRead) {
+                inactive = L.GetInActive();
+                stateRead = true;
+            }
+            TModelUsage &u = usage[Model->ClassType()][Model->GetUserID()];
+            if (u.Rooms == std::numeric_limits<std::int32_t>::max())
+                throw EIntOverflow(QStringLiteral("Integer overflow"));
+            const double area = L.GetAreaNetto();
+            ++u.Rooms;
+            u.Area += area;
+            ++(inactive ? u.InactiveRooms : u.ActiveRooms);
+            (inactive ? u.InactiveArea : u.ActiveArea) += area;
+        };
+        TBaseObject *model = L.GetBasisModel();
+        TBaseObject *wpModel = L.GetWPBasisModel();
+        count(model);
+        // A level naming one model twice is one of its rooms.
+        if (!(model && wpModel && model->ClassType() == wpModel->ClassType() &&
+              (model == wpModel || model->CompareWithOtherBaseObject(wpModel))))
+            count(wpModel);
+    });
+    return usage;
+}
+
+TCustomer::TModelUsage TCustomer::BasisModelUsageOf(const TBasisModelUsage &Usage, const TBaseObject &Model)
+{
+    const auto byClass = Usage.find(Model.ClassType());
+    if (byClass == Usage.end())
+        return {};
+    const auto found = byClass->second.find(Model.GetUserID());
+    return found == byClass->second.end() ? TModelUsage{} : found->second;
+}
+
 namespace {
 
 QString folderLink(const QString &Base, const QString &Link, const QString &Own)

@@ -299,6 +299,20 @@ public:
     // included) linked to Obj whose state is in Activities; the count raises on overflow.
     std::int32_t GetAmountByBaseObject(TBaseObject *Obj, TActives Activities);
     double GetAreaByBaseObject(TBaseObject *Obj, TActives Activities);
+    // The childless levels linked to one basis model and their net area, active and inactive.
+    struct TModelUsage {
+        std::int32_t Rooms = 0, ActiveRooms = 0, InactiveRooms = 0;
+        // Each summed in the walk's order, as the count of that state sums it.
+        double Area = 0, ActiveArea = 0, InactiveArea = 0;
+    };
+    // The usage of every basis model the customer's childless levels hold, from one walk: what
+    // GetAmountByBaseObject and GetAreaByBaseObject give model by model (a level counts for each
+    // of its two models, once where both name the same). Kept by the models' class and user ID,
+    // as a level's link compares them; read through BasisModelUsageOf.
+    using TBasisModelUsage = std::unordered_map<const TClassInfo *, std::unordered_map<QString, TModelUsage>>;
+    TBasisModelUsage GetBasisModelUsage();
+    // Model's figures in Usage (none where no level links it or Model is not a basis model).
+    static TModelUsage BasisModelUsageOf(const TBasisModelUsage &Usage, const TBaseObject &Model);
     // The folder a link names, cleaned: "[xxx]" stands for FolderLink; an empty link gives Base; an
     // existing folder the link; an existing Base/Link that; else the link unchanged.
     QString FolderLinkLong(const QString &Base, const QString &Link) const;

@@ -374,6 +374,81 @@ TEST_F(CustomerLookupsTest, CountsFollowEveryChangeOfTheTree)
     }
 }
 
+// The usage of every basis model from one walk gives what the counts give model by model: both
+// model fields (one room where both name the model), only childless levels, the state of the
+// active plan type, models matched by user ID.
+TEST_F(CustomerLookupsTest, TheUsageOfAllModelsFromOneWalkIsEachModelsCount)
+{
+    TCustomer *customer = storedCustomer();
+    customer->SetPlanTypeAmountUsed(2);
+    auto *set = make<TBasisSet>();
+    set->SetUserID(QStringLiteral("BS"));
+    customer->SetBasisSet(set);
+    const auto model = [&](TBasisSet *Set, const char *UserID) {
+        auto *m = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), Set, 0));
+        m->SetUserID(QLatin1String(UserID));
+        return m;
+    };
+    TBasisModel *a = model(set, "MA"), *b = model(set, "MB"), *c = model(set, "MC"), *unused = model(set, "MU");
+    auto *otherSet = make<TBasisSet>();
+    otherSet->SetUserID(QStringLiteral("BS2"));
+    TBasisModel *otherA = model(otherSet, "MA"); // counted as the model of its user ID
+
+    double area = 1;
+    const auto room = [&](TLevel *Owner, TBasisModel *Model, TBasisModel *WPModel, LT Type = LT::ltRoom) {
+        TLevel *l = stored(Owner, Type);
+        l->SetAreaNetto(area);
+        area *= 1.7; // areas that show a sum taken in another order
+        if (Model)
+            l->SetBasisModel(Model);
+        if (WPModel)
+            l->SetWPBasisModel(WPModel);
+        return l;
+    };
+    room(customer, a, nullptr); // a direct child
+    TLevel *building = stored(customer, LT::ltBuilding);
+    building->SetBasisModel(c); // has children: not counted itself
+    TLevel *floor = stored(building, LT::ltFloor);
+    room(floor, a, nullptr)->SetInActive(true);
+    room(floor, a, a);       // one room although both fields name it
+    room(floor, a, b);       // a room of each
+    room(floor, nullptr, b); // only the window-cleaning model
+    room(floor, nullptr, nullptr);
+    TLevel *parted = room(floor, c, nullptr);
+    room(parted, b, nullptr, LT::ltRoomPart)->SetInActive(true); // the part counts, not the room
+    // Inactive under another plan type only: active in the plan type asked.
+    customer->SetActivePlanType(TPlanType::ptPlanType1);
+    TLevel *elsewhere = room(floor, b, nullptr);
+    elsewhere->SetInActive(true);
+    customer->SetActivePlanType(TPlanType::ptPlanType0);
+    room(floor, c, nullptr)->SetInActive(true);
+
+    const TCustomer::TBasisModelUsage usage = customer->GetBasisModelUsage();
+    const TActives all{TActivities::acActive, TActivities::acInactive};
+    const TActives active{TActivities::acActive}, inactive{TActivities::acInactive};
+    for (TBasisModel *m : {a, b, c, unused, otherA}) {
+        SCOPED_TRACE(m->GetUserID().toStdString());
+        const TCustomer::TModelUsage u = TCustomer::BasisModelUsageOf(usage, *m);
+        EXPECT_EQ(u.Rooms, customer->GetAmountByBaseObject(m, all));
+        EXPECT_EQ(u.ActiveRooms, customer->GetAmountByBaseObject(m, active));
+        EXPECT_EQ(u.InactiveRooms, customer->GetAmountByBaseObject(m, inactive));
+        // The same sums, not only close ones.
+        EXPECT_EQ(u.Area, customer->GetAreaByBaseObject(m, all));
+        EXPECT_EQ(u.ActiveArea, customer->GetAreaByBaseObject(m, active));
+        EXPECT_EQ(u.InactiveArea, customer->GetAreaByBaseObject(m, inactive));
+    }
+    const auto rooms = [&](TBasisModel *M) {
+        const TCustomer::TModelUsage u = TCustomer::BasisModelUsageOf(usage, *M);
+        return std::vector<std::int32_t>{u.Rooms, u.ActiveRooms, u.InactiveRooms};
+    };
+    EXPECT_EQ(rooms(a), (std::vector<std::int32_t>{4, 3, 1}));
+    EXPECT_EQ(rooms(b), (std::vector<std::int32_t>{4, 3, 1}));
+    EXPECT_EQ(rooms(c), (std::vector<std::int32_t>{1, 0, 1}));
+    EXPECT_EQ(rooms(unused), (std::vector<std::int32_t>{0, 0, 0}));
+    EXPECT_EQ(rooms(otherA), rooms(a));
+    EXPECT_EQ(elsewhere->GetInActiveByPlanType(TPlanType::ptPlanType1), true);
+}
+
 TEST_F(CustomerLookupsTest, FolderLinksResolveBelowTheBase)
 {
     QTemporaryDir base;
