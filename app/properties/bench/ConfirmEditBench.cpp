@@ -7,6 +7,7 @@
 // first argument after the benchmark options, or KALVORA_BENCH_ROOMS, sets another count (for
 // callgrind runs). Both variants write the same values in an iteration and take turns; the
 // medians of the times and of their ratio are reported.
+#include "app/shell/mainwindow/tests/BenchSupport.h"
 #include "app/shell/mainwindow/tests/CalculableCustomer.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -35,15 +36,6 @@ int g_roomCount = 5000;
 TMainForm *g_form = nullptr;
 std::vector<TLevel *> g_rooms;
 
-// The fixture is written without waiting for the disk (a commit per stored room spent minutes);
-// the timed runs start the program again, with its own settings.
-void writeFixtureUnsynced()
-{
-    auto *collector = dynamic_cast<TCollector *>(TCollectorFactory::Existing());
-    static_cast<TSqliteConnection *>(collector->GetDataInterface()->GetDatabase())
-        ->Execute(QStringLiteral("PRAGMA synchronous = OFF"));
-}
-
 class TBenchProgram : public TProgramFixture {
 public:
     void TestBody() override {}
@@ -52,7 +44,7 @@ public:
         SetUp();
         prompt.DefaultResult = TModalResult::mrOk;
         start([&](TMainForm &Form) {
-            writeFixtureUnsynced();
+            bench::WriteFixtureUnsynced();
             customer.Build(Form);
             auto *cu = static_cast<TCustomer *>(Form.PD().GetLevelList()->GetItemByID(customer.Customer));
             auto *building = static_cast<TLevel *>(cu->GetLevelList()->GetItem(0));
@@ -70,16 +62,8 @@ public:
             }
             TCalculableCustomer::flush();
             for (TLevel *room : rooms)
-                for (int l = 0; l < kLinesPerRoom; ++l) {
-                    auto *line = static_cast<TBaseRelation *>(room->ObjectRelationList(TObjectType::otInventory)->Add());
-                    line->SetItemType(TItemType::itObject);
-                    line->SetUserID(QStringLiteral("DESK"));
-                    line->SetAmount(1 + l % 3);
-                    line->SetUseLocalFreq(true);
-                    line->SetFreqPeriodType(TFreqPeriodType::fptDaily);
-                    line->SetMultiplyDivide(1);
-                    line->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod1);
-                }
+                for (int l = 0; l < kLinesPerRoom; ++l)
+                    bench::AddDeskLine(room, 1 + l % 3);
             TCalculableCustomer::flush();
             for (TLevel *floor : floors)
                 floorOIDs.push_back(floor->GetOID());
@@ -118,12 +102,6 @@ public:
     std::vector<TLevel *> floors;
     std::vector<std::int32_t> floorOIDs;
 };
-
-double median(std::vector<double> V)
-{
-    std::sort(V.begin(), V.end());
-    return V.empty() ? 0 : V[V.size() / 2];
-}
 
 constexpr const char *kSwitches[] = {"cbCalcCustomerBasedCosts", "cbCalcWorkplanBasedCosts", "cbCalcDepartmentBasedCosts"};
 
@@ -188,9 +166,9 @@ void BM_ConfirmOnMarkedRoomsAgainstPlainLoop(benchmark::State &State)
     State.counters["rooms"] = double(g_rooms.size());
     State.counters["recorded"] = recorded;
     State.counters["edit_state"] = state;
-    State.counters["ok_ms"] = median(ok);
-    State.counters["plain_ms"] = median(plain);
-    State.counters["ratio"] = median(ratios);
+    State.counters["ok_ms"] = bench::Median(ok);
+    State.counters["plain_ms"] = bench::Median(plain);
+    State.counters["ratio"] = bench::Median(ratios);
 }
 BENCHMARK(BM_ConfirmOnMarkedRoomsAgainstPlainLoop)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -203,8 +181,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (argc > 1)
         g_roomCount = std::max(1, QByteArray(argv[1]).toInt());
-    else if (qEnvironmentVariableIsSet("KALVORA_BENCH_ROOMS"))
-        g_roomCount = std::max(1, qEnvironmentVariableIntValue("KALVORA_BENCH_ROOMS"));
+    else
+        g_roomCount = bench::RoomCount(g_roomCount);
     TBenchProgram program;
     program.Prepare();
     program.Run();

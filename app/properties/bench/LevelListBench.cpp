@@ -11,6 +11,8 @@
 
 #include "app/properties/FraLevelList.h"
 
+#include "app/shell/mainwindow/tests/BenchSupport.h"
+
 #include "app/calc/tests/RoomCustomer.h"
 #include "app/properties/columns/LevelPropManagers.h"
 #include "app/properties/columns/tests/TestManager.h"
@@ -144,12 +146,6 @@ double millisecondsOf(const std::function<void()> &Run)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> V)
-{
-    std::sort(V.begin(), V.end());
-    return V.empty() ? 0 : V[V.size() / 2];
-}
-
 // The variant against its baseline, taking turns.
 void against(benchmark::State &State, void (TStored::*Variant)(), void (TStored::*Baseline)())
 {
@@ -169,9 +165,9 @@ void against(benchmark::State &State, void (TStored::*Variant)(), void (TStored:
         baseline.push_back(b);
         ratios.push_back(b > 0 ? v / b : 0);
     }
-    State.counters["ratio"] = median(ratios);
-    State.counters["frame_ms"] = median(variant);
-    State.counters["plain_ms"] = median(baseline);
+    State.counters["ratio"] = bench::Median(ratios);
+    State.counters["frame_ms"] = bench::Median(variant);
+    State.counters["plain_ms"] = bench::Median(baseline);
     State.counters["rows"] = double(s.frame->Model().rowCount());
     State.counters["columns"] = double(s.frame->Model().columnCount());
 }
@@ -192,8 +188,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsSet("KALVORA_BENCH_ROOMS"))
-        g_roomCount = std::max(1, qEnvironmentVariableIntValue("KALVORA_BENCH_ROOMS"));
+    g_roomCount = bench::RoomCount(g_roomCount);
     {
         TStored stored;
         g_stored = &stored;

@@ -6,6 +6,7 @@
 // has 200 relation lines, its basis set 2 000 basis models and its object set 500 frequency
 // profiles. The two variants take turns within each iteration; the medians of the times and of
 // their ratio are reported.
+#include "app/shell/mainwindow/tests/BenchSupport.h"
 #include "app/shell/mainwindow/tests/CalculableCustomer.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -61,16 +62,8 @@ public:
             for (int i = 0; i < kFreqProfiles; ++i)
                 profiles->Add()->SetUserID(QStringLiteral("FP%1").arg(i));
             TCalculableCustomer::flush();
-            for (int i = 1; i < kLines; ++i) {
-                auto *line = static_cast<TBaseRelation *>(room->ObjectRelationList(TObjectType::otInventory)->Add());
-                line->SetItemType(TItemType::itObject);
-                line->SetUserID(QStringLiteral("DESK"));
-                line->SetAmount(1 + i % 3);
-                line->SetUseLocalFreq(true);
-                line->SetFreqPeriodType(TFreqPeriodType::fptDaily);
-                line->SetMultiplyDivide(1);
-                line->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod1);
-            }
+            for (int i = 1; i < kLines; ++i)
+                bench::AddDeskLine(room, 1 + i % 3);
             TCalculableCustomer::flush();
         });
         installDoors = [](TMainForm &Form) {
@@ -95,12 +88,6 @@ public:
     }
     TCalculableCustomer customer;
 };
-
-double median(std::vector<double> V)
-{
-    std::sort(V.begin(), V.end());
-    return V.empty() ? 0 : V[V.size() / 2];
-}
 
 void BM_KeystrokePreviewAgainstOneSetter(benchmark::State &State)
 {
@@ -138,11 +125,11 @@ void BM_KeystrokePreviewAgainstOneSetter(benchmark::State &State)
         feeding.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         loading.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     }
-    State.counters["feeding_us"] = median(feeding);
-    State.counters["assign_level_us"] = median(loading);
-    State.counters["keystroke_us"] = median(keystroke);
-    State.counters["setter_us"] = median(setter);
-    State.counters["ratio"] = median(ratios);
+    State.counters["feeding_us"] = bench::Median(feeding);
+    State.counters["assign_level_us"] = bench::Median(loading);
+    State.counters["keystroke_us"] = bench::Median(keystroke);
+    State.counters["setter_us"] = bench::Median(setter);
+    State.counters["ratio"] = bench::Median(ratios);
 }
 BENCHMARK(BM_KeystrokePreviewAgainstOneSetter)->Iterations(200)->Unit(benchmark::kMillisecond);
 

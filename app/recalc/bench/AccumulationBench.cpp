@@ -7,6 +7,7 @@
 // the timed part. The two variants take turns within each iteration; the medians of the times
 // and of their ratio are reported. For instruction counts run under callgrind with
 // --toggle-collect on the variant's function (marked noinline).
+#include "app/shell/mainwindow/tests/BenchSupport.h"
 #include "app/shell/mainwindow/tests/CalculableCustomer.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -40,15 +41,6 @@ int g_roomCount = 10000;
 TMainForm *g_form = nullptr;
 std::vector<TLevel *> g_rooms;
 
-// The fixture is written without waiting for the disk (a commit per stored room spent minutes);
-// the timed runs start the program again, with its own settings.
-void writeFixtureUnsynced()
-{
-    auto *collector = dynamic_cast<TCollector *>(TCollectorFactory::Existing());
-    static_cast<TSqliteConnection *>(collector->GetDataInterface()->GetDatabase())
-        ->Execute(QStringLiteral("PRAGMA synchronous = OFF"));
-}
-
 class TBenchProgram : public TProgramFixture {
 public:
     void TestBody() override {}
@@ -57,7 +49,7 @@ public:
         SetUp();
         prompt.DefaultResult = TModalResult::mrOk;
         start([&](TMainForm &Form) {
-            writeFixtureUnsynced();
+            bench::WriteFixtureUnsynced();
             customer.Build(Form);
             auto *cu = static_cast<TCustomer *>(Form.PD().GetLevelList()->GetItemByID(customer.Customer));
             auto *building = static_cast<TLevel *>(cu->GetLevelList()->GetItem(0));
@@ -70,16 +62,8 @@ public:
                 rooms.push_back(room);
             }
             TCalculableCustomer::flush();
-            for (TLevel *room : rooms) {
-                auto *line = static_cast<TBaseRelation *>(room->ObjectRelationList(TObjectType::otInventory)->Add());
-                line->SetItemType(TItemType::itObject);
-                line->SetUserID(QStringLiteral("DESK"));
-                line->SetAmount(1 + room->GetAreaNetto() / 10);
-                line->SetUseLocalFreq(true);
-                line->SetFreqPeriodType(TFreqPeriodType::fptDaily);
-                line->SetMultiplyDivide(1);
-                line->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod1);
-            }
+            for (TLevel *room : rooms)
+                bench::AddDeskLine(room, 1 + room->GetAreaNetto() / 10);
             TCalculableCustomer::flush();
             calc::TCalcRoom calc(cu);
             calc.RecalculateCustomer(TPlanTypes{TPlanType::ptPlanType0}, {});
@@ -119,12 +103,6 @@ public:
     }
     TCalculableCustomer customer;
 };
-
-double median(std::vector<double> V)
-{
-    std::sort(V.begin(), V.end());
-    return V.empty() ? 0 : V[V.size() / 2];
-}
 
 TTimeCostViews &views()
 {
@@ -222,9 +200,9 @@ void BM_AccumulatedSumsAgainstBareLoop(benchmark::State &State)
     }
     benchmark::DoNotOptimize(plain.Own.data());
     State.counters["rooms"] = double(g_rooms.size());
-    State.counters["views_ms"] = median(through);
-    State.counters["bare_ms"] = median(bare);
-    State.counters["ratio"] = median(ratios);
+    State.counters["views_ms"] = bench::Median(through);
+    State.counters["bare_ms"] = bench::Median(bare);
+    State.counters["ratio"] = bench::Median(ratios);
     State.counters["own_p1"] = views().Figures().Own().Time[pcP1];
     State.counters["bare_p1"] = plain.Own[0];
 }
@@ -237,8 +215,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsSet("KALVORA_BENCH_ROOMS"))
-        g_roomCount = std::max(1, qEnvironmentVariableIntValue("KALVORA_BENCH_ROOMS"));
+    g_roomCount = bench::RoomCount(g_roomCount);
     TBenchProgram program;
     program.Prepare();
     program.Run();
