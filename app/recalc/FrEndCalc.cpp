@@ -170,6 +170,7 @@ void TFrEndCalc::build()
     TZVRNumEdit *edits[4] = {m_time, m_production, m_avgProduction, m_factor};
     QLabel *units[4] = {m_timeUnit, m_productionUnit, m_avgProductionUnit, nullptr};
     for (int r = 0; r < 4; ++r) {
+        edits[r]->installEventFilter(this); // the separator swap and the mode switch of a read-only edit
         values->addWidget(m_modes[std::size_t(r)], r, 0);
         values->addWidget(edits[r], r, 1);
         if (units[r])
@@ -391,6 +392,12 @@ void TFrEndCalc::showWarningInfo()
 
 bool TFrEndCalc::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Event->type() == QEvent::KeyPress) {
+        TZVRNumEdit *edits[4] = {m_time, m_production, m_avgProduction, m_factor};
+        for (int b = 0; b < 4; ++b)
+            if (Watched == edits[b])
+                return editKeyPressed(*edits[b], TModeButton(b), *static_cast<QKeyEvent *>(Event));
+    }
     if (Event->type() == QEvent::MouseButtonRelease && (Watched == m_timeUnit || Watched == m_timeOrigUnit)) {
         TZVRNumEdit *from = Watched == m_timeUnit ? m_time : m_timeOrig;
         (from == m_time ? m_timeOrig : m_time)->SetEnterAs(from->GetEnterAs());
@@ -407,6 +414,35 @@ bool TFrEndCalc::eventFilter(QObject *Watched, QEvent *Event)
         return true;
     }
     return TDialogMainBase::eventFilter(Watched, Event);
+}
+
+// A comma typed into a text that holds a full stop is taken as a full stop, and the other way round,
+// so either key enters the separator the text already uses. Any other key but the modifiers, Tab
+// and Escape in a read-only edit switches the group to that edit's mode; the key then goes on into
+// the edit, now editable.
+bool TFrEndCalc::editKeyPressed(TZVRNumEdit &Edit, TModeButton Mode, QKeyEvent &Event)
+{
+    const int key = Event.key();
+    const QString text = Edit.text();
+    const bool swap = (key == Qt::Key_Comma && text.contains(QLatin1Char('.'))) ||
+                      (key == Qt::Key_Period && text.contains(QLatin1Char(',')));
+    switch (key) {
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt:
+    case Qt::Key_Meta: case Qt::Key_Pause: case Qt::Key_CapsLock: case Qt::Key_Escape:
+        return false;
+    default: break;
+    }
+    if (Edit.isReadOnly()) {
+        m_modes[std::size_t(Mode)]->setChecked(true);
+        modeClicked(Mode);
+    }
+    if (!swap)
+        return false;
+    const bool toStop = key == Qt::Key_Comma;
+    QKeyEvent swapped(QEvent::KeyPress, toStop ? Qt::Key_Period : Qt::Key_Comma, Event.modifiers(),
+                      toStop ? QStringLiteral(".") : QStringLiteral(","));
+    QCoreApplication::sendEvent(&Edit, &swapped);
+    return true;
 }
 
 // --- Entering values ---------------------------------------------------------------------------------

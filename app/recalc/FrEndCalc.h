@@ -101,6 +101,7 @@ private:
     void afterEntry();
     void setupPeriodTabs();
     void showWarningInfo();
+    bool editKeyPressed(components::TZVRNumEdit &Edit, TModeButton Mode, QKeyEvent &Event);
 
     std::unique_ptr<recalc::TEndCalcController> m_controller;
     std::unique_ptr<TXLSheet> m_sheet;

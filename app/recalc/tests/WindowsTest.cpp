@@ -102,6 +102,35 @@ TEST_F(WindowsTest, TheEndCalculationWindowTurnsATimeTargetIntoAFactorAndResets)
     EXPECT_TRUE(again.StartButton()->isEnabled());
 }
 
+TEST_F(WindowsTest, AKeyInAReadOnlyEndCalculationEditSwitchesToItsMode)
+{
+    TFrEndCalc window(nullptr, customer);
+    window.show();
+    window.ClickMode(TFrEndCalc::mbTime);
+    ASSERT_TRUE(window.FactorEdit()->isReadOnly());
+
+    // Tab, modifiers and Escape leave the mode alone.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Escape}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.FactorEdit(), &press);
+        EXPECT_TRUE(window.FactorEdit()->isReadOnly()) << key;
+    }
+    // Any other key makes the factor the group's mode, and the key is typed into the edit.
+    window.FactorEdit()->setFocus();
+    window.FactorEdit()->selectAll();
+    QTest::keyClick(window.FactorEdit(), Qt::Key_2);
+    EXPECT_FALSE(window.FactorEdit()->isReadOnly());
+    EXPECT_TRUE(window.TimeEdit()->isReadOnly());
+    EXPECT_TRUE(window.findChild<QToolButton *>(QStringLiteral("sbFactor"))->isChecked());
+    EXPECT_EQ(window.Controller().Model().Group(window.Controller().SelectedGroup()).Mode, TEndCalcFactor::ecFactor);
+    EXPECT_TRUE(window.FactorEdit()->text().startsWith(QLatin1Char('2'))) << window.FactorEdit()->text().toStdString();
+
+    // The separator key follows the one the text holds.
+    QTest::keyClick(window.FactorEdit(), Qt::Key_Comma);
+    QTest::keyClick(window.FactorEdit(), Qt::Key_5);
+    EXPECT_TRUE(window.FactorEdit()->text().startsWith(QStringLiteral("2.5"))) << window.FactorEdit()->text().toStdString();
+}
+
 TEST_F(WindowsTest, TheEndCalculationWindowShowsUnitsTimeFormatsAndABlinkingWarning)
 {
     TDMTimeFormats formats;
