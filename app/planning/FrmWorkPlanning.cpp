@@ -56,35 +56,10 @@ TLevel *nodeLevel(const QTreeWidgetItem *Node)
     return Node ? ClassCast<TLevel>(TTreeManager::NodeObject(Node)) : nullptr;
 }
 
-TLevel *rightLevel(const QTreeWidgetItem *Node)
-{
-    return Node ? reinterpret_cast<TLevel *>(Node->data(ColName, Qt::UserRole).value<quintptr>()) : nullptr;
-}
-
 QString nodeText(const TLevel *Level)
 {
     TUser *user = TUserList::GetActiveUser();
     return user && user->GetSettings() ? user->GetSettings()->GetNodeText(Level) : Level->GetText();
-}
-
-bool nodeVisible(const QTreeWidgetItem *Node)
-{
-    for (const QTreeWidgetItem *p = Node->parent(); p; p = p->parent())
-        if (!p->isExpanded())
-            return false;
-    return true;
-}
-
-void strikeOut(QTreeWidgetItem *Node, bool Struck)
-{
-    // Most rows never had a font of their own: nothing to read or write for them.
-    if (!Struck && !Node->data(ColName, Qt::FontRole).isValid())
-        return;
-    QFont font = Node->font(ColName);
-    if (font.strikeOut() != Struck) {
-        font.setStrikeOut(Struck);
-        Node->setFont(ColName, font);
-    }
 }
 
 // Exactly the nodes of Levels selected (and scrolled to), without selection signals.
@@ -113,19 +88,102 @@ protected:
     }
 };
 
-// A refresh mostly finds the texts a row already shows: a plain string comparison settles that,
-// where a write compares through the item's variants and reaches the tree's model.
-void showText(QTreeWidgetItem *Node, int Column, const QString &Text)
+// A row of either tree whose figures and strike-out are not stored in it but asked for when the
+// view shows the row: only the rows painted are worked out (a tree of 20 000 levels shows a few
+// dozen), and a changed row needs no writing, only a notice to the view.
+class TFigureNode : public QTreeWidgetItem {
+public:
+    // Tells the view that the row's figures changed. The item's notice names only the columns it
+    // stores (the name), and the view repaints only those: the whole row is repainted as well.
+    void Changed()
+    {
+        emitDataChanged();
+        if (QTreeWidget *tree = treeWidget())
+            tree->viewport()->update(tree->visualItemRect(this));
+    }
+    // The row's strike-out; nothing for a node without a level.
+    std::optional<bool> Struck() const
+    {
+        const planning::TAreaRow *r = row();
+        return r ? std::optional(r->StruckOut) : std::nullopt;
+    }
+
+    QVariant data(int Column, int Role) const override
+    {
+        if (Role == Qt::DisplayRole && (Column == ColBasis || Column == ColTrim)) {
+            if (const planning::TAreaRow *r = row())
+                return Column == ColBasis ? r->Basis : r->Trim;
+        } else if (Role == Qt::FontRole && Column == ColName) {
+            if (const planning::TAreaRow *r = row(); r && r->StruckOut) {
+                QFont font = QTreeWidgetItem::data(Column, Role).value<QFont>();
+                font.setStrikeOut(true);
+                return font;
+            }
+        }
+        return QTreeWidgetItem::data(Column, Role);
+    }
+
+protected:
+    // The row's figures; nullptr for a node without a level.
+    virtual const planning::TAreaRow *row() const = 0;
+    // The parent row's strike-out, handed down so that no row walks up its ancestors: a shown row's
+    // parent is shown too, so its row has been worked out already.
+    std::optional<bool> parentStruck() const
+    {
+        const auto *above = dynamic_cast<const TFigureNode *>(parent());
+        return above ? above->Struck() : std::nullopt;
+    }
+};
+
+// A left row: the controller keeps its figures per level until a move or a choice touches it.
+class TLeftNode : public TFigureNode {
+public:
+    explicit TLeftNode(const TFrWorkPlanning &Window) : m_window(Window) {}
+
+protected:
+    const planning::TAreaRow *row() const override
+    {
+        TLevel *level = nodeLevel(this);
+        return level ? &m_window.Planning().LeftRow(*level, parentStruck()) : nullptr;
+    }
+
+private:
+    const TFrWorkPlanning &m_window;
+};
+
+// A right row keeps its figures itself until the window forgets them (after a move, a popup press or
+// a changed choice).
+class TRightNode : public TFigureNode {
+public:
+    TRightNode(const TFrWorkPlanning &Window, TLevel &Level) : m_window(Window), m_level(Level) {}
+    TLevel &Level() const { return m_level; }
+    // The figures are worked out again when the row is next shown.
+    void Forget() { m_row.reset(); }
+
+protected:
+    const planning::TAreaRow *row() const override
+    {
+        if (!m_row)
+            m_row = m_window.Planning().RightRow(m_level, parentStruck());
+        return &*m_row;
+    }
+
+private:
+    const TFrWorkPlanning &m_window;
+    TLevel &m_level;
+    mutable std::optional<planning::TAreaRow> m_row;
+};
+
+TLevel *rightLevel(const QTreeWidgetItem *Node)
 {
-    if (Node->text(Column) != Text)
-        Node->setText(Column, Text);
+    const auto *node = dynamic_cast<const TRightNode *>(Node);
+    return node ? &node->Level() : nullptr;
 }
 
-void showRow(QTreeWidgetItem *Node, const planning::TAreaRow &Row)
+void changed(QTreeWidgetItem *Node)
 {
-    strikeOut(Node, Row.StruckOut);
-    showText(Node, ColBasis, Row.Basis);
-    showText(Node, ColTrim, Row.Trim);
+    if (auto *node = dynamic_cast<TFigureNode *>(Node))
+        node->Changed();
 }
 
 QToolButton *toggle(const QString &Name, const QString &Caption, QWidget *Parent)
@@ -350,12 +408,11 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
 
     m_treeManager = new TTreeManager(this);
     m_treeManager->SetTree(treeLevels);
-    m_treeManager->OnAddNode = [this](QObject *, QTreeWidgetItem *Node, TBaseObject *Object) {
+    m_treeManager->OnAddNode = [](QObject *, QTreeWidgetItem *Node, TBaseObject *Object) {
         if (auto *level = dynamic_cast<TLevel *>(Object))
             Node->setText(ColName, nodeText(level));
-        if (m_planning)
-            refreshLeftRow(Node);
     };
+    m_treeManager->MakeNode = [this](TBaseObject *) { return new TLeftNode(*this); };
     m_popup = new planning::TFrWorkPlanningTimeGrid(this);
     m_popup->setWindowFlags(Qt::Popup);
     m_popup->installEventFilter(this);
@@ -407,7 +464,6 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
                 StopSelection();
         });
     });
-    connect(treeLevels, &QTreeWidget::itemExpanded, this, &TFrWorkPlanning::refreshLeftRowsBelow);
     connect(treeLevels, &QTreeWidget::itemSelectionChanged, this, &TFrWorkPlanning::refreshLeftFigures);
     connect(treeWPLevels, &QTreeWidget::itemSelectionChanged, this, &TFrWorkPlanning::refreshRightFigures);
     connect(treeLevels, &QTreeWidget::currentItemChanged, this, &TFrWorkPlanning::leftCurrentChanged);
@@ -439,6 +495,9 @@ TFrWorkPlanning::~TFrWorkPlanning()
     m_pass.reset();
     // The tree manager refers to the tree and its nodes.
     delete m_treeManager;
+    // The rows ask the controller for their figures: they go before it does.
+    treeLevels->clear();
+    treeWPLevels->clear();
 }
 
 bool TFrWorkPlanning::mayWrite() const { return TUserRights::MayWrite(TRightArea::raWorkPlanning); }
@@ -612,51 +671,11 @@ void TFrWorkPlanning::choicesChanged()
 
 // --- Rows ----------------------------------------------------------------------------------------------
 
-void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node) { refreshLeftRow(Node, nodeVisible(Node), std::nullopt); }
+void TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node) { changed(Node); }
 
-std::optional<bool> TFrWorkPlanning::refreshLeftRow(QTreeWidgetItem *Node, bool Visible, std::optional<bool> ParentStruck)
-{
-    TLevel *level = nodeLevel(Node);
-    if (!level)
-        return std::nullopt;
-    // Only visible rows are worked out; expanding a node brings the texts of its children.
-    if (!WorkPlan() || !Visible) {
-        planning::TAreaRow hidden;
-        hidden.StruckOut = m_planning->StruckOut(*level, ParentStruck);
-        showRow(Node, hidden);
-        return hidden.StruckOut;
-    }
-    const planning::TAreaRow &row = m_planning->LeftRow(*level, ParentStruck);
-    showRow(Node, row);
-    return row.StruckOut;
-}
-
-// Visibility and the strike-out are handed down the walk: a node shows when its parent shows and is
-// expanded, and it is struck out when its parent is (or it is inactive itself).
-void TFrWorkPlanning::refreshLeftBranch(QTreeWidgetItem *Node, bool Visible, std::optional<bool> ParentStruck)
-{
-    const std::optional<bool> struck = refreshLeftRow(Node, Visible, ParentStruck);
-    const int children = Node->childCount();
-    const bool open = Visible && children > 0 && Node->isExpanded();
-    for (int i = 0; i < children; ++i)
-        refreshLeftBranch(Node->child(i), open, struck);
-}
-
-void TFrWorkPlanning::RefreshLeftRows()
-{
-    for (int i = 0, n = treeLevels->topLevelItemCount(); i < n; ++i)
-        refreshLeftBranch(treeLevels->topLevelItem(i), true, std::nullopt);
-}
-
-// Expanding a node shows only the rows beneath it; the rest of the tree keeps its texts.
-void TFrWorkPlanning::refreshLeftRowsBelow(QTreeWidgetItem *Node)
-{
-    const bool open = nodeVisible(Node) && Node->isExpanded();
-    TLevel *level = nodeLevel(Node);
-    const std::optional<bool> struck = level ? std::optional(m_planning->StruckOut(*level)) : std::nullopt;
-    for (int i = 0; i < Node->childCount(); ++i)
-        refreshLeftBranch(Node->child(i), open, struck);
-}
+// The rows work out their figures when they are painted; the kept ones the controller forgot are
+// worked out again then.
+void TFrWorkPlanning::RefreshLeftRows() { treeLevels->viewport()->update(); }
 
 void TFrWorkPlanning::refreshLeftRowOf(TLevel *Level)
 {
@@ -667,26 +686,28 @@ void TFrWorkPlanning::refreshLeftRowOf(TLevel *Level)
 
 void TFrWorkPlanning::refreshRightRow(QTreeWidgetItem *Node)
 {
-    if (TLevel *level = rightLevel(Node))
-        showRow(Node, m_planning->RightRow(*level));
+    if (auto *node = dynamic_cast<TRightNode *>(Node)) {
+        node->Forget();
+        node->Changed();
+    }
 }
 
-bool TFrWorkPlanning::fillRightNode(QTreeWidgetItem *Node, TLevel &Level, std::optional<bool> ParentStruck)
+QTreeWidgetItem *TFrWorkPlanning::makeRightNode(TLevel &Level)
 {
-    Node->setData(ColName, Qt::UserRole, QVariant::fromValue(quintptr(&Level)));
+    auto *node = new TRightNode(*this, Level);
     // The left tree shows every level with the caption the user's settings give it.
     const QTreeWidgetItem *left = LeftNode(&Level);
-    Node->setText(ColName, left ? left->text(ColName) : nodeText(&Level));
-    m_rightNodes.emplace(&Level, Node);
-    const planning::TAreaRow row = m_planning->RightRow(Level, ParentStruck);
-    showRow(Node, row);
-    return row.StruckOut;
+    node->setText(ColName, left ? left->text(ColName) : nodeText(&Level));
+    m_rightNodes.emplace(&Level, node);
+    return node;
 }
 
 void TFrWorkPlanning::refreshRightRows()
 {
     for (QTreeWidgetItemIterator it(treeWPLevels); *it; ++it)
-        refreshRightRow(*it);
+        if (auto *node = dynamic_cast<TRightNode *>(*it))
+            node->Forget();
+    treeWPLevels->viewport()->update();
 }
 
 QTreeWidgetItem *TFrWorkPlanning::LeftNode(const TLevel *Level) const { return m_treeManager->FindNode(Level); }
@@ -705,10 +726,13 @@ QTreeWidgetItem *TFrWorkPlanning::addRightNode(QTreeWidgetItem *LeftNode)
     if (QTreeWidgetItem *existing = RightNode(level))
         return existing;
     QTreeWidgetItem *parent = LeftNode->parent() ? addRightNode(LeftNode->parent()) : nullptr;
-    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(treeWPLevels);
-    fillRightNode(node, *level, std::nullopt);
-    if (parent)
+    QTreeWidgetItem *node = makeRightNode(*level);
+    if (parent) {
+        parent->addChild(node);
         parent->setExpanded(true);
+    } else {
+        treeWPLevels->addTopLevelItem(node);
+    }
     return node;
 }
 
@@ -719,28 +743,31 @@ void TFrWorkPlanning::RebuildRightTree()
     if (!WorkPlan())
         return;
     // The rows come from the controller's index of the work list, each after its parent. The nodes are
-    // filled outside the tree and handed over at once: inside it every text written would be a change
-    // signal measured and repainted by the view.
+    // put together outside the tree and handed over at once: inside it every node added would be a
+    // change signal for the view. Their figures are worked out when they are painted.
     QList<QTreeWidgetItem *> top;
-    // The ancestors of the current row, with their nodes and strike-out handed down to their children.
-    struct TAbove {
-        const TLevel *Level;
-        QTreeWidgetItem *Node;
-        bool Struck;
-    };
-    std::vector<TAbove> above;
+    // The ancestors of the current row with their nodes.
+    std::vector<std::pair<const TLevel *, QTreeWidgetItem *>> above;
+    std::vector<QTreeWidgetItem *> inner;
     for (TLevel *level : m_planning->RightTreeLevels()) {
-        while (!above.empty() && above.back().Level != level->GetParentLevel())
+        while (!above.empty() && above.back().first != level->GetParentLevel())
             above.pop_back();
-        QTreeWidgetItem *node = above.empty() ? new QTreeWidgetItem : new QTreeWidgetItem(above.back().Node);
-        if (above.empty())
+        QTreeWidgetItem *node = makeRightNode(*level);
+        if (above.empty()) {
             top.append(node);
-        const bool struck = fillRightNode(node, *level, above.empty() ? std::nullopt : std::optional(above.back().Struck));
-        above.push_back({level, node, struck});
+        } else {
+            if (above.back().second->childCount() == 0)
+                inner.push_back(above.back().second);
+            above.back().second->addChild(node);
+        }
+        above.emplace_back(level, node);
     }
     treeWPLevels->addTopLevelItems(top);
-    // Every inner node of the right tree is an ancestor of planned work, so all of them are open.
-    treeWPLevels->expandAll();
+    // Every inner node of the right tree is an ancestor of planned work, so all of them are open. Only
+    // they are opened: the view's expandAll records every node, the rooms too, as an expanded index
+    // the model then keeps up to date, and the view lays the tree out once when it is next shown.
+    for (QTreeWidgetItem *node : inner)
+        node->setExpanded(true);
 }
 
 void TFrWorkPlanning::removeUnplannedRightNodes()

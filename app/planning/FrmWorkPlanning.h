@@ -86,7 +86,8 @@ public:
     void SelectLeft(const std::vector<TLevel *> &Levels);
     void SelectRight(const std::vector<TLevel *> &Levels);
     QTreeWidgetItem *RightNode(const TLevel *Level) const;
-    // Every left row again (texts of visible rows only); the right tree from the planned levels.
+    // Every left row shown again (the rows work out their figures when painted); the right tree
+    // from the planned levels.
     void RefreshLeftRows();
     void RebuildRightTree();
     QTreeWidgetItem *LeftNode(const TLevel *Level) const;
@@ -139,17 +140,14 @@ private:
     void trimRoundPress(int Round);
     void showTrimRounds();
     void choicesChanged();
+    // A row's figures changed: the view shows them again.
     void refreshLeftRow(QTreeWidgetItem *Node);
-    // The row's strike-out (nothing for a node without a level); ParentStruck as in TAreaPlanning.
-    std::optional<bool> refreshLeftRow(QTreeWidgetItem *Node, bool Visible, std::optional<bool> ParentStruck);
-    void refreshLeftBranch(QTreeWidgetItem *Node, bool Visible, std::optional<bool> ParentStruck);
-    void refreshLeftRowsBelow(QTreeWidgetItem *Node);
     void refreshLeftRowOf(TLevel *Level);
     void refreshRightRow(QTreeWidgetItem *Node);
     void refreshRightRows();
     QTreeWidgetItem *addRightNode(QTreeWidgetItem *LeftNode);
-    // Level's name, figures and look into a new right node; returns its strike-out.
-    bool fillRightNode(QTreeWidgetItem *Node, TLevel &Level, std::optional<bool> ParentStruck);
+    // A right node for Level with its name, not yet in the tree (the tree owns it once added).
+    QTreeWidgetItem *makeRightNode(TLevel &Level);
     void removeUnplannedRightNodes();
     void refreshPlanFigures();
     void refreshLeftFigures();

@@ -179,7 +179,7 @@ QTreeWidgetItem *TLoadThread::AddNode(TBaseObject *Object)
     if (owner && owner->GetOID() >= 0)
         parent = m_manager->FindNode(owner);
     // Filled before it joins the tree: each change of a node in the tree is an update of the view.
-    auto *node = new QTreeWidgetItem;
+    QTreeWidgetItem *node = m_manager->MakeNode ? m_manager->MakeNode(Object) : new QTreeWidgetItem;
     const TNodeKey key = TTreeManager::KeyOf(Object);
     node->setText(0, Object->GetText());
     node->setData(0, nrObject, QVariant::fromValue(reinterpret_cast<quintptr>(Object)));

@@ -157,6 +157,9 @@ public:
 
     // Fired with the manager when the current load has ended (also after a failed one).
     std::function<void(QObject *Sender)> ThreadEnded;
+    // Makes the node for Object before it is filled and joins the tree (the tree owns it); unset, a
+    // plain node.
+    std::function<QTreeWidgetItem *(TBaseObject *Object)> MakeNode;
     // Fired after every node added, with the manager, the node and its object.
     std::function<void(QObject *Sender, QTreeWidgetItem *Node, TBaseObject *Object)> OnAddNode;
 

@@ -2,7 +2,8 @@
 // all rows of the expanded left tree with a plan bound, against a plain loop making the same
 // free-work calls and formatting their texts; and rebuilding the right tree with 2 000 planned
 // rooms, against one pass over the work list, the same row reads and the same nodes inserted with
-// their ancestors into a bare item model.
+// their ancestors into a bare item model. The window's side ends with its tree painted, so that the
+// rows shown are worked out in what is measured.
 
 #include "app/planning/AreaPlanning.h"
 #include "app/planning/FrmWorkPlanning.h"
@@ -11,6 +12,7 @@
 #include "domain/timestandards/ObjectWorkTypes.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTreeWidget>
 
@@ -57,6 +59,12 @@ struct TAreaFixture {
 // was still buffered).
 std::unique_ptr<TAreaFixture> *Made = nullptr;
 
+// Paints the rows the tree shows into a picture (the view asks for their texts then).
+void paint(QTreeWidget *Tree)
+{
+    benchmark::DoNotOptimize(Tree->viewport()->grab());
+}
+
 TAreaFixture &Fixture()
 {
     if (!*Made)
@@ -70,6 +78,7 @@ void LeftRows(benchmark::State &State)
     for (auto _ : State) {
         f.window->Planning().ForgetRows();
         f.window->RefreshLeftRows();
+        paint(f.window->treeLevels);
     }
     State.counters["levels"] = double(f.window->Planning().TreeOrder().size());
 }
@@ -95,8 +104,10 @@ void LeftRowsPlainLoop(benchmark::State &State)
 void RightTree(benchmark::State &State)
 {
     TAreaFixture &f = Fixture();
-    for (auto _ : State)
+    for (auto _ : State) {
         f.window->RebuildRightTree();
+        paint(f.window->treeWPLevels);
+    }
     State.counters["nodes"] = f.window->treeWPLevels->topLevelItemCount();
 }
 

@@ -8,6 +8,7 @@
 #include "app/planning/tests/AreaPlanningFixture.h"
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QToolButton>
@@ -65,6 +66,18 @@ protected:
 
     std::unique_ptr<TFrWorkPlanning> window;
 };
+
+// Spy saw a change notice for Node's row of Tree.
+bool told(const QSignalSpy &Spy, QTreeWidget *Tree, QTreeWidgetItem *Node)
+{
+    const QModelIndex row = Tree->indexFromItem(Node);
+    for (const QList<QVariant> &signal : Spy) {
+        const auto from = signal[0].value<QModelIndex>(), to = signal[1].value<QModelIndex>();
+        if (from.parent() == row.parent() && from.row() <= row.row() && row.row() <= to.row())
+            return true;
+    }
+    return false;
+}
 
 TEST_F(AreaPlanningWindowTest, AssignedRoomsStandUnderTheirAncestorsAlsoAfterReopening)
 {
@@ -148,6 +161,32 @@ TEST_F(AreaPlanningWindowTest, AReaderGetsDisabledTreesAndMoves)
     selectLeft({rooms[0]});
     window->sbAssignClick();
     EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), 0);
+}
+
+// The trees do not store the rows' figures: a row a move or a popup press changed must be worked out
+// again and its view told, or it goes on showing the old figures.
+TEST_F(AreaPlanningWindowTest, ChangedRowsShowTheirNewFiguresAndTheirViewsAreTold)
+{
+    open(wp);
+    const QString both = window->Planning().FormatTime(FloorTime + InventoryTime);
+    ASSERT_EQ(window->LeftNode(rooms[0])->text(1), both);
+    QSignalSpy left(window->treeLevels->model(), &QAbstractItemModel::dataChanged);
+    selectLeft({rooms[0]});
+    window->sbAssignClick();
+    EXPECT_TRUE(window->LeftNode(rooms[0])->text(1).isEmpty());
+    EXPECT_TRUE(told(left, window->treeLevels, window->LeftNode(rooms[0])));
+    ASSERT_EQ(window->RightNode(rooms[0])->text(1), both);
+
+    left.clear();
+    QSignalSpy right(window->treeWPLevels->model(), &QAbstractItemModel::dataChanged);
+    window->SelectRight({rooms[0]});
+    window->OpenPopup(planning::TPopupMode::pmRightTree);
+    window->PopupCellClick({0, 0});
+    EXPECT_EQ(window->RightNode(rooms[0])->text(1), window->Planning().FormatTime(InventoryTime));
+    EXPECT_TRUE(told(right, window->treeWPLevels, window->RightNode(rooms[0])));
+    EXPECT_EQ(window->LeftNode(rooms[0])->text(1), window->Planning().FormatTime(FloorTime));
+    EXPECT_TRUE(told(left, window->treeLevels, window->LeftNode(rooms[0])));
+    window->Popup()->hide();
 }
 
 TEST_F(AreaPlanningWindowTest, PeriodicPlanHidesTheShiftColumn)
