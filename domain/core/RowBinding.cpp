@@ -36,7 +36,10 @@ TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) :
 {
     for (int c = 0; c < Table.FieldCount(); ++c) {
         const TPropInfo *p = propertyStoredIn(Class, Table.Field(c).Name);
-        if (!p || p->ReadOnly() || p->Kind == TTypeKind::tkClass)
+        if (!p)
+            continue;
+        p = &p->Stored(); // the write that only stores, where the class declares one
+        if (p->ReadOnly() || p->Kind == TTypeKind::tkClass)
             continue;
         m_columns.push_back({c, p, moveOf(*p)});
     }

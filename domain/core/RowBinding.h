@@ -1,7 +1,7 @@
 #pragma once
 // The columns of a result table bound to the published properties of one class: the one road by
 // which bulk loads move a row into an object. A column named exactly like a property (or as the property
-// says it is stored) with a setter moves into it through the property's typed setter, read as the table's typed getters read it
+// says it is stored) with a setter moves into it through the typed setter of the property's stored form (TPropInfo::Stored), read as the table's typed getters read it
 // (a null cell gives 0, false or the empty text; a property of another kind keeps its value). Built once per column layout of a table
 // (TDataBaseTable::Binding), so a load finds no column by name per row.
 //

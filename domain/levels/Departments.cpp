@@ -15,8 +15,12 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TDepartmentRelation, TObjectRelation, nullptr)
 KV_IMPLEMENT_CLASS(TDepartment, TObjectRelation, KV_FACTORY(TDepartment),
-                   kv::Published("UserID", &TDepartment::GetUserID, &TDepartment::SetUserID),
-                   kv::Published("Text", &TDepartment::GetText, &TDepartment::SetText),
+                   kv::Published("UserID", &TDepartment::GetUserID, &TDepartment::SetUserID)
+                       .StoredAs("ID")
+                       .StoredThrough(&TDepartment::GetUserIDEx, &TDepartment::SetUserIDEx),
+                   kv::Published("Text", &TDepartment::GetText, &TDepartment::SetText)
+                       .StoredAs("Name")
+                       .StoredThrough(&TDepartment::GetText, &TDepartment::SetTextEx),
                    kv::Published("Comment", &TDepartment::GetComment, &TDepartment::SetComment),
                    kv::Published("ShortNote", &TDepartment::GetShortNote, &TDepartment::SetShortNote),
                    kv::Published("DepType", &TDepartment::GetDepType, &TDepartment::SetDepType),

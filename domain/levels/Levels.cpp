@@ -35,8 +35,10 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                    kv::Published("UserID", &TLevel::GetUserID, &TLevel::SetUserID)
+                       .StoredAs("UserIndex")
+                       .StoredThrough(&TLevel::GetUserIDEx, &TLevel::SetUserIDEx)
                        .ShownAs("_list_ID", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
-                   kv::Published("Text", &TLevel::GetText, &TLevel::SetText),
+                   kv::Published("Text", &TLevel::GetText, &TLevel::SetText).StoredAs("Name").StoredThrough(&TLevel::GetText, &TLevel::SetTextEx),
                    kv::Published("Comment", static_cast<QString (TLevel::*)() const>(&TLevel::GetComment), &TLevel::SetComment)
                        .ShownAs("_list_Comment", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
                    kv::Published("Note", &TLevel::GetNote, &TLevel::SetNote),
@@ -45,24 +47,31 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                    kv::Published("UserNumber", &TLevel::GetUserNumber, &TLevel::SetUserNumber)
                        .ShownAs("_list_Number", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
                    kv::Published("ExternalRef", &TLevel::GetExternalRef, &TLevel::SetExternalRef),
-                   kv::Published("UniqueID", &TLevel::GetUniqueID, &TLevel::SetUniqueID),
+                   kv::Published("UniqueID", &TLevel::GetUniqueID, &TLevel::SetUniqueID)
+                       .StoredThrough(&TLevel::GetUniqueID, &TLevel::SetUniqueIDInternally),
                    kv::Published("CreateDateTime", &TLevel::GetCreateDateTime, &TLevel::SetCreateDateTime, TTypeKind::tkDateTime)
                        .StoredAs("InsertDateTime"),
                    kv::Published("ChangeDateTime", &TLevel::GetChangeDateTime, &TLevel::SetChangeDateTime, TTypeKind::tkDateTime),
                    kv::Published("LevelType", &TLevel::GetLevelType, &TLevel::SetLevelType)
                        .ShownAs("_list_Level type", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtDefault),
-                   kv::Published("SortIndex", &TLevel::GetSortIndex, &TLevel::SetSortIndex),
-                   kv::Published("WorkState", &TLevel::GetWorkState, &TLevel::SetWorkState),
+                   kv::Published("SortIndex", &TLevel::GetSortIndex, &TLevel::SetSortIndex).StoredThrough(&TLevel::StoredSortIndex, nullptr),
+                   kv::Published("WorkState", &TLevel::GetWorkState, &TLevel::SetWorkState).OutOfRangeAs(TWorkState::wsNone),
                    kv::Published("LockState", &TLevel::GetLockState, &TLevel::SetLockState),
                    kv::Published("DeleteState", &TLevel::GetDeleteState, &TLevel::SetDeleteState),
-                   kv::Published("AdressDataExist", &TLevel::GetAdressDataExist, &TLevel::SetAdressDataExist),
-                   kv::Published("ContactDataExist", &TLevel::GetContactDataExist, &TLevel::SetContactDataExist),
-                   kv::Published("DrawingDataExist", &TLevel::GetDrawingDataExist, &TLevel::SetDrawingDataExist),
-                   kv::Published("ExtDrawingDataExist", &TLevel::GetExtDrawingDataExist, &TLevel::SetExtDrawingDataExist),
+                   kv::Published("AdressDataExist", &TLevel::GetAdressDataExist, &TLevel::SetAdressDataExist)
+                       .OutOfRangeAs(TDataExistState::deUnknown),
+                   kv::Published("ContactDataExist", &TLevel::GetContactDataExist, &TLevel::SetContactDataExist)
+                       .OutOfRangeAs(TDataExistState::deUnknown),
+                   kv::Published("DrawingDataExist", &TLevel::GetDrawingDataExist, &TLevel::SetDrawingDataExist)
+                       .OutOfRangeAs(TDataExistState::deUnknown),
+                   kv::Published("ExtDrawingDataExist", &TLevel::GetExtDrawingDataExist, &TLevel::SetExtDrawingDataExist)
+                       .OutOfRangeAs(TDataExistState::deUnknown),
                    kv::Published("AreaBrutto", &TLevel::GetAreaBrutto, &TLevel::SetAreaBrutto),
                    kv::Published("AreaNetto", &TLevel::GetAreaNetto, &TLevel::SetAreaNetto),
-                   kv::Published("AreaTotalBrutto", &TLevel::GetAreaTotalBrutto, &TLevel::SetAreaTotalBrutto),
-                   kv::Published("AreaTotalNetto", &TLevel::GetAreaTotalNetto, &TLevel::SetAreaTotalNetto),
+                   kv::Published("AreaTotalBrutto", &TLevel::GetAreaTotalBrutto, &TLevel::SetAreaTotalBrutto)
+                       .StoredThrough(&TLevel::StoredAreaTotalBrutto, nullptr),
+                   kv::Published("AreaTotalNetto", &TLevel::GetAreaTotalNetto, &TLevel::SetAreaTotalNetto)
+                       .StoredThrough(&TLevel::StoredAreaTotalNetto, nullptr),
                    kv::Published("Circumference", &TLevel::GetCircumference, &TLevel::SetCircumference),
                    kv::Published("Height", &TLevel::GetHeight, &TLevel::SetHeight)
                        .ShownAs("_list_Height", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions),
@@ -102,7 +111,8 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                        .ShownAs("_list_Calc Time, Calc Daily freq on period 3", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("FurnishLevel", &TLevel::GetFurnishLevel, &TLevel::SetFurnishLevel)
                        .ShownAs("_list_Furnish level", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtFloorAndMethods),
-                   kv::Published("HygienicRoomTypeIDX", &TLevel::GetHygienicRoomTypeIDX, &TLevel::SetHygienicRoomTypeIDX),
+                   kv::Published("HygienicRoomTypeIDX", &TLevel::GetHygienicRoomTypeIDX, &TLevel::SetHygienicRoomTypeIDX)
+                       .StoredThrough(&TLevel::GetHygienicRoomTypeIDX, &TLevel::LoadHygienicRoomTypeIDX),
                    kv::Published("ServiceInfo", &TLevel::GetServiceInfo, &TLevel::SetServiceInfo))
 
 namespace {

@@ -156,6 +156,9 @@ public:
     void SetAreaTotalBrutto(double Value);
     double GetAreaTotalNetto() const;
     void SetAreaTotalNetto(double Value);
+    // The totals as stored, without summing the children (which would load them).
+    double StoredAreaTotalBrutto() const { return m_areaTotalBrutto; }
+    double StoredAreaTotalNetto() const { return m_areaTotalNetto; }
     // AreaBrutto - AreaNetto.
     double GetAreaDiff() const;
     // Both totals to 0 directly (no roll-up), one write when either changed.
@@ -192,6 +195,8 @@ public:
     // While 0: the position in the owning list + 1 (kept, not written).
     std::int32_t GetSortIndex() const;
     void SetSortIndex(std::int32_t Value);
+    // The stored index, 0 while none is set.
+    std::int32_t StoredSortIndex() const { return m_sortIndex; }
     TDataExistState GetAdressDataExist() const;
     void SetAdressDataExist(TDataExistState Value);
     TDataExistState GetContactDataExist() const;
@@ -246,6 +251,8 @@ public:
     std::int32_t GetHygienicRoomTypeIDX() const;
     // Links the standard hygienic room type numbered Value; Value <= 0 drops the link (-1).
     void SetHygienicRoomTypeIDX(std::int32_t Value);
+    // Stores the number as read, linking nothing (the type is looked up on use).
+    void LoadHygienicRoomTypeIDX(std::int32_t Value) { m_hygienicRoomTypeIDX = Value; }
     TBaseObject *GetHygienicRoomType() const;
     // Links Type and stores its number (its user ID; -1 without a type).
     void SetHygienicRoomType(TBaseObject *Type);

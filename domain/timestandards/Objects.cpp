@@ -24,10 +24,15 @@ KV_IMPLEMENT_CLASS(TCustomObject, TGridObject, nullptr,
                    kv::Published("UserID", &TCustomObject::GetUserID, &TCustomObject::SetUserID).StoredAs("ID"),
                    kv::Published("Text", &TCustomObject::GetText, &TCustomObject::SetText).StoredAs("Name"),
                    kv::PublishedReadOnly("ObjectMethodList", &TCustomObject::GetObjectMethodList),
-                   kv::Published("UnitText", &TCustomObject::GetUnitText, &TCustomObject::SetUnitText),
-                   kv::Published("UnitType", &TCustomObject::GetUnitType, &TCustomObject::SetUnitType),
+                   kv::Published("UnitText", &TCustomObject::GetUnitText, &TCustomObject::SetUnitText)
+                       .StoredAs("Unit")
+                       .StoredThrough(&TCustomObject::GetUnitText, &TCustomObject::LoadUnitText),
+                   kv::Published("UnitType", &TCustomObject::GetUnitType, &TCustomObject::SetUnitType)
+                       .StoredThrough(&TCustomObject::GetUnitType, &TCustomObject::LoadUnitType)
+                       .OutOfRangeAs(TUnitType::utUnitBased),
                    kv::Published("ObejctType", &TCustomObject::GetObejctType, &TCustomObject::SetObejctType),
-                   kv::Published("Note", &TCustomObject::GetNote, &TCustomObject::SetNote),
+                   kv::Published("Note", &TCustomObject::GetNote, &TCustomObject::SetNote)
+                       .StoredThrough(&TCustomObject::GetNote, &TCustomObject::LoadNote),
                    kv::Published("InternalMarking", &TCustomObject::GetInternalMarking, &TCustomObject::SetInternalMarking))
 KV_IMPLEMENT_CLASS(TInventoryObject, TCustomObject, KV_FACTORY(TInventoryObject),
                    kv::Published("FloorArea", &TInventoryObject::GetFloorArea, &TInventoryObject::SetFloorArea),
@@ -158,13 +163,6 @@ TUnitType TCustomObject::GetUnitType() const { EnsureInit(); return m_unitType; 
 void TCustomObject::SetUnitType(TUnitType Value) { Init(); if (assignChanged(m_unitType, Value)) Update(); }
 QString TCustomObject::GetNote() const { EnsureInit(); return m_note; }
 void TCustomObject::SetNote(const QString &Value) { SetStringField(m_note, Value); }
-
-void TCustomObject::LoadFields(const QString &UnitText, TUnitType UnitType, const QString &Note)
-{
-    m_unitText = UnitText;
-    m_unitType = UnitType;
-    m_note = Note;
-}
 
 bool TCustomObject::AnyUnassignedMethods() const
 {
@@ -658,8 +656,9 @@ void loadCommonFields(TCustomObject &Object, const TDataBaseTable &Table, const 
     Object.SetObejctType(EnumValue<TObjectType>(Table.GetFieldAsInteger(Row, Col.ObjectType)));
     Object.SetTextEx(Table.GetFieldAsString(Row, Col.Name));
     Object.SetUserIDEx(Table.GetFieldAsString(Row, Col.ID));
-    Object.LoadFields(Table.GetFieldAsString(Row, Col.Unit), EnumValue<TUnitType>(Table.GetFieldAsInteger(Row, Col.UnitType)),
-                      Table.GetFieldAsString(Row, Col.Note));
+    Object.LoadUnitText(Table.GetFieldAsString(Row, Col.Unit));
+    Object.LoadUnitType(EnumValue<TUnitType>(Table.GetFieldAsInteger(Row, Col.UnitType)));
+    Object.LoadNote(Table.GetFieldAsString(Row, Col.Note));
     Object.SetComment(Table.GetFieldAsString(Row, Col.Comment));
     if (auto *inventory = dynamic_cast<TInventoryObject *>(&Object)) {
         inventory->SetFloorBound(Table.GetFieldAsBoolean(Row, Col.FloorBound));

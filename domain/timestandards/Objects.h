@@ -68,8 +68,10 @@ public:
     void AssignTo(TBaseObject *Source) override;
     void AddChild(TBaseObject *Child) override;
 
-    // The loader's direct stores (inside BeginInit/EndInit).
-    void LoadFields(const QString &UnitText, TUnitType UnitType, const QString &Note);
+    // The loaders' direct stores (inside BeginInit/EndInit).
+    void LoadUnitText(const QString &Value) { m_unitText = Value; }
+    void LoadUnitType(TUnitType Value) { m_unitType = Value; }
+    void LoadNote(const QString &Value) { m_note = Value; }
 
 protected:
     ~TCustomObject() override;

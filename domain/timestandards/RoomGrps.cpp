@@ -10,8 +10,12 @@ KV_IMPLEMENT_CLASS(TRoomGrp, TGridObject, KV_FACTORY(TRoomGrp),
                    kv::Published("LinkRef1", &TRoomGrp::GetLinkRef1, &TRoomGrp::SetLinkRef1),
                    kv::Published("LinkRef2", &TRoomGrp::GetLinkRef2, &TRoomGrp::SetLinkRef2),
                    kv::Published("LinkRef3", &TRoomGrp::GetLinkRef3, &TRoomGrp::SetLinkRef3),
-                   kv::Published("UserID", &TRoomGrp::GetUserID, &TRoomGrp::SetUserID),
-                   kv::Published("Text", &TRoomGrp::GetText, &TRoomGrp::SetText),
+                   kv::Published("UserID", &TRoomGrp::GetUserID, &TRoomGrp::SetUserID)
+                       .StoredAs("ID")
+                       .StoredThrough(&TRoomGrp::GetUserIDEx, &TRoomGrp::SetUserIDEx),
+                   kv::Published("Text", &TRoomGrp::GetText, &TRoomGrp::SetText)
+                       .StoredAs("Name")
+                       .StoredThrough(&TRoomGrp::GetText, &TRoomGrp::SetTextEx),
                    kv::Published("WTSPInfo", &TRoomGrp::GetWTSPInfo, &TRoomGrp::SetWTSPInfo))
 KV_IMPLEMENT_CLASS(TRoomGrpList, TBaseList, KV_FACTORY(TRoomGrpList))
 

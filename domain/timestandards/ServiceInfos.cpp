@@ -31,8 +31,12 @@ KV_IMPLEMENT_CLASS(TServiceProfile, TFreqRelation, KV_FACTORY(TServiceProfile),
                    kv::Published("LinkRef1", &TServiceProfile::GetLinkRef1, &TServiceProfile::SetLinkRef1),
                    kv::Published("LinkRef2", &TServiceProfile::GetLinkRef2, &TServiceProfile::SetLinkRef2),
                    kv::Published("LinkRef3", &TServiceProfile::GetLinkRef3, &TServiceProfile::SetLinkRef3),
-                   kv::Published("UserID", &TServiceProfile::GetUserID, &TServiceProfile::SetUserID),
-                   kv::Published("Text", &TServiceProfile::GetText, &TServiceProfile::SetText),
+                   kv::Published("UserID", &TServiceProfile::GetUserID, &TServiceProfile::SetUserID)
+                       .StoredAs("ID")
+                       .StoredThrough(&TServiceProfile::GetUserIDEx, &TServiceProfile::SetUserIDEx),
+                   kv::Published("Text", &TServiceProfile::GetText, &TServiceProfile::SetText)
+                       .StoredAs("Name")
+                       .StoredThrough(&TServiceProfile::GetText, &TServiceProfile::SetTextEx),
                    kv::Published("ProgramInfo", &TServiceProfile::GetProgramInfo, &TServiceProfile::SetProgramInfo))
 KV_IMPLEMENT_CLASS(TServiceProfileList, TBaseList, KV_FACTORY(TServiceProfileList))
 KV_IMPLEMENT_CLASS(TServiceInfo, TFreqRelation, KV_FACTORY(TServiceInfo),

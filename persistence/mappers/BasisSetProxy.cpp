@@ -276,8 +276,9 @@ void TBasisModelProxy::DoImport(const QString &Line, const QString &ConverterCha
 // ---- TRoomGrpProxy ----------------------------------------------------------------------------------
 
 namespace {
-// Comment and the links are the group's published properties; the hooks move the rest.
-enum TRoomGrpColumn { gSetID = 1, gID, gName, gWTSPInfoIDX = 5 };
+// The key, the name, the comment and the links are the group's published properties; the hooks
+// move the rest.
+enum TRoomGrpColumn { gSetID = 1, gWTSPInfoIDX = 5 };
 } // namespace
 
 void TRoomGrpProxy::SetProperties()
@@ -309,12 +310,9 @@ void TRoomGrpProxy::GetValues(TCustomPersistent *Obj)
     const TAttributeList &a = Attributes();
     guarded(*this, "Error writing ", [&] {
         GetOwner(g, a.GetItem(gSetID)->GetAsInteger());
-        // Key and name are stored as they are, without the setters' re-registration.
-        g->SetUserIDEx(a.GetItem(gID)->GetAsString());
-        g->SetTextEx(a.GetItem(gName)->GetAsString());
         LoadRecord(GetMapperList(), *g, &TRoomGrp::SetWTSPInfo, a.GetItem(gWTSPInfoIDX)->GetAsInteger());
     });
-    TProxyObject::GetValues(Obj); // the comment and the links, by property
+    TProxyObject::GetValues(Obj); // the key, the name, the comment and the links, by property
 }
 
 void TRoomGrpProxy::SetValues(TCustomPersistent *Obj)
@@ -328,8 +326,6 @@ void TRoomGrpProxy::SetValues(TCustomPersistent *Obj)
     guarded(*this, "Error reading ", [&] {
         const TBaseObject *owner = g->OwnerRef();
         a.GetItem(gSetID)->SetAsInteger(owner ? owner->GetOID() : -1);
-        a.GetItem(gID)->SetAsString(g->GetUserIDEx());
-        a.GetItem(gName)->SetAsString(g->GetText());
         a.GetItem(gWTSPInfoIDX)->SetAsInteger(StoredRecordOID(GetMapperList(), *g, &TRoomGrp::GetWTSPInfo));
     });
 }

@@ -124,9 +124,6 @@ void TDepartmentProxy::GetValues(TCustomPersistent *Obj)
     try {
         if (const std::int32_t idx = a.GetItem(cIDX)->GetAsInteger(); idx > 0 && idx != d->GetOID())
             d->SetOIDEx(idx);
-        // Name and key are stored as they are, without the setters' re-registration.
-        d->SetTextEx(a.GetItem(cName)->GetAsString());
-        d->SetUserIDEx(a.GetItem(cID)->GetAsString());
         // Its own mapper reads the supplement on use.
         LoadRecord(GetMapperList(), *d, &TDepartment::SetWTSPInfo, a.GetItem(cWTSPInfoIDX)->GetAsInteger());
         LoadRecord(GetMapperList(), *d, &TDepartment::SetCostInfo, a.GetItem(cCostInfoIDX)->GetAsInteger());
@@ -135,7 +132,7 @@ void TDepartmentProxy::GetValues(TCustomPersistent *Obj)
         throw Exception(QStringLiteral("Error writing ") + ClassName() + QStringLiteral(" with message: ") +
                         MapperFailureText(e));
     }
-    TProxyNotifyer::GetValues(Obj); // the comment and the short note, by property
+    TProxyNotifyer::GetValues(Obj); // the key, the name, the comment and the short note, by property
     GetOwner(d, a.GetItem(cPrevious)->GetAsInteger());
 }
 
@@ -148,8 +145,6 @@ void TDepartmentProxy::SetValues(TCustomPersistent *Obj)
     StoreOwnKey(*this, Obj);
     TAttributeList &a = Attributes();
     try {
-        a.GetItem(cName)->SetAsString(d->GetText());
-        a.GetItem(cID)->SetAsString(d->GetUserIDEx());
         a.GetItem(cWTSPInfoIDX)->SetAsInteger(d->m_wtspInfo ? std::max(0, d->m_wtspInfo->GetOID()) : 0);
         const TBaseObject *customer = d->GetCustomer();
         a.GetItem(cCustomerIDX)->SetAsInteger(customer ? customer->GetOID() : -1);

@@ -114,12 +114,9 @@ const TColumn LevelColumns[] = {
 };
 static_assert(std::size(LevelColumns) == cLevelColumnCount);
 
-// Columns named as a published property that the hooks move: the level's stored state rather than
-// the getters' answers (sums over the children, a number from the list position), read without the
-// setters' side work, and ordinals outside their enumeration read as its fallback.
-constexpr TLevelColumn HookedColumns[] = {cLevelType, cAreaTotalNetto, cAreaTotalBrutto, cFurnishLevel, cSortIndex,
-                                          cWorkState, cAdressDataExist, cContactDataExist, cDrawingDataExist,
-                                          cExtDrawingDataExist, cHygienicRoomTypeIDX, cUniqueID};
+// Columns named as a published property that the hooks move: the kind, set before every other
+// field (the setters read it), and the furnish level, whose stored small integer is cut to a byte.
+constexpr TLevelColumn HookedColumns[] = {cLevelType, cFurnishLevel};
 
 // The five record references a plain export carries as 0.
 constexpr TLevelColumn RecordColumns[] = {cParameterInfoIDX, cISOInfoIDX, cUsedTrimInfoIDX, cDoStdTrimInfoIDX,
@@ -330,33 +327,19 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
             level->SetLevelDrawing(drawing);
         }
         level->SetLevelType(enumOf(integer(cLevelType), TLevelType::ltNone));
-        // Key and name as they are stored, without the setters' re-registration.
-        level->SetUserIDEx(text(cUserIndex));
-        level->SetTextEx(text(cName));
     });
     TProxyNotifyer::GetValues(Obj); // the columns of the level's published properties
     GuardedMapperCall(*this, "Error writing ", [&] {
         const std::int32_t previous = integer(cPrevious);
-        level->SetAreaTotalNetto(a.GetItem(cAreaTotalNetto)->GetAsFloat());
-        level->SetAreaTotalBrutto(a.GetItem(cAreaTotalBrutto)->GetAsFloat());
         level->LoadFurnishLevel(std::int8_t(integer(cFurnishLevel)));
         if (const QString id = text(cBasisModelID); !id.isEmpty())
             level->LoadBasisModelID(id, false);
         record(cParameterInfoIDX, &TLevel::SetParameterInfo);
         record(cISOInfoIDX, &TLevel::SetISOInfo);
         level->m_customerIDX = integer(cCustomerIDX);
-        level->SetSortIndex(integer(cSortIndex));
-        // An ordinal outside its enumeration reads as the enumeration's fallback.
-        level->SetWorkState(enumOf(integer(cWorkState), TWorkState::wsNone));
-        level->SetAdressDataExist(enumOf(integer(cAdressDataExist), TDataExistState::deUnknown));
-        level->SetContactDataExist(enumOf(integer(cContactDataExist), TDataExistState::deUnknown));
-        level->SetDrawingDataExist(enumOf(integer(cDrawingDataExist), TDataExistState::deUnknown));
-        level->SetExtDrawingDataExist(enumOf(integer(cExtDrawingDataExist), TDataExistState::deUnknown));
         record(cUsedTrimInfoIDX, &TLevel::SetUsedTrimRounds);
         record(cDoStdTrimInfoIDX, &TLevel::SetDoStdOnTrimRounds);
         record(cWPParameterInfoIDX, &TLevel::SetWPParameterInfo);
-        level->m_hygienicRoomTypeIDX = integer(cHygienicRoomTypeIDX);
-        level->SetUniqueIDInternally(text(cUniqueID));
         level->SetCTBT(!flag(cDontCalcTrimBasedTime));
         if (const QString id = text(cWPBasisModelID); !id.isEmpty())
             level->LoadBasisModelID(id, true);
@@ -390,7 +373,6 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
     TAttributeList &a = Attributes();
     auto integer = [&](int C, std::int32_t V) { a.GetItem(C)->SetAsInteger(V); };
     auto text = [&](int C, const QString &V) { a.GetItem(C)->SetAsString(V); };
-    auto real = [&](int C, double V) { a.GetItem(C)->SetAsFloat(V); };
     auto flag = [&](int C, bool V) { a.GetItem(C)->SetAsBoolean(V); };
     // A linked object may have been looked up by its user ID and not read yet: its stored user ID
     // is asked for (which reads it), else the row would lose the link.
@@ -400,30 +382,17 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
         integer(cLevelType, Ord(level->GetLevelType()));
         const TBaseObject *owner = level->OwnerRef();
         integer(cPrevious, owner && owner->GetOID() != -1 ? owner->GetOID() : 0);
-        text(cUserIndex, level->GetUserIDEx());
-        text(cName, level->GetText());
-        // The stored totals, not the getters' sums over the children (which would load them).
-        real(cAreaTotalNetto, level->m_areaTotalNetto);
-        real(cAreaTotalBrutto, level->m_areaTotalBrutto);
         integer(cFurnishLevel, level->GetFurnishLevel());
         text(cBasisModelID, userID(level->m_basisModel));
         integer(cParameterInfoIDX, storedOID(level->m_parameterInfo));
         integer(cISOInfoIDX, storedOID(level->m_isoInfo));
         integer(cCustomerIDX, storedOID(customer));
-        integer(cSortIndex, level->m_sortIndex); // as stored: the getter numbers a level without one
-        integer(cWorkState, Ord(level->GetWorkState()));
-        integer(cAdressDataExist, Ord(level->m_adressDataExist));
-        integer(cContactDataExist, Ord(level->m_contactDataExist));
-        integer(cDrawingDataExist, Ord(level->m_drawingDataExist));
-        integer(cExtDrawingDataExist, Ord(level->m_extDrawingDataExist));
         flag(cAreaLocked, false);
         text(cFloor, QString());
         integer(cUsedTrimInfoIDX, storedOID(level->m_usedTrimRounds));
         integer(cDoStdTrimInfoIDX, storedOID(level->m_doStdOnTrimRounds));
         integer(cWPParameterInfoIDX, storedOID(level->m_wpParameterInfo));
-        integer(cHygienicRoomTypeIDX, level->m_hygienicRoomTypeIDX);
         text(cInspector, userID(level->m_inspector)); // a person's user ID is its initials
-        text(cUniqueID, level->GetUniqueID());
         flag(cDontCalcTrimBasedTime, !level->GetCTBT());
         text(cWPBasisModelID, userID(level->m_wpBasisModel));
         integer(cAttentionStates, std::int32_t(level->GetAttentionStates().Bits()));

@@ -95,11 +95,6 @@ O kindOfClass(const TClassInfo *Class, std::initializer_list<const TClassInfo *T
 
 O orInventory(O Kind) { return Kind == O::otAllObjects ? O::otInventory : Kind; }
 
-template <typename E> E enumOf(int Ordinal, E Fallback)
-{
-    return InEnumRange<E>(Ordinal) ? EnumValue<E>(Ordinal) : Fallback;
-}
-
 // The single value Column of the row whose IDX is OID; null without such a row.
 QVariant rowValue(TProxyObject &Mapper, std::int32_t OID, const char *Column)
 {
@@ -118,8 +113,9 @@ enum TSetColumn { sID = 1, sObjectType = 5 };
 
 // ---- Objects ---------------------------------------------------------------------------------------
 
-// Name, ID and Comment are the object's published properties; the hooks move the rest.
-enum TObjectColumn { cObjectType = 1, cUnit = 3, cNormalType, cID, cSetID, cUnitType, cComment, cNote, cExtra };
+// Name, ID, the unit, its kind, Comment and Note are the object's published properties; the hooks
+// move the rest.
+enum TObjectColumn { cObjectType = 1, cNormalType = 4, cID, cSetID, cExtra = 10 };
 
 // ---- ObjectGrpItems --------------------------------------------------------------------------------
 
@@ -300,11 +296,9 @@ void TCustomObjectProxy::SetProperties()
     a.AddAttribute(QStringLiteral("NormalType"), F::ftBoolean, 0, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
-    // The unit, its kind and the note are read in one store by the hooks (an unknown kind as
-    // unit-based).
-    a.GetItem(a.AddAttribute(QStringLiteral("UnitType"), F::ftSmallint))->SetPropertyName(QString());
+    a.AddAttribute(QStringLiteral("UnitType"), F::ftSmallint);
     a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.GetItem(a.AddAttribute(QStringLiteral("Note"), F::ftMemo, 1))->SetPropertyName(QString());
+    a.AddAttribute(QStringLiteral("Note"), F::ftMemo, 1);
     auto index = [&](const char *Name, std::initializer_list<int> Columns) {
         TIndexItem *item = a.IndexList().Add();
         item->Name = QLatin1String(Name);
@@ -339,9 +333,6 @@ void TCustomObjectProxy::GetValues(TCustomPersistent *Obj)
         return;
     const TAttributeList &a = Attributes();
     GetOwner(object, a.GetItem(cSetID)->GetAsInteger());
-    object->LoadFields(a.GetItem(cUnit)->GetAsString(),
-                       enumOf(a.GetItem(cUnitType)->GetAsInteger(), TUnitType::utUnitBased),
-                       a.GetItem(cNote)->GetAsString());
 }
 
 void TCustomObjectProxy::SetValues(TCustomPersistent *Obj)
@@ -352,11 +343,8 @@ void TCustomObjectProxy::SetValues(TCustomPersistent *Obj)
     if (!object)
         return;
     TAttributeList &a = Attributes();
-    a.GetItem(cUnit)->SetAsString(object->GetUnitText());
     a.GetItem(cNormalType)->SetAsBoolean(!dynamic_cast<TGroupObject *>(object));
     a.GetItem(cSetID)->SetAsInteger(object->OwnerRef() ? object->OwnerRef()->GetOID() : -1);
-    a.GetItem(cUnitType)->SetAsInteger(Ord(object->GetUnitType()));
-    a.GetItem(cNote)->SetAsString(object->GetNote());
     a.GetItem(cObjectType)->SetAsInteger(Ord(ExtractObjectType(object)));
 }
 

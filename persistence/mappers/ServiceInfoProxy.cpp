@@ -182,11 +182,8 @@ void TServiceProfileProxy::GetValues(TCustomPersistent *Obj)
         GetOwner(p, col("SetID")->GetAsInteger());
         loadFreqRelation(*this, *p);
         LoadRecord(GetMapperList(), *p, &TServiceProfile::SetProgramInfo, col("PgmInfoIDX")->GetAsInteger());
-        // Key and name are stored as they are, without the setters' re-registration.
-        p->SetUserIDEx(col("ID")->GetAsString());
-        p->SetTextEx(col("Name")->GetAsString());
     });
-    TProxyObject::GetValues(Obj); // the comment and the links, by property
+    TProxyObject::GetValues(Obj); // the key, the name, the comment and the links, by property
 }
 
 void TServiceProfileProxy::SetValues(TCustomPersistent *Obj)
@@ -203,8 +200,6 @@ void TServiceProfileProxy::SetValues(TCustomPersistent *Obj)
         col("PgmInfoIDX")->SetAsInteger(StoredRecordOID(GetMapperList(), *p, &TServiceProfile::GetProgramInfo));
         const TBaseObject *owner = p->OwnerRef();
         col("SetID")->SetAsInteger(owner ? owner->GetOID() : -1);
-        col("ID")->SetAsString(p->GetUserIDEx());
-        col("Name")->SetAsString(p->GetText());
     });
 }
 

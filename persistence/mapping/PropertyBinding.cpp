@@ -70,8 +70,9 @@ TClassBinding::TClassBinding(const TClassInfo &cls, const TAttributeList &column
         if (!a && !p->Column.isEmpty())
             if (TCustomAttribute *c = columns.AttByPropName(p->Column); c && c->Name() == p->Column)
                 a = c;
-        if (a)
-            m_properties.push_back({p, a, toObject(*p, a), toColumn(*p, a)});
+        // Rows move through the stored form (the published pair unless the class declares one).
+        if (const TPropInfo &stored = p->Stored(); a)
+            m_properties.push_back({&stored, a, toObject(stored, a), toColumn(stored, a)});
     }
 }
 

@@ -29,7 +29,7 @@ public:
     };
 
     struct TBoundProperty {
-        const TPropInfo *Prop;
+        const TPropInfo *Prop; // the property's stored form (TPropInfo::Stored)
         TCustomAttribute *Column;
         TMove ToObject; // column to property
         TMove ToColumn; // property to column
@@ -37,7 +37,8 @@ public:
 
     // Binds every published property of cls to the first column bound to its name (case-sensitive),
     // else to the column its declaration stores it in (StoredAs); properties without a column are
-    // left out.
+    // left out. Values move through each property's stored form (StoredThrough), so a load takes
+    // the stored value without the setter's side work and a save writes the stored value.
     TClassBinding(const TClassInfo &cls, const TAttributeList &columns);
     TClassBinding(const TClassBinding &) = delete;
     TClassBinding &operator=(const TClassBinding &) = delete;

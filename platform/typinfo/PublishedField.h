@@ -27,10 +27,10 @@ TPropInfo PublishedField(const char *name, std::optional<TTypeKind> kind = std::
     if constexpr (std::is_enum_v<T>) p.EnumType = EnumInfoOf<T>();
     using namespace typinfo_detail;
     p.DefineGet([](const TObject &o) { return ToVariant<T>(static_cast<const C &>(o).*Member); });
-    p.DefineSet([](const TPropInfo &i, TObject &o, const QVariant &v) { static_cast<C &>(o).*Member = FromVariant<T>(v, i.Name); });
+    p.DefineSet([](const TPropInfo &i, TObject &o, const QVariant &v) { static_cast<C &>(o).*Member = FromVariant<T>(v, i); });
     if constexpr (IsOrdinal<T>) {
         p.DefineGetOrdinal([](const TObject &o) { return qlonglong(static_cast<const C &>(o).*Member); });
-        p.DefineSetOrdinal([](const TPropInfo &i, TObject &o, qlonglong v) { static_cast<C &>(o).*Member = FromOrdinal<T>(v, i.Name); });
+        p.DefineSetOrdinal([](const TPropInfo &i, TObject &o, qlonglong v) { static_cast<C &>(o).*Member = FromOrdinal<T>(v, i); });
     } else if constexpr (std::is_floating_point_v<T>) {
         p.DefineGetFloat([](const TObject &o) { return double(static_cast<const C &>(o).*Member); });
         p.DefineSetFloat([](TObject &o, double d) { static_cast<C &>(o).*Member = static_cast<T>(d); });

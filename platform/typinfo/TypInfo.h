@@ -133,6 +133,36 @@ struct TPropInfo {
         return std::move(*this);
     }
 
+    // An enumeration whose stored ordinals may lie outside it (rows of older versions): such an
+    // ordinal is written as Value (for declarations: Published(...).OutOfRangeAs(E::...)).
+    // Without it an ordinal is taken as it is.
+    template <typename E> TPropInfo &&OutOfRangeAs(E Value) &&
+    {
+        static_assert(std::is_enum_v<E>, "only an enumeration has a range");
+        const TEnumInfo *info = EnumInfoOf<E>();
+        m_outOfRange = {info ? int(info->Names.size()) : 0, int(Value)};
+        if (m_stored)
+            m_stored->m_outOfRange = m_outOfRange;
+        return std::move(*this);
+    }
+    // Ordinal, or the declared value for an ordinal outside the enumeration.
+    qlonglong InRange(qlonglong Ordinal) const
+    {
+        return m_outOfRange && (Ordinal < 0 || Ordinal >= m_outOfRange->Count) ? m_outOfRange->Value : Ordinal;
+    }
+
+    // The stored form of a property whose getter answers more than the stored value (a sum, a
+    // number from the list position) or whose setter does more than store it (registering a key,
+    // re-pointing references, rolling a change up): a read of the stored value and a write that
+    // only stores it (for declarations: Published(...).StoredThrough(&C::StoredX, &C::LoadX); the write
+    // may be nullptr for the published one). Row bindings move rows through it (loads, saves and
+    // exchange lines); windows and settings streams keep the published pair.
+    template <typename CG, typename R, typename CL, typename P>
+    TPropInfo &&StoredThrough(R (CG::*Get)() const, void (CL::*Load)(P)) &&;
+    template <typename C, typename R> TPropInfo &&StoredThrough(R (C::*Get)() const, std::nullptr_t) &&;
+    // The property's stored form: itself unless declared with StoredThrough.
+    const TPropInfo &Stored() const { return m_stored ? *m_stored : *this; }
+
     // The value as a variant (see the kinds above); Set raises EPropertyError when read-only.
     QVariant Get(const TObject &o) const { return m_get(*this, o); }
     void Set(TObject &o, const QVariant &v) const
@@ -203,6 +233,19 @@ private:
     TGetText m_getText;
     TSetText m_setText;
     TGetObject m_getObject;
+    struct TOutOfRange {
+        int Count, Value;
+    };
+    std::optional<TOutOfRange> m_outOfRange;
+    std::shared_ptr<TPropInfo> m_stored; // shared by the copies of a declaration, not changed after it
+
+    void takeWrites(const TPropInfo &From)
+    {
+        m_set = From.m_set;
+        m_setOrdinal = From.m_setOrdinal;
+        m_setFloat = From.m_setFloat;
+        m_setText = From.m_setText;
+    }
 };
 
 using TObjectFactory = TObject *(*)();
@@ -367,6 +410,27 @@ T FromOrdinal(qlonglong v, const QString &prop)
     else { if (!std::in_range<T>(v)) RaiseBadValue(prop, QVariant(v)); return static_cast<T>(v); }
 }
 
+// The same for a property's setter: an enumeration's ordinal outside it as the property declares.
+template <typename T>
+T FromVariant(const QVariant &v, const TPropInfo &prop)
+{
+    if constexpr (std::is_enum_v<T>) {
+        bool ok = true;
+        const int o = v.toInt(&ok);
+        if (!ok) RaiseBadValue(prop.Name, v);
+        return static_cast<T>(int(prop.InRange(o)));
+    } else {
+        return FromVariant<T>(v, prop.Name);
+    }
+}
+
+template <typename T>
+T FromOrdinal(qlonglong v, const TPropInfo &prop)
+{
+    if constexpr (std::is_enum_v<T>) return static_cast<T>(int(prop.InRange(v)));
+    else return FromOrdinal<T>(v, prop.Name);
+}
+
 template <typename T>
 constexpr bool IsOrdinal = std::is_same_v<T, bool> || std::is_enum_v<T> || IsSet<T>::value || std::is_integral_v<T>;
 
@@ -392,7 +456,7 @@ TPropInfo Published(const char *name, R (C::*get)() const, void (C::*set)(P), st
     p.DefineGet([value](const TObject &o) { return ToVariant<T>(value(o)); });
     if (set)
         p.DefineSet([set](const TPropInfo &i, TObject &o, const QVariant &v) {
-            (static_cast<C &>(o).*set)(FromVariant<T>(v, i.Name));
+            (static_cast<C &>(o).*set)(FromVariant<T>(v, i));
         });
     if constexpr (IsOrdinal<T>) {
         p.DefineGetOrdinal([value](const TObject &o) -> qlonglong {
@@ -401,7 +465,7 @@ TPropInfo Published(const char *name, R (C::*get)() const, void (C::*set)(P), st
         });
         if (set)
             p.DefineSetOrdinal([set](const TPropInfo &i, TObject &o, qlonglong v) {
-                (static_cast<C &>(o).*set)(FromOrdinal<T>(v, i.Name));
+                (static_cast<C &>(o).*set)(FromOrdinal<T>(v, i));
             });
     } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, Currency>) {
         p.DefineGetFloat([value](const TObject &o) -> double {
@@ -440,6 +504,30 @@ template <typename C, typename R>
 TPropInfo PublishedReadOnly(const char *name, R (C::*get)() const, std::optional<TTypeKind> kind = std::nullopt)
 {
     return Published<C, R, R>(name, get, nullptr, kind);
+}
+
+template <typename CG, typename R, typename CL, typename P>
+TPropInfo &&TPropInfo::StoredThrough(R (CG::*Get)() const, void (CL::*Load)(P)) &&
+{
+    // The read and the write may come from a class and one of its bases.
+    static_assert(std::is_base_of_v<CG, CL> || std::is_base_of_v<CL, CG>, "the stored form of one class");
+    using C = std::conditional_t<std::is_base_of_v<CG, CL>, CL, CG>;
+    auto stored = std::make_shared<TPropInfo>(
+        Published<C, R, P>("", static_cast<R (C::*)() const>(Get), static_cast<void (C::*)(P)>(Load), Kind));
+    stored->Name = Name;
+    stored->EnumType = EnumType;
+    stored->Column = Column;
+    stored->m_outOfRange = m_outOfRange;
+    if (!Load)
+        stored->takeWrites(*this);
+    m_stored = std::move(stored);
+    return std::move(*this);
+}
+
+template <typename C, typename R>
+TPropInfo &&TPropInfo::StoredThrough(R (C::*Get)() const, std::nullptr_t) &&
+{
+    return std::move(*this).StoredThrough(Get, static_cast<void (C::*)(R)>(nullptr));
 }
 
 } // namespace kv

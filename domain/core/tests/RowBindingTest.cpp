@@ -73,6 +73,29 @@ KV_IMPLEMENT_CLASS(TRecord, TObject, KV_FACTORY(TRecord),
 KV_IMPLEMENT_CLASS(TLongRecord, TRecord, KV_FACTORY(TLongRecord),
                    Published("Remark", &TLongRecord::Remark, &TLongRecord::SetRemark))
 
+// A key whose published setter registers it, loaded as stored; a shade read from rows of older
+// versions, whose unknown ordinals fall back.
+class TKeyedRecord : public TObject {
+    KV_CLASS(TKeyedRecord)
+public:
+    QString Key() const { return m_key; }
+    void SetKey(const QString &v) { m_key = v; ++Registered; }
+    void LoadKey(const QString &v) { m_key = v; }
+    TRowShade Shade() const { return m_shade; }
+    void SetShade(TRowShade v) { m_shade = v; }
+    int Registered = 0;
+
+private:
+    QString m_key;
+    TRowShade m_shade = TRowShade::rsLight;
+};
+
+KV_IMPLEMENT_CLASS(TKeyedRecord, TObject, KV_FACTORY(TKeyedRecord),
+                   Published("Key", &TKeyedRecord::Key, &TKeyedRecord::SetKey)
+                       .StoredAs("ID")
+                       .StoredThrough(&TKeyedRecord::Key, &TKeyedRecord::LoadKey),
+                   Published("Shade", &TKeyedRecord::Shade, &TKeyedRecord::SetShade).OutOfRangeAs(TRowShade::rsStriped))
+
 namespace {
 
 const char *const kColumns[] = {"Name", "Count", "Big", "Active", "Ratio", "Changed", "Price", "Shade",
@@ -161,6 +184,27 @@ TEST(RowBinding, AValueThePropertyRefusesRaisesWithItsName)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Small"))) << e.Message().toStdString();
     }
     EXPECT_EQ(r.Small(), -1);
+}
+
+TEST(RowBinding, ARowMovesThroughTheStoredFormAndUnknownOrdinalsFallBack)
+{
+    TDataBaseTable t;
+    t.AddField(QStringLiteral("ID"), 0);
+    t.AddField(QStringLiteral("Shade"), 0);
+    for (const QVariant &shade : {QVariant(1), QVariant(3), QVariant(-4), QVariant()}) {
+        t.AddRow();
+        const int row = t.RowCount() - 1;
+        t.SetField(row, 0, QStringLiteral("K%1").arg(row));
+        t.SetField(row, 1, shade);
+    }
+    const TRowShade expected[] = {TRowShade::rsDark, TRowShade::rsStriped, TRowShade::rsStriped, TRowShade::rsLight};
+    for (int row = 0; row < t.RowCount(); ++row) {
+        TKeyedRecord r;
+        t.Binding(TKeyedRecord::StaticClassInfo()).Load(t, row, r);
+        EXPECT_EQ(r.Key(), QStringLiteral("K%1").arg(row));
+        EXPECT_EQ(r.Registered, 0); // stored as it is, not registered again
+        EXPECT_EQ(r.Shade(), expected[row]) << row;
+    }
 }
 
 } // namespace rowbinding_test

@@ -251,6 +251,40 @@ TEST_P(LevelTreeTablesTest, ClassByOidOfARoomPartIsALevelAsInAList)
     EXPECT_EQ(TLevelProxy::GetClass(15), &TLevel::StaticClassInfo());
 }
 
+TEST_P(LevelTreeTablesTest, StoredStatesOutsideTheirEnumerationsReadAsTheirFallbacks)
+{
+    const TTree t = build();
+    const std::int32_t odd = t.Rooms[0]->GetOID(), plain = t.Rooms[1]->GetOID();
+    const char *const columns[] = {"WorkState", "AdressDataExist", "ContactDataExist", "DrawingDataExist", "ExtDrawingDataExist"};
+    for (const char *column : columns) {
+        db.Execute(QStringLiteral("UPDATE \"Levels\" SET \"%1\" = 40 WHERE \"IDX\" = ?").arg(QLatin1String(column)), {odd});
+        db.Execute(QStringLiteral("UPDATE \"Levels\" SET \"%1\" = -2 WHERE \"IDX\" = ?").arg(QLatin1String(column)), {plain});
+    }
+    db.Execute("UPDATE \"Levels\" SET \"WorkState\" = ?, \"AdressDataExist\" = ? WHERE \"IDX\" = ?",
+               {Ord(TWorkState::wsReviewed), Ord(TDataExistState::deTrue), plain});
+    TLevelList *reloaded = reload();
+    auto *customer = static_cast<TLevel *>(static_cast<TLevel *>(reloaded->GetItem(0))->GetLevelList()->GetItem(0));
+    auto *floor = static_cast<TLevel *>(static_cast<TLevel *>(customer->GetLevelList()->GetItem(0))->GetLevelList()->GetItem(0));
+    auto *r1 = static_cast<TLevel *>(floor->GetLevelList()->GetItemByID(odd, true));
+    auto *r2 = static_cast<TLevel *>(floor->GetLevelList()->GetItemByID(plain, true));
+    ASSERT_NE(r1, nullptr);
+    ASSERT_NE(r2, nullptr);
+    EXPECT_EQ(r1->GetWorkState(), TWorkState::wsNone);
+    EXPECT_EQ(r2->GetWorkState(), TWorkState::wsReviewed);
+    for (const TLevel *level : {r1, r2}) {
+        EXPECT_EQ(level->GetContactDataExist(), TDataExistState::deUnknown);
+        EXPECT_EQ(level->GetDrawingDataExist(), TDataExistState::deUnknown);
+        EXPECT_EQ(level->GetExtDrawingDataExist(), TDataExistState::deUnknown);
+    }
+    EXPECT_EQ(r1->GetAdressDataExist(), TDataExistState::deUnknown);
+    EXPECT_EQ(r2->GetAdressDataExist(), TDataExistState::deTrue);
+    // Written again, the fallbacks are stored.
+    r1->SetNote(QStringLiteral("again"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(odd, "WorkState").toInt(), Ord(TWorkState::wsNone));
+    EXPECT_EQ(db.Level(odd, "ExtDrawingDataExist").toInt(), Ord(TDataExistState::deUnknown));
+}
+
 TEST_P(LevelTreeTablesTest, AreaLockedAndFloorAreRewrittenEmpty)
 {
     const TTree t = build();

@@ -241,6 +241,31 @@ TEST_P(LibraryTablesTest, ObjectsAndGroupsComeBackWithTheirClassesAndCounts)
     EXPECT_EQ(db.MapperOf(TWallGroup::StaticClassInfo()).FindSubject(tileOID), plain);
 }
 
+TEST_P(LibraryTablesTest, AnUnknownUnitKindReadsAsUnitBasedAndIsWrittenSo)
+{
+    auto *set = newSet<TWallObjectSet>(TWallObjectSet::StaticClassInfo(), "W");
+    TCustomObject *tiles = set->GetObjectList()->Add(TWallObject::StaticClassInfo());
+    tiles->SetUserID("TILE");
+    tiles->SetUnitText("m2");
+    tiles->SetUnitType(TUnitType::utAreaBased);
+    TCustomObject *glass = set->GetObjectList()->Add(TWallObject::StaticClassInfo());
+    glass->SetUserID("GLASS");
+    db.List->Update(nullptr);
+    const std::int32_t setOID = set->GetOID(), glassOID = glass->GetOID();
+    db.Execute("UPDATE \"Objects\" SET \"UnitType\" = 17 WHERE \"IDX\" = ?", {glassOID});
+    db.Reload();
+
+    TCustomObjectList *loaded = loadSet(TWallObjectSet::StaticClassInfo(), setOID)->GetObjectList();
+    TCustomObject *back = item(loaded, "GLASS");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetUnitType(), TUnitType::utUnitBased);
+    EXPECT_EQ(item(loaded, "TILE")->GetUnitType(), TUnitType::utAreaBased);
+    EXPECT_EQ(item(loaded, "TILE")->GetUnitText(), QStringLiteral("m2"));
+    back->SetNote(QStringLiteral("clear"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(row("Objects", glassOID, "UnitType").toInt(), 0);
+}
+
 TEST_P(LibraryTablesTest, ObjectKindComesFromItsListElseFromItsClass)
 {
     // An object in no list keeps its kind (it would otherwise reload as an inventory object).

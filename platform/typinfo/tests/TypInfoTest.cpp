@@ -83,6 +83,37 @@ KV_IMPLEMENT_CLASS(TTestItem, TTestBase, KV_FACTORY(TTestItem),
                    Published("Link", &TTestItem::Link, &TTestItem::SetLink))
 KV_IMPLEMENT_CLASS(TTestAbstract, TTestBase, nullptr)
 
+// A key whose setter registers it, a total its getter sums and an enumeration with a fallback:
+// the stored form moves the stored values only.
+class TTestStored : public TObject {
+    KV_CLASS(TTestStored)
+public:
+    QString Key() const { return m_key; }
+    void SetKey(const QString &v) { m_key = v; ++Registered; }
+    void LoadKey(const QString &v) { m_key = v; }
+    double Total() const { return m_total + 100; }
+    double StoredTotal() const { return m_total; }
+    void SetTotal(double v) { m_total = v; ++RolledUp; }
+    TTestColour Colour() const { return m_colour; }
+    void SetColour(TTestColour v) { m_colour = v; }
+    TTestColour Shade() const { return m_shade; }
+    void SetShade(TTestColour v) { m_shade = v; }
+    int Registered = 0, RolledUp = 0;
+
+private:
+    QString m_key;
+    double m_total = 0;
+    TTestColour m_colour = TTestColour::tcRed, m_shade = TTestColour::tcRed;
+};
+
+KV_IMPLEMENT_CLASS(TTestStored, TObject, KV_FACTORY(TTestStored),
+                   Published("Key", &TTestStored::Key, &TTestStored::SetKey).StoredThrough(&TTestStored::Key, &TTestStored::LoadKey),
+                   Published("Total", &TTestStored::Total, &TTestStored::SetTotal).StoredThrough(&TTestStored::StoredTotal, nullptr),
+                   Published("Colour", &TTestStored::Colour, &TTestStored::SetColour).OutOfRangeAs(TTestColour::tcGreen),
+                   Published("Shade", &TTestStored::Shade, &TTestStored::SetShade)
+                       .StoredThrough(&TTestStored::Shade, nullptr)
+                       .OutOfRangeAs(TTestColour::tcBlue))
+
 namespace {
 
 QStringList namesOf(const TClassInfo &info)
@@ -268,6 +299,62 @@ TEST(TypInfo, AnUnloadedLibraryLeavesNoClassBehind)
         EXPECT_EQ(TClassRegistry::Create("TLibraryShape"), nullptr);
         EXPECT_EQ(TClassRegistry::Find("TLibraryBadge"), nullptr);
     }
+}
+
+TEST(TypInfo, TheStoredFormReadsAndWritesTheStoredValueOnly)
+{
+    TTestStored o;
+    const TClassInfo &info = TTestStored::StaticClassInfo();
+    const TPropInfo &key = *info.FindProperty("Key"), &total = *info.FindProperty("Total");
+    key.Stored().SetText(o, "K1");
+    key.Stored().Set(o, QString("K2"));
+    EXPECT_EQ(o.Key(), "K2");
+    EXPECT_EQ(o.Registered, 0);
+    key.SetText(o, "K3"); // the published write still registers
+    EXPECT_EQ(o.Registered, 1);
+    EXPECT_EQ(key.Stored().GetText(o), "K3");
+
+    total.SetFloat(o, 2.5);
+    EXPECT_EQ(o.RolledUp, 1);
+    EXPECT_DOUBLE_EQ(total.GetFloat(o), 102.5);
+    EXPECT_DOUBLE_EQ(total.Stored().GetFloat(o), 2.5); // the stored value, not the getter's answer
+    EXPECT_DOUBLE_EQ(total.Stored().Get(o).toDouble(), 2.5);
+    total.Stored().SetFloat(o, 4); // no write declared: the published one
+    EXPECT_EQ(o.RolledUp, 2);
+    EXPECT_FALSE(total.Stored().ReadOnly());
+    EXPECT_EQ(&info.FindProperty("Colour")->Stored(), info.FindProperty("Colour"));
+}
+
+TEST(TypInfo, AnOrdinalOutsideTheEnumerationIsWrittenAsDeclared)
+{
+    TTestStored o;
+    TTestItem plain;
+    const TClassInfo &info = TTestStored::StaticClassInfo();
+    struct TCase {
+        qlonglong Ordinal;
+        TTestColour Colour, Shade;
+    };
+    // Declared before and after the stored form: both forms fall back.
+    for (const TCase &c : {TCase{2, TTestColour::tcBlue, TTestColour::tcBlue}, TCase{0, TTestColour::tcRed, TTestColour::tcRed},
+                           TCase{3, TTestColour::tcGreen, TTestColour::tcBlue}, TCase{-1, TTestColour::tcGreen, TTestColour::tcBlue},
+                           TCase{70000, TTestColour::tcGreen, TTestColour::tcBlue}}) {
+        for (const TPropInfo *colour : {info.FindProperty("Colour"), &info.FindProperty("Colour")->Stored()}) {
+            o.SetColour(TTestColour::tcRed);
+            colour->SetOrdinal(o, c.Ordinal);
+            EXPECT_EQ(o.Colour(), c.Colour) << c.Ordinal;
+            o.SetColour(TTestColour::tcRed);
+            colour->Set(o, QVariant(int(c.Ordinal)));
+            EXPECT_EQ(o.Colour(), c.Colour) << c.Ordinal;
+        }
+        for (const TPropInfo *shade : {info.FindProperty("Shade"), &info.FindProperty("Shade")->Stored()}) {
+            o.SetShade(TTestColour::tcRed);
+            shade->SetOrdinal(o, c.Ordinal);
+            EXPECT_EQ(o.Shade(), c.Shade) << c.Ordinal;
+        }
+    }
+    // Without a declaration the ordinal is taken as it is.
+    TTestItem::StaticClassInfo().FindProperty("Colour")->SetOrdinal(plain, 7);
+    EXPECT_EQ(int(plain.Colour()), 7);
 }
 
 } // namespace
