@@ -20,9 +20,9 @@ std::vector<TBatchNode> conversionNodes()
 {
     const QString independent = QStringLiteral(" (plantype independent)");
     std::vector<TBatchNode> nodes;
-    AddBatchNode(nodes, QStringLiteral("_list_Basismodel") + independent, -1, 0);
+    AddBatchNode(nodes, KeyCaption(QStringLiteral("_list_Basismodel")) + independent, -1, 0);
     AddBatchNode(nodes, QStringLiteral("Floor type id") + independent, -1, 1);
-    const int service = AddBatchNode(nodes, QStringLiteral("_list_Service profile"), -1);
+    const int service = AddBatchNode(nodes, KeyCaption(QStringLiteral("_list_Service profile")), -1);
     AddBatchNode(nodes, QStringLiteral("Service profile id"), service, 2);
     AddBatchNode(nodes, QStringLiteral("Quality profile id"), service, 3);
     const int freq = AddBatchNode(nodes, QStringLiteral("Frequencyprofiles"), service);

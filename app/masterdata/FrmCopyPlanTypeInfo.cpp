@@ -1,6 +1,7 @@
 #include "app/masterdata/FrmCopyPlanTypeInfo.h"
 
 #include "app/masterdata/CopyPlanTypeInfo.h"
+#include "app/masterdata/RecallNodes.h"
 #include "domain/levels/Customers.h"
 
 #include <QCheckBox>
@@ -17,7 +18,7 @@ std::vector<TBatchNode> copyNodes()
     using namespace copygroups;
     const QString kinds[7] = {QStringLiteral("Floor_x"), QStringLiteral("Inventory"), QStringLiteral("Wall"), QStringLiteral("Ceiling"),
                               QStringLiteral("Window"), QStringLiteral("Supplementary time"), QStringLiteral("Outdoor")};
-    std::vector<TBatchNode> nodes = {{QStringLiteral("_list_Active/Inactive"), -1, Active},
+    std::vector<TBatchNode> nodes = {{KeyCaption(QStringLiteral("_list_Active/Inactive")), -1, Active},
                                      {QStringLiteral("Floor methods"), -1, FloorMethods},
                                      {QStringLiteral("Service level"), -1, -1},
                                      {QStringLiteral("Serviceprofiles"), 2, ServiceProfile},

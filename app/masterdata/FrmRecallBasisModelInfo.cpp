@@ -18,34 +18,34 @@ std::vector<TBatchNode> recallNodes()
 {
     std::vector<TBatchNode> nodes;
     const auto add = [&nodes](const QString &Caption, int Parent, int Field) { return AddBatchNode(nodes, Caption, Parent, Field); };
-    add(QStringLiteral("_list_Name"), -1, 0);
-    add(QStringLiteral("_list_Name, short"), -1, 1);
+    add(KeyCaption(QStringLiteral("_list_Name")), -1, 0);
+    add(KeyCaption(QStringLiteral("_list_Name, short")), -1, 1);
     const int specials = add(QStringLiteral("Specials"), -1, -1);
     const char *special[] = {"_list_Area, brutto", "_list_Area, netto", "_list_Circumference", "_list_Height"};
     for (int i = 0; i < 4; ++i)
-        add(QString::fromLatin1(special[i]), specials, 2 + i);
+        add(KeyCaption(QString::fromLatin1(special[i])), specials, 2 + i);
     const int floor = add(QStringLiteral("Floor_x"), -1, -1);
     add(QStringLiteral("Floor type id"), floor, 6);
-    add(QStringLiteral("_list_Furnish level"), floor, 7);
+    add(KeyCaption(QStringLiteral("_list_Furnish level")), floor, 7);
     AddFloorMethodNodes(nodes, floor, kPT, kStar);
-    const int service = add(QStringLiteral("_list_Service profile") + kPT, -1, -1);
+    const int service = add(KeyCaption(QStringLiteral("_list_Service profile")) + kPT, -1, -1);
     add(QStringLiteral("Service profile id") + kStar, service, 32);
     AddServiceInfoNodes(nodes, service, kPT, kStar);
     add(QStringLiteral("Hygienic roomtype id"), -1, 50);
-    const int nir = add(QStringLiteral("_list_NIR Hygiene Profile"), -1, -1);
+    const int nir = add(KeyCaption(QStringLiteral("_list_NIR Hygiene Profile")), -1, -1);
     for (int n = 0; n < 3; ++n)
-        add(QStringLiteral("_list_NIR Hygiene Profile, ") + QString::fromLatin1(n == 0 ? "Primary" : n == 1 ? "Secondary" : "Tertiary"),
+        add(KeyCaption(QStringLiteral("_list_NIR Hygiene Profile, ") + QString::fromLatin1(n == 0 ? "Primary" : n == 1 ? "Secondary" : "Tertiary")),
             nir, 51 + n);
     const int parameters = add(QStringLiteral("Parameters"), -1, -1);
     for (int n = 1; n <= 20; ++n)
-        add(QStringLiteral("_list_Parameter, type %1").arg(n), parameters, 53 + n);
+        add(KeyCaption(QStringLiteral("_list_Parameter, type %1").arg(n)), parameters, 53 + n);
     const int windows = add(QStringLiteral("Windows Related Data"), -1, -1);
     const int wp = add(QStringLiteral("WP Parameters"), windows, -1);
     for (int n = 1; n <= 8; ++n)
-        add(QStringLiteral("_list_WP_Parameter, type %1").arg(n), wp, 74 + n);
+        add(KeyCaption(QStringLiteral("_list_WP_Parameter, type %1").arg(n)), wp, 74 + n);
     const char *data[] = {"Amount", "Length", "Width", "Area", "Circumference", "SmallPanes", "NormalPanes", "LargePanes"};
     for (int w = 0; w < 8; ++w)
-        add(QStringLiteral("_list_WP_") + QString::fromLatin1(data[w]), windows, 83 + w);
+        add(KeyCaption(QStringLiteral("_list_WP_") + QString::fromLatin1(data[w])), windows, 83 + w);
     return nodes;
 }
 

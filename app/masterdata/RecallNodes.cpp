@@ -1,5 +1,7 @@
 #include "app/masterdata/RecallNodes.h"
 
+#include "platform/rtl/Translate.h"
+
 namespace kv {
 
 TBatchTexts RecallTexts(const QString &Caption, const QString &SelectAllCaption)
@@ -12,6 +14,8 @@ TBatchTexts RecallTexts(const QString &Caption, const QString &SelectAllCaption)
             QStringLiteral("All levels?"),
             QStringLiteral("Recall will affect all customer related levels!\r\nIs that correct?")};
 }
+
+QString KeyCaption(const QString &Key) { return ResourceString(Key.toUtf8().constData()); }
 
 int AddBatchNode(std::vector<TBatchNode> &Nodes, const QString &Caption, int Parent, int Item)
 {

@@ -15,6 +15,8 @@ void AddFloorMethodNodes(std::vector<TBatchNode> &Nodes, int Parent, const QStri
 void AddServiceInfoNodes(std::vector<TBatchNode> &Nodes, int Parent, const QString &HeadingSuffix, const QString &ItemSuffix);
 // The captions of a recall window: its own caption and select-all caption, the rest shared.
 TBatchTexts RecallTexts(const QString &Caption, const QString &SelectAllCaption);
+// The display text of a caption key ("_list_Name"): keys are looked up in the translations.
+QString KeyCaption(const QString &Key);
 // Appends a node; answers its index.
 int AddBatchNode(std::vector<TBatchNode> &Nodes, const QString &Caption, int Parent, int Item = -1);
 

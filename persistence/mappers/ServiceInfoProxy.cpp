@@ -124,7 +124,8 @@ void TServiceInfoProxy::SetValues(TCustomPersistent *Obj)
         const TServiceProfile *profile = HasMapper(GetMapperList(), TServiceProfile::StaticClassInfo())
                                              ? info->GetServiceProfile()
                                              : nullptr;
-        Attributes().AttByName(QStringLiteral("ServiceProfileID"))->SetAsString(profile ? profile->GetUserID() : QString());
+        // A reference naming no profile keeps its ID: writing the record must not drop it.
+        Attributes().AttByName(QStringLiteral("ServiceProfileID"))->SetAsString(profile ? profile->GetUserID() : info->ServiceProfileID());
         Attributes().AttByName(QStringLiteral("IDX"))->SetAsInteger(info->GetOID());
     });
 }

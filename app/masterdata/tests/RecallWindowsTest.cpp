@@ -3,6 +3,8 @@
 // says so; every room uses a basis model), with a floor type "RUG" naming its own methods.
 #include "app/masterdata/CustomerCorrection.h"
 #include "app/masterdata/FrmChangeInfoFromLists.h"
+#include "app/masterdata/FrmCopyPlanTypeInfo.h"
+#include "app/masterdata/FrmRecallBasisModelInfo.h"
 #include "app/masterdata/FrmCustomerCorrectionCenter.h"
 #include "app/masterdata/FrmRecallFloorTypeInfo.h"
 #include "app/masterdata/FrmRecallServiceProfileInfo.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/Ports.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +42,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QTranslator>
 
 namespace kv::test {
 namespace {
@@ -332,6 +336,33 @@ TEST_F(RecallWindows, TheCorrectionCentresFloorMethodLeavesTakeTheBasisModelsMet
     form->btStart->click();
     EXPECT_EQ(lines(r)->GetMethod(F::mftNormalMet1P1, T::ptPlanType1), wax);
     EXPECT_EQ(lines(r)->GetMethod(F::mftTrimMet1P1, T::ptPlanType1), mop) << "not checked";
+}
+
+TEST_F(RecallWindows, TheOptionTreesShowTheDisplayTextsOfTheirCaptionKeys)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/Kalvora_9.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto captions = [](TFormBatchBase &Form) {
+        QStringList all;
+        for (QTreeWidgetItemIterator it(Form.trProperties); *it; ++it)
+            all << (*it)->text(0);
+        return all;
+    };
+    std::vector<std::pair<std::unique_ptr<TFormBatchBase>, QString>> forms;
+    forms.emplace_back(window<TFormRecallBasisModelInfo>({room(0)}), QStringLiteral("Area, gross"));
+    forms.emplace_back(window<TFormCopyPlanTypeInfo>({room(0)}), QString());
+    forms.emplace_back(window<TFormChangeInfoFromLists>({room(0)}), QString());
+    forms.emplace_back(window<TFormRecallServiceProfileInfo>({room(0)}), QString());
+    forms.emplace_back(window<TFormCustomerCorrectionCenter>({room(0)}), QString());
+    for (auto &[form, expected] : forms) {
+        const QStringList shown = captions(*form);
+        for (const QString &caption : shown)
+            EXPECT_FALSE(caption.contains(QStringLiteral("_list_"))) << form->windowTitle().toStdString() << ": " << caption.toStdString();
+        if (!expected.isEmpty())
+            EXPECT_TRUE(shown.contains(expected)) << form->windowTitle().toStdString();
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(RecallWindows, TheConversionRenamesTheCheckedConnectionsAfterItsFile)

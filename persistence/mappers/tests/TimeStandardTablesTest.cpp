@@ -518,6 +518,8 @@ TEST_P(TimeStandardTablesTest, ServiceRecordsStoreTheirProfilesByUserID)
     EXPECT_EQ(infos.Attributes().AttByName(QStringLiteral("Flo_FreqID"))->GetAsString(), QStringLiteral("F2"));
     EXPECT_EQ(infos.Attributes().AttByName(QStringLiteral("Inv_FreqID"))->GetAsString(), QString());
     EXPECT_EQ(infos.Attributes().AttByName(QStringLiteral("QualityID"))->GetAsString(), QStringLiteral("Q1"));
+    // A profile the record cannot reach (here: no owner, no basis set) keeps its ID.
+    EXPECT_EQ(infos.Attributes().AttByName(QStringLiteral("ServiceProfileID"))->GetAsString(), QStringLiteral("S1"));
     // Clearing reads nothing: every reference empty, OID -1.
     infos.Clear(info);
     EXPECT_EQ(info->GetOID(), -1);
