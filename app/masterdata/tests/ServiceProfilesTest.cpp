@@ -8,6 +8,9 @@
 #include "app/masterdata/FrmServiceProfile.h"
 #include "app/masterdata/FrmServiceProfileSelection.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
+#include "app/shell/bases/SummaryChart.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/Levels.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
@@ -18,6 +21,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QtCharts/QPieSeries>
+
+#include <functional>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -166,6 +173,59 @@ TEST_F(ServiceProfiles, EachPeriodsCodeIsEditedInItsFrameAndAProgramIDBringsItsC
     EXPECT_FALSE(edit.FrPgmCode[2]->isEnabled());
     EXPECT_FALSE(edit.SP_Pgm[2]->isEnabled());
     EXPECT_TRUE(edit.FrPgmCode[1]->isEnabled());
+}
+
+// With the chart on, each row's usage columns are the customer's counts of its profile (one walk
+// for the whole fill), a row updated later is counted again, and each used profile has a slice.
+TEST_F(ServiceProfiles, TheUsageColumnsAreTheCustomersCountsOfEachProfile)
+{
+    const auto add = [&](const char *UserID) {
+        auto *p = static_cast<TServiceProfile *>(basisSet->GetServiceProfileList()->Add());
+        p->SetUserID(QLatin1String(UserID));
+        return p;
+    };
+    TServiceProfile *a = add("A"), *b = add("B"), *unused = add("U");
+    std::vector<TLevel *> rooms;
+    const std::function<void(TLevel &)> leaves = [&](TLevel &Level) {
+        TLevelList *children = Level.GetLevelList();
+        if (!children || children->GetCount() == 0)
+            rooms.push_back(&Level);
+        for (int i = 0; children && i < children->GetCount(); ++i)
+            leaves(*static_cast<TLevel *>(children->GetItem(i)));
+    };
+    for (int i = 0; i < customer->GetLevelList()->GetCount(); ++i)
+        leaves(*static_cast<TLevel *>(customer->GetLevelList()->GetItem(i)));
+    ASSERT_GE(rooms.size(), 3u);
+    rooms[0]->GetServiceInfo()->SetServiceProfile(a);
+    rooms[1]->GetServiceInfo()->SetServiceProfile(a);
+    rooms[1]->SetInActive(true);
+    rooms[2]->GetServiceInfo()->SetServiceProfile(b);
+
+    TFrameServProfList frame;
+    frame.SetBasisSetAndCustomer(basisSet, customer);
+    frame.SetShowChart(true);
+    const TActives states[] = {{TActivities::acActive, TActivities::acInactive}, {TActivities::acActive}, {TActivities::acInactive}};
+    const auto expectCounts = [&](TServiceProfile *P) {
+        SCOPED_TRACE(P->GetUserID().toStdString());
+        QTreeWidgetItem *row = frame.FindItem(P);
+        ASSERT_NE(row, nullptr);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(row->text(TFrameServProfList::colTotalRooms + 2 * k),
+                      QString::number(customer->GetAmountByBaseObject(P, states[k])));
+            EXPECT_EQ(row->text(TFrameServProfList::colTotalArea + 2 * k),
+                      QString::number(customer->GetAreaByBaseObject(P, states[k]), 'f', 2));
+        }
+    };
+    for (TServiceProfile *p : {a, b, unused})
+        expectCounts(p);
+    EXPECT_EQ(frame.FindItem(a)->text(TFrameServProfList::colTotalRooms), QStringLiteral("2"));
+    EXPECT_EQ(frame.FindItem(a)->text(TFrameServProfList::colInactiveRooms), QStringLiteral("1"));
+    EXPECT_EQ(frame.ChartSumming->Series()->count(), 2); // the unused profile has no slice
+
+    rooms[2]->GetServiceInfo()->SetServiceProfile(a);
+    frame.UpdateListItem(a);
+    expectCounts(a);
+    EXPECT_EQ(frame.FindItem(a)->text(TFrameServProfList::colTotalRooms), QStringLiteral("3"));
 }
 
 } // namespace
