@@ -6,6 +6,7 @@
 
 #include "app/shell/bases/FormBase.h"
 
+#include <cstdint>
 #include <memory>
 
 class QCheckBox;
@@ -69,6 +70,8 @@ private:
     TBasisSet *m_basisSet;
     bool m_stopped = false;
     bool m_recalculated = false;
+    // The hundredth of the run the progress panel last named a model at; -1 before the first.
+    std::int64_t m_shownHundredth = -1;
     QRadioButton *m_tabStop = nullptr;
 };
 
