@@ -169,7 +169,6 @@ void TFrRecalcBasisModels::setMaximum(int Count)
 {
     pbProgress->setRange(0, Count);
     pbProgress->setValue(0);
-    m_shownHundredth = -1;
     lbMaxNo->setText(QString::number(Count));
 }
 
@@ -283,17 +282,9 @@ void TFrRecalcBasisModels::CalcInstance(TBaseObject *Instance, bool Recalculatin
     QApplication::processEvents();
     if (!Accept || !Instance)
         return;
-    // The panel names the model when the run reaches the next hundredth of the bar: a new text
-    // for every model would lay out and repaint the window once per model, a third of the time
-    // a small model takes to calculate.
-    const std::int64_t done = pbProgress->value() + (Step ? 1 : 0);
-    const std::int64_t hundredth = pbProgress->maximum() > 0 ? done * 100 / pbProgress->maximum() : done;
-    if (!Step || hundredth != m_shownHundredth) {
-        m_shownHundredth = hundredth;
-        pnProgress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        pnProgress->setText(tr(Recalculating ? "Recalculating" : "Deleting") + QStringLiteral(": ") + Instance->ClassName()
-                            + QStringLiteral(" sums ") + Instance->GetUserID() + QLatin1Char(' ') + Instance->GetText());
-    }
+    pnProgress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pnProgress->setText(tr(Recalculating ? "Recalculating" : "Deleting") + QStringLiteral(": ") + Instance->ClassName()
+                        + QStringLiteral(" sums ") + Instance->GetUserID() + QLatin1Char(' ') + Instance->GetText());
     if (Step)
         pbProgress->setValue(pbProgress->value() + 1);
 }

@@ -6,7 +6,6 @@
 
 #include "app/shell/bases/FormBase.h"
 
-#include <cstdint>
 #include <memory>
 
 class QCheckBox;
@@ -70,8 +69,6 @@ private:
     TBasisSet *m_basisSet;
     bool m_stopped = false;
     bool m_recalculated = false;
-    // The hundredth of the run the progress panel last named a model at; -1 before the first.
-    std::int64_t m_shownHundredth = -1;
     QRadioButton *m_tabStop = nullptr;
 };
 
