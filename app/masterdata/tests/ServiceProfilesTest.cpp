@@ -6,6 +6,7 @@
 #include "app/masterdata/FraPgmCode.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmServiceProfile.h"
+#include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmServiceProfileSelection.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
 #include "app/shell/bases/SummaryChart.h"
@@ -173,6 +174,53 @@ TEST_F(ServiceProfiles, EachPeriodsCodeIsEditedInItsFrameAndAProgramIDBringsItsC
     EXPECT_FALSE(edit.FrPgmCode[2]->isEnabled());
     EXPECT_FALSE(edit.SP_Pgm[2]->isEnabled());
     EXPECT_TRUE(edit.FrPgmCode[1]->isEnabled());
+}
+
+TEST_F(ServiceProfiles, F3OrADoubleClickInAFrequencyBoxPicksFromItsKindsProfiles)
+{
+    auto *weekly = static_cast<TFreqProfile *>(basisSet->ObjectSet(TObjectType::otInventory)->GetFreqProfileList()->Add());
+    weekly->SetUserID(QStringLiteral("W"));
+    weekly->SetText(QStringLiteral("Weekly"));
+    db.List->Update(nullptr);
+    TServiceProfileForm editor(nullptr, basisSet, nullptr, TFormMode::fmAdd);
+    editor.cbFreqID[0]->setText(QStringLiteral("D"));
+    editor.cbFreqID[0]->UpdateItemIndexFromText();
+    // The picker shows the box's profile chosen; the answer decides what the box then holds.
+    struct TCase {
+        bool DoubleClick;
+        int Answer;
+        TFreqProfile *Chosen;
+        const char *Shown, *Expected;
+    };
+    for (const TCase &c : {TCase{false, QDialog::Rejected, weekly, "D", "D"}, TCase{true, QDialog::Accepted, weekly, "D", "W"},
+                           TCase{false, QDialog::Accepted, nullptr, "W", "W"}}) {
+        QStringList preselected;
+        editor.RunPicker = [&](QDialog &Picker) {
+            auto &list = dynamic_cast<TFormFreqList &>(Picker);
+            TFreqProfile *shown = list.GetSelectedProfile();
+            preselected << (shown ? shown->GetUserID() : QStringLiteral("-"));
+            list.SelectProfile(c.Chosen);
+            return c.Answer;
+        };
+        if (c.DoubleClick)
+            QTest::mouseDClick(editor.cbFreqID[0], Qt::LeftButton);
+        else
+            QTest::keyRelease(editor.cbFreqID[0], Qt::Key_F3);
+        EXPECT_EQ(preselected, QStringList{QLatin1String(c.Shown)}) << c.Expected;
+        EXPECT_EQ(editor.cbFreqID[0]->text(), QLatin1String(c.Expected));
+        EXPECT_EQ(editor.edFreqName[0]->text(), editor.cbFreqID[0]->text() == QStringLiteral("W") ? QStringLiteral("Weekly")
+                                                                                               : QStringLiteral("Daily"));
+    }
+    // The floor box offers the floor kind's profiles, which hold no inventory one.
+    bool offered = true;
+    editor.RunPicker = [&](QDialog &Picker) {
+        auto &list = dynamic_cast<TFormFreqList &>(Picker);
+        list.SelectProfile(weekly);
+        offered = list.GetSelectedProfile() == weekly;
+        return int(QDialog::Rejected);
+    };
+    QTest::keyRelease(editor.cbFreqID[1], Qt::Key_F3);
+    EXPECT_FALSE(offered);
 }
 
 // With the chart on, each row's usage columns are the customer's counts of its profile (one walk
