@@ -6,6 +6,7 @@
 #include "app/components/values/NumEdit.h"
 #include "app/components/values/ShowTime.h"
 #include "app/masterdata/FraBasisModelSum.h"
+#include "app/masterdata/DialogButtons.h"
 #include "app/masterdata/FraTimeParamsBasisModel.h"
 #include "app/masterdata/LinkRefEdit.h"
 #include "app/shell/DMTimeFormats.h"
@@ -680,10 +681,9 @@ void TBasisModelForm::keyPressEvent(QKeyEvent *Event)
 void TBasisModelForm::keyReleaseEvent(QKeyEvent *Event)
 {
     const int key = Event->key();
-    if (key == Qt::Key_F1) {
-        // The help topic is the window's name.
+    // F1 shows the help topic, the window's name.
+    if (ShowHelpOnF1(*this, *Event))
         return;
-    }
     if (key != Qt::Key_PageUp && key != Qt::Key_PageDown) {
         TDialogMainBase::keyReleaseEvent(Event);
         return;

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWhatsThis>
 
 namespace kv::test {
 namespace {
@@ -285,11 +286,11 @@ TEST_F(BasisModelPages, WindowLengthAndWidthGiveAreaAndCircumferenceAlsoBeyondOn
     EXPECT_DOUBLE_EQ(wp->GetParameterValue(3), 7);
 }
 
-TEST_F(BasisModelPages, WithWindowCleaningFirstTheEditorOpensOnWindowsAndTheLaterTabsStay)
+TEST_F(BasisModelPages, WithWindowCleaningFirstTheEditorOpensOnWindowsAndTheLaterTabsStayAndF1ShowsItsTopic)
 {
     QTemporaryDir dir;
     TEnvironmentGuard userRoot{"KALVORA_REGISTRY_USER", QFile::encodeName(dir.filePath(QStringLiteral("user.json")))};
-    ICollector *collector = TCollectorFactory::Existing();
+    ICollector *collector = TCollectorFactory::GetCollector();
     ASSERT_NE(collector, nullptr);
     const auto tabs = [](Form &Editor) {
         QStringList texts;
@@ -317,6 +318,17 @@ TEST_F(BasisModelPages, WithWindowCleaningFirstTheEditorOpensOnWindowsAndTheLate
     editor.SelectPage(5);
     EXPECT_NE(editor.Page(Form::pgAreaSimple)->findChild<TFrTimeParamsBasisModel *>(), nullptr);
     collector->SetWindowCleaningFirstPriority(false);
+
+    // F1 names the window's help topic.
+    editor.show();
+    QTest::keyClick(&editor, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("QWhatsThat"))
+                return true;
+        return false;
+    }, 1000));
+    QWhatsThis::hideText();
 }
 
 TEST_F(BasisModelPages, TwoWindowRowsOfFourTimesAYearMakeOneRowOfTheirSummedTime)
