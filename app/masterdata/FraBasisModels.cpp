@@ -308,26 +308,9 @@ void TFrameBasisModels::FillList()
                                                + (formats ? formats->GetAreaUnitText() : QStringLiteral("m²")) + QLatin1Char(')'));
     // The usage columns of all rows come from one walk over the customer's rooms.
     TLookupScope scope;
-    m_filling = true;
-    const auto done = OnScopeExit([this] {
-        m_filling = false;
-        m_fillUsage.reset();
-    });
+    m_usage.BeginFill();
+    const auto done = OnScopeExit([this] { m_usage.EndFill(); });
     TFrameStdList::FillList();
-}
-
-TCustomer::TModelUsage TFrameBasisModels::usageOf(TBasisModel &Model)
-{
-    if (!m_filling) {
-        const TActives all{TActivities::acActive, TActivities::acInactive};
-        const TActives active{TActivities::acActive}, inactive{TActivities::acInactive};
-        return {m_customer->GetAmountByBaseObject(&Model, all), m_customer->GetAmountByBaseObject(&Model, active),
-                m_customer->GetAmountByBaseObject(&Model, inactive), m_customer->GetAreaByBaseObject(&Model, all),
-                m_customer->GetAreaByBaseObject(&Model, active), m_customer->GetAreaByBaseObject(&Model, inactive)};
-    }
-    if (!m_fillUsage)
-        m_fillUsage = m_customer->GetBasisModelUsage();
-    return TCustomer::BasisModelUsageOf(*m_fillUsage, Model);
 }
 
 QTreeWidgetItem *TFrameBasisModels::AddListItem(TBaseObject *Obj)
@@ -338,7 +321,7 @@ QTreeWidgetItem *TFrameBasisModels::AddListItem(TBaseObject *Obj)
     QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
     setRow(item, *model);
     if (GetShowChart() && m_customer)
-        AddUsageSlice(*this, *model, usageOf(*model));
+        AddUsageSlice(*this, *model, m_usage.Of(m_customer, *model));
     return item;
 }
 
@@ -372,7 +355,7 @@ void TFrameBasisModels::setRow(QTreeWidgetItem *Item, TBasisModel &Model)
         Item->setText(colTP1 + s, formats ? formats->FormatTime(7, kSumPeriods[s], time) : QString::number(time, 'f', 2));
     }
     if (GetShowChart())
-        ShowUsageColumns(*Item, colTotalRooms, m_customer ? usageOf(Model) : TCustomer::TModelUsage{});
+        ShowUsageColumns(*Item, colTotalRooms, m_usage.Of(m_customer, Model));
     const int image = GetImageIndex(Model);
     Item->setData(0, ImageRole, image);
     Item->setIcon(0, image < 0 ? QIcon()

@@ -9,6 +9,7 @@
 // Every writing command needs the model-data right and is disabled without it (Edit then reads
 // "Show" and opens the editor with OK disabled). The frame owns none of the models.
 
+#include "app/masterdata/UsageColumns.h"
 #include "app/shell/bases/FrameStdList.h"
 #include "domain/levels/Customers.h"
 #include "domain/vocabulary/DomainEnums.h"
@@ -113,14 +114,8 @@ private:
                           const std::function<void(TBasisModel &)> &Assign);
     std::unique_ptr<TBasisModelForm> newEditor(TFormMode Mode);
 
-    // The usage figures of Model: during a fill from one walk over the customer's rooms made at
-    // the first row, otherwise counted for Model alone. Only with a customer.
-    TCustomer::TModelUsage usageOf(TBasisModel &Model);
-
     TCustomer *m_customer = nullptr;
-    // The fill's figures of every model; empty outside a fill.
-    bool m_filling = false;
-    std::optional<TCustomer::TBasisModelUsage> m_fillUsage;
+    TListUsage m_usage{&TCustomer::GetBasisModelUsage};
     TLevelType m_levelTypeFilter = TLevelType::ltNone;
     TEnterAs m_areaUnit = TEnterAs::eaM2;
 };

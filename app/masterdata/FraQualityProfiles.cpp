@@ -7,6 +7,7 @@
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Translate.h"
 
@@ -85,6 +86,13 @@ void TFrameQualityProfileList::setLevels(QTreeWidgetItem &Item, TBaseObject &Obj
     }
 }
 
+void TFrameQualityProfileList::FillList()
+{
+    m_usage.BeginFill();
+    const auto done = OnScopeExit([this] { m_usage.EndFill(); });
+    TBasisSetDialogListFrame::FillList();
+}
+
 QTreeWidgetItem *TFrameQualityProfileList::AddListItem(TBaseObject *Obj)
 {
     QTreeWidgetItem *item = TBasisSetDialogListFrame::AddListItem(Obj);
@@ -92,8 +100,10 @@ QTreeWidgetItem *TFrameQualityProfileList::AddListItem(TBaseObject *Obj)
         return item;
     setLevels(*item, *Obj);
     if (GetShowChart()) {
-        ShowUsageColumns(*item, colTotalRooms, m_customer, *Obj);
-        AddUsageSlice(*this, m_customer, *Obj);
+        const TCustomer::TModelUsage usage = m_usage.Of(m_customer, *Obj);
+        ShowUsageColumns(*item, colTotalRooms, usage);
+        if (m_customer)
+            AddUsageSlice(*this, *Obj, usage);
     }
     return item;
 }
@@ -106,7 +116,7 @@ void TFrameQualityProfileList::UpdateListItem(TBaseObject *Obj)
         return;
     setLevels(*item, *Obj);
     if (GetShowChart() && m_customer)
-        ShowUsageColumns(*item, colTotalRooms, m_customer, *Obj);
+        ShowUsageColumns(*item, colTotalRooms, m_usage.Of(m_customer, *Obj));
 }
 
 // ---- additional requirements --------------------------------------------------------------------------

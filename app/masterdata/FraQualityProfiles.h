@@ -5,6 +5,7 @@
 // need the model-data right to write. Nothing is owned.
 
 #include "app/masterdata/BasisSetListFrame.h"
+#include "app/masterdata/UsageColumns.h"
 
 namespace kv {
 
@@ -17,6 +18,8 @@ public:
     };
 
     explicit TFrameQualityProfileList(QWidget *Parent = nullptr);
+    // The usage columns of all rows come from one walk over the customer's rooms.
+    void FillList() override;
     QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
     // The counts are refilled only with the chart on and a customer.
     void UpdateListItem(TBaseObject *Obj) override;
@@ -30,6 +33,8 @@ protected:
 private:
     void setLevels(QTreeWidgetItem &Item, TBaseObject &Obj);
     void setCountWidths(bool Shown);
+
+    TListUsage m_usage{&TCustomer::GetQualityProfileUsage};
 };
 
 class TFrameAdditionalRequirementList : public TBasisSetDialogListFrame {

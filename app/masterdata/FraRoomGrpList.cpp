@@ -8,6 +8,7 @@
 #include "domain/timestandards/WTSPInfos.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Translate.h"
 
@@ -72,12 +73,19 @@ void TFrameRoomGrpList::SetShowChart(bool Value)
 
 TBaseList *TFrameRoomGrpList::ListOf(TBasisSet &BasisSet) const { return BasisSet.GetRoomGrpList(); }
 
+void TFrameRoomGrpList::FillList()
+{
+    m_usage.BeginFill();
+    const auto done = OnScopeExit([this] { m_usage.EndFill(); });
+    TBasisSetListFrame::FillList();
+}
+
 QTreeWidgetItem *TFrameRoomGrpList::AddListItem(TBaseObject *Obj)
 {
     QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
     setRow(item, *Obj, GetShowChart());
-    if (GetShowChart())
-        AddUsageSlice(*this, m_customer, *Obj);
+    if (GetShowChart() && m_customer)
+        AddUsageSlice(*this, *Obj, m_usage.Of(m_customer, *Obj));
     return item;
 }
 
@@ -94,7 +102,7 @@ void TFrameRoomGrpList::setRow(QTreeWidgetItem *Item, TBaseObject &Obj, bool Cou
     if (!group)
         return;
     if (Counts && m_customer)
-        ShowUsageColumns(*Item, colTotalRooms, m_customer, Obj);
+        ShowUsageColumns(*Item, colTotalRooms, m_usage.Of(m_customer, Obj));
     else
         for (int c = colTotalRooms; c <= colInactiveArea; ++c)
             Item->setText(c, Counts ? QString() : QStringLiteral("-"));

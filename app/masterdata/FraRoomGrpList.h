@@ -5,6 +5,7 @@
 // model-data right. Nothing is owned.
 
 #include "app/masterdata/BasisSetListFrame.h"
+#include "app/masterdata/UsageColumns.h"
 
 #include <QDialog>
 
@@ -28,6 +29,8 @@ public:
     void EditItem() override;
     // Repeats the editor while it is confirmed and the user's AutoCreate is on.
     void NewItem() override;
+    // The usage columns of all rows come from one walk over the customer's rooms.
+    void FillList() override;
     void UpdateListItem(TBaseObject *Obj) override;
     // The count columns are 80 wide with the chart on and hidden (0) without it.
     void SetShowChart(bool Value) override;
@@ -42,6 +45,8 @@ protected:
 private:
     void setRow(QTreeWidgetItem *Item, TBaseObject &Group, bool Counts);
     void setCountWidths(bool Shown);
+
+    TListUsage m_usage{&TCustomer::GetRoomGroupUsage};
 };
 
 } // namespace kv

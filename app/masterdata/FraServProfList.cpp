@@ -11,6 +11,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
 #include <QTreeWidget>
@@ -55,12 +56,19 @@ TFrameServProfList::TFrameServProfList(QWidget *Parent) : TBasisSetListFrame(QSt
 
 TBaseList *TFrameServProfList::ListOf(TBasisSet &BasisSet) const { return BasisSet.GetServiceProfileList(); }
 
+void TFrameServProfList::FillList()
+{
+    m_usage.BeginFill();
+    const auto done = OnScopeExit([this] { m_usage.EndFill(); });
+    TBasisSetListFrame::FillList();
+}
+
 QTreeWidgetItem *TFrameServProfList::AddListItem(TBaseObject *Obj)
 {
     QTreeWidgetItem *item = TFrameStdList::AddListItem(Obj);
     setRow(item, *Obj, GetShowChart());
-    if (GetShowChart())
-        AddUsageSlice(*this, m_customer, *Obj);
+    if (GetShowChart() && m_customer)
+        AddUsageSlice(*this, *Obj, m_usage.Of(m_customer, *Obj));
     return item;
 }
 
@@ -88,7 +96,7 @@ void TFrameServProfList::setRow(QTreeWidgetItem *Item, TBaseObject &Obj, bool Co
     for (int k = 0; k < 7; ++k)
         Item->setText(colFloor + k, profile->FreqProfileID(kFreqColumns[k]));
     if (Counts && m_customer) {
-        ShowUsageColumns(*Item, colTotalRooms, m_customer, Obj);
+        ShowUsageColumns(*Item, colTotalRooms, m_usage.Of(m_customer, Obj));
         return;
     }
     // Counted only with the chart on and a customer.

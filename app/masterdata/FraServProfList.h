@@ -5,6 +5,7 @@
 // open the "Service Profile" editor; writing needs the model-data right. Nothing is owned.
 
 #include "app/masterdata/BasisSetListFrame.h"
+#include "app/masterdata/UsageColumns.h"
 
 #include <QDialog>
 
@@ -29,6 +30,8 @@ public:
     void EditItem() override;
     // Repeats the editor while it is confirmed and the user's AutoCreate is on.
     void NewItem() override;
+    // The usage columns of all rows come from one walk over the customer's rooms.
+    void FillList() override;
     void UpdateListItem(TBaseObject *Obj) override;
     QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
 
@@ -40,6 +43,8 @@ protected:
 
 private:
     void setRow(QTreeWidgetItem *Item, TBaseObject &Profile, bool Counts);
+
+    TListUsage m_usage{&TCustomer::GetServiceProfileUsage};
 };
 
 } // namespace kv

@@ -6,6 +6,7 @@
 #include "app/components/values/NumEdit.h"
 #include "app/components/values/ShowTime.h"
 #include "app/masterdata/FraBasisModelSum.h"
+#include "app/masterdata/DialogButtons.h"
 #include "app/masterdata/FraTimeParamsBasisModel.h"
 #include "app/masterdata/LinkRefEdit.h"
 #include "app/shell/DMTimeFormats.h"
@@ -18,7 +19,10 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
+#include "persistence/collector/Collector.h"
 #include "platform/rtl/Translate.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -33,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -125,6 +130,13 @@ TBasisModelForm::TBasisModelForm(QWidget *Owner, TBasisSet *BasisSet, TFormMode 
             formats->ShowNextTimeFormat();
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TBasisModelForm::pageChanged);
+    // Where window cleaning comes first, its page leads and is the one the editor opens on; the
+    // pages behind it keep their tabs.
+    if (ICollector *collector = TCollectorFactory::Existing(); collector && collector->GetWindowCleaningFirstPriority()) {
+        PageControl1->tabBar()->moveTab(pgWindows, 0);
+        PageControl1->setCurrentIndex(0);
+        PlaceWindowFrequency();
+    }
 
     setUpModel();
     fillRoomGroups();
@@ -598,10 +610,15 @@ void TBasisModelForm::SelectPage(int TabIndex)
         PageControl1->setCurrentIndex(TabIndex);
 }
 
+TBasisModelForm::TPage TBasisModelForm::currentPage() const
+{
+    return TPage(std::find(m_pages.begin(), m_pages.end(), PageControl1->currentWidget()) - m_pages.begin());
+}
+
 void TBasisModelForm::pageChanged()
 {
     freeDetail();
-    const int page = PageControl1->currentIndex();
+    const TPage page = currentPage();
     if (page == pgPgmFreq || page == pgWindows)
         PlaceWindowFrequency();
     QString names[3];
@@ -664,10 +681,9 @@ void TBasisModelForm::keyPressEvent(QKeyEvent *Event)
 void TBasisModelForm::keyReleaseEvent(QKeyEvent *Event)
 {
     const int key = Event->key();
-    if (key == Qt::Key_F1) {
-        // The help topic is the window's name.
+    // F1 shows the help topic, the window's name.
+    if (ShowHelpOnF1(*this, *Event))
         return;
-    }
     if (key != Qt::Key_PageUp && key != Qt::Key_PageDown) {
         TDialogMainBase::keyReleaseEvent(Event);
         return;

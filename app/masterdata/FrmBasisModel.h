@@ -233,6 +233,8 @@ private:
     void fillRoomGroups();
     void fillHygienicRoomTypes();
     void pageChanged();
+    // The shown page, whatever tab it sits on.
+    TPage currentPage() const;
     void freeDetail();
     void recolourMarkers();
     void furnishLevelChanged();

@@ -275,7 +275,7 @@ QLabel *TBasisModelForm::periodLabel(int Period, QWidget *Parent)
 
 void TBasisModelForm::PlaceWindowFrequency()
 {
-    const int page = PageControl1->currentIndex();
+    const TPage page = currentPage();
     if (page == pgWindows) {
         lbWinFreq->setText(tr("Freq. profile"));
         static_cast<QVBoxLayout *>(m_pages[pgWindows]->layout())->insertWidget(0, pnWinFreq);

@@ -3,6 +3,7 @@
 #include "app/components/values/GridBox.h"
 #include "app/masterdata/FraPgmCode.h"
 #include "app/masterdata/FrmBasisModel.h"
+#include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmProgramCodes.h"
 #include "app/masterdata/LinkRefEdit.h"
 #include "app/shell/StdFunctions.h"
@@ -93,6 +94,7 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
         grid->addWidget(box, 5 + k, 1);
         grid->addWidget(edFreqName[std::size_t(k)], 5 + k, 2, 1, 2);
         box->OnChange = [this] { RefreshNames(); };
+        box->installEventFilter(this);
     }
     // The outdoor profile is shown and stored, never changed here.
     cbFreqID[6]->setEnabled(false);
@@ -250,14 +252,33 @@ void TServiceProfileForm::PickProgram(int Period, bool Alternate)
         pgmChanged(Period);
 }
 
+void TServiceProfileForm::PickFreqProfile(std::size_t Kind)
+{
+    TObjectBaseSet *set = m_basisSet ? m_basisSet->ObjectSet(FreqKinds[Kind]) : nullptr;
+    TFormFreqList picker(this);
+    picker.SetProfileList(set ? set->GetFreqProfileList() : nullptr);
+    picker.SetSelectionMode();
+    picker.SelectProfile(dynamic_cast<TFreqProfile *>(cbFreqID[Kind]->GetSelectedObject()));
+    if ((RunPicker ? RunPicker(picker) : picker.exec()) == QDialog::Accepted)
+        if (TFreqProfile *profile = picker.GetSelectedProfile())
+            cbFreqID[Kind]->setText(profile->GetUserID());
+}
+
 bool TServiceProfileForm::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // A double click, or F3, in a frequency box or a programme edit opens its picker.
+    const bool open = Event->type() == QEvent::MouseButtonDblClick
+                      || (Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F3);
+    for (std::size_t k = 0; k < cbFreqID.size(); ++k)
+        if (open && Watched == cbFreqID[k]) {
+            PickFreqProfile(k);
+            return true;
+        }
     for (int p = 0; p < 3; ++p)
         for (const bool alternate : {false, true}) {
             if (Watched != (alternate ? SP_AltPgm : SP_Pgm)[std::size_t(p)])
                 continue;
-            const bool f3 = Event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F3;
-            if (f3 || Event->type() == QEvent::MouseButtonDblClick) {
+            if (open) {
                 PickProgram(p, alternate);
                 return true;
             }

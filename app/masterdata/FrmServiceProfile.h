@@ -68,6 +68,11 @@ public:
     // Opens the picker for period Period's programme (or its alternate) edit; the edit's change
     // runs in any case.
     void PickProgram(int Period, bool Alternate);
+    // Runs a frequency-profile picker; a test replaces it, by default the picker's own exec.
+    std::function<int(QDialog &)> RunPicker;
+    // Opens the frequency-profile picker of box Kind on its object set's profiles; with OK and a
+    // chosen profile, its ID goes into the box.
+    void PickFreqProfile(std::size_t Kind);
 
 protected:
     void showEvent(QShowEvent *Event) override;

@@ -23,31 +23,26 @@ void showColumns(QTreeWidgetItem &Item, int FirstColumn, const std::int32_t (&Ro
 
 } // namespace
 
-void ShowUsageColumns(QTreeWidgetItem &Item, int FirstColumn, TCustomer *Customer, TBaseObject &Obj)
+TCustomer::TModelUsage TListUsage::Of(TCustomer *Customer, TBaseObject &Obj)
 {
-    const TActives states[] = {{TActivities::acActive, TActivities::acInactive}, {TActivities::acActive}, {TActivities::acInactive}};
-    std::int32_t rooms[3] = {};
-    double area[3] = {};
-    for (int k = 0; Customer && k < 3; ++k) {
-        rooms[k] = Customer->GetAmountByBaseObject(&Obj, states[k]);
-        area[k] = Customer->GetAreaByBaseObject(&Obj, states[k]);
+    if (!Customer)
+        return {};
+    if (!m_filling) {
+        const TActives all{TActivities::acActive, TActivities::acInactive};
+        const TActives active{TActivities::acActive}, inactive{TActivities::acInactive};
+        return {Customer->GetAmountByBaseObject(&Obj, all), Customer->GetAmountByBaseObject(&Obj, active),
+                Customer->GetAmountByBaseObject(&Obj, inactive), Customer->GetAreaByBaseObject(&Obj, all),
+                Customer->GetAreaByBaseObject(&Obj, active), Customer->GetAreaByBaseObject(&Obj, inactive)};
     }
-    showColumns(Item, FirstColumn, rooms, area);
+    if (!m_usage)
+        m_usage = (Customer->*m_walk)();
+    return TCustomer::UsageOf(*m_usage, Obj);
 }
 
 void ShowUsageColumns(QTreeWidgetItem &Item, int FirstColumn, const TCustomer::TModelUsage &Usage)
 {
     showColumns(Item, FirstColumn, {Usage.Rooms, Usage.ActiveRooms, Usage.InactiveRooms},
                 {Usage.Area, Usage.ActiveArea, Usage.InactiveArea});
-}
-
-void AddUsageSlice(TFrameStdList &Frame, TCustomer *Customer, TBaseObject &Obj)
-{
-    if (!Customer)
-        return;
-    const TActives all{TActivities::acActive, TActivities::acInactive};
-    Frame.AddChartValue(Obj.GetUserID(), Obj.GetText(), Customer->GetAreaByBaseObject(&Obj, all),
-                        Customer->GetAmountByBaseObject(&Obj, all));
 }
 
 void AddUsageSlice(TFrameStdList &Frame, TBaseObject &Obj, const TCustomer::TModelUsage &Usage)

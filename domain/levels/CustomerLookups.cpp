@@ -10,9 +10,13 @@
 #include "domain/levels/LevelLookups.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/planning/PlanTypes.h"
+#include "domain/quality/QualityProfiles.h"
 #include "domain/levels/TrimRounds.h"
+#include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/RoomGrps.h"
+#include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -463,21 +467,21 @@ double TCustomer::GetAreaByBaseObject(TBaseObject *Obj, TActives Activities)
     return area;
 }
 
-TCustomer::TBasisModelUsage TCustomer::GetBasisModelUsage()
+template <typename Held> TCustomer::TObjectUsage TCustomer::objectUsage(Held H)
 {
-    TBasisModelUsage usage;
+    TObjectUsage usage;
     bool settled = true; // only a lookup scope's index minds whether the walk could change
     walkLeaves(GetLevelList(), settled, [&](TLevel &L) {
-        // The level's state is read once for all its models.
+        // The level's state is read once for all its objects.
         bool stateRead = false, inactive = false;
-        const auto count = [&](TBaseObject *Model) {
-            if (!Model)
+        H(L, [&](TBaseObject *Obj) {
+            if (!Obj)
                 return;
             if (!stateRead) {
                 inactive = L.GetInActive();
                 stateRead = true;
             }
-            TModelUsage &u = usage[Model->ClassType()][Model->GetUserID()];
+            TModelUsage &u = usage[Obj->ClassType()][Obj->GetUserID()];
             if (u.Rooms == std::numeric_limits<std::int32_t>::max())
                 throw EIntOverflow(QStringLiteral("Integer overflow"));
             const double area = L.GetAreaNetto();
@@ -485,24 +489,54 @@ TCustomer::TBasisModelUsage TCustomer::GetBasisModelUsage()
             u.Area += area;
             ++(inactive ? u.InactiveRooms : u.ActiveRooms);
             (inactive ? u.InactiveArea : u.ActiveArea) += area;
-        };
-        TBaseObject *model = L.GetBasisModel();
-        TBaseObject *wpModel = L.GetWPBasisModel();
-        count(model);
-        // A level naming one model twice is one of its rooms.
-        if (!(model && wpModel && model->ClassType() == wpModel->ClassType() &&
-              (model == wpModel || model->CompareWithOtherBaseObject(wpModel))))
-            count(wpModel);
+        });
     });
     return usage;
 }
 
-TCustomer::TModelUsage TCustomer::BasisModelUsageOf(const TBasisModelUsage &Usage, const TBaseObject &Model)
+TCustomer::TObjectUsage TCustomer::GetBasisModelUsage()
 {
-    const auto byClass = Usage.find(Model.ClassType());
+    return objectUsage([](TLevel &L, const auto &Count) {
+        TBaseObject *model = L.GetBasisModel();
+        TBaseObject *wpModel = L.GetWPBasisModel();
+        Count(model);
+        // A level naming one model twice is one of its rooms.
+        if (!(model && wpModel && model->ClassType() == wpModel->ClassType() &&
+              (model == wpModel || model->CompareWithOtherBaseObject(wpModel))))
+            Count(wpModel);
+    });
+}
+
+TCustomer::TObjectUsage TCustomer::GetServiceProfileUsage()
+{
+    return objectUsage([](TLevel &L, const auto &Count) {
+        if (TServiceInfo *service = L.GetServiceInfo())
+            Count(service->GetServiceProfile());
+    });
+}
+
+TCustomer::TObjectUsage TCustomer::GetQualityProfileUsage()
+{
+    return objectUsage([](TLevel &L, const auto &Count) {
+        if (TServiceInfo *service = L.GetServiceInfo())
+            Count(service->GetQualityProfile());
+    });
+}
+
+TCustomer::TObjectUsage TCustomer::GetRoomGroupUsage()
+{
+    return objectUsage([](TLevel &L, const auto &Count) {
+        if (auto *model = dynamic_cast<TBasisModel *>(L.GetBasisModel()))
+            Count(model->GetRoomGrp());
+    });
+}
+
+TCustomer::TModelUsage TCustomer::UsageOf(const TObjectUsage &Usage, const TBaseObject &Obj)
+{
+    const auto byClass = Usage.find(Obj.ClassType());
     if (byClass == Usage.end())
         return {};
-    const auto found = byClass->second.find(Model.GetUserID());
+    const auto found = byClass->second.find(Obj.GetUserID());
     return found == byClass->second.end() ? TModelUsage{} : found->second;
 }
 

@@ -307,12 +307,17 @@ public:
     };
     // The usage of every basis model the customer's childless levels hold, from one walk: what
     // GetAmountByBaseObject and GetAreaByBaseObject give model by model (a level counts for each
-    // of its two models, once where both name the same). Kept by the models' class and user ID,
-    // as a level's link compares them; read through BasisModelUsageOf.
-    using TBasisModelUsage = std::unordered_map<const TClassInfo *, std::unordered_map<QString, TModelUsage>>;
-    TBasisModelUsage GetBasisModelUsage();
-    // Model's figures in Usage (none where no level links it or Model is not a basis model).
-    static TModelUsage BasisModelUsageOf(const TBasisModelUsage &Usage, const TBaseObject &Model);
+    // of its two models, once where both name the same). Kept by the objects' class and user ID,
+    // as a level's link compares them; read through UsageOf.
+    using TObjectUsage = std::unordered_map<const TClassInfo *, std::unordered_map<QString, TModelUsage>>;
+    TObjectUsage GetBasisModelUsage();
+    // The same for the service profiles and quality profiles of the levels' service records, and
+    // the room groups of the levels' basis models.
+    TObjectUsage GetServiceProfileUsage();
+    TObjectUsage GetQualityProfileUsage();
+    TObjectUsage GetRoomGroupUsage();
+    // Obj's figures in Usage (none where no level links it).
+    static TModelUsage UsageOf(const TObjectUsage &Usage, const TBaseObject &Obj);
     // The folder a link names, cleaned: "[xxx]" stands for FolderLink; an empty link gives Base; an
     // existing folder the link; an existing Base/Link that; else the link unchanged.
     QString FolderLinkLong(const QString &Base, const QString &Link) const;
@@ -457,6 +462,8 @@ private:
     // in Activities.
     template <typename Visit>
     void linkedLeaves(detail::TConnectionWalk &Walk, TBaseObject *Obj, TActives Activities, Visit V);
+    // The usage of the objects Held hands to its count for each childless level, in one walk.
+    template <typename Held> TObjectUsage objectUsage(Held H);
 };
 
 // Registers how the facade makes the default customer.

@@ -9,6 +9,7 @@
 #include "app/components/values/NumEdit.h"
 #include "app/masterdata/FraBasisModels.h"
 #include "app/masterdata/FrmBasisModel.h"
+#include "app/masterdata/FraTimeParamsBasisModel.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
 #include "domain/planning/ParameterInfos.h"
 #include "domain/planning/ParameterTextInfos.h"
@@ -20,14 +21,18 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "persistence/collector/Collector.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWhatsThis>
 
 namespace kv::test {
 namespace {
@@ -279,6 +284,51 @@ TEST_F(BasisModelPages, WindowLengthAndWidthGiveAreaAndCircumferenceAlsoBeyondOn
     EXPECT_DOUBLE_EQ(wp->GetArea(), 300);
     EXPECT_DOUBLE_EQ(wp->GetAmount(), 4);
     EXPECT_DOUBLE_EQ(wp->GetParameterValue(3), 7);
+}
+
+TEST_F(BasisModelPages, WithWindowCleaningFirstTheEditorOpensOnWindowsAndTheLaterTabsStayAndF1ShowsItsTopic)
+{
+    QTemporaryDir dir;
+    TEnvironmentGuard userRoot{"KALVORA_REGISTRY_USER", QFile::encodeName(dir.filePath(QStringLiteral("user.json")))};
+    ICollector *collector = TCollectorFactory::GetCollector();
+    ASSERT_NE(collector, nullptr);
+    const auto tabs = [](Form &Editor) {
+        QStringList texts;
+        for (int i = 0; i < Editor.PageControl1->count(); ++i)
+            texts << Editor.PageControl1->tabText(i);
+        return texts;
+    };
+    {
+        Form plain(nullptr, basisSet, TFormMode::fmAdd);
+        EXPECT_EQ(tabs(plain).first(), QStringLiteral("Pgm. && Freq."));
+        EXPECT_EQ(plain.PageControl1->currentWidget(), plain.Page(Form::pgPgmFreq));
+    }
+    collector->SetWindowCleaningFirstPriority(true);
+    Form editor(nullptr, basisSet, TFormMode::fmAdd);
+    EXPECT_EQ(tabs(editor), (QStringList{QStringLiteral("Windows"), QStringLiteral("Pgm. && Freq."),
+                                         QStringLiteral("Floor methods"), QStringLiteral("Parameters"),
+                                         QStringLiteral("NIR / Calc."), QStringLiteral("Area-/Simple Calc."),
+                                         QStringLiteral("Details"), QStringLiteral("Comment/Link")}));
+    EXPECT_EQ(editor.PageControl1->currentWidget(), editor.Page(Form::pgWindows));
+    EXPECT_TRUE(editor.Page(Form::pgWindows)->isAncestorOf(editor.cbFreqID[5]));
+    // The pages behave by what they are, not by their tab: tab 1 takes the window box back, tab 5
+    // builds the time-parameter frame.
+    editor.SelectPage(1);
+    EXPECT_TRUE(editor.Page(Form::pgPgmFreq)->isAncestorOf(editor.cbFreqID[5]));
+    editor.SelectPage(5);
+    EXPECT_NE(editor.Page(Form::pgAreaSimple)->findChild<TFrTimeParamsBasisModel *>(), nullptr);
+    collector->SetWindowCleaningFirstPriority(false);
+
+    // F1 names the window's help topic.
+    editor.show();
+    QTest::keyClick(&editor, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("QWhatsThat"))
+                return true;
+        return false;
+    }, 1000));
+    QWhatsThis::hideText();
 }
 
 TEST_F(BasisModelPages, TwoWindowRowsOfFourTimesAYearMakeOneRowOfTheirSummedTime)

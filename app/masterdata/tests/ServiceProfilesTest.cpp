@@ -6,8 +6,12 @@
 #include "app/masterdata/FraPgmCode.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmServiceProfile.h"
+#include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmServiceProfileSelection.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
+#include "app/shell/bases/SummaryChart.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/Levels.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
@@ -18,6 +22,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QtCharts/QPieSeries>
+
+#include <functional>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -166,6 +174,106 @@ TEST_F(ServiceProfiles, EachPeriodsCodeIsEditedInItsFrameAndAProgramIDBringsItsC
     EXPECT_FALSE(edit.FrPgmCode[2]->isEnabled());
     EXPECT_FALSE(edit.SP_Pgm[2]->isEnabled());
     EXPECT_TRUE(edit.FrPgmCode[1]->isEnabled());
+}
+
+TEST_F(ServiceProfiles, F3OrADoubleClickInAFrequencyBoxPicksFromItsKindsProfiles)
+{
+    auto *weekly = static_cast<TFreqProfile *>(basisSet->ObjectSet(TObjectType::otInventory)->GetFreqProfileList()->Add());
+    weekly->SetUserID(QStringLiteral("W"));
+    weekly->SetText(QStringLiteral("Weekly"));
+    db.List->Update(nullptr);
+    TServiceProfileForm editor(nullptr, basisSet, nullptr, TFormMode::fmAdd);
+    editor.cbFreqID[0]->setText(QStringLiteral("D"));
+    editor.cbFreqID[0]->UpdateItemIndexFromText();
+    // The picker shows the box's profile chosen; the answer decides what the box then holds.
+    struct TCase {
+        bool DoubleClick;
+        int Answer;
+        TFreqProfile *Chosen;
+        const char *Shown, *Expected;
+    };
+    for (const TCase &c : {TCase{false, QDialog::Rejected, weekly, "D", "D"}, TCase{true, QDialog::Accepted, weekly, "D", "W"},
+                           TCase{false, QDialog::Accepted, nullptr, "W", "W"}}) {
+        QStringList preselected;
+        editor.RunPicker = [&](QDialog &Picker) {
+            auto &list = dynamic_cast<TFormFreqList &>(Picker);
+            TFreqProfile *shown = list.GetSelectedProfile();
+            preselected << (shown ? shown->GetUserID() : QStringLiteral("-"));
+            list.SelectProfile(c.Chosen);
+            return c.Answer;
+        };
+        if (c.DoubleClick)
+            QTest::mouseDClick(editor.cbFreqID[0], Qt::LeftButton);
+        else
+            QTest::keyRelease(editor.cbFreqID[0], Qt::Key_F3);
+        EXPECT_EQ(preselected, QStringList{QLatin1String(c.Shown)}) << c.Expected;
+        EXPECT_EQ(editor.cbFreqID[0]->text(), QLatin1String(c.Expected));
+        EXPECT_EQ(editor.edFreqName[0]->text(), editor.cbFreqID[0]->text() == QStringLiteral("W") ? QStringLiteral("Weekly")
+                                                                                               : QStringLiteral("Daily"));
+    }
+    // The floor box offers the floor kind's profiles, which hold no inventory one.
+    bool offered = true;
+    editor.RunPicker = [&](QDialog &Picker) {
+        auto &list = dynamic_cast<TFormFreqList &>(Picker);
+        list.SelectProfile(weekly);
+        offered = list.GetSelectedProfile() == weekly;
+        return int(QDialog::Rejected);
+    };
+    QTest::keyRelease(editor.cbFreqID[1], Qt::Key_F3);
+    EXPECT_FALSE(offered);
+}
+
+// With the chart on, each row's usage columns are the customer's counts of its profile (one walk
+// for the whole fill), a row updated later is counted again, and each used profile has a slice.
+TEST_F(ServiceProfiles, TheUsageColumnsAreTheCustomersCountsOfEachProfile)
+{
+    const auto add = [&](const char *UserID) {
+        auto *p = static_cast<TServiceProfile *>(basisSet->GetServiceProfileList()->Add());
+        p->SetUserID(QLatin1String(UserID));
+        return p;
+    };
+    TServiceProfile *a = add("A"), *b = add("B"), *unused = add("U");
+    std::vector<TLevel *> rooms;
+    const std::function<void(TLevel &)> leaves = [&](TLevel &Level) {
+        TLevelList *children = Level.GetLevelList();
+        if (!children || children->GetCount() == 0)
+            rooms.push_back(&Level);
+        for (int i = 0; children && i < children->GetCount(); ++i)
+            leaves(*static_cast<TLevel *>(children->GetItem(i)));
+    };
+    for (int i = 0; i < customer->GetLevelList()->GetCount(); ++i)
+        leaves(*static_cast<TLevel *>(customer->GetLevelList()->GetItem(i)));
+    ASSERT_GE(rooms.size(), 3u);
+    rooms[0]->GetServiceInfo()->SetServiceProfile(a);
+    rooms[1]->GetServiceInfo()->SetServiceProfile(a);
+    rooms[1]->SetInActive(true);
+    rooms[2]->GetServiceInfo()->SetServiceProfile(b);
+
+    TFrameServProfList frame;
+    frame.SetBasisSetAndCustomer(basisSet, customer);
+    frame.SetShowChart(true);
+    const TActives states[] = {{TActivities::acActive, TActivities::acInactive}, {TActivities::acActive}, {TActivities::acInactive}};
+    const auto expectCounts = [&](TServiceProfile *P) {
+        SCOPED_TRACE(P->GetUserID().toStdString());
+        QTreeWidgetItem *row = frame.FindItem(P);
+        ASSERT_NE(row, nullptr);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(row->text(TFrameServProfList::colTotalRooms + 2 * k),
+                      QString::number(customer->GetAmountByBaseObject(P, states[k])));
+            EXPECT_EQ(row->text(TFrameServProfList::colTotalArea + 2 * k),
+                      QString::number(customer->GetAreaByBaseObject(P, states[k]), 'f', 2));
+        }
+    };
+    for (TServiceProfile *p : {a, b, unused})
+        expectCounts(p);
+    EXPECT_EQ(frame.FindItem(a)->text(TFrameServProfList::colTotalRooms), QStringLiteral("2"));
+    EXPECT_EQ(frame.FindItem(a)->text(TFrameServProfList::colInactiveRooms), QStringLiteral("1"));
+    EXPECT_EQ(frame.ChartSumming->Series()->count(), 2); // the unused profile has no slice
+
+    rooms[2]->GetServiceInfo()->SetServiceProfile(a);
+    frame.UpdateListItem(a);
+    expectCounts(a);
+    EXPECT_EQ(frame.FindItem(a)->text(TFrameServProfList::colTotalRooms), QStringLiteral("3"));
 }
 
 } // namespace

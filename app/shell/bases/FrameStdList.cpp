@@ -198,9 +198,10 @@ void TFrameStdList::FillList()
 {
     lvList->repaint();
     lvList->setUpdatesEnabled(false);
-    // The rows bring their chart values anew, and the pie is drawn once when all are in.
-    ChartSumming->Clear();
+    // The rows bring their chart values anew, and the pie is drawn once when all are in: the old
+    // slices go and the new ones come in one drawing.
     ChartSumming->BeginUpdate();
+    ChartSumming->Clear();
     const auto update = OnScopeExit([this] {
         ChartSumming->EndUpdate();
         lvList->setUpdatesEnabled(true);

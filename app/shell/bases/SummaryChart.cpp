@@ -105,7 +105,8 @@ TSummaryChart::TSummaryChart(QWidget *Parent)
 void TSummaryChart::Clear()
 {
     m_values.clear();
-    rebuild();
+    if (m_updating == 0)
+        rebuild();
 }
 
 void TSummaryChart::AddValue(double Value, const QString &Label)
@@ -248,34 +249,35 @@ void TSummaryChart::rebuild()
         shown.push_back({other, m_otherText});
     static constexpr Qt::BrushStyle Patterns[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern,
                                                   Qt::HorPattern,   Qt::VerPattern,   Qt::CrossPattern};
-    // All slices join in one append: each append makes every legend entry of the series anew.
+    // Each slice is made complete before the one append: a change to a slice in the series lays
+    // out its drawing and its legend entry again, and each append makes every legend entry anew.
     QList<QPieSlice *> slices;
-    for (const TValue &v : shown)
-        slices.append(new QPieSlice(v.Label, v.Value));
-    m_series->append(slices);
-    QPieSlice *biggest = nullptr;
-    for (qsizetype i = 0; i < slices.size(); ++i) {
-        QPieSlice *slice = slices[i];
-        const TValue &value = shown[std::size_t(i)];
-        slice->setLabel(m_marksVisible ? markText(value, total, int(i)) : value.Label);
+    std::size_t biggest = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const TValue &value = shown[i];
+        auto *slice = new QPieSlice(m_marksVisible ? markText(value, total, int(i)) : value.Label, value.Value);
         slice->setLabelVisible(m_marksVisible);
-        if (m_patterns) {
-            // The series has given the slice its colour by now.
-            QBrush brush = slice->brush();
+        slices.append(slice);
+        if (value.Value > shown[biggest].Value)
+            biggest = i;
+    }
+    if (!slices.isEmpty() && m_expose > 0) {
+        slices[qsizetype(biggest)]->setExploded(true);
+        slices[qsizetype(biggest)]->setExplodeDistanceFactor(m_expose / 100.0);
+    }
+    m_series->append(slices);
+    if (m_patterns)
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            // The series gives a slice its colour when it is appended.
+            QBrush brush = slices[i]->brush();
             brush.setStyle(Patterns[std::size_t(i) % std::size(Patterns)]);
-            slice->setBrush(brush);
+            slices[i]->setBrush(brush);
         }
-        if (!biggest || value.Value > biggest->value())
-            biggest = slice;
-    }
-    if (biggest && m_expose > 0) {
-        biggest->setExploded(true);
-        biggest->setExplodeDistanceFactor(m_expose / 100.0);
-    }
     // The legend names the slices, whatever the marks show.
     const QList<QLegendMarker *> markers = m_chart->legend()->markers(m_series);
-    for (int i = 0; i < slices.size() && i < markers.size(); ++i)
-        markers[i]->setLabel(shown[std::size_t(i)].Label);
+    for (qsizetype i = 0; i < slices.size() && i < markers.size(); ++i)
+        if (slices[i]->label() != shown[std::size_t(i)].Label)
+            markers[i]->setLabel(shown[std::size_t(i)].Label);
 }
 
 void TSummaryChart::CopyToClipboard()

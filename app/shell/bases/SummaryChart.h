@@ -34,7 +34,7 @@ public:
 
     explicit TSummaryChart(QWidget *Parent = nullptr);
 
-    // Removes every value.
+    // Removes every value (inside an update, from the pie drawn at its end).
     void Clear();
     // A slice of Value labelled Label, in the series' automatic colour.
     void AddValue(double Value, const QString &Label);

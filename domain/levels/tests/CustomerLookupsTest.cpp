@@ -7,6 +7,9 @@
 #include "domain/planning/TrimInfos.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/RoomGrps.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/quality/QualityProfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -423,12 +426,12 @@ TEST_F(CustomerLookupsTest, TheUsageOfAllModelsFromOneWalkIsEachModelsCount)
     customer->SetActivePlanType(TPlanType::ptPlanType0);
     room(floor, c, nullptr)->SetInActive(true);
 
-    const TCustomer::TBasisModelUsage usage = customer->GetBasisModelUsage();
+    const TCustomer::TObjectUsage usage = customer->GetBasisModelUsage();
     const TActives all{TActivities::acActive, TActivities::acInactive};
     const TActives active{TActivities::acActive}, inactive{TActivities::acInactive};
     for (TBasisModel *m : {a, b, c, unused, otherA}) {
         SCOPED_TRACE(m->GetUserID().toStdString());
-        const TCustomer::TModelUsage u = TCustomer::BasisModelUsageOf(usage, *m);
+        const TCustomer::TModelUsage u = TCustomer::UsageOf(usage, *m);
         EXPECT_EQ(u.Rooms, customer->GetAmountByBaseObject(m, all));
         EXPECT_EQ(u.ActiveRooms, customer->GetAmountByBaseObject(m, active));
         EXPECT_EQ(u.InactiveRooms, customer->GetAmountByBaseObject(m, inactive));
@@ -438,7 +441,7 @@ TEST_F(CustomerLookupsTest, TheUsageOfAllModelsFromOneWalkIsEachModelsCount)
         EXPECT_EQ(u.InactiveArea, customer->GetAreaByBaseObject(m, inactive));
     }
     const auto rooms = [&](TBasisModel *M) {
-        const TCustomer::TModelUsage u = TCustomer::BasisModelUsageOf(usage, *M);
+        const TCustomer::TModelUsage u = TCustomer::UsageOf(usage, *M);
         return std::vector<std::int32_t>{u.Rooms, u.ActiveRooms, u.InactiveRooms};
     };
     EXPECT_EQ(rooms(a), (std::vector<std::int32_t>{4, 3, 1}));
@@ -447,6 +450,84 @@ TEST_F(CustomerLookupsTest, TheUsageOfAllModelsFromOneWalkIsEachModelsCount)
     EXPECT_EQ(rooms(unused), (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_EQ(rooms(otherA), rooms(a));
     EXPECT_EQ(elsewhere->GetInActiveByPlanType(TPlanType::ptPlanType1), true);
+}
+
+// The same one walk for the service and quality profiles of the rooms' service records and the
+// room groups of their basis models: equal to each object's own counts.
+TEST_F(CustomerLookupsTest, TheUsageOfProfilesAndRoomGroupsFromOneWalkIsEachObjectsCount)
+{
+    auto *set = make<TBasisSet>();
+    set->SetUserID(QStringLiteral("BS"));
+    int models = 0;
+    const struct {
+        const char *Kind;
+        const TClassInfo &Class;
+        TCustomer::TObjectUsage (TCustomer::*Walk)();
+        std::function<void(TLevel &, TBaseObject *)> Assign;
+    } kinds[] = {
+        {"service profile", TServiceProfile::StaticClassInfo(), &TCustomer::GetServiceProfileUsage,
+         [](TLevel &L, TBaseObject *Obj) { L.GetServiceInfo()->SetServiceProfile(static_cast<TServiceProfile *>(Obj)); }},
+        {"quality profile", TQualityProfile::StaticClassInfo(), &TCustomer::GetQualityProfileUsage,
+         [](TLevel &L, TBaseObject *Obj) { L.GetServiceInfo()->SetQualityProfile(static_cast<TQualityProfile *>(Obj)); }},
+        {"room group", TRoomGrp::StaticClassInfo(), &TCustomer::GetRoomGroupUsage,
+         [&](TLevel &L, TBaseObject *Obj) {
+             auto *m = static_cast<TBasisModel *>(TBaseObject::CreateInstance(TBasisModel::StaticClassInfo(), set, 0));
+             m->SetUserID(QStringLiteral("M%1").arg(++models));
+             m->SetRoomGrp(static_cast<TRoomGrp *>(Obj));
+             L.SetBasisModel(m);
+         }},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.Kind);
+        TCustomer *customer = storedCustomer();
+        customer->SetBasisSet(set);
+        const auto object = [&](const char *UserID) {
+            TBaseObject *o = TBaseObject::CreateInstance(k.Class, nullptr, 0);
+            o->SetUserID(QLatin1String(UserID));
+            return o;
+        };
+        TBaseObject *p = object("P"), *q = object("Q"), *unused = object("U");
+        TBaseObject *otherP = object("P"); // counted as the object of its user ID
+        double area = 1;
+        const auto room = [&](TLevel *Owner, TBaseObject *Obj, LT Type = LT::ltRoom) {
+            TLevel *l = stored(Owner, Type);
+            l->SetAreaNetto(area);
+            area *= 1.7;
+            if (Obj)
+                k.Assign(*l, Obj);
+            return l;
+        };
+        room(customer, p); // a direct child
+        TLevel *building = room(customer, q, LT::ltBuilding); // has children: not counted itself
+        TLevel *floor = stored(building, LT::ltFloor);
+        room(floor, p)->SetInActive(true);
+        room(floor, p);
+        room(floor, q);
+        room(floor, nullptr);
+        TLevel *parted = room(floor, p);
+        room(parted, q, LT::ltRoomPart)->SetInActive(true); // the part counts, not the room
+
+        const TCustomer::TObjectUsage usage = (customer->*k.Walk)();
+        const TActives all{TActivities::acActive, TActivities::acInactive};
+        const TActives active{TActivities::acActive}, inactive{TActivities::acInactive};
+        for (TBaseObject *o : {p, q, unused, otherP}) {
+            SCOPED_TRACE(o->GetUserID().toStdString());
+            const TCustomer::TModelUsage u = TCustomer::UsageOf(usage, *o);
+            EXPECT_EQ(u.Rooms, customer->GetAmountByBaseObject(o, all));
+            EXPECT_EQ(u.ActiveRooms, customer->GetAmountByBaseObject(o, active));
+            EXPECT_EQ(u.InactiveRooms, customer->GetAmountByBaseObject(o, inactive));
+            EXPECT_EQ(u.Area, customer->GetAreaByBaseObject(o, all));
+            EXPECT_EQ(u.ActiveArea, customer->GetAreaByBaseObject(o, active));
+            EXPECT_EQ(u.InactiveArea, customer->GetAreaByBaseObject(o, inactive));
+        }
+        const auto rooms = [&](TBaseObject *O) {
+            const TCustomer::TModelUsage u = TCustomer::UsageOf(usage, *O);
+            return std::vector<std::int32_t>{u.Rooms, u.ActiveRooms, u.InactiveRooms};
+        };
+        EXPECT_EQ(rooms(p), (std::vector<std::int32_t>{3, 2, 1}));
+        EXPECT_EQ(rooms(q), (std::vector<std::int32_t>{2, 1, 1}));
+        EXPECT_EQ(rooms(unused), (std::vector<std::int32_t>{0, 0, 0}));
+    }
 }
 
 TEST_F(CustomerLookupsTest, FolderLinksResolveBelowTheBase)
