@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -601,7 +602,10 @@ void TMainForm::buildEditModeActions()
         round->setChecked(r == 1);
         m_trimRoundGroup->addAction(round);
         addAction(round);
-        connect(round, &QAction::triggered, this, [this] { RefreshTimeCostViews(); });
+        // The action stands for its round button: with Shift it adds the round to those shown.
+        connect(round, &QAction::triggered, this, [this, r] {
+            m_doors.RecalcViews->TrimRoundClicked(r, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+        });
     }
     auto *multi = new QAction(QStringLiteral("+"), this);
     multi->setObjectName(QStringLiteral("acShownTrimRoundMulti"));
@@ -621,16 +625,14 @@ void TMainForm::SetShownTrimRoundMulti(bool On)
         for (auto it = rounds.rbegin(); it != rounds.rend(); ++it)
             (*it)->setChecked(it + 1 == rounds.rend());
     }
+    m_doors.RecalcViews->SetTrimRoundMultiSelect(On);
     RefreshTimeCostViews();
 }
 
 TTrimRoundTypes TMainForm::GetPressedTrimRounds() const
 {
-    TTrimRoundTypes rounds;
-    const QList<QAction *> actions = m_trimRoundGroup->actions();
-    for (int r = 0; r < actions.size(); ++r)
-        if (actions.at(r)->isChecked())
-            rounds.Include(TTrimRoundType(int(TTrimRoundType::trTrimRound1) + r));
+    // The round buttons are the views'; their actions here only stand for them.
+    TTrimRoundTypes rounds = m_doors.RecalcViews->ShownTrimRounds();
     if (rounds.Empty())
         rounds.Include(TTrimRoundType::trTrimRound1);
     return rounds;
@@ -641,6 +643,7 @@ void TMainForm::RefreshTimeCostViews()
     m_previewCalc->SetSelectedTrimRoundsShown(GetPressedTrimRounds());
     if (m_previewCalc->GetLevel())
         ShowPreviewTimeCosts(*m_previewCalc);
+    m_doors.RecalcViews->RefreshTimeCostViews();
 }
 
 std::pair<int, int> TMainForm::UsedTrimRoundOfTag(int Tag)
