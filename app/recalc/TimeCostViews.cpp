@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <bit>
 #include <QBoxLayout>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -221,12 +223,15 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     periods->setText(QStringLiteral("..."));
     periods->setToolTip(QStringLiteral("Shown time period"));
     bar->addWidget(periods);
+    // The area kind shows on the area pages only.
     m_areaHeader = new QLabel(Panel);
     m_areaHeader->setObjectName(QStringLiteral("pnHeaderArea"));
+    m_areaHeader->hide();
     bar->addWidget(m_areaHeader);
     auto *areaTypes = new QToolButton(Panel);
     areaTypes->setObjectName(QStringLiteral("btAreaSelection"));
     areaTypes->setText(QStringLiteral("..."));
+    areaTypes->hide();
     bar->addWidget(areaTypes);
     const auto popup = [](QMenu *(TDMTimeFormats::*Menu)() const) {
         if (TDMTimeFormats *formats = DMTimeFormats(); formats && (formats->*Menu)())
@@ -419,6 +424,17 @@ void TTimeCostViews::showTrimButtons()
 {
     for (std::size_t r = 0; r < 8; ++r)
         m_trimButtons[r]->setChecked(m_trimDown[r]);
+    // The main window's round actions show the same rounds, several at once if need be.
+    QAction *first = m_form.MenuAction(QStringLiteral("acShownTrimRound1"));
+    QActionGroup *group = first ? first->actionGroup() : nullptr;
+    const auto policy = group ? group->exclusionPolicy() : QActionGroup::ExclusionPolicy::None;
+    if (group)
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (std::size_t r = 0; r < 8; ++r)
+        if (QAction *round = m_form.MenuAction(QStringLiteral("acShownTrimRound%1").arg(r + 1)))
+            round->setChecked(m_trimDown[r]);
+    if (group)
+        group->setExclusionPolicy(policy);
 }
 
 void TTimeCostViews::ShowNextTrimRound()

@@ -147,7 +147,9 @@ TEST_F(TimeCostViews, AnEditShowsThePreviewAndTotalsWhileEditingShowThePreviewTo
                                                                            TWorkType::wtAllTypes, TPeriodType::ptPeriod1);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), total->Time, 1e-9);
                   EXPECT_NEAR(shown<TZVRShowCost>(Form, "Cost_Period1_Inv"), total->Cost, 1e-9);
+                  // Cancelled: the key information's own figures are the stored ones again.
                   Form.CancelLevelEdit();
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1"), stored, 1e-6);
               }),
               0);
 }
@@ -376,6 +378,9 @@ TEST_F(TimeCostViews, TheRoundActionsAndTheMainWindowsRefreshReachTheViews)
                   EXPECT_EQ(Form.GetPressedTrimRounds(), TTrimRoundTypes{R::trTrimRound3});
                   Form.SetShownTrimRoundMulti(true);
                   EXPECT_TRUE(Form.Doors().RecalcViews->ShownTrimRoundsCombined());
+                  Form.findChild<QAction *>(QStringLiteral("acShownTrimRound5"))->trigger();
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), (TTrimRoundTypes{R::trTrimRound3, R::trTrimRound5}));
+                  EXPECT_EQ(Form.GetPressedTrimRounds(), (TTrimRoundTypes{R::trTrimRound3, R::trTrimRound5}));
                   Form.SetShownTrimRoundMulti(false);
                   EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), TTrimRoundTypes{R::trTrimRound1});
                   EXPECT_TRUE(Form.findChild<QToolButton *>(QStringLiteral("sbTrimRound1"))->isChecked());

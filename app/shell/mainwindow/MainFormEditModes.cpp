@@ -559,6 +559,8 @@ void TMainForm::CancelLevelEdit()
         m_dbInfo->show();
         m_doors.PropertyPages->RefreshLevelProperties(true);
         m_previewCalc->AssignLevel(nullptr);
+        // The preview's figures leave the displays.
+        RefreshTimeCostViews();
         if (m_tree->isVisible() && m_tree->isEnabled())
             m_tree->setFocus();
     } catch (const std::exception &e) {
@@ -602,9 +604,11 @@ void TMainForm::buildEditModeActions()
         round->setChecked(r == 1);
         m_trimRoundGroup->addAction(round);
         addAction(round);
-        // The action stands for its round button: with Shift it adds the round to those shown.
+        // The action stands for its round button: with Shift, or while several rounds are shown,
+        // it adds or takes the round; otherwise the round alone is shown.
         connect(round, &QAction::triggered, this, [this, r] {
-            m_doors.RecalcViews->TrimRoundClicked(r, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+            const bool several = (QApplication::keyboardModifiers() & Qt::ShiftModifier) || m_doors.RecalcViews->ShownTrimRoundsCombined();
+            m_doors.RecalcViews->TrimRoundClicked(r, several);
         });
     }
     auto *multi = new QAction(QStringLiteral("+"), this);
@@ -631,8 +635,11 @@ void TMainForm::SetShownTrimRoundMulti(bool On)
 
 TTrimRoundTypes TMainForm::GetPressedTrimRounds() const
 {
-    // The round buttons are the views'; their actions here only stand for them.
-    TTrimRoundTypes rounds = m_doors.RecalcViews->ShownTrimRounds();
+    TTrimRoundTypes rounds;
+    const QList<QAction *> actions = m_trimRoundGroup->actions();
+    for (int r = 0; r < actions.size(); ++r)
+        if (actions.at(r)->isChecked())
+            rounds.Include(TTrimRoundType(int(TTrimRoundType::trTrimRound1) + r));
     if (rounds.Empty())
         rounds.Include(TTrimRoundType::trTrimRound1);
     return rounds;
