@@ -13,6 +13,7 @@
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/helpers/ProgramSwitches.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/ParameterInfos.h"
 #include "domain/planning/TrimInfos.h"
@@ -47,6 +48,14 @@
 namespace kv {
 
 namespace {
+
+// The sums of Level with everything below it: a level with nothing below keeps them in its own
+// sums, its total list stays empty.
+TTimeCostPTList *totalSums(TLevel &Level)
+{
+    return Level.GetLevelList()->GetCount() > 0 ? static_cast<TTimeCostPTList *>(Level.GetSumTotalList())
+                                                 : Level.GetSumList();
+}
 
 using components::TZVRShowCost;
 using components::TZVRShowTime;
@@ -829,7 +838,7 @@ void TTimeCostViews::ShowLevelTotalTimeCosts(TLevel &Level, bool First)
         m_representationPage->ShowTotal(Level, customer);
     if (!customer)
         return;
-    m_figures.AddSumList(*Level.GetSumTotalList(), m_form.GetSelectedWorkType(), First, Level.GetAreaTotalNetto(),
+    m_figures.AddSumList(*totalSums(Level), m_form.GetSelectedWorkType(), First, Level.GetAreaTotalNetto(),
                          customer->GetActivePlanType(), m_trim, shownAreas());
     writeDetails();
 }
@@ -1029,7 +1038,7 @@ void TTimeCostViews::RefreshTotalTimeCosts()
             warn = true;
         TLevel *level = TLevelTreeModel::NodeOf(index)->Data.Level;
         auto *customer = level ? dynamic_cast<TCustomer *>(level->GetCustomer()) : nullptr;
-        m_figures.AddTotals(customer ? level->GetSumTotalList() : nullptr, i > 0,
+        m_figures.AddTotals(customer ? totalSums(*level) : nullptr, i > 0,
                             customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType, m_trim);
         if (SpecialFeature08())
             break;
@@ -1042,7 +1051,7 @@ void TTimeCostViews::RefreshTotalTimeCosts()
 void TTimeCostViews::AddLevelTotalTimes(TLevel &Level, bool Add)
 {
     auto *customer = dynamic_cast<TCustomer *>(Level.GetCustomer());
-    m_figures.AddTotals(customer ? Level.GetSumTotalList() : nullptr, Add,
+    m_figures.AddTotals(customer ? totalSums(Level) : nullptr, Add,
                         customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType, m_trim);
     writeKeyInformation(false, true);
 }

@@ -181,10 +181,8 @@ TEST_F(TimeCostViews, TwoMarkedRoomsAddUpAfterTheTickAndTheWorkTypeRefillsTheDet
                   select(Form, {fixture.Floor, fixture.Rooms[0]});
                   Form.AccumulatedSumsTimerTimer();
                   Form.AccumulatedSumsTimerTimer();
-                  TTimeCostPTList &roomTotals = *rooms[0]->GetSumTotalList();
-                  roomTotals.GetCount();
-                  const double tr = roomTotals.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes,
-                                                       TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
+                  // A room's totals are its own sums: nothing lies below it.
+                  const double tr = ownTime(*rooms[0]);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1Total"), tf + tr, 1e-6);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_SUM"), tf + tr, 1e-6);
                   EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("lbTotalTime"))->text(), QStringLiteral("Total [2 !!]"));
@@ -228,6 +226,45 @@ TEST_F(TimeCostViews, ARecalculatedLevelShowsItsFiguresOnlyWhenItIsTheCurrentOne
                   desks(*rooms[0], 3);
                   Form.RecalculateLevel(*rooms[0]);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), 3 * current, 1e-6);
+              }),
+              0);
+}
+
+TEST_F(TimeCostViews, ARecalculatedRoomsStoredSumsShowAgainAfterARestart)
+{
+    double own = 0, total = 0;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  const std::vector<TLevel *> rooms = prepare(Form);
+                  own = ownTime(*rooms[0]);
+                  select(Form, {fixture.Rooms[0]});
+                  Form.AccumulatedSumsTimerTimer();
+                  Form.AccumulatedSumsTimerTimer();
+                  total = shown<TZVRShowTime>(Form, "stTimeP1Total");
+              }),
+              0);
+    ASSERT_GT(own, 0);
+    // A room has nothing below it: its total is its own.
+    EXPECT_NEAR(total, own, 1e-6);
+    // A new session reads the sums from the store; nothing is recalculated.
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevelTreeModel &model = *Form.TreeModel();
+                  Form.LoadSubtreeChildren(model.Root());
+                  Form.LoadSubtreeChildren(model.Root());
+                  ASSERT_NE(model.FindByOID(fixture.Rooms[0]), nullptr);
+                  TLevel &room = *model.FindByOID(fixture.Rooms[0])->Data.Level;
+                  select(Form, {fixture.Rooms[0]});
+                  Form.AccumulatedSumsTimerTimer();
+                  Form.AccumulatedSumsTimerTimer();
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), own, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1"), own, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1Total"), total, 1e-6);
+                  Form.findChild<QToolButton *>(QStringLiteral("sbTotalDetails"))->click();
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_SUM"), total, 1e-6);
+                  EXPECT_NEAR(ownTime(room), own, 1e-6);
+                  // The desk's line, which the Details page shows, is stored too.
+                  EXPECT_NEAR(room.GetSumList()->GetTime(TObjectType::otInventory, TWorkType::wtAllTypes,
+                                                         TPeriodType::ptPeriod1, TPlanType::ptPlanType0),
+                              own, 1e-6);
               }),
               0);
 }
