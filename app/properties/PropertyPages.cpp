@@ -690,6 +690,8 @@ void TPropertyPages::ChooseProgramCode(int Type, bool Picker)
 
 void TPropertyPages::RefreshContactCaptions() { m_contacts->RefreshContactCaptions(); }
 
+void TPropertyPages::RefreshAreaDifference() { m_areas->RefreshAreaDifference(); }
+
 void TPropertyPages::RefreshFurnishLevelHint()
 {
     m_areas->seFurnishLevel->setToolTip(m_host->FurnishLevelName(m_areas->seFurnishLevel->value()));

@@ -81,6 +81,7 @@ public:
     std::function<int(QDialog &)> RunProgramCodeList = [](QDialog &List) { return List.exec(); };
     void RefreshContactCaptions() override;
     void RefreshFurnishLevelHint() override;
+    void RefreshAreaDifference() override;
     void RefreshEditModeActions() override;
     // The level list of the "Listview" page: its rows select the tree node, its recalculating
     // writes recalculate through the window.

@@ -58,6 +58,37 @@ void TRecalcDoor::ShowAllTrimRounds()
         m_views->ShowAllTrimRounds();
 }
 
+void TRecalcDoor::TrimRoundClicked(int Round, bool Shift)
+{
+    if (m_views)
+        m_views->TrimRoundClicked(Round, Shift);
+}
+
+void TRecalcDoor::EnableTrimRoundChecks()
+{
+    if (m_views)
+        m_views->EnableTrimRoundChecks();
+}
+
+void TRecalcDoor::SetTrimRoundMultiSelect(bool On)
+{
+    if (m_views)
+        m_views->SetTrimRoundMultiSelect(On);
+}
+
+// The views take the marked levels from the tree themselves, once per loop.
+void TRecalcDoor::RefreshOwnTimeCosts(const std::vector<TLevel *> &)
+{
+    if (m_views)
+        m_views->RefreshOwnTimeCosts();
+}
+
+void TRecalcDoor::RefreshTotalTimeCosts(const std::vector<TLevel *> &)
+{
+    if (m_views)
+        m_views->RefreshTotalTimeCosts();
+}
+
 void TRecalcDoor::AddLevelTotalTimes(TLevel *Level, bool Add)
 {
     if (m_views && Level)

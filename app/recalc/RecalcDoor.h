@@ -28,6 +28,11 @@ public:
     std::uint8_t ShownTrimRoundByte() override;
     bool ShownTrimRoundsCombined() override;
     void ShowAllTrimRounds() override;
+    void TrimRoundClicked(int Round, bool Shift) override;
+    void SetTrimRoundMultiSelect(bool On) override;
+    void EnableTrimRoundChecks() override;
+    void RefreshOwnTimeCosts(const std::vector<TLevel *> &Levels) override;
+    void RefreshTotalTimeCosts(const std::vector<TLevel *> &Levels) override;
     void AddLevelTotalTimes(TLevel *Level, bool Add) override;
     void ShowPreviewTimeCosts(const TPreviewTimeCosts &Figures) override;
     void RefreshDetailsHeader() override;

@@ -3,6 +3,7 @@
 #include "app/calc/UCalcRoom.h"
 #include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
+#include "app/components/values/NumEdit.h"
 #include "app/components/values/ShowValue.h"
 #include "app/components/values/ZVRComboBox.h"
 #include "app/recalc/AccumulatedParameters.h"
@@ -12,17 +13,27 @@
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/helpers/ProgramSwitches.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/ParameterInfos.h"
 #include "domain/planning/TrimInfos.h"
 #include "domain/planning/WPParameterInfos.h"
 #include "domain/users/Users.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "utilities/FnpNumericEdit.h"
 
+#include <algorithm>
+#include <bit>
 #include <QBoxLayout>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCursor>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QGridLayout>
@@ -37,6 +48,14 @@
 namespace kv {
 
 namespace {
+
+// The sums of Level with everything below it: a level with nothing below keeps them in its own
+// sums, its total list stays empty.
+TTimeCostPTList *totalSums(TLevel &Level)
+{
+    return Level.GetLevelList()->GetCount() > 0 ? static_cast<TTimeCostPTList *>(Level.GetSumTotalList())
+                                                 : Level.GetSumList();
+}
 
 using components::TZVRShowCost;
 using components::TZVRShowTime;
@@ -110,6 +129,14 @@ constexpr const char *kDetailPages[7] = {"Time Period 1,2,3",   "Cost Period 1,2
 
 bool isPeriodic(TPreviewColumn Column) { return Column >= pcPeriodic1; }
 
+// The grid columns before the figures: the period header and the trim header.
+constexpr int kFirstFigureColumn = 2;
+
+constexpr const char *kPeriodicNames[3] = {"Periodic 1", "Periodic 2", "Spring"};
+
+// The key information's own figures, then the total ones, of the pages' grids.
+constexpr int kOwnColumn = kFirstFigureColumn, kTotalColumn = kFirstFigureColumn + 1;
+
 } // namespace
 
 QComboBox *AddWorkTypeBox(QWidget *Parent, QBoxLayout *Bar)
@@ -135,18 +162,38 @@ TTimeCostViews::TTimeCostViews(TMainForm &Form) : QObject(&Form), m_form(Form)
     }
     buildDetails(panel);
     buildKeyInformation();
+    buildHeaders();
     buildTrimRounds(panel);
     m_showTrimSeparately = false;
     ShowTrimTimeCosts(true);
-    m_trim.SetByte(TUserList::GetTemporaryBehaviours().ShownTrimRounds);
+    // The rounds shown before in this run, the buttons showing them.
+    const std::uint8_t kept = TUserList::GetTemporaryBehaviours().ShownTrimRounds;
+    if (kept != 0) {
+        for (std::size_t r = 0; r < 8; ++r)
+            m_trimDown[r] = (kept >> r) & 1;
+        m_trim.SetMulti(std::popcount(kept) > 1);
+        showTrimButtons();
+    }
+    m_trim.SetByte(kept);
+    // The main window's accumulated-sums timer runs the refreshes; the views only learn here that
+    // the selection shrinks under a running loop.
     if (QItemSelectionModel *selection = Form.MainTree() ? Form.MainTree()->selectionModel() : nullptr) {
         connect(selection, &QItemSelectionModel::selectionChanged, this, [this, selection] {
             m_markedNow = int(selection->selectedRows().size());
-            m_form.AccumulatedSumsTimer()->start();
             EnableTrimRoundChecks();
         });
     }
-    connect(Form.AccumulatedSumsTimer(), &QTimer::timeout, this, &TTimeCostViews::AccumulatedSumsTick);
+    if (TDMTimeFormats *formats = DMTimeFormats()) {
+        formats->SetMainWindow(this);
+        m_registered = true;
+        m_areaHeader->setText(formats->GetAreaTypeCaption(m_areaKind));
+    }
+}
+
+TTimeCostViews::~TTimeCostViews()
+{
+    if (TDMTimeFormats *formats = DMTimeFormats(); formats && m_registered)
+        formats->SetMainWindow(nullptr);
 }
 
 void TTimeCostViews::buildDetails(QWidget *Panel)
@@ -180,6 +227,27 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     m_workTypeCaption->setObjectName(QStringLiteral("lbWorkTypeOrPeriod"));
     bar->addWidget(m_workTypeCaption);
     m_workType = AddWorkTypeBox(Panel, bar);
+    auto *periods = new QToolButton(Panel);
+    periods->setObjectName(QStringLiteral("btPeriodSelection1"));
+    periods->setText(QStringLiteral("..."));
+    periods->setToolTip(QStringLiteral("Shown time period"));
+    bar->addWidget(periods);
+    // The area kind shows on the area pages only.
+    m_areaHeader = new QLabel(Panel);
+    m_areaHeader->setObjectName(QStringLiteral("pnHeaderArea"));
+    m_areaHeader->hide();
+    bar->addWidget(m_areaHeader);
+    auto *areaTypes = new QToolButton(Panel);
+    areaTypes->setObjectName(QStringLiteral("btAreaSelection"));
+    areaTypes->setText(QStringLiteral("..."));
+    areaTypes->hide();
+    bar->addWidget(areaTypes);
+    const auto popup = [](QMenu *(TDMTimeFormats::*Menu)() const) {
+        if (TDMTimeFormats *formats = DMTimeFormats(); formats && (formats->*Menu)())
+            (formats->*Menu)()->popup(QCursor::pos());
+    };
+    connect(periods, &QToolButton::clicked, this, [popup] { popup(&TDMTimeFormats::pmShowTimePeriod2); });
+    connect(areaTypes, &QToolButton::clicked, this, [popup] { popup(&TDMTimeFormats::pmShownAreaTypes); });
 
     auto *labels = new QHBoxLayout;
     layout->addLayout(labels);
@@ -201,21 +269,23 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     m_representationPage = new TTimeRepresentationPage(m_notebook->widget(3));
     grids[3]->addWidget(m_representationPage, 0, 0);
     m_representationPage->OnPeriodChange = [this] { RefreshDetailsHeader(); };
+    // Periods are the rows (under a header row), the object types the columns (after the period
+    // and trim headers); the periodic page holds the times above the costs.
     for (std::size_t row = 0; row < 8; ++row) {
+        const int column = kFirstFigureColumn + int(row);
         for (const TColumnName &c : kColumns) {
             const bool periodic = isPeriodic(c.Column);
-            const int column = periodic ? c.Column - pcPeriodic1 : c.Column;
+            const int line = 1 + (periodic ? c.Column - pcPeriodic1 : c.Column);
             QGridLayout *time = grids[periodic ? 2 : 0];
             QGridLayout *cost = grids[periodic ? 2 : 1];
             m_times[row][c.Column] = display<TZVRShowTime>(m_notebook->widget(periodic ? 2 : 0), time,
-                                                           detailsName("Sum", row, c), column, int(row));
+                                                           detailsName("Sum", row, c), line, column);
             m_costs[row][c.Column] = display<TZVRShowCost>(m_notebook->widget(periodic ? 2 : 1), cost,
-                                                           detailsName("Cost", row, c),
-                                                           periodic ? column + 3 : column, int(row));
+                                                           detailsName("Cost", row, c), periodic ? line + 3 : line, column);
             if (isAreaColumn(c.Column)) {
                 const int page = periodic ? 5 : 4;
                 m_areas[row][c.Column] = display<TZVRShowValue>(m_notebook->widget(page), grids[std::size_t(page)],
-                                                                detailsName("Area", row, c), column, int(row));
+                                                                detailsName("Area", row, c), line, column);
             }
         }
     }
@@ -246,14 +316,14 @@ void TTimeCostViews::buildKeyInformation()
     }
     for (const TColumnName &c : kColumns) {
         const bool periodic = isPeriodic(c.Column);
-        const int row = periodic ? c.Column - pcPeriodic1 : c.Column;
+        const int row = 1 + (periodic ? c.Column - pcPeriodic1 : c.Column);
         QWidget *timePage = notebook->widget(periodic ? 2 : 0);
         QWidget *costPage = notebook->widget(periodic ? 2 : 1);
         QGridLayout *time = grids[periodic ? 2 : 0];
         QGridLayout *cost = grids[periodic ? 2 : 1];
-        const int costColumn = periodic ? 2 : 0;
-        m_ownTimes[c.Column] = display<TZVRShowTime>(timePage, time, keyName("stTime", c, false), row, 0);
-        m_totalTimes[c.Column] = display<TZVRShowTime>(timePage, time, keyName("stTime", c, true), row, 1);
+        const int costColumn = periodic ? kTotalColumn + 1 : kOwnColumn;
+        m_ownTimes[c.Column] = display<TZVRShowTime>(timePage, time, keyName("stTime", c, false), row, kOwnColumn);
+        m_totalTimes[c.Column] = display<TZVRShowTime>(timePage, time, keyName("stTime", c, true), row, kTotalColumn);
         m_ownCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, false), row, costColumn);
         m_totalCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, true), row, costColumn + 1);
     }
@@ -296,10 +366,29 @@ void TTimeCostViews::buildTrimRounds(QWidget *Panel)
         m_form.findChild<QWidget *>(QLatin1String(name))->installEventFilter(this);
 
     const char *families[] = {"cbUsedTrimRoundP%1R%2", "cbDoStdOnTrimRoundP%1R%2", "cbSpecialTrimRoundP%1R%2"};
+    const char *captions[] = {"Used trim rounds", "Standard work on trim rounds", "Special trim rounds"};
+    // Boxes the "Other" page has not made go onto it, a family under its caption, a period a line.
+    QWidget *other = m_form.findChild<QWidget *>(QStringLiteral("TabSheet_Other"));
+    QGridLayout *grid = nullptr;
+    if (other && other->layout()) {
+        grid = new QGridLayout;
+        other->layout()->addItem(grid);
+    }
     for (std::size_t f = 0; f < 3; ++f)
         for (int p = 1; p <= 3; ++p)
             for (int r = 1; r <= 8; ++r) {
-                auto *box = pageControl<QCheckBox>(QString::fromLatin1(families[f]).arg(p).arg(r), "Panel_Other");
+                const QString name = QString::fromLatin1(families[f]).arg(p).arg(r);
+                auto *box = m_form.findChild<QCheckBox *>(name);
+                if (!box) {
+                    box = pageControl<QCheckBox>(name, grid ? "TabSheet_Other" : "Panel_Other");
+                    box->setText(QString::number(r));
+                    if (grid) {
+                        const int top = int(f) * 4;
+                        if (!grid->itemAtPosition(top, 0))
+                            grid->addWidget(new QLabel(QLatin1String(captions[f]), other), top, 0, 1, 8);
+                        grid->addWidget(box, top + p, r - 1);
+                    }
+                }
                 m_trimChecks[f][std::size_t(p - 1)][std::size_t(r - 1)] = box;
                 // The special boxes share the do-standard boxes' handlers.
                 if (f > 0)
@@ -312,22 +401,49 @@ void TTimeCostViews::TrimRoundClicked(int Round, bool Shift)
 {
     m_trim.ClickButton(Round, Shift, m_trimDown);
     showTrimButtons();
-    SetShownTrimRounds(m_trim.Byte());
-    RefreshTimeCostViews();
+    trimRoundsChanged();
 }
 
 void TTimeCostViews::ShowAllTrimRounds()
 {
     m_trim.ShowAllRounds(m_trimDown);
     showTrimButtons();
+    trimRoundsChanged();
+}
+
+void TTimeCostViews::SetTrimRoundMultiSelect(bool On)
+{
+    m_trim.SetMulti(On);
+    // One round: exactly one button down, the round the state fell back to.
+    if (!On && m_trim.Byte() != TShownTrimRounds::kAllRounds) {
+        m_trimDown.fill(false);
+        m_trimDown[0] = true;
+    }
+    showTrimButtons();
     SetShownTrimRounds(m_trim.Byte());
-    RefreshTimeCostViews();
+}
+
+void TTimeCostViews::trimRoundsChanged()
+{
+    SetShownTrimRounds(m_trim.Byte());
+    m_form.RefreshTimeCostViews();
 }
 
 void TTimeCostViews::showTrimButtons()
 {
     for (std::size_t r = 0; r < 8; ++r)
         m_trimButtons[r]->setChecked(m_trimDown[r]);
+    // The main window's round actions show the same rounds, several at once if need be.
+    QAction *first = m_form.MenuAction(QStringLiteral("acShownTrimRound1"));
+    QActionGroup *group = first ? first->actionGroup() : nullptr;
+    const auto policy = group ? group->exclusionPolicy() : QActionGroup::ExclusionPolicy::None;
+    if (group)
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (std::size_t r = 0; r < 8; ++r)
+        if (QAction *round = m_form.MenuAction(QStringLiteral("acShownTrimRound%1").arg(r + 1)))
+            round->setChecked(m_trimDown[r]);
+    if (group)
+        group->setExclusionPolicy(policy);
 }
 
 void TTimeCostViews::ShowNextTrimRound()
@@ -336,17 +452,172 @@ void TTimeCostViews::ShowNextTrimRound()
         m_trim.SetMulti(false);
     else
         m_trim.SetByte(TShownTrimRounds::NextRound(m_trim.Byte()));
-    SetShownTrimRounds(m_trim.Byte());
-    RefreshTimeCostViews();
+    trimRoundsChanged();
 }
 
 bool TTimeCostViews::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+    const QEvent::Type type = Event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(Watched, Event);
+    const bool press = type == QEvent::MouseButtonPress;
+    const bool right = static_cast<QMouseEvent *>(Event)->button() == Qt::RightButton;
+    const QString name = Watched->objectName();
+    if (Watched == m_totals || Watched == m_own || name == QLatin1String("btPeriodSelection1")) {
+        if (!right)
+            return false;
+        ShowCleaningDays(press);
+        return true;
+    }
+    if (!press)
+        return false;
+    if (name == QLatin1String("stTimeP1T") || name == QLatin1String("stTimeP1TTotal")) {
+        if (right)
+            return false;
         ShowNextTrimRound();
         return true;
     }
-    return QObject::eventFilter(Watched, Event);
+    if (name.startsWith(QLatin1String("pnTimeHeader")) || name.startsWith(QLatin1String("pnCostHeader"))) {
+        if (TDMTimeFormats *formats = DMTimeFormats())
+            right ? formats->ShowPreviousTimePeriod() : formats->ShowNextTimePeriod();
+        return true;
+    }
+    if (Watched == m_areaHeader) {
+        right ? PreviousAreaKind() : NextAreaKind();
+        return true;
+    }
+    if (std::find(m_trimLabels.begin(), m_trimLabels.end(), Watched) != m_trimLabels.end()) {
+        ShowTrimTimeCosts(!m_showTrimSeparately);
+        return true;
+    }
+    return false;
+}
+
+QLabel *TTimeCostViews::periodHeader(QWidget *Page, QGridLayout *Grid, const QString &Name, const QString &Text, int Row,
+                                     int Column, int RowSpan)
+{
+    // A header another page made already stays where it is.
+    if (m_form.findChild<QLabel *>(Name))
+        return nullptr;
+    auto *label = new QLabel(Text, Page);
+    label->setObjectName(Name);
+    Grid->addWidget(label, Row, Column, RowSpan, 1);
+    label->installEventFilter(this);
+    return label;
+}
+
+void TTimeCostViews::buildHeaders()
+{
+    const auto gridOf = [](QStackedWidget *Book, int Page) { return static_cast<QGridLayout *>(Book->widget(Page)->layout()); };
+    // The period headers of the Details time (5), cost (6) and area (10) pages and of the key
+    // information's time (2) and cost (3) pages; each period's rows are normal, trim and their sum.
+    struct TGroup {
+        QStackedWidget *Book;
+        int Page, Group, Rows;
+    };
+    for (const TGroup &g : {TGroup{m_notebook, 0, 5, 3}, TGroup{m_notebook, 1, 6, 3}, TGroup{m_notebook, 4, 10, 2},
+                            TGroup{m_levelSums, 0, 2, 3}, TGroup{m_levelSums, 1, 3, 3}}) {
+        QWidget *page = g.Book->widget(g.Page);
+        QGridLayout *grid = gridOf(g.Book, g.Page);
+        for (int p = 1; p <= 3; ++p) {
+            const int row = 1 + 3 * (p - 1);
+            if (QLabel *period = periodHeader(page, grid, QStringLiteral("pnPeriod%1_%2").arg(p).arg(g.Group),
+                                              QStringLiteral("Period %1").arg(p), row, 0, g.Rows))
+                m_trimLabels.push_back(period);
+            auto *trim = new QLabel(QStringLiteral("Trim"), page);
+            trim->setObjectName(QStringLiteral("Trim_%1_%2").arg(p).arg(g.Group));
+            grid->addWidget(trim, row + 1, 1);
+            trim->installEventFilter(this);
+            m_trimLabels.push_back(trim);
+        }
+    }
+    // The periodic rows: Details times above costs, the areas, the key information.
+    const auto periodic = [](QGridLayout *Grid, QWidget *Page, int First) {
+        for (int n = 0; n < 3; ++n)
+            Grid->addWidget(new QLabel(QLatin1String(kPeriodicNames[n]), Page), First + n, 0, 1, 2);
+    };
+    periodic(gridOf(m_notebook, 2), m_notebook->widget(2), 1);
+    periodic(gridOf(m_notebook, 2), m_notebook->widget(2), 4);
+    periodic(gridOf(m_notebook, 5), m_notebook->widget(5), 1);
+    periodic(gridOf(m_levelSums, 2), m_levelSums->widget(2), 1);
+
+    // The shown time period's headers, captioned by the main window after the time formats; a
+    // press steps the period.
+    const auto header = [this](QStackedWidget *Book, int Page, const char *Name, int Column, int Span) {
+        auto *label = new QLabel(Book->widget(Page));
+        label->setObjectName(QLatin1String(Name));
+        static_cast<QGridLayout *>(Book->widget(Page)->layout())->addWidget(label, 0, Column, 1, Span);
+        label->installEventFilter(this);
+    };
+    header(m_notebook, 0, "pnTimeHeader2", kFirstFigureColumn, 8);
+    header(m_notebook, 1, "pnCostHeader2", kFirstFigureColumn, 8);
+    header(m_levelSums, 0, "pnTimeHeader1", kOwnColumn, 2);
+    header(m_levelSums, 1, "pnCostHeader1", kOwnColumn, 2);
+    // " »" on each page of the key information's notebook.
+    const char *sums[3] = {"sbLevelSums", "sbLevelSums2", "sbLevelSums3"};
+    for (int p = 0; p < 3; ++p) {
+        auto *next = new QToolButton(m_levelSums->widget(p));
+        next->setObjectName(QLatin1String(sums[p]));
+        next->setText(QStringLiteral(" »"));
+        gridOf(m_levelSums, p)->addWidget(next, 0, 0);
+        connect(next, &QToolButton::clicked, this, &TTimeCostViews::NextLevelSumsPage);
+    }
+    auto *periods = new QToolButton(m_levelSums->widget(0));
+    periods->setObjectName(QStringLiteral("btPeriodSelection2"));
+    periods->setText(QStringLiteral("..."));
+    gridOf(m_levelSums, 0)->addWidget(periods, 0, 1);
+    connect(periods, &QToolButton::clicked, this, [] {
+        if (TDMTimeFormats *formats = DMTimeFormats(); formats && formats->pmShowTimePeriod2())
+            formats->pmShowTimePeriod2()->popup(QCursor::pos());
+    });
+    for (QObject *held : {static_cast<QObject *>(m_totals), static_cast<QObject *>(m_own),
+                          static_cast<QObject *>(m_form.findChild<QWidget *>(QStringLiteral("btPeriodSelection1"))),
+                          static_cast<QObject *>(m_areaHeader)})
+        held->installEventFilter(this);
+}
+
+void TTimeCostViews::SetAreaDetailKind(int Kind)
+{
+    m_areaKind = std::clamp(Kind, 0, 3);
+    TDMTimeFormats *formats = DMTimeFormats();
+    m_areaHeader->setText(formats ? formats->GetAreaTypeCaption(m_areaKind) : QString());
+    RefreshDetailsHeader();
+}
+
+void TTimeCostViews::NextAreaKind() { SetAreaDetailKind((m_areaKind + 1) % 4); }
+
+void TTimeCostViews::PreviousAreaKind() { SetAreaDetailKind((m_areaKind + 3) % 4); }
+
+TAreaType TTimeCostViews::ShownAreaType() const { return EnumValue<TAreaType>(m_areaKind); }
+
+void TTimeCostViews::ShowAreaType(TAreaType AreaType) { SetAreaDetailKind(Ord(AreaType)); }
+
+// The unit changed: the header names it, the areas are shown in it.
+void TTimeCostViews::SetAreaCaption(const QString &) { SetAreaDetailKind(m_areaKind); }
+
+void TTimeCostViews::ShowCleaningDays(bool On)
+{
+    TDMTimeFormats *formats = DMTimeFormats();
+    if (!formats || On == m_keptCalcPeriod.has_value())
+        return;
+    if (!On) {
+        const TCalcPeriod kept = *m_keptCalcPeriod;
+        m_keptCalcPeriod.reset();
+        formats->SetShownCalcPeriod(kept);
+        return;
+    }
+    m_keptCalcPeriod = formats->GetShownCalcPeriod();
+    TLevel *level = m_form.GetCurrentLevel();
+    TProgramInfo *program = level ? level->GetProgramInfo() : nullptr;
+    const auto days = [program](TPgmCode *(TProgramInfo::*Code)() const) -> std::int8_t {
+        TPgmCode *code = program ? (program->*Code)() : nullptr;
+        return code ? code->GetDays() : 0;
+    };
+    components::TZVRShowPeriod &room = formats->ShowPeriodRoom;
+    room.SetPeriod1CleaningDays(days(&TProgramInfo::GetP1));
+    room.SetPeriod2CleaningDays(days(&TProgramInfo::GetP2));
+    room.SetPeriod3CleaningDays(days(&TProgramInfo::GetP3));
+    formats->SetShownCalcPeriod(TCalcPeriod::cpCleaningDays);
 }
 
 void TTimeCostViews::EnableTrimRoundChecks()
@@ -411,6 +682,7 @@ void TTimeCostViews::UpdateDetailsView()
     }
     if (page >= 0)
         ShowDetailsPage(page);
+    m_form.TimeFormatsChanged();
 }
 
 void TTimeCostViews::ShowDetailsPage(int Page)
@@ -421,6 +693,10 @@ void TTimeCostViews::ShowDetailsPage(int Page)
         l->setVisible(!representation);
     m_workType->setVisible(!representation);
     m_workTypeCaption->setText(representation ? QStringLiteral("Period") : QStringLiteral("Work type"));
+    const bool areas = Page == 4 || Page == 5;
+    m_areaHeader->setVisible(areas);
+    if (auto *types = m_form.findChild<QWidget *>(QStringLiteral("btAreaSelection")))
+        types->setVisible(areas);
     RefreshDetailsHeader();
 }
 
@@ -445,6 +721,21 @@ void TTimeCostViews::ShowTrimTimeCosts(bool Separately)
     apply(m_totalTimes);
     apply(m_ownCosts);
     apply(m_totalCosts);
+    for (QLabel *label : m_trimLabels)
+        if (label->objectName().startsWith(QLatin1String("Trim_")))
+            label->setVisible(Separately);
+    // The Departments page's displays, where that page has them.
+    for (int p = 1; p <= 3; ++p)
+        for (const char *kind : {"stDepTimeP%1%2", "ceDepCostP%1%2"}) {
+            const auto show = [&](const char *Suffix, bool Visible) {
+                if (QWidget *w = m_form.findChild<QWidget *>(QString::fromLatin1(kind).arg(p).arg(QLatin1String(Suffix))))
+                    w->setVisible(Visible);
+            };
+            for (const char *apart : {"", "T", "Total", "TTotal"})
+                show(apart, Separately);
+            for (const char *combined : {"PLUS", "TotalPLUS"})
+                show(combined, !Separately);
+        }
 }
 
 void TTimeCostViews::NextLevelSumsPage() { m_levelSums->setCurrentIndex((m_levelSums->currentIndex() + 1) % 3); }
@@ -461,6 +752,12 @@ void TTimeCostViews::ReadTrimRoundButtons()
 {
     m_trim.ReadButtons(m_trimDown);
     SetShownTrimRounds(m_trim.Byte());
+}
+
+TTimeCostFigures::TAreaSelection TTimeCostViews::shownAreas() const
+{
+    const TDMTimeFormats *formats = DMTimeFormats();
+    return {ShownAreaType(), formats ? formats->AreaEditAs.GetEnterAs() : TEnterAs::eaM2};
 }
 
 bool TTimeCostViews::keyFiguresDown() const { return m_keyFigures->isChecked(); }
@@ -530,7 +827,7 @@ void TTimeCostViews::ShowLevelOwnTimeCosts(TLevel &Level, bool First)
     if (!customer)
         return;
     m_figures.AddSumList(*Level.GetSumList(), m_form.GetSelectedWorkType(), First, Level.GetAreaNetto(),
-                         Level.GetActivePlanType(), m_trim);
+                         Level.GetActivePlanType(), m_trim, shownAreas());
     writeDetails();
 }
 
@@ -541,8 +838,8 @@ void TTimeCostViews::ShowLevelTotalTimeCosts(TLevel &Level, bool First)
         m_representationPage->ShowTotal(Level, customer);
     if (!customer)
         return;
-    m_figures.AddSumList(*Level.GetSumTotalList(), m_form.GetSelectedWorkType(), First, Level.GetAreaTotalNetto(),
-                         customer->GetActivePlanType(), m_trim);
+    m_figures.AddSumList(*totalSums(Level), m_form.GetSelectedWorkType(), First, Level.GetAreaTotalNetto(),
+                         customer->GetActivePlanType(), m_trim, shownAreas());
     writeDetails();
 }
 
@@ -633,6 +930,8 @@ void TTimeCostViews::RefreshOwnTimeCosts()
         RefreshAccumulatedParameters(levels);
         RefreshAccumulatedWPParameters(levels);
         writeKeyInformation(true, false);
+        if (m_form.GetCurrentCustomer() && n > 0)
+            writeAreas();
         markAccumulated(n > 1);
         m_ownCaption->setText(n > 1 ? QStringLiteral("Own [%1]").arg(n) : QStringLiteral("Own"));
     }
@@ -739,7 +1038,7 @@ void TTimeCostViews::RefreshTotalTimeCosts()
             warn = true;
         TLevel *level = TLevelTreeModel::NodeOf(index)->Data.Level;
         auto *customer = level ? dynamic_cast<TCustomer *>(level->GetCustomer()) : nullptr;
-        m_figures.AddTotals(customer ? level->GetSumTotalList() : nullptr, i > 0,
+        m_figures.AddTotals(customer ? totalSums(*level) : nullptr, i > 0,
                             customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType, m_trim);
         if (SpecialFeature08())
             break;
@@ -752,22 +1051,60 @@ void TTimeCostViews::RefreshTotalTimeCosts()
 void TTimeCostViews::AddLevelTotalTimes(TLevel &Level, bool Add)
 {
     auto *customer = dynamic_cast<TCustomer *>(Level.GetCustomer());
-    m_figures.AddTotals(customer ? Level.GetSumTotalList() : nullptr, Add,
+    m_figures.AddTotals(customer ? totalSums(Level) : nullptr, Add,
                         customer ? customer->GetActivePlanType() : TPlanType::ptNoPlanType, m_trim);
     writeKeyInformation(false, true);
 }
 
+void TTimeCostViews::writeAreas()
+{
+    // The edits' change handlers must not take the sums for an edit.
+    m_form.SetBusyFlag(3);
+    const auto done = OnScopeExit([this] { m_form.ClearBusyFlag(3); });
+    const TLevelAreas &a = m_figures.LevelAreas();
+    const auto write = [this](const char *Name, double Value) {
+        QWidget *w = m_form.findChild<QWidget *>(QLatin1String(Name));
+        if (auto *edit = dynamic_cast<components::TZVRNumEdit *>(w))
+            edit->SetValue(Value);
+        else if (auto *fnp = dynamic_cast<TFnpNumericEdit *>(w))
+            fnp->SetValue(Value);
+        else
+            return;
+        w->setToolTip(QString::number(Value, 'g', 15) + QStringLiteral(" m"));
+    };
+    write("neCircumference", a.Circumference);
+    write("neAreaBrutto", a.Brutto);
+    write("neAreaNetto", a.Netto);
+    write("neAreaNettox", a.Netto);
+    m_form.Doors().PropertyPages->RefreshAreaDifference();
+    write("neAreaTotalNetto", a.TotalNetto);
+    write("neAreaWall", a.Wall);
+}
+
 void TTimeCostViews::markAccumulated(bool Several)
 {
-    const QColor face = Several ? QColor(0xFF, 0xFF, 0xE1) : m_form.palette().color(QPalette::Button);
-    for (std::size_t c = 0; c < pcCount; ++c) {
-        for (QWidget *w : {static_cast<QWidget *>(m_ownTimes[c]), static_cast<QWidget *>(m_ownCosts[c]),
-                           static_cast<QWidget *>(m_totalTimes[c]), static_cast<QWidget *>(m_totalCosts[c])}) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, face);
-            w->setPalette(p);
+    const QColor info(0xFF, 0xFF, 0xE1);
+    const auto colour = [](QWidget *W, const QColor &Colour) {
+        if (!W)
+            return;
+        QPalette p = W->palette();
+        p.setColor(QPalette::Base, Colour);
+        W->setPalette(p);
+    };
+    const QColor face = Several ? info : m_form.palette().color(QPalette::Button);
+    for (const TColumnName &c : kColumns) {
+        colour(m_ownTimes[c.Column], face);
+        colour(m_ownCosts[c.Column], face);
+        // The normal + trim totals keep their colour.
+        if (!c.Plus) {
+            colour(m_totalTimes[c.Column], face);
+            colour(m_totalCosts[c.Column], face);
         }
     }
+    for (const char *name : {"neAreaTotalNetto", "neAreaWall"})
+        colour(m_form.findChild<QWidget *>(QLatin1String(name)), face);
+    for (const char *name : {"neCircumference", "neAreaBrutto", "neAreaNetto"})
+        colour(m_form.findChild<QWidget *>(QLatin1String(name)), Several ? info : QColor(Qt::white));
 }
 
 void TTimeCostViews::RefreshTimeCostViews()
@@ -777,22 +1114,6 @@ void TTimeCostViews::RefreshTimeCostViews()
     RefreshOwnTimeCosts();
     RefreshTotalTimeCosts();
     RefreshDetailsHeader();
-}
-
-void TTimeCostViews::AccumulatedSumsTick()
-{
-    const int marked = m_markedNow;
-    if (marked != m_lastMarkedCount) {
-        m_lastMarkedCount = marked;
-        return;
-    }
-    m_form.AccumulatedSumsTimer()->stop();
-    m_lastMarkedCount = -1;
-    PostStatus(WM_STATUSTEXT, QStringLiteral("Calculate Accumulated Sums..."), 4);
-    RefreshOwnTimeCosts();
-    RefreshTotalTimeCosts();
-    RefreshDetailsHeader();
-    PostStatus(WM_STATUSTEXT, QString(), 4);
 }
 
 } // namespace kv

@@ -8,15 +8,18 @@
 
 #include "app/recalc/ShownTrimRounds.h"
 #include "app/recalc/TimeCostFigures.h"
+#include "app/shell/DMTimeFormats.h"
 
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QStackedWidget;
 
@@ -35,9 +38,11 @@ class TTimeRepresentationPage;
 // The "cbWorkType" box of the work-type names on Parent, the first chosen, added to Bar.
 QComboBox *AddWorkTypeBox(QWidget *Parent, QBoxLayout *Bar);
 
-class TTimeCostViews : public QObject {
+// The window's side of the time-format module's area types: the Details page's area kind.
+class TTimeCostViews : public QObject, public TTimeFormatsMainWindow {
 public:
     explicit TTimeCostViews(TMainForm &Form);
+    ~TTimeCostViews() override;
 
     // --- state ---------------------------------------------------------------------------------
     int WorkTypeIndex() const;
@@ -60,6 +65,18 @@ public:
     bool ShowTrimSeparately() const { return m_showTrimSeparately; }
     // The key information's notebook: daily time, daily cost, periodic and spring, and round again.
     void NextLevelSumsPage();
+    // The area pages' figure: 0 working area, 1 average daily working area, 2 production per
+    // hour, 3 production per hour (average daily); the header names it in the area unit.
+    void SetAreaDetailKind(int Kind);
+    int AreaDetailKind() const { return m_areaKind; }
+    void NextAreaKind();
+    void PreviousAreaKind();
+    TAreaType ShownAreaType() const override;
+    void ShowAreaType(TAreaType AreaType) override;
+    void SetAreaCaption(const QString &UnitText) override;
+    // While the right button holds "Totals", "Own" or the period button: figures per cleaning day
+    // of the selected level; its release brings the shown period back.
+    void ShowCleaningDays(bool On);
 
     // --- the details refresh -------------------------------------------------------------------
     // The header with the number of marked nodes, then the own or total figures, then which
@@ -86,12 +103,12 @@ public:
     void AddLevelTotalTimes(TLevel &Level, bool Add);
     // After recalculation, plan-type or trim-round changes; nothing while an edit is pending.
     void RefreshTimeCostViews();
-    // The accumulated-sums timer: acts once the number of marked nodes stayed for one tick.
-    void AccumulatedSumsTick();
 
     // --- trim rounds ---------------------------------------------------------------------------
     // A left click on a round button, with or without Shift.
     void TrimRoundClicked(int Round, bool Shift);
+    // Several rounds, each button on its own (on), or exactly one round (off).
+    void SetTrimRoundMultiSelect(bool On);
     // "Shift Rounds": all eight rounds.
     void ShowAllTrimRounds();
     // A click on the key information's period-1 trim displays: the next round.
@@ -111,11 +128,20 @@ private:
     void writeDetails();
     void writeKeyInformation(bool Own, bool Totals);
     void markAccumulated(bool Several);
+    void writeAreas();
+    // The time and period headers of both notebooks and their buttons.
+    void buildHeaders();
+    QLabel *periodHeader(QWidget *Page, QGridLayout *Grid, const QString &Name, const QString &Text, int Row, int Column,
+                         int RowSpan);
+    // The trim rounds were changed: the main window's preview and the views follow.
+    void trimRoundsChanged();
     // A control of the pages by name; made unseen on the window when the pages have none yet.
     template <typename W> W *pageControl(const QString &Name, const char *Page = "Panel_SecondaryInfo");
     void showParameters(const class TAccumulatedParameters &Sums, const char *Text, const char *Number,
                         const char *Panel, int Marked);
     bool keyFiguresDown() const;
+    // The area kind and the area unit the area pages show.
+    TTimeCostFigures::TAreaSelection shownAreas() const;
     bool ownDown() const;
     // The marked levels, once per loop, in tree order.
     std::vector<TLevel *> markedLevels() const;
@@ -153,8 +179,13 @@ private:
     std::array<std::array<std::array<QAbstractButton *, 8>, 3>, 3> m_trimChecks{};
     QLabel *m_ownCaption = nullptr;
     QLabel *m_totalCaption = nullptr;
-    // The number of marked nodes the timer saw last tick; -1 after it acted.
-    int m_lastMarkedCount = -1;
+    int m_areaKind = 0;
+    QLabel *m_areaHeader = nullptr;
+    // The headers that switch the trim figures apart or together when pressed.
+    std::vector<QLabel *> m_trimLabels;
+    // The shown period kept while the cleaning days show; none otherwise.
+    std::optional<TCalcPeriod> m_keptCalcPeriod;
+    bool m_registered = false;
     // Raised by the selection model when the selection shrinks under a running loop.
     int m_markedNow = 0;
 };

@@ -113,6 +113,14 @@ TEST_F(TimeCostFigures, SeveralLevelsAddUpAndKeyFiguresDivideBySummedArea)
     const double areaB = b->GetSumList()->GetArea(TObjectType::otAllObjects, TWorkType::wtAllTypes, P::ptPeriod1, plan,
                                                    TAreaType::atWorkingArea, TEnterAs::eaM2);
     EXPECT_NEAR(figures.Area(sum, pcP1), areaA + areaB, 1e-9) << "the areas add as the times do";
+    // The area kind and unit chosen for the area pages.
+    const TTimeCostFigures::TAreaSelection feet{TAreaType::atProductionArea, TEnterAs::eaSqFt};
+    figures.AddSumList(*a->GetSumList(), TWorkType::wtAllTypes, true, aa, plan, shown, feet);
+    const double production = a->GetSumList()->GetArea(TObjectType::otAllObjects, TWorkType::wtAllTypes, P::ptPeriod1, plan,
+                                                        TAreaType::atProductionArea, TEnterAs::eaSqFt);
+    ASSERT_GT(production, 0);
+    ASSERT_NE(production, areaA);
+    EXPECT_NEAR(figures.Area(sum, pcP1), production, 1e-9);
 
     // A fresh first level overwrites everything, key figures included.
     figures.AddSumList(*b->GetSumList(), TWorkType::wtAllTypes, true, 0, plan, shown);

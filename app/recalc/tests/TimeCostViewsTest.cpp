@@ -6,6 +6,12 @@
 #include "app/components/grid/XLGrid.h"
 #include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
+#include "app/components/values/NumEdit.h"
+#include "app/components/values/ShowValue.h"
+#include "app/shell/DMTimeFormats.h"
+#include "domain/levels/Levels.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "app/properties/PropertyPages.h"
 #include "app/recalc/RecalcDoor.h"
 #include "app/recalc/FrmTimeDetails.h"
 #include "app/recalc/TimeCostViews.h"
@@ -19,7 +25,10 @@
 #include "domain/users/Users.h"
 
 #include <QCheckBox>
+#include <QAction>
+#include <QMenu>
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QTest>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -138,7 +147,9 @@ TEST_F(TimeCostViews, AnEditShowsThePreviewAndTotalsWhileEditingShowThePreviewTo
                                                                            TWorkType::wtAllTypes, TPeriodType::ptPeriod1);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), total->Time, 1e-9);
                   EXPECT_NEAR(shown<TZVRShowCost>(Form, "Cost_Period1_Inv"), total->Cost, 1e-9);
+                  // Cancelled: the key information's own figures are the stored ones again.
                   Form.CancelLevelEdit();
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1"), stored, 1e-6);
               }),
               0);
 }
@@ -150,10 +161,9 @@ TEST_F(TimeCostViews, TwoMarkedRoomsAddUpAfterTheTickAndTheWorkTypeRefillsTheDet
                   const double t0 = ownTime(*rooms[0]), t1 = ownTime(*rooms[1]);
                   ASSERT_GT(t0, 0);
                   select(Form, {fixture.Rooms[0], fixture.Rooms[1]});
-                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
                   EXPECT_TRUE(Form.AccumulatedSumsTimer()->isActive()) << "the selection starts the timer";
-                  views.AccumulatedSumsTick();
-                  views.AccumulatedSumsTick();
+                  Form.AccumulatedSumsTimerTimer();
+                  Form.AccumulatedSumsTimerTimer();
                   EXPECT_FALSE(Form.AccumulatedSumsTimer()->isActive()) << "acted once the count stayed";
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1"), t0 + t1, 1e-6);
                   EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("lbOwnTime"))->text(), QStringLiteral("Own [2]"));
@@ -169,12 +179,10 @@ TEST_F(TimeCostViews, TwoMarkedRoomsAddUpAfterTheTickAndTheWorkTypeRefillsTheDet
                                                         TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
                   ASSERT_GT(tf, 0);
                   select(Form, {fixture.Floor, fixture.Rooms[0]});
-                  views.AccumulatedSumsTick();
-                  views.AccumulatedSumsTick();
-                  TTimeCostPTList &roomTotals = *rooms[0]->GetSumTotalList();
-                  roomTotals.GetCount();
-                  const double tr = roomTotals.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes,
-                                                       TPeriodType::ptPeriod1, TPlanType::ptPlanType0);
+                  Form.AccumulatedSumsTimerTimer();
+                  Form.AccumulatedSumsTimerTimer();
+                  // A room's totals are its own sums: nothing lies below it.
+                  const double tr = ownTime(*rooms[0]);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1Total"), tf + tr, 1e-6);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_SUM"), tf + tr, 1e-6);
                   EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("lbTotalTime"))->text(), QStringLiteral("Total [2 !!]"));
@@ -218,6 +226,45 @@ TEST_F(TimeCostViews, ARecalculatedLevelShowsItsFiguresOnlyWhenItIsTheCurrentOne
                   desks(*rooms[0], 3);
                   Form.RecalculateLevel(*rooms[0]);
                   EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), 3 * current, 1e-6);
+              }),
+              0);
+}
+
+TEST_F(TimeCostViews, ARecalculatedRoomsStoredSumsShowAgainAfterARestart)
+{
+    double own = 0, total = 0;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  const std::vector<TLevel *> rooms = prepare(Form);
+                  own = ownTime(*rooms[0]);
+                  select(Form, {fixture.Rooms[0]});
+                  Form.AccumulatedSumsTimerTimer();
+                  Form.AccumulatedSumsTimerTimer();
+                  total = shown<TZVRShowTime>(Form, "stTimeP1Total");
+              }),
+              0);
+    ASSERT_GT(own, 0);
+    // A room has nothing below it: its total is its own.
+    EXPECT_NEAR(total, own, 1e-6);
+    // A new session reads the sums from the store; nothing is recalculated.
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevelTreeModel &model = *Form.TreeModel();
+                  Form.LoadSubtreeChildren(model.Root());
+                  Form.LoadSubtreeChildren(model.Root());
+                  ASSERT_NE(model.FindByOID(fixture.Rooms[0]), nullptr);
+                  TLevel &room = *model.FindByOID(fixture.Rooms[0])->Data.Level;
+                  select(Form, {fixture.Rooms[0]});
+                  Form.AccumulatedSumsTimerTimer();
+                  Form.AccumulatedSumsTimerTimer();
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_Inv"), own, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1"), own, 1e-6);
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1Total"), total, 1e-6);
+                  Form.findChild<QToolButton *>(QStringLiteral("sbTotalDetails"))->click();
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "Sum_Period1_SUM"), total, 1e-6);
+                  EXPECT_NEAR(ownTime(room), own, 1e-6);
+                  // The desk's line, which the Details page shows, is stored too.
+                  EXPECT_NEAR(room.GetSumList()->GetTime(TObjectType::otInventory, TWorkType::wtAllTypes,
+                                                         TPeriodType::ptPeriod1, TPlanType::ptPlanType0),
+                              own, 1e-6);
               }),
               0);
 }
@@ -287,6 +334,146 @@ TEST_F(TimeCostViews, TheDetailsButtonStepsThroughThePagesOfTheDetailType)
                   EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Cost_Period2_SUMPLUS"))->isHidden());
                   EXPECT_TRUE(Form.findChild<QWidget *>(QStringLiteral("Cost_Period2T_SUM"))->isHidden());
                   EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("Sum_Spring_SUM"))->isHidden());
+              }),
+              0);
+}
+
+// The key information's area edits take the marked levels' sums without recording an edit, and
+// the displays turn to the info colour.
+TEST_F(TimeCostViews, TheMarkedLevelsAreasGoIntoTheKeyInformationsAreaEdits)
+{
+    // The pages that make the area edits.
+    installDoors = [](TMainForm &Form) {
+        InstallPropertyPages(Form);
+        InstallRecalcViews(Form);
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  const std::vector<TLevel *> rooms = prepare(Form);
+                  rooms[1]->SetAreaNetto(15);
+                  rooms[0]->SetCircumference(12);
+                  rooms[1]->SetCircumference(3.5);
+                  select(Form, {fixture.Rooms[0], fixture.Rooms[1]});
+                  Form.AccumulatedSumsTimerTimer();
+                  Form.AccumulatedSumsTimerTimer();
+                  ASSERT_NE(Form.GetCurrentCustomer(), nullptr);
+                  auto *netto = Form.findChild<components::TZVRNumEdit *>(QStringLiteral("neAreaNetto"));
+                  auto *circumference = Form.findChild<components::TZVRNumEdit *>(QStringLiteral("neCircumference"));
+                  ASSERT_NE(netto, nullptr);
+                  EXPECT_NEAR(netto->GetValue(), 10 + 15, 1e-9);
+                  EXPECT_NEAR(circumference->GetValue(), 15.5, 1e-9);
+                  EXPECT_EQ(circumference->toolTip(), QStringLiteral("15.5 m"));
+                  EXPECT_EQ(Form.ChangeList().Count(), 0) << "the sums are no edit";
+                  EXPECT_EQ(netto->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xE1));
+                  EXPECT_EQ(Form.findChild<QWidget *>(QStringLiteral("stTimeP1Total"))->palette().color(QPalette::Base),
+                            QColor(0xFF, 0xFF, 0xE1));
+
+                  // One level again: its own areas, the editable edits white.
+                  select(Form, {fixture.Rooms[1]});
+                  EXPECT_NEAR(netto->GetValue(), 15, 1e-9);
+                  EXPECT_EQ(netto->palette().color(QPalette::Base), QColor(Qt::white));
+              }),
+              0);
+}
+
+// The area pages name their figure in the area unit; the header steps it both ways and the
+// module's menu chooses it.
+TEST_F(TimeCostViews, TheAreaHeaderStepsTheAreaKindTheDisplaysShow)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prepare(Form);
+                  select(Form, {fixture.Rooms[0]});
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  TDMTimeFormats &formats = *DMTimeFormats();
+                  Form.findChild<QToolButton *>(QStringLiteral("sbAreaDetails"))->click();
+                  auto *header = Form.findChild<QLabel *>(QStringLiteral("pnHeaderArea"));
+                  EXPECT_EQ(header->text(), formats.GetAreaTypeCaption(0));
+                  QTest::mouseClick(header, Qt::RightButton);
+                  EXPECT_EQ(views.AreaDetailKind(), 3) << "the right button steps back, round";
+                  QTest::mouseClick(header, Qt::LeftButton);
+                  QTest::mouseClick(header, Qt::LeftButton);
+                  EXPECT_EQ(views.AreaDetailKind(), 1);
+                  EXPECT_EQ(header->text(), formats.GetAreaTypeCaption(1));
+                  formats.pmShownAreaTypes()->actions().at(2)->trigger();
+                  EXPECT_EQ(views.AreaDetailKind(), 2);
+                  EXPECT_EQ(views.ShownAreaType(), TAreaType::atProductionArea);
+                  EXPECT_EQ(header->text(), formats.GetAreaTypeCaption(2));
+              }),
+              0);
+}
+
+// The round actions of the menu stand for the round buttons; a recalculation's refresh reaches
+// the key information.
+TEST_F(TimeCostViews, TheRoundActionsAndTheMainWindowsRefreshReachTheViews)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  const std::vector<TLevel *> rooms = prepare(Form);
+                  select(Form, {fixture.Rooms[0]});
+                  using R = TTrimRoundType;
+                  Form.findChild<QAction *>(QStringLiteral("acShownTrimRound3"))->trigger();
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), TTrimRoundTypes{R::trTrimRound3});
+                  EXPECT_TRUE(Form.findChild<QToolButton *>(QStringLiteral("sbTrimRound3"))->isChecked());
+                  EXPECT_EQ(Form.GetPressedTrimRounds(), TTrimRoundTypes{R::trTrimRound3});
+                  Form.SetShownTrimRoundMulti(true);
+                  EXPECT_TRUE(Form.Doors().RecalcViews->ShownTrimRoundsCombined());
+                  Form.findChild<QAction *>(QStringLiteral("acShownTrimRound5"))->trigger();
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), (TTrimRoundTypes{R::trTrimRound3, R::trTrimRound5}));
+                  EXPECT_EQ(Form.GetPressedTrimRounds(), (TTrimRoundTypes{R::trTrimRound3, R::trTrimRound5}));
+                  Form.SetShownTrimRoundMulti(false);
+                  EXPECT_EQ(Form.Doors().RecalcViews->ShownTrimRounds(), TTrimRoundTypes{R::trTrimRound1});
+                  EXPECT_TRUE(Form.findChild<QToolButton *>(QStringLiteral("sbTrimRound1"))->isChecked());
+                  EXPECT_FALSE(Form.findChild<QToolButton *>(QStringLiteral("sbTrimRound3"))->isChecked());
+
+                  const double before = shown<TZVRShowTime>(Form, "stTimeP1");
+                  ASSERT_NEAR(before, ownTime(*rooms[0]), 1e-9);
+                  static_cast<TBaseRelation *>(rooms[0]->ObjectRelationList(TObjectType::otInventory)->GetItem(0))->SetAmount(5);
+                  Form.RecalculateLevel(*rooms[0]);
+                  Form.RefreshTimeCostViews();
+                  EXPECT_NEAR(shown<TZVRShowTime>(Form, "stTimeP1"), ownTime(*rooms[0]), 1e-9);
+                  EXPECT_GT(shown<TZVRShowTime>(Form, "stTimeP1"), before);
+              }),
+              0);
+}
+
+// The time headers step the shown period, the right button on "Totals" shows cleaning days for
+// as long as it is held, " »" on the key information goes round its three pages, and a period
+// header switches the trim figures.
+TEST_F(TimeCostViews, TheHeadersAndButtonsOfTheNotebooksSwitchWhatTheyShow)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prepare(Form);
+                  select(Form, {fixture.Rooms[0]});
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  TDMTimeFormats &formats = *DMTimeFormats();
+                  const TCalcPeriod start = formats.GetShownCalcPeriod();
+                  auto *time = Form.findChild<QLabel *>(QStringLiteral("pnTimeHeader1"));
+                  ASSERT_NE(time, nullptr);
+                  QTest::mouseClick(time, Qt::LeftButton);
+                  EXPECT_NE(formats.GetShownCalcPeriod(), start);
+                  EXPECT_EQ(time->text(), formats.GetTimeCaption()) << "re-captioned after the step";
+                  QTest::mouseClick(Form.findChild<QLabel *>(QStringLiteral("pnCostHeader2")), Qt::RightButton);
+                  EXPECT_EQ(formats.GetShownCalcPeriod(), start);
+
+                  auto *totals = Form.findChild<QToolButton *>(QStringLiteral("sbTotalDetails"));
+                  QTest::mousePress(totals, Qt::RightButton);
+                  EXPECT_EQ(formats.GetShownCalcPeriod(), TCalcPeriod::cpCleaningDays);
+                  TPgmCode *p1 = Form.GetCurrentLevel()->GetProgramInfo()->GetP1();
+                  EXPECT_EQ(formats.ShowPeriodRoom.GetPeriod1CleaningDays(), p1 ? p1->GetDays() : 0);
+                  QTest::mouseRelease(totals, Qt::RightButton);
+                  EXPECT_EQ(formats.GetShownCalcPeriod(), start);
+                  EXPECT_TRUE(totals->isChecked()) << "the right button presses nothing";
+
+                  auto *book = Form.findChild<QStackedWidget *>(QStringLiteral("Notebook_TimeCost2"));
+                  std::vector<int> pages;
+                  for (const char *name : {"sbLevelSums", "sbLevelSums2", "sbLevelSums3"}) {
+                      Form.findChild<QToolButton *>(QLatin1String(name))->click();
+                      pages.push_back(book->currentIndex());
+                  }
+                  EXPECT_EQ(pages, (std::vector<int>{1, 2, 0}));
+
+                  ASSERT_TRUE(views.ShowTrimSeparately());
+                  QTest::mouseClick(Form.findChild<QLabel *>(QStringLiteral("pnPeriod2_5")), Qt::LeftButton);
+                  EXPECT_FALSE(views.ShowTrimSeparately());
+                  EXPECT_TRUE(Form.findChild<QWidget *>(QStringLiteral("Sum_Period2T_Flo"))->isHidden());
               }),
               0);
 }

@@ -549,7 +549,7 @@ public:
     void SetShownTrimRoundMulti(bool On);
     // The trim rounds whose buttons are down (round 1 when none).
     TTrimRoundTypes GetPressedTrimRounds() const;
-    // The preview shows the pressed trim rounds.
+    // The preview shows the shown trim rounds, then the views' own, total and details figures.
     void RefreshTimeCostViews();
     // The period (1 to 3) and round (1 to 8) a used-trim-round action's tag names; (0, 0) for others.
     static std::pair<int, int> UsedTrimRoundOfTag(int Tag);

@@ -286,6 +286,7 @@ void TMainForm::acCustomerOptionsExecute()
     // What follows the dialog runs also when it failed, before the error goes on.
     const auto afterwards = [this, neededRecalc](bool AskRecalc) {
         m_doors.PropertyPages->RefreshContactCaptions();
+        m_doors.RecalcViews->EnableTrimRoundChecks();
         TCustomer *current = GetCurrentCustomer();
         if (!current)
             return;

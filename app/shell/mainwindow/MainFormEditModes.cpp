@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -558,6 +559,8 @@ void TMainForm::CancelLevelEdit()
         m_dbInfo->show();
         m_doors.PropertyPages->RefreshLevelProperties(true);
         m_previewCalc->AssignLevel(nullptr);
+        // The preview's figures leave the displays.
+        RefreshTimeCostViews();
         if (m_tree->isVisible() && m_tree->isEnabled())
             m_tree->setFocus();
     } catch (const std::exception &e) {
@@ -601,7 +604,12 @@ void TMainForm::buildEditModeActions()
         round->setChecked(r == 1);
         m_trimRoundGroup->addAction(round);
         addAction(round);
-        connect(round, &QAction::triggered, this, [this] { RefreshTimeCostViews(); });
+        // The action stands for its round button: with Shift, or while several rounds are shown,
+        // it adds or takes the round; otherwise the round alone is shown.
+        connect(round, &QAction::triggered, this, [this, r] {
+            const bool several = (QApplication::keyboardModifiers() & Qt::ShiftModifier) || m_doors.RecalcViews->ShownTrimRoundsCombined();
+            m_doors.RecalcViews->TrimRoundClicked(r, several);
+        });
     }
     auto *multi = new QAction(QStringLiteral("+"), this);
     multi->setObjectName(QStringLiteral("acShownTrimRoundMulti"));
@@ -621,6 +629,7 @@ void TMainForm::SetShownTrimRoundMulti(bool On)
         for (auto it = rounds.rbegin(); it != rounds.rend(); ++it)
             (*it)->setChecked(it + 1 == rounds.rend());
     }
+    m_doors.RecalcViews->SetTrimRoundMultiSelect(On);
     RefreshTimeCostViews();
 }
 
@@ -641,6 +650,7 @@ void TMainForm::RefreshTimeCostViews()
     m_previewCalc->SetSelectedTrimRoundsShown(GetPressedTrimRounds());
     if (m_previewCalc->GetLevel())
         ShowPreviewTimeCosts(*m_previewCalc);
+    m_doors.RecalcViews->RefreshTimeCostViews();
 }
 
 std::pair<int, int> TMainForm::UsedTrimRoundOfTag(int Tag)

@@ -302,7 +302,7 @@ void TMainForm::AfterSelectionChange()
     const std::vector<TLevel *> levels = GetSelectedLevels();
     m_doors.RecalcViews->RefreshOwnTimeCosts(levels);
     m_doors.RecalcViews->RefreshTotalTimeCosts(levels);
-    m_doors.PropertyPages->RefreshDetailsHeader();
+    m_doors.RecalcViews->RefreshDetailsHeader();
     postStatus(2, QString());
 }
 

@@ -69,6 +69,7 @@ TCustomer *TMainForm::GetCurrentCustomer()
         if (customer != m_currentCustomer) {
             m_currentCustomer = customer;
             m_doors.PropertyPages->LoadCustomerContext(customer);
+            m_doors.RecalcViews->ReadTrimRoundButtons();
             SelectCustomerRoomTextLayout(customer);
         }
         return customer;

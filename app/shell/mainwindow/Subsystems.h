@@ -94,6 +94,8 @@ public:
     virtual void RefreshFurnishLevelHint() {}
     // The pages' commands that follow the edit mode (the "#" suggestions while adding).
     virtual void RefreshEditModeActions() {}
+    // The key information's shown difference between net and gross area, after its areas changed.
+    virtual void RefreshAreaDifference() {}
 };
 
 // Recalculation and the time/cost views.
@@ -136,6 +138,12 @@ public:
     virtual std::uint8_t ShownTrimRoundByte() { return 1; }
     virtual bool ShownTrimRoundsCombined() { return false; }
     virtual void ShowAllTrimRounds() {}
+    // A round's action or button (1 … 8) chosen, with Shift to add it to the shown rounds.
+    virtual void TrimRoundClicked(int /*Round*/, bool /*Shift*/) {}
+    // Several rounds at once (on) or exactly one (off).
+    virtual void SetTrimRoundMultiSelect(bool /*On*/) {}
+    // The trim-round boxes of the pages follow the current customer's used rounds.
+    virtual void EnableTrimRoundChecks() {}
     // The modal time/cost details window over Own and Total (either may be none; PlanTyped: a
     // list also keyed by plan type, read with Plan), opened on the total list when ShowTotal.
     virtual void ShowTimeDetails(QWidget * /*Owner*/, TTimeCostList * /*Own*/, TTimeCostList * /*Total*/, TPlanType /*Plan*/,
