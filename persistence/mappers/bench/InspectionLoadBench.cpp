@@ -225,9 +225,17 @@ BENCHMARK(BM_InspectionSelectsBareServer)->Unit(benchmark::kMillisecond)->UseRea
 
 // ---- embedded store -------------------------------------------------------------------------------
 
+// The fixture's thousands of single writes are not made durable one by one (the timed reads are
+// unaffected).
+test::TMapperDatabase &unsynced(test::TMapperDatabase &Db)
+{
+    Db.Execute(QStringLiteral("PRAGMA synchronous = OFF"));
+    return Db;
+}
+
 struct TSqliteFixture {
     test::TMapperDatabase Db;
-    TStoredInspection Stored = writeInspection(Db);
+    TStoredInspection Stored = writeInspection(unsynced(Db));
 };
 
 TSqliteFixture &embedded()
@@ -336,6 +344,7 @@ int levelCount()
 struct TSchemeFixture {
     TSchemeFixture()
     {
+        unsynced(Db);
         top = MakeOwned<TLevelList>();
         top->SetLoaded(true);
         auto *set = Db.Make<TBasisSet>();
