@@ -293,8 +293,10 @@ void TNIRProfileRelProxy::SetValues(TCustomPersistent *Obj)
     GuardedMapperCall(*this, "Error reading ", [&] {
         a.GetItem(lIDX)->SetAsInteger(r->GetOID());
         a.GetItem(lOwnerIDX)->SetAsInteger(OwnerOIDOrNone(*r));
+        // The point may have been looked up by its user ID and not read yet: its stored user ID is
+        // asked for (which reads it), else the row would lose the link.
         const TBaseObject *point = r->RiscPointRef();
-        a.GetItem(lUserID)->SetAsString(point && !point->GetEmptyInstance() ? point->GetUserIDEx() : QString());
+        a.GetItem(lUserID)->SetAsString(point && !point->GetEmptyInstance() ? point->GetUserID() : QString());
         for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
             a.GetItem(lMax1 + n - 1)->SetAsInteger(r->GetImpurityMax(n));
     });

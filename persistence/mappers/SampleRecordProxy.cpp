@@ -219,10 +219,12 @@ void TSampleNIRProxy::SetValues(TCustomPersistent *Obj)
     GuardedMapperCall(*this, "Error reading ", [&] {
         a.GetItem(nIDX)->SetAsInteger(n->GetOID());
         a.GetItem(nRejected)->SetAsBoolean(n->GetRejected());
+        // A profile may have been looked up by its user ID and not read yet: its stored user ID is
+        // asked for (which reads it), else the row would lose the link.
         for (int slot = 0; slot < 3; ++slot) {
             const TBaseObject *profile = n->NIRProfileRef(kSlots[slot]);
             a.GetItem(nProfilePrimary + slot)
-                ->SetAsString(profile && !profile->GetEmptyInstance() ? profile->GetUserIDEx() : QString());
+                ->SetAsString(profile && !profile->GetEmptyInstance() ? profile->GetUserID() : QString());
         }
         a.GetItem(nUsedNIRProfile)->SetAsInteger(int(n->GetUsedNIRProfile()));
         a.GetItem(nInfoTextPrimary)->SetAsString(n->GetNIRInfoTextPrimary());

@@ -9,6 +9,7 @@
 #include "domain/helpers/RandomEngine.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/Personnel.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleCalcs.h"
 #include "domain/quality/SampleHygienics.h"
@@ -424,6 +425,54 @@ TEST_P(InspectionTablesTest, AnExportedRoomFindsItsLevelsInTheImportingCustomer)
     mapper.ImportObject(lost, foreign);
     EXPECT_FALSE(lost->GetLevel() == s1 || lost->GetLevel() == r1);
     EXPECT_EQ(lost->GetExtraLevel(), s2);
+}
+
+// In a new session a room's NIR record finds its profile by user ID among the inspection's copies
+// as the stored copy, registered but not read: saving the record for another value must keep the
+// profile's user ID in its row.
+TEST_P(InspectionTablesTest, ARoomsNIRRecordFindsItsProfileAgainAfterASaveInANewSession)
+{
+    TLevel *r1 = rooms(customer).first;
+    TInspection *i = inspection(customer);
+    auto *profile = make<TQC_NIRHygieneProfile>(i);
+    profile->SetUserID(QStringLiteral("H1"));
+    auto *room = make<TSampleLevel>(i);
+    room->SetLevel(r1);
+    room->SetUserID(QStringLiteral("R1"));
+    auto *nir = make<TSampleNIRPrimary>();
+    room->SetSampleNIRPrimary(nir);
+    nir->SetNIRProfile(TNIRHygieneProfileType::nptPrimary, profile);
+    db.List->Update(nullptr);
+    const std::int32_t inspectionOID = i->GetOID(), nirOID = nir->GetOID(), profileOID = profile->GetOID();
+    ASSERT_GT(nirOID, 0);
+    ASSERT_EQ(row("SampleNIR", "IDX", nirOID, "NIRProfilePrimary").toString(), QStringLiteral("H1"));
+    ASSERT_EQ(row("SampleLevel", "IDX", room->GetOID(), "SampleNIRIDX").toInt(), nirOID);
+
+    // The room's record as the inspection's results reach it in a new session (on the server
+    // through the bulk load of the inspection's rooms).
+    const auto storedRecord = [&]() -> TSampleNIR * {
+        db.Reopen();
+        TSampleLevelList *rooms = load<TInspection>(inspectionOID)->GetSampleLevelList();
+        return rooms->GetCount() == 1 ? rooms->GetItems(0)->GetSampleNIRPrimary() : nullptr;
+    };
+    TSampleNIR *back = storedRecord();
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->GetOID(), nirOID);
+    TBaseObject *found = back->GetNIRProfile(TNIRHygieneProfileType::nptPrimary);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetOID(), profileOID) << "resolved to the stored copy";
+    back->SetNIRInfoTextPrimary(QStringLiteral("wash"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(row("SampleNIR", "IDX", nirOID, "NIRInfoTextPrimary").toString(), QStringLiteral("wash"));
+    EXPECT_EQ(row("SampleNIR", "IDX", nirOID, "NIRProfilePrimary").toString(), QStringLiteral("H1"));
+
+    TSampleNIR *again = storedRecord();
+    ASSERT_NE(again, nullptr);
+    TBaseObject *foundAgain = again->GetNIRProfile(TNIRHygieneProfileType::nptPrimary);
+    ASSERT_NE(foundAgain, nullptr);
+    EXPECT_EQ(foundAgain->GetOID(), profileOID);
+    EXPECT_EQ(foundAgain->GetUserID(), QStringLiteral("H1"));
+    EXPECT_EQ(again->GetNIRInfoTextPrimary(), QStringLiteral("wash"));
 }
 
 // What a loaded room holds: its published values, state, levels and records (keys and a value each).

@@ -361,21 +361,26 @@ TEST_P(LevelTreeTablesTest, LinksLookedUpButNotReadSurviveAWriteOfAnotherField)
     room->SetWPBasisModel(windows);
     room->SetInspector(person);
     db.List->Update(nullptr);
-    const std::int32_t oid = room->GetOID();
+    const std::int32_t oid = room->GetOID(), modelOID = model->GetOID(), windowsOID = windows->GetOID(),
+                       personOID = person->GetOID();
     ASSERT_EQ(db.Level(oid, "BasisModelID").toString(), QStringLiteral("BM1"));
 
-    // Down the tree as the program opens it, so that the room finds its customer's basis set.
-    TLevel *loaded = static_cast<TLevel *>(reload()->GetItem(0));
+    // Down the tree as the program opens it, so that the room finds its customer's basis set: the
+    // facade's level list (on the server its bulk load, customers with their settings).
+    dropTree();
+    db.ReloadAsOpened();
+    TLevel *loaded = static_cast<TLevel *>(TPDList::GetInstance()->GetLevelList()->GetItem(0));
     for (int depth = 0; depth < 3; ++depth)
         loaded = loaded->GetLevelList()->GetItems(0);
     loaded = static_cast<TLevel *>(loaded->GetLevelList()->GetItemByID(oid, false));
     ASSERT_NE(loaded, nullptr);
-    // On SQLite each link is the stored object itself, looked up but not read (the case that lost
-    // them); the server's tree load may keep a basis model as its placeholder by user ID.
-    for (TBaseObject *link : {loaded->GetBasisModel(), loaded->GetWPBasisModel(), loaded->GetInspector()}) {
+    // Each link read is the stored object itself, looked up but not read (the case that lost
+    // them), also after the server's bulk load of the tree.
+    const std::pair<TBaseObject *, std::int32_t> links[] = {
+        {loaded->GetBasisModel(), modelOID}, {loaded->GetWPBasisModel(), windowsOID}, {loaded->GetInspector(), personOID}};
+    for (const auto &[link, stored] : links) {
         ASSERT_NE(link, nullptr);
-        if (GetParam() == TStoreFlavour::sqlite)
-            EXPECT_GT(link->GetOID(), 0) << "resolved to the stored object";
+        EXPECT_EQ(link->GetOID(), stored) << "resolved to the stored object";
     }
     loaded->SetNote(QStringLiteral("changed"));
     db.List->Update(nullptr);

@@ -269,6 +269,51 @@ TEST_P(QualityRecordTablesTest, AnImpurityNotReadYetKeepsItsLinkThroughSaves)
     EXPECT_EQ(load<TNIRHygieneProfile>(libraryOID)->ImpurityID(1), QStringLiteral("I1"));
 }
 
+// In a new session a relation's risk point is looked up by user ID through the profile's
+// relation list and handed out as the stored point, registered but not read: saving the relation
+// for another value must keep the point's user ID in its row.
+TEST_P(QualityRecordTablesTest, ARelationsRiscPointIsFoundAgainAfterASaveInANewSession)
+{
+    TBasisSet *set = basisSet();
+    auto *point = static_cast<TNIRRiscPoint *>(set->GetNIRRiscPointList()->Add());
+    point->SetUserID(QStringLiteral("Door"));
+    auto *profile = static_cast<TNIRHygieneProfile *>(set->GetNIRHygieneProfileList()->Add());
+    profile->SetUserID(QStringLiteral("P1"));
+    auto *relation = static_cast<TNIRProfileRel *>(profile->GetRiscPointList()->Add());
+    relation->SetUserID(QStringLiteral("Door"));
+    relation->SetNIRRiscPoint(point);
+    db.List->Update(nullptr);
+    const std::int32_t setOID = set->GetOID(), pointOID = point->GetOID(), relationOID = relation->GetOID();
+    ASSERT_GT(relationOID, 0);
+    ASSERT_EQ(row("NIRProfileRel", relationOID, "UserID").toString(), QStringLiteral("Door"));
+
+    // The relation of the set's profile, as the profile editor reaches it in a new session.
+    const auto storedRelation = [&]() -> TNIRProfileRel * {
+        db.Reopen();
+        auto *s = load<TBasisSet>(setOID);
+        TNIRHygieneProfileList *profiles = s->GetNIRHygieneProfileList();
+        if (profiles->GetCount() != 1)
+            return nullptr;
+        TNIRProfileRelList *relations = profiles->GetItems(0)->GetRiscPointList();
+        return relations->GetCount() == 1 ? relations->GetItems(0) : nullptr;
+    };
+    TNIRProfileRel *back = storedRelation();
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->GetNIRRiscPoint(), nullptr);
+    EXPECT_EQ(back->GetNIRRiscPoint()->GetOID(), pointOID) << "resolved to the stored point";
+    back->SetImpurity2Max(4);
+    db.List->Update(nullptr);
+    EXPECT_EQ(row("NIRProfileRel", relationOID, "Impurity2Max").toInt(), 4);
+    EXPECT_EQ(row("NIRProfileRel", relationOID, "UserID").toString(), QStringLiteral("Door"));
+
+    TNIRProfileRel *again = storedRelation();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->GetNIRRiscPoint(), nullptr);
+    EXPECT_EQ(again->GetNIRRiscPoint()->GetOID(), pointOID);
+    EXPECT_EQ(again->GetNIRRiscPoint()->GetUserID(), QStringLiteral("Door"));
+    EXPECT_EQ(again->GetImpurity2Max(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, QualityRecordTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
                          StoreFlavourName);
 
