@@ -49,12 +49,11 @@ namespace kv {
 
 namespace {
 
-// The sums of Level with everything below it: a level with nothing below keeps them in its own
-// sums, its total list stays empty.
+// The sums of Level with everything below it (a level with nothing below keeps them in its own
+// sums); the level's sum lists are all period-type lists.
 TTimeCostPTList *totalSums(TLevel &Level)
 {
-    return Level.GetLevelList()->GetCount() > 0 ? static_cast<TTimeCostPTList *>(Level.GetSumTotalList())
-                                                 : Level.GetSumList();
+    return static_cast<TTimeCostPTList *>(Level.GetTotalSums());
 }
 
 using components::TZVRShowCost;
