@@ -1,7 +1,9 @@
 // The area-planning window offscreen on the room customer stored on SQLite: moves through the
 // trees, the right tree after reopening, a reader's window and the work-type popup.
 
+#include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLGrids.h"
+#include "app/components/grid/XLView.h"
 #include "app/planning/FrmWeekPlanning.h"
 #include "app/planning/FrmWorkPlanning.h"
 #include "app/calc/UCalcWorkPlan.h"
@@ -260,8 +262,14 @@ TEST_F(AreaPlanningWindowTest, PopupLegendTextsStayOnOneLine)
     window->OpenPopup(planning::TPopupMode::pmLeftTree);
     TXLSheet &sheet = window->Popup()->Sheet();
     EXPECT_EQ(sheet.GetCell(0, 11)->DisplayText(), QStringLiteral("Free workplan tasks."));
-    for (int r = 11; r < 15; ++r)
-        EXPECT_NE(sheet.GetCell(0, r)->WrapMode(), TWrapMode::wmWrapWords) << r;
+    TXLView &view = *window->Popup()->Grid()->View(TXLSector::sClient);
+    for (int r = 11; r < 15; ++r) {
+        const TXLCell &cell = *sheet.GetCell(0, r);
+        EXPECT_NE(cell.WrapMode(), TWrapMode::wmWrapWords) << r;
+        QRect pixels;
+        ASSERT_TRUE(view.CellRectToPixels({0, r, cell.Width(), r + 1}, 0, pixels));
+        EXPECT_LE(view.fontMetrics().horizontalAdvance(cell.DisplayText()), pixels.width()) << r;
+    }
     window->Popup()->hide();
 }
 
