@@ -431,7 +431,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     m_popup->setWindowFlags(Qt::Popup);
     m_popup->installEventFilter(this);
     m_popup->Sheet().OnCellClick = [this](TXLSheet *, TXLPoint Cell) { PopupCellClick(Cell); };
-    for (TXLSector sector : {TXLSector::sCols, TXLSector::sRows, TXLSector::sTitle})
+    for (TXLSector sector : {TXLSector::sCols, TXLSector::sRows, TXLSector::sTitle, TXLSector::sClient})
         if (TXLView *view = m_popup->Grid()->View(sector))
             view->installEventFilter(this);
 
@@ -1063,6 +1063,10 @@ void TFrWorkPlanning::fillPopup()
         sheet.GetCell(0, 11 + i)->SetColor(legend[i].second);
     }
     sheet.InvalidateSector(TXLSector::sClient);
+    // The grid marks its selection by inverting it, which would hide the colour of the cell just
+    // pressed; the current cell stays for Space.
+    if (TXLView *cells = m_popup->Grid()->View(TXLSector::sClient))
+        cells->ClearSelection();
 }
 
 void TFrWorkPlanning::OpenPopup(TPopupMode Mode)
@@ -1139,6 +1143,12 @@ bool TFrWorkPlanning::eventFilter(QObject *Watched, QEvent *Event)
         auto *key = static_cast<QKeyEvent *>(Event);
         if (key->key() == Qt::Key_Escape && SelectionRunning()) {
             StopSelection();
+            return true;
+        }
+        // Space on the popup's current cell presses it, as a click does.
+        if (auto *view = qobject_cast<TXLView *>(Watched);
+            view && view->Sector() == TXLSector::sClient && key->key() == Qt::Key_Space) {
+            PopupCellClick(view->CurrentCell());
             return true;
         }
         if (Watched == treeLevels) {

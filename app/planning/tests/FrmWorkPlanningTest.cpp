@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QToolButton>
@@ -270,6 +271,31 @@ TEST_F(AreaPlanningWindowTest, PopupLegendTextsStayOnOneLine)
         ASSERT_TRUE(view.CellRectToPixels({0, r, cell.Width(), r + 1}, 0, pixels));
         EXPECT_LE(view.fontMetrics().horizontalAdvance(cell.DisplayText()), pixels.width()) << r;
     }
+    window->Popup()->hide();
+}
+
+// The grid marks its selection by inverting it: on the popup that hid the colour of the cell
+// just pressed, which is the answer the planner looks for. Space presses the current cell.
+TEST_F(AreaPlanningWindowTest, PopupCellsShowTheirColoursAlsoAfterAPress)
+{
+    open(wp);
+    selectLeft({rooms[0]});
+    window->sbAssignClick();
+    window->SelectRight({rooms[0]});
+    window->OpenPopup(planning::TPopupMode::pmRightTree);
+    TXLView &view = *window->Popup()->Grid()->View(TXLSector::sClient);
+    EXPECT_TRUE(view.SelectionRect().IsEmpty());
+    constexpr int Inventory = 1, Cleaning = 0;
+    QRect pixels;
+    ASSERT_TRUE(view.CellRectToPixels({Inventory, Cleaning, Inventory + 1, Cleaning + 1}, 0, pixels));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, pixels.center());
+    EXPECT_EQ(window->Popup()->Sheet().GetCell(Inventory, Cleaning)->Color(), planning::clWhite);
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), FloorTime);
+    EXPECT_TRUE(view.SelectionRect().IsEmpty());
+    // Space presses the current cell, the one just clicked.
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_EQ(window->Popup()->Sheet().GetCell(Inventory, Cleaning)->Color(), planning::clLime);
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), FloorTime + InventoryTime);
     window->Popup()->hide();
 }
 
