@@ -418,6 +418,9 @@ void TFormDepartment::showGrid()
             cell->SetColor(GroupColour(group));
         }
     });
+    // The grid marks its selection by inverting it, which would hide a cell's group colour.
+    if (TXLView *cells = XLGridWorkTypes->View(TXLSector::sClient))
+        cells->ClearSelection();
     XLGridWorkTypes->update();
     for (QWidget *w : XLGridWorkTypes->findChildren<QWidget *>())
         w->update();

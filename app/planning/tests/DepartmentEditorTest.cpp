@@ -279,6 +279,7 @@ TEST_F(DepartmentEditorTest, CostMapTitlesAreTheGridsHeadersAndPressesPaintThrou
     TXLView &columns = *dialog.XLGridWorkTypes->View(TXLSector::sCols);
     TXLView &rows = *dialog.XLGridWorkTypes->View(TXLSector::sRows);
     TXLView &corner = *dialog.XLGridWorkTypes->View(TXLSector::sTitle);
+    EXPECT_TRUE(client.SelectionRect().IsEmpty()) << "an inverted selection would hide a cell's group colour";
     constexpr int Inventory = 1, Technical = 1;
     dialog.sbX[2]->click();
     QTest::mousePress(&client, Qt::LeftButton, {}, cellCentre(client, Inventory, Cleaning));
