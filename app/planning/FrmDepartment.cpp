@@ -200,26 +200,27 @@ QWidget *TFormDepartment::buildCosts()
     spCostPeriod[0]->setChecked(true);
     left->addLayout(periods);
 
-    m_sheet->SetColCount(1 + TObjectWorkGrid::ColumnCount);
-    m_sheet->SetRowCount(1 + TObjectWorkGrid::RowCount);
+    // The titles are the grid's own title row and column (index -1), the cells the pairs.
+    m_sheet->SetColCount(TObjectWorkGrid::ColumnCount);
+    m_sheet->SetRowCount(TObjectWorkGrid::RowCount);
     m_sheet->SetTitleCols(1);
     m_sheet->SetTitleRows(1);
     m_sheet->SetColDefWidth(50);
     m_sheet->SetRowDefHeight(15);
-    m_sheet->SetLineSize(0, TXLAxis::sCols, 118);
-    m_sheet->SetLineSize(0, TXLAxis::sRows, 16);
+    m_sheet->SetLineSize(-1, TXLAxis::sCols, 118);
+    m_sheet->SetLineSize(-1, TXLAxis::sRows, 16);
     m_sheet->SetReadOnly(true);
     static const char *const columns[7] = {"Floor", "Inv.", "Wall", "Ceiling", "Win.", "Outdoor", "Supp."};
     for (int c = 0; c < 7; ++c)
-        m_sheet->SetCellValue(c + 1, 0, QString::fromLatin1(columns[c]));
+        m_sheet->SetCellValue(c, -1, QString::fromLatin1(columns[c]));
     static const char *const rows[11] = {"Cleaning",   "Technical",          "Service",           "Window cleaning",
                                          "Outdoor work", "Machine",          "Inspection",        "Quality inspection",
                                          "Other work, type 1", "Other work, type 2", "Other work, type 3"};
     for (int r = 0; r < 11; ++r) {
-        m_sheet->SetCellValue(0, r + 1, QString::fromLatin1(rows[r]));
+        m_sheet->SetCellValue(-1, r, QString::fromLatin1(rows[r]));
         for (int c = 0; c < TObjectWorkGrid::ColumnCount; ++c)
             if (TObjectWorkGrid::Valid(c, r))
-                m_sheet->PutCell(c + 1, r + 1, &TXLCBoolean::Class());
+                m_sheet->PutCell(c, r, &TXLCBoolean::Class());
     }
     XLGridWorkTypes = new TXLGrid(page);
     XLGridWorkTypes->setObjectName(QStringLiteral("XLGridWorkTypes"));
@@ -403,20 +404,23 @@ std::int32_t TFormDepartment::GroupColour(int Group)
 
 std::int32_t TFormDepartment::CellColour(int Column, int Row) const
 {
-    const TXLCell *cell = TObjectWorkGrid::Valid(Column, Row) ? m_sheet->FindCell(Column + 1, Row + 1) : nullptr;
+    const TXLCell *cell = TObjectWorkGrid::Valid(Column, Row) ? m_sheet->FindCell(Column, Row) : nullptr;
     return cell ? cell->Color() : GroupColours[0];
 }
 
 void TFormDepartment::showGrid()
 {
     TObjectWorkGrid::ForAll([this](int C, int R) {
-        if (TXLCell *cell = m_sheet->FindCell(C + 1, R + 1)) {
+        if (TXLCell *cell = m_sheet->FindCell(C, R)) {
             const int group = m_editor.CellGroup(C, R);
             cell->SetFormat(QString());
             cell->SetAsBoolean(group != 0);
             cell->SetColor(GroupColour(group));
         }
     });
+    // The grid marks its selection by inverting it, which would hide a cell's group colour.
+    if (TXLView *cells = XLGridWorkTypes->View(TXLSector::sClient))
+        cells->ClearSelection();
     XLGridWorkTypes->update();
     for (QWidget *w : XLGridWorkTypes->findChildren<QWidget *>())
         w->update();
@@ -506,12 +510,13 @@ bool TFormDepartment::eventFilter(QObject *Watched, QEvent *Event)
     const QEvent::Type type = Event->type();
     if (auto *view = qobject_cast<TXLView *>(Watched); view && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
         auto *mouse = static_cast<QMouseEvent *>(Event);
+        // A title press names its column or row and -1 for the other axis; the corner names none.
         TXLPoint cell;
-        int col = -1, row = -1;
-        if (view->CellAt(mouse->position().toPoint(), true, cell)) {
-            col = cell.X - 1 < TObjectWorkGrid::ColumnCount ? cell.X - 1 : -1;
-            row = cell.Y - 1 < TObjectWorkGrid::RowCount ? cell.Y - 1 : -1;
-        }
+        const bool hit = view->Sector() == TXLSector::sTitle || view->CellAt(mouse->position().toPoint(), false, cell);
+        if (!hit)
+            return type == QEvent::MouseButtonPress;
+        const int col = view->Sector() == TXLSector::sClient || view->Sector() == TXLSector::sCols ? cell.X : -1;
+        const int row = view->Sector() == TXLSector::sClient || view->Sector() == TXLSector::sRows ? cell.Y : -1;
         if (type == QEvent::MouseButtonPress)
             GridPress(col, row, mouse->button() == Qt::LeftButton);
         else if (mouse->buttons() != Qt::NoButton && TObjectWorkGrid::Valid(col, row))

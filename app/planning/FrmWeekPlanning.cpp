@@ -789,6 +789,14 @@ TFrWorkPlanningTimeGrid::TFrWorkPlanningTimeGrid(QWidget *Owner) : QDialog(Owner
     for (int r = FirstOtherWorkType - 1; r < WorkTypeRows; ++r)
         for (int c = 0; c < SuppTimeColumn; ++c)
             m_sheet->SetCellValue(c, r, QStringLiteral("x"));
+    // Each legend text is one line in a cell as wide as six columns: in one column, wrapped, it
+    // showed only its last word.
+    for (int r = WorkTypeRows; r < m_sheet->RowCount(); ++r) {
+        TXLCell *legend = m_sheet->GetCell(0, r);
+        legend->SetWidth(SuppTimeColumn);
+        legend->SetWrapMode(TWrapMode::wmClip);
+        legend->SetVertAlign(TVertAlign::vaCenter);
+    }
     XLGridWorkTypes = new TXLGrid(this);
     XLGridWorkTypes->setObjectName(QStringLiteral("XLGridWorkTypes"));
     XLGridWorkTypes->SetOptions({TXLOption::oTitleCols, TXLOption::oTitleRows, TXLOption::oVertLines,

@@ -30,10 +30,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -49,6 +51,8 @@ using planning::TPopupMode;
 namespace {
 
 constexpr int ColName = 0, ColBasis = 1, ColTrim = 2;
+// The plan box's columns: ID, name, plan type, period.
+constexpr int PlanBoxColumns = 4, PlanBoxPlanType = 2, PlanBoxPeriod = 3;
 const QColor KindHighlight(232, 236, 179);
 
 TLevel *nodeLevel(const QTreeWidgetItem *Node)
@@ -247,6 +251,16 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     cbWorkPlan->setToolTip(QStringLiteral("Selected workplan"));
     cbWorkPlan->setMaxVisibleItems(15);
     cbWorkPlan->setMinimumWidth(200);
+    // The drop-down shows a plan's ID, name, plan type and period as four columns; the box its ID.
+    cbWorkPlan->setModel(new QStandardItemModel(0, PlanBoxColumns, cbWorkPlan));
+    auto *planRows = new QTreeView(cbWorkPlan);
+    planRows->setRootIsDecorated(false);
+    planRows->setHeaderHidden(true);
+    planRows->setAllColumnsShowFocus(true);
+    planRows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    planRows->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    planRows->header()->setStretchLastSection(false);
+    cbWorkPlan->setView(planRows);
     edName = new QLineEdit(this);
     edName->setObjectName(QStringLiteral("edName"));
     edName->setReadOnly(true);
@@ -417,7 +431,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     m_popup->setWindowFlags(Qt::Popup);
     m_popup->installEventFilter(this);
     m_popup->Sheet().OnCellClick = [this](TXLSheet *, TXLPoint Cell) { PopupCellClick(Cell); };
-    for (TXLSector sector : {TXLSector::sCols, TXLSector::sRows, TXLSector::sTitle})
+    for (TXLSector sector : {TXLSector::sCols, TXLSector::sRows, TXLSector::sTitle, TXLSector::sClient})
         if (TXLView *view = m_popup->Grid()->View(sector))
             view->installEventFilter(this);
 
@@ -518,13 +532,24 @@ void TFrWorkPlanning::SetCustomer(TCustomer *Customer)
 void TFrWorkPlanning::fillWorkPlanBox()
 {
     QSignalBlocker block(cbWorkPlan);
-    cbWorkPlan->clear();
+    auto *model = static_cast<QStandardItemModel *>(cbWorkPlan->model());
+    model->removeRows(0, model->rowCount());
     TWorkPlanList *plans = m_customer->GetWorkPlanList();
     for (int i = 0; i < plans->GetCount(); ++i) {
         TWorkPlan *p = plans->GetItems(i);
-        cbWorkPlan->addItem(planning::WorkPlanBoxText(*m_customer, *p), QVariant::fromValue(quintptr(p)));
+        QList<QStandardItem *> row;
+        for (const QString &field : planning::WorkPlanBoxFields(*m_customer, *p)) {
+            row << new QStandardItem(field);
+            row.back()->setEditable(false);
+        }
+        row.front()->setData(QVariant::fromValue(quintptr(p)), Qt::UserRole);
+        model->appendRow(row);
     }
     cbWorkPlan->setCurrentIndex(-1);
+    // The drop-down is as wide as its columns, even when the box is narrower.
+    auto *view = static_cast<QTreeView *>(cbWorkPlan->view());
+    view->header()->resizeSections(QHeaderView::ResizeToContents);
+    view->setMinimumWidth(view->header()->length() + 2 * view->frameWidth());
 }
 
 void TFrWorkPlanning::SetWorkPlan(TWorkPlan *Plan)
@@ -569,8 +594,10 @@ void TFrWorkPlanning::cbWorkPlanChange()
         return;
     }
     m_planning->SetWorkPlan(plan);
-    const QString item = cbWorkPlan->currentText();
-    stPeriodType->setText(item.section(QLatin1Char('"'), 5, 5) + QLatin1Char(' ') + item.section(QLatin1Char('"'), 7, 7));
+    const QAbstractItemModel *model = cbWorkPlan->model();
+    const int row = cbWorkPlan->currentIndex();
+    stPeriodType->setText(model->index(row, PlanBoxPlanType).data().toString() + QLatin1Char(' ') +
+                          model->index(row, PlanBoxPeriod).data().toString());
     edName->setText(plan->GetText());
     stTotal->setText(m_planning->FormatTime(plan->GetDispTimeOverall()));
     showTrimRounds();
@@ -1036,6 +1063,10 @@ void TFrWorkPlanning::fillPopup()
         sheet.GetCell(0, 11 + i)->SetColor(legend[i].second);
     }
     sheet.InvalidateSector(TXLSector::sClient);
+    // The grid marks its selection by inverting it, which would hide the colour of the cell just
+    // pressed; the current cell stays for Space.
+    if (TXLView *cells = m_popup->Grid()->View(TXLSector::sClient))
+        cells->ClearSelection();
 }
 
 void TFrWorkPlanning::OpenPopup(TPopupMode Mode)
@@ -1112,6 +1143,12 @@ bool TFrWorkPlanning::eventFilter(QObject *Watched, QEvent *Event)
         auto *key = static_cast<QKeyEvent *>(Event);
         if (key->key() == Qt::Key_Escape && SelectionRunning()) {
             StopSelection();
+            return true;
+        }
+        // Space on the popup's current cell presses it, as a click does.
+        if (auto *view = qobject_cast<TXLView *>(Watched);
+            view && view->Sector() == TXLSector::sClient && key->key() == Qt::Key_Space) {
+            PopupCellClick(view->CurrentCell());
             return true;
         }
         if (Watched == treeLevels) {

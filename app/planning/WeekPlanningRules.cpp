@@ -207,15 +207,21 @@ TColor TaskColour(const TTaskFlags &Flags)
     return Flags.Partly ? ColourLightGreen : clLime;
 }
 
-QString WorkPlanBoxText(TCustomer &Customer, const TWorkPlan &Plan)
+QStringList WorkPlanBoxFields(TCustomer &Customer, const TWorkPlan &Plan)
 {
     const QString planType = QStringLiteral("[%1: %2]")
                                  .arg(TStdFunctions::PlanTypeIndex(Plan.GetPlanType()))
                                  .arg(Customer.GetPlanTypeName(Plan.GetPlanType()));
     const QString period = TStdFunctions::GetPeriodTypeName(&Customer, Plan.GetPeriodType(), false, false, true);
-    const auto quoted = [](const QString &T) { return QLatin1Char('"') + T + QLatin1Char('"'); };
-    return quoted(Plan.GetUserID()) + QLatin1Char(' ') + quoted(Plan.GetText()) + QLatin1Char(' ') + quoted(planType) +
-        QLatin1Char(' ') + quoted(period);
+    return {Plan.GetUserID(), Plan.GetText(), planType, period};
+}
+
+QString WorkPlanBoxText(TCustomer &Customer, const TWorkPlan &Plan)
+{
+    QStringList quoted;
+    for (const QString &field : WorkPlanBoxFields(Customer, Plan))
+        quoted << QLatin1Char('"') + field + QLatin1Char('"');
+    return quoted.join(QLatin1Char(' '));
 }
 
 bool TimeGridShowsPair(int Column, int WorkType)

@@ -9,6 +9,7 @@
 #include "platform/rtl/DateUtils.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,8 @@ class TCleanAndThoDays;
 
 // A plan-box item: the plan's ID, name, "[index: plan-type name]" and period name, each quoted.
 QString WorkPlanBoxText(TCustomer &Customer, const TWorkPlan &Plan);
+// The same four fields unquoted, one per column of a multi-column box.
+QStringList WorkPlanBoxFields(TCustomer &Customer, const TWorkPlan &Plan);
 
 // Colours in the 0x00BBGGRR layout the grids take.
 using TColor = std::int32_t;

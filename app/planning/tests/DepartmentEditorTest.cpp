@@ -5,6 +5,9 @@
 #include "app/planning/FrmDepartment.h"
 #include "app/planning/tests/WorkPlanFixture.h"
 
+#include "app/components/grid/XLGrid.h"
+#include "app/components/grid/XLGrids.h"
+#include "app/components/grid/XLView.h"
 #include "app/masterdata/FraBasisModelSum.h"
 #include "app/shell/DMTimeFormats.h"
 #include "domain/core/PDInterface.h"
@@ -241,6 +244,65 @@ TEST_F(DepartmentEditorTest, DialogPaintsThePeriodsAndSavesThroughTheEditor)
     adding.edID->clear();
     QTest::keyClicks(adding.edID, QStringLiteral("a1"));
     EXPECT_FALSE(adding.btOK->isEnabled());
+}
+
+// The point in the middle of cell (Column, Row) of a sector's view of the cost map.
+QPoint cellCentre(TXLView &View, int Column, int Row)
+{
+    QRect pixels;
+    EXPECT_TRUE(View.CellRectToPixels({Column, Row, Column + 1, Row + 1}, 0, pixels));
+    return pixels.center();
+}
+
+// The titles stand in the grid's own title row and column, and the presses paint through the
+// views' hit tests: a cell, a column title (all its work types), a row title (all its object
+// types) and the corner (every cell).
+TEST_F(DepartmentEditorTest, CostMapTitlesAreTheGridsHeadersAndPressesPaintThroughThem)
+{
+    TFormDepartment dialog;
+    dialog.SetEditMode(TFormMode::fmUpdate);
+    dialog.SetKind(TDepartmentType::dtDepA);
+    dialog.SetCustomer(customer);
+    dialog.ClearFields();
+    dialog.LoadDepartment(a1);
+    dialog.show();
+    dialog.PageControl->setCurrentIndex(1);
+    TXLSheet &sheet = *dialog.XLGridWorkTypes->Sheet();
+    EXPECT_EQ(sheet.ColCount(), 7);
+    EXPECT_EQ(sheet.RowCount(), 11);
+    ASSERT_NE(sheet.FindCell(Floor, -1), nullptr);
+    EXPECT_EQ(sheet.FindCell(Floor, -1)->DisplayText(), QStringLiteral("Floor"));
+    ASSERT_NE(sheet.FindCell(-1, Cleaning), nullptr);
+    EXPECT_EQ(sheet.FindCell(-1, Cleaning)->DisplayText(), QStringLiteral("Cleaning"));
+
+    TXLView &client = *dialog.XLGridWorkTypes->View(TXLSector::sClient);
+    TXLView &columns = *dialog.XLGridWorkTypes->View(TXLSector::sCols);
+    TXLView &rows = *dialog.XLGridWorkTypes->View(TXLSector::sRows);
+    TXLView &corner = *dialog.XLGridWorkTypes->View(TXLSector::sTitle);
+    EXPECT_TRUE(client.SelectionRect().IsEmpty()) << "an inverted selection would hide a cell's group colour";
+    constexpr int Inventory = 1, Technical = 1;
+    dialog.sbX[2]->click();
+    QTest::mousePress(&client, Qt::LeftButton, {}, cellCentre(client, Inventory, Cleaning));
+    EXPECT_EQ(dialog.CellColour(Inventory, Cleaning), TFormDepartment::GroupColour(3));
+    EXPECT_EQ(dialog.CellColour(Floor, Cleaning), TFormDepartment::GroupColour(0));
+    QTest::mouseRelease(&client, Qt::LeftButton, {}, cellCentre(client, Inventory, Cleaning));
+
+    QTest::mousePress(&rows, Qt::LeftButton, {}, cellCentre(rows, 0, Technical));
+    EXPECT_EQ(dialog.CellColour(Floor, Technical), TFormDepartment::GroupColour(3));
+    EXPECT_EQ(dialog.CellColour(Inventory, Technical), TFormDepartment::GroupColour(3));
+    EXPECT_EQ(dialog.CellColour(Floor, Cleaning), TFormDepartment::GroupColour(0));
+    QTest::mouseRelease(&rows, Qt::LeftButton, {}, cellCentre(rows, 0, Technical));
+
+    QTest::mousePress(&columns, Qt::RightButton, {}, cellCentre(columns, Inventory, 0));
+    EXPECT_EQ(dialog.CellColour(Inventory, Cleaning), TFormDepartment::GroupColour(0));
+    EXPECT_EQ(dialog.CellColour(Inventory, Technical), TFormDepartment::GroupColour(0));
+    EXPECT_EQ(dialog.CellColour(Floor, Technical), TFormDepartment::GroupColour(3));
+    QTest::mouseRelease(&columns, Qt::RightButton, {}, cellCentre(columns, Inventory, 0));
+
+    QTest::mousePress(&corner, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(dialog.CellColour(Floor, Cleaning), TFormDepartment::GroupColour(3));
+    EXPECT_EQ(dialog.CellColour(Inventory, Cleaning), TFormDepartment::GroupColour(3));
+    QTest::mouseRelease(&corner, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
 } // namespace

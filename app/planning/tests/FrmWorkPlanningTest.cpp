@@ -1,7 +1,9 @@
 // The area-planning window offscreen on the room customer stored on SQLite: moves through the
 // trees, the right tree after reopening, a reader's window and the work-type popup.
 
+#include "app/components/grid/XLGrid.h"
 #include "app/components/grid/XLGrids.h"
+#include "app/components/grid/XLView.h"
 #include "app/planning/FrmWeekPlanning.h"
 #include "app/planning/FrmWorkPlanning.h"
 #include "app/calc/UCalcWorkPlan.h"
@@ -9,6 +11,7 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QToolButton>
@@ -232,6 +235,68 @@ TEST_F(AreaPlanningWindowTest, PopupRemovesARoomsLastPairsAndClosingTidiesTheRig
     window->OpenPopup(planning::TPopupMode::pmLeftTree);
     window->PopupCellClick({0, 0});
     EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), 0) << "the left tree's popup only shows";
+}
+
+// The plan box lists a plan's fields as columns, not as one quoted line; the box shows the ID.
+TEST_F(AreaPlanningWindowTest, PlanBoxShowsThePlansFieldsAsColumns)
+{
+    open(wp);
+    EXPECT_EQ(window->cbWorkPlan->currentText(), QStringLiteral("WP1"));
+    const QAbstractItemModel &model = *window->cbWorkPlan->model();
+    const int row = window->cbWorkPlan->currentIndex();
+    ASSERT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(model.index(row, 1).data().toString(), QStringLiteral("First plan"));
+    const QString planType = model.index(row, 2).data().toString(), period = model.index(row, 3).data().toString();
+    EXPECT_TRUE(planType.startsWith(QStringLiteral("[0: ")) && planType.endsWith(QLatin1Char(']'))) << planType.toStdString();
+    EXPECT_FALSE(period.isEmpty());
+    for (int c = 0; c < 4; ++c)
+        EXPECT_FALSE(model.index(row, c).data().toString().contains(QLatin1Char('"'))) << c;
+    EXPECT_EQ(window->stPeriodType->text(), planType + QLatin1Char(' ') + period);
+}
+
+// The popup's legend is one line of text per colour; word-wrapped and bottom-aligned, a cell
+// showed only the last word of "Selected tasks.".
+TEST_F(AreaPlanningWindowTest, PopupLegendTextsStayOnOneLine)
+{
+    open(wp);
+    selectLeft({rooms[0]});
+    window->OpenPopup(planning::TPopupMode::pmLeftTree);
+    TXLSheet &sheet = window->Popup()->Sheet();
+    EXPECT_EQ(sheet.GetCell(0, 11)->DisplayText(), QStringLiteral("Free workplan tasks."));
+    TXLView &view = *window->Popup()->Grid()->View(TXLSector::sClient);
+    for (int r = 11; r < 15; ++r) {
+        const TXLCell &cell = *sheet.GetCell(0, r);
+        EXPECT_NE(cell.WrapMode(), TWrapMode::wmWrapWords) << r;
+        QRect pixels;
+        ASSERT_TRUE(view.CellRectToPixels({0, r, cell.Width(), r + 1}, 0, pixels));
+        EXPECT_LE(view.fontMetrics().horizontalAdvance(cell.DisplayText()), pixels.width()) << r;
+    }
+    window->Popup()->hide();
+}
+
+// The grid marks its selection by inverting it: on the popup that hid the colour of the cell
+// just pressed, which is the answer the planner looks for. Space presses the current cell.
+TEST_F(AreaPlanningWindowTest, PopupCellsShowTheirColoursAlsoAfterAPress)
+{
+    open(wp);
+    selectLeft({rooms[0]});
+    window->sbAssignClick();
+    window->SelectRight({rooms[0]});
+    window->OpenPopup(planning::TPopupMode::pmRightTree);
+    TXLView &view = *window->Popup()->Grid()->View(TXLSector::sClient);
+    EXPECT_TRUE(view.SelectionRect().IsEmpty());
+    constexpr int Inventory = 1, Cleaning = 0;
+    QRect pixels;
+    ASSERT_TRUE(view.CellRectToPixels({Inventory, Cleaning, Inventory + 1, Cleaning + 1}, 0, pixels));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, pixels.center());
+    EXPECT_EQ(window->Popup()->Sheet().GetCell(Inventory, Cleaning)->Color(), planning::clWhite);
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), FloorTime);
+    EXPECT_TRUE(view.SelectionRect().IsEmpty());
+    // Space presses the current cell, the one just clicked.
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_EQ(window->Popup()->Sheet().GetCell(Inventory, Cleaning)->Color(), planning::clLime);
+    EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), FloorTime + InventoryTime);
+    window->Popup()->hide();
 }
 
 } // namespace
