@@ -19,19 +19,19 @@ namespace kv {
         KV_ADDREQ_PUBLISH(Class, RejectionCheckPoints), KV_ADDREQ_PUBLISH(Class, RejectionPoint),  \
         KV_ADDREQ_PUBLISH(Class, RejectionType), KV_ADDREQ_PUBLISH(Class, ImpactType),             \
         KV_ADDREQ_PUBLISH(Class, CheckpointsAsAcceptance)
+#define KV_ADDREQ_IDENTITY(Class)                                                                  \
+    KV_QUALITY_STORED_IDENTITY(Class), kv::Published("Comment", &Class::GetComment, &Class::SetComment), \
+        kv::Published("UniqueID", &Class::GetUniqueID, &Class::SetUniqueID)
 using TAR = TAdditionalRequirement;
 using TARI = TAdditionalRequirementInspection;
 KV_IMPLEMENT_CLASS(TAdditionalRequirement, TGridObject, KV_FACTORY(TAdditionalRequirement),
-                   kv::Published("UserID", &TAR::GetUserID, &TAR::SetUserID),
-                   kv::Published("Text", &TAR::GetText, &TAR::SetText),
-                   kv::Published("Comment", &TAR::GetComment, &TAR::SetComment), KV_ADDREQ_PUBLISH_SETTINGS(TAR),
+                   KV_ADDREQ_IDENTITY(TAR), KV_ADDREQ_PUBLISH_SETTINGS(TAR),
                    KV_ADDREQ_PUBLISH(TAR, EnableSampleTaking), KV_ADDREQ_PUBLISH(TAR, AutoFillOut),
                    KV_ADDREQ_PUBLISH(TAR, DefaultValue), KV_ADDREQ_PUBLISH(TAR, InstructionOnFault),
                    KV_ADDREQ_PUBLISH(TAR, Formula))
 KV_IMPLEMENT_CLASS(TAdditionalRequirementList, TBaseList, KV_FACTORY(TAdditionalRequirementList))
 KV_IMPLEMENT_CLASS(TAdditionalRequirementInspection, TBaseObject, KV_FACTORY(TAdditionalRequirementInspection),
-                   kv::Published("UserID", &TARI::GetUserID, &TARI::SetUserID),
-                   kv::Published("Text", &TARI::GetText, &TARI::SetText), KV_ADDREQ_PUBLISH_SETTINGS(TARI),
+                   KV_ADDREQ_IDENTITY(TARI), KV_ADDREQ_PUBLISH_SETTINGS(TARI),
                    KV_ADDREQ_PUBLISH(TARI, ResultValue), KV_ADDREQ_PUBLISH(TARI, ResultStatus),
                    KV_ADDREQ_PUBLISH(TARI, SampleLotNo), kv::PublishedReadOnly("Accepted", &TARI::GetAccepted),
                    kv::PublishedReadOnly("Rejected", &TARI::GetRejected),
@@ -42,6 +42,7 @@ KV_IMPLEMENT_CLASS(TAdditionalRequirementInspection, TBaseObject, KV_FACTORY(TAd
                    kv::PublishedReadOnly("EnteredValueShort", &TARI::GetEnteredValueShort),
                    kv::PublishedReadOnly("EnteredValueLong", &TARI::GetEnteredValueLong))
 KV_IMPLEMENT_CLASS(TAdditionalRequirementInspectionList, TBaseList, KV_FACTORY(TAdditionalRequirementInspectionList))
+#undef KV_ADDREQ_IDENTITY
 #undef KV_ADDREQ_PUBLISH_SETTINGS
 #undef KV_ADDREQ_PUBLISH
 

@@ -9,12 +9,10 @@
 
 namespace kv {
 
-#define KV_NIR_IDENTITY(Class)                                                                     \
-    kv::Published("UserID", &Class::GetUserID, &Class::SetUserID),                                 \
-        kv::Published("Text", &Class::GetText, &Class::SetText)
 #define KV_NIR_PROFILE_IMPURITY(N)                                                                 \
     kv::Published("Impurity" #N, &TNIRHygieneProfile::GetImpurity##N, &TNIRHygieneProfile::SetImpurity##N)
-KV_IMPLEMENT_CLASS(TNIRHygieneProfile, TGridObject, KV_FACTORY(TNIRHygieneProfile), KV_NIR_IDENTITY(TNIRHygieneProfile),
+KV_IMPLEMENT_CLASS(TNIRHygieneProfile, TGridObject, KV_FACTORY(TNIRHygieneProfile),
+                   KV_QUALITY_STORED_IDENTITY(TNIRHygieneProfile),
                    kv::Published("Comment", &TNIRHygieneProfile::GetComment, &TNIRHygieneProfile::SetComment),
                    KV_NIR_PROFILE_IMPURITY(1), KV_NIR_PROFILE_IMPURITY(2), KV_NIR_PROFILE_IMPURITY(3),
                    KV_NIR_PROFILE_IMPURITY(4), KV_NIR_PROFILE_IMPURITY(5),
@@ -41,7 +39,8 @@ using TINR = TInspectedNIRRiscPoint;
         kv::PublishedReadOnly("Impurity" #N "Accepted", &TINR::GetImpurity##N##Accepted),          \
         kv::PublishedReadOnly("Impurity" #N "Rejected", &TINR::GetImpurity##N##Rejected),          \
         kv::PublishedReadOnly("Impurity" #N "Active", &TINR::GetImpurity##N##Active)
-KV_IMPLEMENT_CLASS(TInspectedNIRRiscPoint, TBaseObject, KV_FACTORY(TInspectedNIRRiscPoint), KV_NIR_IDENTITY(TINR),
+KV_IMPLEMENT_CLASS(TInspectedNIRRiscPoint, TBaseObject, KV_FACTORY(TInspectedNIRRiscPoint), KV_QUALITY_STORED_IDENTITY(TINR),
+                   kv::Published("UniqueID", &TINR::GetUniqueID, &TINR::SetUniqueID),
                    KV_NIR_SCORE(1), KV_NIR_SCORE(2), KV_NIR_SCORE(3), KV_NIR_SCORE(4), KV_NIR_SCORE(5),
                    KV_NIR_JUDGED(1), KV_NIR_JUDGED(2), KV_NIR_JUDGED(3), KV_NIR_JUDGED(4), KV_NIR_JUDGED(5),
                    kv::PublishedReadOnly("Accepted", &TINR::GetAccepted),
@@ -49,7 +48,6 @@ KV_IMPLEMENT_CLASS(TInspectedNIRRiscPoint, TBaseObject, KV_FACTORY(TInspectedNIR
 #undef KV_NIR_JUDGED
 #undef KV_NIR_SCORE
 KV_IMPLEMENT_CLASS(TInspectedNIRRiscPointList, TBaseList, KV_FACTORY(TInspectedNIRRiscPointList))
-#undef KV_NIR_IDENTITY
 
 namespace {
 

@@ -3,9 +3,7 @@
 namespace kv {
 
 #define KV_NIR_IDENTITY(Class)                                                                     \
-    kv::Published("UserID", &Class::GetUserID, &Class::SetUserID),                                 \
-        kv::Published("Text", &Class::GetText, &Class::SetText),                                   \
-        kv::Published("Comment", &Class::GetComment, &Class::SetComment)
+    KV_QUALITY_STORED_IDENTITY(Class), kv::Published("Comment", &Class::GetComment, &Class::SetComment)
 KV_IMPLEMENT_CLASS(TNIRImpurity, TBaseObject, KV_FACTORY(TNIRImpurity), KV_NIR_IDENTITY(TNIRImpurity),
                    kv::Published("ShortName", &TNIRImpurity::GetShortName, &TNIRImpurity::SetShortName))
 KV_IMPLEMENT_CLASS(TNIRRiscPoint, TBaseObject, KV_FACTORY(TNIRRiscPoint), KV_NIR_IDENTITY(TNIRRiscPoint))

@@ -6,34 +6,36 @@
 
 namespace kv {
 
-class TAdditionalRequirementProxy : public TProxyObject {
+// A table whose first column is the row's key and whose second is its owner's key: the hooks move
+// the two keys, every other column moves by the property of its name.
+class TOwnedRowProxy : public TProxyObject {
+    KV_CLASS(TOwnedRowProxy)
+public:
+    using TProxyObject::TProxyObject;
+    QString GetUserIDName() override { return QStringLiteral("ID"); }
+    void GetValues(TCustomPersistent *Obj) override;
+    void SetValues(TCustomPersistent *Obj) override;
+};
+
+class TAdditionalRequirementProxy : public TOwnedRowProxy {
     KV_CLASS(TAdditionalRequirementProxy)
 public:
-    using TProxyObject::TProxyObject;
-    QString GetUserIDName() override { return QStringLiteral("ID"); }
+    using TOwnedRowProxy::TOwnedRowProxy;
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    void SetValues(TCustomPersistent *Obj) override;
 };
 
-class TAdditionalRequirementInspectionProxy : public TProxyObject {
+class TAdditionalRequirementInspectionProxy : public TOwnedRowProxy {
     KV_CLASS(TAdditionalRequirementInspectionProxy)
 public:
-    using TProxyObject::TProxyObject;
-    QString GetUserIDName() override { return QStringLiteral("ID"); }
+    using TOwnedRowProxy::TOwnedRowProxy;
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    void SetValues(TCustomPersistent *Obj) override;
 };
 
-class TInspectedNIRRiscPointProxy : public TProxyObject {
+class TInspectedNIRRiscPointProxy : public TOwnedRowProxy {
     KV_CLASS(TInspectedNIRRiscPointProxy)
 public:
-    using TProxyObject::TProxyObject;
-    QString GetUserIDName() override { return QStringLiteral("ID"); }
+    using TOwnedRowProxy::TOwnedRowProxy;
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    void SetValues(TCustomPersistent *Obj) override;
 };
 
 } // namespace kv

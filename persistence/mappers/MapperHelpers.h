@@ -65,6 +65,44 @@ inline void StoreOwnKey(TProxyObject &M, const TCustomPersistent *Obj)
         M.Attributes().AttByName(QStringLiteral("IDX"))->SetAsInteger(o->GetOID());
 }
 
+// The hooks of a table whose columns other than its keys move by property: the row's key (the
+// first column, IDX) read into the OID, the owner key in Column giving an owner-less object its
+// owner, and the owner's OID (-1 without owner) written into Column. The reads raise as
+// "Error writing …" of the mapper.
+inline void LoadOwnKey(TProxyObject &M, TBaseObject &Obj)
+{
+    GuardedMapperCall(M, "Error writing ", [&] { M.SetOID(&Obj, M.Attributes().GetItem(0)->GetValue()); });
+}
+inline void LoadOwnerKey(TProxyObject &M, TBaseObject &Obj, int Column)
+{
+    GuardedMapperCall(M, "Error writing ", [&] { M.GetOwner(&Obj, M.Attributes().GetItem(Column)->GetAsInteger()); });
+}
+inline void StoreOwnerKey(TProxyObject &M, const TBaseObject &Obj, int Column)
+{
+    M.Attributes().GetItem(Column)->SetAsInteger(OwnerOIDOrNone(Obj));
+}
+
+// Moves a row whose key (IDX) is the first column and whose owner key is in OwnerColumn: the two
+// keys by hand (the owner before the values), every other column by the property of its name.
+inline void LoadOwnedRow(TProxyObject &M, TCustomPersistent *Obj, int OwnerColumn)
+{
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    if (!o)
+        return;
+    LoadOwnKey(M, *o);
+    LoadOwnerKey(M, *o, OwnerColumn);
+    M.TProxyObject::GetValues(Obj);
+}
+inline void StoreOwnedRow(TProxyObject &M, TCustomPersistent *Obj, int OwnerColumn)
+{
+    auto *o = dynamic_cast<TBaseObject *>(Obj);
+    if (!o)
+        return;
+    M.TProxyObject::SetValues(Obj);
+    StoreOwnKey(M, Obj);
+    StoreOwnerKey(M, *o, OwnerColumn);
+}
+
 // The "ID" key column's value as the OID after a write (tables whose key is named ID).
 inline void KeyToOID(TProxyObject &M, TCustomPersistent *Obj)
 {

@@ -60,25 +60,12 @@ void declareSetID(TProxyObject &M, TAttributeList &a, int IDColumn)
     M.SetIndexName(bySet->Name);
 }
 
-enum IdentityColumn { iIDX, iID, iName };
-enum ImpurityColumn { mShortName = iName + 1, mComment, mSetID };
-enum RiscPointColumn { pComment = iName + 1, pSetID };
-enum ProfileColumn { hComment = iName + 1, hImpurity1, hSetID = hImpurity1 + TNIRHygieneProfile::ImpurityCount };
-enum RelationColumn { lIDX, lOwnerIDX, lUserID, lMax1 };
-
-void readIdentity(TProxyObject &M, const TAttributeList &a, TBaseObject &Obj)
-{
-    M.SetOID(&Obj, a.GetItem(iIDX)->GetValue());
-    Obj.SetUserIDEx(a.GetItem(iID)->GetAsString());
-    Obj.SetTextEx(a.GetItem(iName)->GetAsString());
-}
-
-void writeIdentity(TAttributeList &a, const TBaseObject &Obj)
-{
-    a.GetItem(iIDX)->SetAsInteger(Obj.GetOID());
-    a.GetItem(iID)->SetAsString(Obj.GetUserIDEx());
-    a.GetItem(iName)->SetAsString(Obj.GetText());
-}
+// The columns the hooks move; the others move by the property of their name.
+enum IdentityColumn { iID = 1, iName };
+enum ImpurityColumn { mSetID = iName + 3 };
+enum RiscPointColumn { pSetID = iName + 2 };
+enum ProfileColumn { hImpurity1 = iName + 2, hSetID = hImpurity1 + TNIRHygieneProfile::ImpurityCount };
+enum RelationColumn { lOwnerIDX = 1, lUserID };
 
 } // namespace
 
@@ -136,33 +123,9 @@ void TNIRImputityProxy::SetProperties()
     declareSetID(*this, a, iID);
 }
 
-void TNIRImputityProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *i = dynamic_cast<TNIRImpurity *>(Obj);
-    if (!i)
-        return;
-    const TAttributeList &a = Attributes();
-    GuardedMapperCall(*this, "Error writing ", [&] {
-        readIdentity(*this, a, *i);
-        i->SetShortName(a.GetItem(mShortName)->GetAsString());
-        i->SetComment(a.GetItem(mComment)->GetAsString());
-        GetOwner(i, a.GetItem(mSetID)->GetAsInteger());
-    });
-}
+void TNIRImputityProxy::GetValues(TCustomPersistent *Obj) { LoadOwnedRow(*this, Obj, mSetID); }
 
-void TNIRImputityProxy::SetValues(TCustomPersistent *Obj)
-{
-    auto *i = dynamic_cast<TNIRImpurity *>(Obj);
-    if (!i)
-        return;
-    TAttributeList &a = Attributes();
-    GuardedMapperCall(*this, "Error reading ", [&] {
-        writeIdentity(a, *i);
-        a.GetItem(mShortName)->SetAsString(i->GetShortName());
-        a.GetItem(mComment)->SetAsString(i->GetComment());
-        a.GetItem(mSetID)->SetAsInteger(OwnerOIDOrNone(*i));
-    });
-}
+void TNIRImputityProxy::SetValues(TCustomPersistent *Obj) { StoreOwnedRow(*this, Obj, mSetID); }
 
 // ---- risk points --------------------------------------------------------------------------------------
 
@@ -176,31 +139,9 @@ void TNIRRiscPointProxy::SetProperties()
     declareSetID(*this, a, iID);
 }
 
-void TNIRRiscPointProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *p = dynamic_cast<TNIRRiscPoint *>(Obj);
-    if (!p)
-        return;
-    const TAttributeList &a = Attributes();
-    GuardedMapperCall(*this, "Error writing ", [&] {
-        readIdentity(*this, a, *p);
-        p->SetComment(a.GetItem(pComment)->GetAsString());
-        GetOwner(p, a.GetItem(pSetID)->GetAsInteger());
-    });
-}
+void TNIRRiscPointProxy::GetValues(TCustomPersistent *Obj) { LoadOwnedRow(*this, Obj, pSetID); }
 
-void TNIRRiscPointProxy::SetValues(TCustomPersistent *Obj)
-{
-    auto *p = dynamic_cast<TNIRRiscPoint *>(Obj);
-    if (!p)
-        return;
-    TAttributeList &a = Attributes();
-    GuardedMapperCall(*this, "Error reading ", [&] {
-        writeIdentity(a, *p);
-        a.GetItem(pComment)->SetAsString(p->GetComment());
-        a.GetItem(pSetID)->SetAsInteger(OwnerOIDOrNone(*p));
-    });
-}
+void TNIRRiscPointProxy::SetValues(TCustomPersistent *Obj) { StoreOwnedRow(*this, Obj, pSetID); }
 
 // ---- hygiene profiles ---------------------------------------------------------------------------------
 
@@ -211,40 +152,38 @@ void TNIRHygieneProfileProxy::SetProperties()
     TAttributeList &a = Attributes();
     declareIdentity(a);
     a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    // The impurities are stored by user ID and load as placeholders: moved by the hooks, not as
+    // references.
     for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
-        a.AddAttribute(QStringLiteral("Impurity%1").arg(n), F::ftString, 12);
+        a.GetItem(a.AddAttribute(QStringLiteral("Impurity%1").arg(n), F::ftString, 12))->SetPropertyName(QString());
     declareSetID(*this, a, iID);
 }
 
 void TNIRHygieneProfileProxy::GetValues(TCustomPersistent *Obj)
 {
+    LoadOwnedRow(*this, Obj, hSetID);
     auto *h = dynamic_cast<TNIRHygieneProfile *>(Obj);
     if (!h)
         return;
     const TAttributeList &a = Attributes();
     GuardedMapperCall(*this, "Error writing ", [&] {
-        readIdentity(*this, a, *h);
-        h->SetComment(a.GetItem(hComment)->GetAsString());
         // An empty column leaves the impurity as it was.
         for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
             if (const QString id = a.GetItem(hImpurity1 + n - 1)->GetAsString(); !id.isEmpty())
                 h->LoadImpurityID(n, id);
-        GetOwner(h, a.GetItem(hSetID)->GetAsInteger());
     });
 }
 
 void TNIRHygieneProfileProxy::SetValues(TCustomPersistent *Obj)
 {
+    StoreOwnedRow(*this, Obj, hSetID);
     auto *h = dynamic_cast<TNIRHygieneProfile *>(Obj);
     if (!h)
         return;
     TAttributeList &a = Attributes();
     GuardedMapperCall(*this, "Error reading ", [&] {
-        writeIdentity(a, *h);
-        a.GetItem(hComment)->SetAsString(h->GetComment());
         for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
             a.GetItem(hImpurity1 + n - 1)->SetAsString(h->ImpurityID(n));
-        a.GetItem(hSetID)->SetAsInteger(OwnerOIDOrNone(*h));
     });
 }
 
@@ -272,16 +211,14 @@ void TNIRProfileRelProxy::GetValues(TCustomPersistent *Obj)
     auto *r = dynamic_cast<TNIRProfileRel *>(Obj);
     if (!r)
         return;
-    const TAttributeList &a = Attributes();
+    LoadOwnKey(*this, *r);
     GuardedMapperCall(*this, "Error writing ", [&] {
-        SetOID(r, a.GetItem(lIDX)->GetValue());
-        if (const QString id = a.GetItem(lUserID)->GetAsString(); !id.isEmpty()) {
+        if (const QString id = Attributes().GetItem(lUserID)->GetAsString(); !id.isEmpty()) {
             r->SetUserIDEx(id);
             r->LoadRiscPointID(id);
         }
-        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
-            r->SetImpurityMaxChecked(n, a.GetItem(lMax1 + n - 1)->GetAsInteger());
     });
+    TProxyObject::GetValues(Obj); // the maxima
 }
 
 void TNIRProfileRelProxy::SetValues(TCustomPersistent *Obj)
@@ -289,16 +226,14 @@ void TNIRProfileRelProxy::SetValues(TCustomPersistent *Obj)
     auto *r = dynamic_cast<TNIRProfileRel *>(Obj);
     if (!r)
         return;
-    TAttributeList &a = Attributes();
+    TProxyObject::SetValues(Obj);
+    StoreOwnKey(*this, Obj);
+    StoreOwnerKey(*this, *r, lOwnerIDX);
+    // The point may have been looked up by its user ID and not read yet: its stored user ID is
+    // asked for (which reads it), else the row would lose the link.
     GuardedMapperCall(*this, "Error reading ", [&] {
-        a.GetItem(lIDX)->SetAsInteger(r->GetOID());
-        a.GetItem(lOwnerIDX)->SetAsInteger(OwnerOIDOrNone(*r));
-        // The point may have been looked up by its user ID and not read yet: its stored user ID is
-        // asked for (which reads it), else the row would lose the link.
         const TBaseObject *point = r->RiscPointRef();
-        a.GetItem(lUserID)->SetAsString(point && !point->GetEmptyInstance() ? point->GetUserID() : QString());
-        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
-            a.GetItem(lMax1 + n - 1)->SetAsInteger(r->GetImpurityMax(n));
+        Attributes().GetItem(lUserID)->SetAsString(point && !point->GetEmptyInstance() ? point->GetUserID() : QString());
     });
 }
 

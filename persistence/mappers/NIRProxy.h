@@ -1,8 +1,9 @@
 #pragma once
 // The mappers of the NIR catalogue: impurities, risk points, hygiene profiles and profile relations,
 // each in two tables of the same columns, the basis set's library ("NIR...") and an inspection's
-// copy ("QCNIR..."). One base per kind declares the columns and moves the values; its two twins
-// name only their classes and table, so the exact class of an object chooses its table.
+// copy ("QCNIR..."). One base per kind declares the columns and hooks the keys and references
+// (the other columns move by property); its two twins name only their classes and table, so the
+// exact class of an object chooses its table.
 
 #include "persistence/mapping/ProxyVariants.h"
 

@@ -266,6 +266,25 @@ TEST_P(LibraryTablesTest, AnUnknownUnitKindReadsAsUnitBasedAndIsWrittenSo)
     EXPECT_EQ(row("Objects", glassOID, "UnitType").toInt(), 0);
 }
 
+// The key is read through the published setter, which registers it: an object read from an
+// exchange line is found again by its user ID before it is stored (as the lines after it look it up).
+TEST_P(LibraryTablesTest, AnObjectReadFromItsLineIsFoundByItsUserIDBeforeItIsStored)
+{
+    auto *set = newSet<TWallObjectSet>(TWallObjectSet::StaticClassInfo(), "W");
+    TCustomObject *tile = set->GetObjectList()->Add(TWallObject::StaticClassInfo());
+    tile->SetUserID("TILE");
+    tile->SetText("Tiles");
+    db.List->Update(nullptr);
+    TProxyObject &objects = db.MapperOf(TWallObject::StaticClassInfo());
+    const QString line = objects.ExportObject(tile).section(QLatin1Char(' '), 1);
+
+    auto *imported = static_cast<TCustomObject *>(objects.CreateInstance(0));
+    imported->SetOwner(set);
+    objects.ImportObject(imported, QString(line).replace(QStringLiteral("TILE"), QStringLiteral("SLATE")));
+    EXPECT_EQ(imported->GetUserIDEx(), QStringLiteral("SLATE"));
+    EXPECT_EQ(objects.FindAssociation(QStringLiteral("SLATE"), set), imported);
+}
+
 TEST_P(LibraryTablesTest, ObjectKindComesFromItsListElseFromItsClass)
 {
     // An object in no list keeps its kind (it would otherwise reload as an inventory object).
