@@ -222,6 +222,10 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     bar->addWidget(details);
     connect(details, &QToolButton::clicked, this, &TTimeCostViews::DetailsClicked);
     m_details = details;
+    // The sums, work type, period and area switches on a line of their own: one line would cut
+    // the buttons' captions on the page's width.
+    bar = new QHBoxLayout;
+    layout->addLayout(bar);
     auto *sumGroup = new QButtonGroup(this);
     m_totals = button(Panel, bar, "sbTotalDetails", "Totals", sumGroup);
     m_totals->setChecked(true);

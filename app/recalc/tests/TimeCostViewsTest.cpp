@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QAction>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QComboBox>
@@ -805,6 +806,13 @@ TEST_F(TimeCostViews, TheKeyInformationNotebookHoldsItsFiguresReadablyOnEveryPag
                           }
                       }
                   }
+                  // The Details page's switches keep their captions whole.
+                  Form.PageControl_Properties()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_TimeCost")));
+                  settle();
+                  QWidget *details = Form.findChild<QWidget *>(QStringLiteral("sbTimeCostDetails"))->parentWidget();
+                  for (auto *b : details->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+                      if (b->isVisible())
+                          EXPECT_GE(b->width(), b->sizeHint().width()) << qPrintable(b->objectName());
               }),
               0);
 }
