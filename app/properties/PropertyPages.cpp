@@ -206,6 +206,12 @@ template <typename W> W *make(QWidget *Parent, const QString &Name, const QRect 
     return w;
 }
 
+// The time and cost notebook on the pages, and its captions over the columns of the own and
+// total figures, in the strip the notebook's pages leave free at their top (their grids give
+// the header columns 62 + 28 pixels, spaced by 4).
+constexpr int kTimeCostTop = 140, kTimeCostLeft = 340;
+constexpr int kCaptionTop = kTimeCostTop + 1, kOwnCaptionLeft = kTimeCostLeft + 98, kTotalCaptionLeft = kTimeCostLeft + 159;
+
 // Moves a control onto Parent at its place.
 void put(QWidget *Control, QWidget *Parent, int Top, int Left = -1, int Width = -1)
 {
@@ -421,7 +427,8 @@ void TPropertyPages::buildSharedControls()
     text("edQualProfTxt", 115, 180);
     grid("gbHygienicRoomType", 108);
     text("edHygienicRoomType", 115, 180);
-    text("edHygienicLevel", 300, 60);
+    // A whole number; narrow enough to leave the time and cost notebook free.
+    text("edHygienicLevel", 300, 36);
     grid("cbWinFreqID", 108);
     text("KeyInfo_Win_Name", 115, 222);
     for (int n = 1; n <= 3; ++n) {
@@ -434,10 +441,14 @@ void TPropertyPages::buildSharedControls()
         make<QLineEdit>(keyInfo, QStringLiteral("KeyInfo_AltPgmP") + i, QRect(left, 0, 80, 22));
         make<QToolButton>(keyInfo, QStringLiteral("sbtnAltProgPeriod") + i, QRect(left + 82, 0, 20, 22));
     }
-    auto *notebook = make<QStackedWidget>(keyInfo, QStringLiteral("Notebook_TimeCost2"), QRect(340, 140, 210, 100));
+    // Room for the captions, a header row and six rows of figures (a period's normal and trim
+    // rows, or the periodic times above their costs).
+    auto *notebook = make<QStackedWidget>(keyInfo, QStringLiteral("Notebook_TimeCost2"),
+                                          QRect(kTimeCostLeft, kTimeCostTop, 216, 212));
     notebook->addWidget(new QWidget(notebook));
-    make<QLabel>(keyInfo, QStringLiteral("lbOwnTime"), QRect(340, 244, 100, 16))->setText(QStringLiteral("Own"));
-    make<QLabel>(keyInfo, QStringLiteral("lbTotalTime"), QRect(450, 244, 100, 16))->setText(QStringLiteral("Total"));
+    make<QLabel>(keyInfo, QStringLiteral("lbOwnTime"), QRect(kOwnCaptionLeft, kCaptionTop, 57, 16))->setText(QStringLiteral("Own"));
+    make<QLabel>(keyInfo, QStringLiteral("lbTotalTime"), QRect(kTotalCaptionLeft, kCaptionTop, 57, 16))
+        ->setText(QStringLiteral("Total"));
 }
 
 void TPropertyPages::PlaceSharedControls(QWidget *Page)
@@ -457,9 +468,9 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         }
     };
     const auto timeCost = [&](QWidget *Panel) {
-        put(c("Notebook_TimeCost2"), Panel, 140, 340);
-        put(c("lbOwnTime"), Panel, 244, 340);
-        put(c("lbTotalTime"), Panel, 244, 450);
+        put(c("Notebook_TimeCost2"), Panel, kTimeCostTop, kTimeCostLeft);
+        put(c("lbOwnTime"), Panel, kCaptionTop, kOwnCaptionLeft);
+        put(c("lbTotalTime"), Panel, kCaptionTop, kTotalCaptionLeft);
     };
     const auto topOf = [&](const char *Name) { return c(Name) ? c(Name)->y() : 0; };
     if (name == QLatin1String("TabSheet_KeyInfo")) {

@@ -135,6 +135,10 @@ constexpr const char *kPeriodicNames[3] = {"Periodic 1", "Periodic 2", "Spring"}
 
 // The key information's own figures, then the total ones, of the pages' grids.
 constexpr int kOwnColumn = kFirstFigureColumn, kTotalColumn = kFirstFigureColumn + 1;
+// The key information's grids: the strip of the captions above them, the widths of the period
+// and trim header columns, the spacing, and the rows below the header (periods 1 to 3 with trim
+// and sum; periodic times and costs).
+constexpr int kKeyCaptionHeight = 18, kKeyPeriodWidth = 62, kKeyTrimWidth = 28, kKeySpacing = 4, kKeyRows = 10;
 
 } // namespace
 
@@ -218,6 +222,10 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     bar->addWidget(details);
     connect(details, &QToolButton::clicked, this, &TTimeCostViews::DetailsClicked);
     m_details = details;
+    // The sums, work type, period and area switches on a line of their own: one line would cut
+    // the buttons' captions on the page's width.
+    bar = new QHBoxLayout;
+    layout->addLayout(bar);
     auto *sumGroup = new QButtonGroup(this);
     m_totals = button(Panel, bar, "sbTotalDetails", "Totals", sumGroup);
     m_totals->setChecked(true);
@@ -310,9 +318,21 @@ void TTimeCostViews::buildKeyInformation()
     for (int p = 0; p < 3; ++p) {
         QWidget *page = notebook->widget(p);
         page->setObjectName(QLatin1String(pages[p]));
-        grids[std::size_t(p)] = new QGridLayout(page);
-        grids[std::size_t(p)]->setContentsMargins(0, 0, 0, 0);
+        QGridLayout *grid = new QGridLayout(page);
+        // The top strip carries the captions "Own" and "Total", which the pages place over it.
+        grid->setContentsMargins(0, kKeyCaptionHeight, 0, 0);
+        grid->setSpacing(kKeySpacing);
+        // The header columns keep their width on every page, so the own and total figures stand
+        // under the captions "Own" and "Total" whichever page shows.
+        grid->setColumnMinimumWidth(0, kKeyPeriodWidth);
+        grid->setColumnMinimumWidth(1, kKeyTrimWidth);
+        grid->setColumnStretch(kOwnColumn, 1);
+        grid->setColumnStretch(kTotalColumn, 1);
+        grid->setRowStretch(kKeyRows, 1);
+        grids[std::size_t(p)] = grid;
     }
+    // Own and total side by side; the periodic page holds its times above its costs, as the
+    // Details page does, since four figures in a row would not be readable in the notebook.
     for (const TColumnName &c : kColumns) {
         const bool periodic = isPeriodic(c.Column);
         const int row = 1 + (periodic ? c.Column - pcPeriodic1 : c.Column);
@@ -320,11 +340,11 @@ void TTimeCostViews::buildKeyInformation()
         QWidget *costPage = notebook->widget(periodic ? 2 : 1);
         QGridLayout *time = grids[periodic ? 2 : 0];
         QGridLayout *cost = grids[periodic ? 2 : 1];
-        const int costColumn = periodic ? kTotalColumn + 1 : kOwnColumn;
+        const int costRow = periodic ? row + 3 : row;
         m_ownTimes[c.Column] = display<TZVRShowTime>(timePage, time, keyName("stTime", c, false), row, kOwnColumn);
         m_totalTimes[c.Column] = display<TZVRShowTime>(timePage, time, keyName("stTime", c, true), row, kTotalColumn);
-        m_ownCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, false), row, costColumn);
-        m_totalCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, true), row, costColumn + 1);
+        m_ownCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, false), costRow, kOwnColumn);
+        m_totalCosts[c.Column] = display<TZVRShowCost>(costPage, cost, keyName("ceCost", c, true), costRow, kTotalColumn);
     }
     const auto caption = [&](const QString &Name, const QString &Text) {
         auto *label = m_form.findChild<QLabel *>(Name);
@@ -539,6 +559,7 @@ void TTimeCostViews::buildHeaders()
     periodic(gridOf(m_notebook, 2), m_notebook->widget(2), 4);
     periodic(gridOf(m_notebook, 5), m_notebook->widget(5), 1);
     periodic(gridOf(m_levelSums, 2), m_levelSums->widget(2), 1);
+    periodic(gridOf(m_levelSums, 2), m_levelSums->widget(2), 4);
 
     // The shown time period's headers, captioned by the main window after the time formats; a
     // press steps the period.
@@ -565,6 +586,21 @@ void TTimeCostViews::buildHeaders()
     periods->setObjectName(QStringLiteral("btPeriodSelection2"));
     periods->setText(QStringLiteral("..."));
     gridOf(m_levelSums, 0)->addWidget(periods, 0, 1);
+    // A long period name is cut rather than pushing the figures out of line with their captions.
+    for (int p = 0; p < 3; ++p) {
+        QGridLayout *grid = gridOf(m_levelSums, p);
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            QWidget *w = grid->itemAt(i)->widget();
+            if (!w || column > 1)
+                continue;
+            const int width = column + columns > 1 && column == 0 ? kKeyPeriodWidth + kKeySpacing + kKeyTrimWidth
+                              : column == 0                      ? kKeyPeriodWidth
+                                                                 : kKeyTrimWidth;
+            w->setMaximumWidth(width);
+        }
+    }
     connect(periods, &QToolButton::clicked, this, [] {
         if (TDMTimeFormats *formats = DMTimeFormats(); formats && formats->pmShowTimePeriod2())
             formats->pmShowTimePeriod2()->popup(QCursor::pos());

@@ -9,6 +9,7 @@
 #include "app/components/values/NumEdit.h"
 #include "app/components/values/ShowValue.h"
 #include "app/shell/DMTimeFormats.h"
+#include "app/shell/Messages.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "app/properties/PropertyPages.h"
@@ -26,9 +27,12 @@
 
 #include <QCheckBox>
 #include <QAction>
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QComboBox>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -716,6 +720,140 @@ TEST_F(TimeCostViews, TheRepresentationSheetShowsTheRoomAndOpensItsCarryingPlans
                   EXPECT_FALSE(sheet.FindCell(0, 0)->AsBoolean()) << "no floor total";
                   EXPECT_TRUE(inventory->Hint().isEmpty());
                   EXPECT_EQ(inventory->Color(), 0xC8FFFF);
+              }),
+              0);
+}
+
+// The key information's small notebook on every page it moves to, with the figures apart from
+// their trim and added to it: each display stands inside the notebook at its full height with
+// its text in view, under its caption, and nothing else on the page covers the notebook.
+TEST_F(TimeCostViews, TheKeyInformationNotebookHoldsItsFiguresReadablyOnEveryPage)
+{
+    installDoors = [](TMainForm &Form) {
+        InstallPropertyPages(Form);
+        InstallRecalcViews(Form);
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prepare(Form);
+                  select(Form, {fixture.Rooms[0]});
+                  Form.resize(1280, 900);
+                  Form.show();
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Properties")));
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  auto *book = Form.findChild<QStackedWidget *>(QStringLiteral("Notebook_TimeCost2"));
+                  auto *own = Form.findChild<QLabel *>(QStringLiteral("lbOwnTime"));
+                  auto *total = Form.findChild<QLabel *>(QStringLiteral("lbTotalTime"));
+                  ASSERT_TRUE(book && own && total);
+                  const std::pair<const char *, const char *> pages[] = {
+                      {"TabSheet_KeyInfo", "Panel_KeyInfo"},         {"TabSheet_SecondaryInfo", "Panel_SecondaryInfo"},
+                      {"TabSheet_FloorAndMethods", "Panel_FloorAndMethods"}, {"TabSheet_ServiceProfile", "Panel_ServiceProfile"},
+                      {"TabSheet_Quality", "Panel_Quality"},         {"TabSheet_Other", "Panel_Other"},
+                      {"TabSheet_Departments", "Panel_Departments"}, {"TabSheet_Personnel2", "Panel_Personnel"}};
+                  const auto settle = [] {
+                      for (int i = 0; i < 3; ++i)
+                          QCoreApplication::processEvents();
+                  };
+                  for (const auto &[pageName, panelName] : pages) {
+                      Form.PageControl_Properties()->setCurrentWidget(Form.Page(QLatin1String(pageName)));
+                      settle();
+                      QWidget *panel = book->parentWidget();
+                      ASSERT_EQ(panel ? panel->objectName() : QString(), QLatin1String(panelName));
+                      ASSERT_TRUE(panel->isVisible()) << pageName;
+                      EXPECT_TRUE(panel->rect().contains(book->geometry())) << pageName;
+                      // No control of the page lies over the notebook; its captions stand in
+                      // front of it, in the strip above the figures.
+                      for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                          const bool container = w->metaObject() == &QWidget::staticMetaObject;
+                          if (w == book || w == own || w == total || !w->isVisible() || container
+                              || qobject_cast<QAbstractItemView *>(w))
+                              continue;
+                          EXPECT_FALSE(w->geometry().intersects(book->geometry()))
+                              << pageName << ": " << qPrintable(w->objectName());
+                      }
+                      for (QLabel *caption : {own, total}) {
+                          EXPECT_TRUE(caption->isVisible()) << pageName;
+                          EXPECT_TRUE(book->geometry().contains(caption->geometry())) << pageName;
+                          EXPECT_EQ(panel->childAt(caption->geometry().center()), caption) << pageName;
+                      }
+                      for (const bool apart : {false, true}) {
+                          views.ShowTrimTimeCosts(apart);
+                          for (int p = 0; p < book->count(); ++p) {
+                              book->setCurrentIndex(p);
+                              settle();
+                              int shown = 0;
+                              for (auto *display : book->widget(p)->findChildren<QLineEdit *>()) {
+                                  if (display->isHidden())
+                                      continue;
+                                  ++shown;
+                                  const QString where = QStringLiteral("%1 %2 page %3 %4")
+                                                            .arg(QLatin1String(pageName), display->objectName())
+                                                            .arg(p)
+                                                            .arg(apart ? QStringLiteral("apart") : QStringLiteral("added"));
+                                  EXPECT_TRUE(display->isVisible()) << qPrintable(where);
+                                  const QRect at(display->mapTo(book, QPoint(0, 0)), display->size());
+                                  EXPECT_TRUE(book->rect().contains(at)) << qPrintable(where);
+                                  EXPECT_GE(display->height(), display->sizeHint().height()) << qPrintable(where);
+                                  const int needed = display->fontMetrics().horizontalAdvance(QStringLiteral("0000.00"));
+                                  EXPECT_GE(display->width(), needed) << qPrintable(where);
+                                  // Under its caption, which starts over the display.
+                                  QLabel *caption = display->objectName().contains(QLatin1String("Total")) ? total : own;
+                                  const QRect onPanel(display->mapTo(panel, QPoint(0, 0)), display->size());
+                                  EXPECT_GE(caption->x(), onPanel.left()) << qPrintable(where);
+                                  EXPECT_LT(caption->x(), onPanel.left() + onPanel.width() / 2) << qPrintable(where);
+                                  EXPECT_LE(caption->geometry().bottom(), onPanel.top()) << qPrintable(where);
+                              }
+                              EXPECT_EQ(shown, p == 2 ? 12 : apart ? 12 : 6) << pageName << " page " << p;
+                          }
+                      }
+                  }
+                  // The Details page's switches keep their captions whole.
+                  Form.PageControl_Properties()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_TimeCost")));
+                  settle();
+                  QWidget *details = Form.findChild<QWidget *>(QStringLiteral("sbTimeCostDetails"))->parentWidget();
+                  for (auto *b : details->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+                      if (b->isVisible())
+                          EXPECT_GE(b->width(), b->sizeHint().width()) << qPrintable(b->objectName());
+              }),
+              0);
+}
+
+// The status bar's panel 4 during a refresh of the marked levels' sums: the refresh's text reaches
+// it, and afterwards it is empty and the loading animation stopped, for one level and for several.
+TEST_F(TimeCostViews, TheAccumulationsStatusTextIsClearedAfterTheRefresh)
+{
+    // Forwards to the program's message window and notes panel 4 after every post.
+    struct TPanelWatch : IStatusSink {
+        explicit TPanelWatch(TMainForm &Form) : Form(Form) {}
+        void PostStatus(int Kind, const QString &Text, int Target) override
+        {
+            Messages.PostStatus(Kind, Text, Target);
+            Seen << Form.StatusBar()->PanelText(4);
+        }
+        TMainForm &Form;
+        TMessages Messages;
+        QStringList Seen;
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prepare(Form);
+                  Form.show();
+                  Form.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+                  TPanelWatch watch(Form);
+                  SetStatusSink(&watch);
+                  const auto restore = qScopeGuard([] { SetStatusSink(nullptr); });
+                  for (const bool several : {false, true}) {
+                      watch.Seen.clear();
+                      if (several) {
+                          select(Form, {fixture.Rooms[0], fixture.Rooms[1]});
+                          Form.AccumulatedSumsTimerTimer();
+                          Form.AccumulatedSumsTimerTimer();
+                      } else {
+                          select(Form, {fixture.Rooms[1]});
+                      }
+                      EXPECT_TRUE(watch.Seen.contains(QStringLiteral("Calculate Accumulated Sums..."))) << several;
+                      EXPECT_EQ(Form.StatusBar()->PanelText(4).toStdString(), "") << several;
+                      EXPECT_EQ(watch.Messages.Animation(), nullptr) << several;
+                  }
               }),
               0);
 }

@@ -28,7 +28,8 @@
 namespace kv {
 
 namespace {
-void postStatus(int Kind, const QString &Text) { StatusSink().PostStatus(Kind, Text, 0); }
+// A status text for Target: panel 3 or 4, or 2 for panel 4 with the loading animation.
+void postStatus(int Target, const QString &Text) { StatusSink().PostStatus(WM_STATUSTEXT, Text, Target); }
 
 bool isRoomType(const TLevel *Level) { return Level && int(Level->GetLevelType()) > 12; }
 

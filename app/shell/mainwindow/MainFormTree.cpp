@@ -42,7 +42,8 @@ QString nodeText(TLevel *Level)
     return settings ? settings->GetNodeText(Level) : Level->GetText();
 }
 
-void postStatus(int Kind, const QString &Text) { StatusSink().PostStatus(Kind, Text, 0); }
+// A status text for Target: panel 3 or 4, or 2 for panel 4 with the loading animation.
+void postStatus(int Target, const QString &Text) { StatusSink().PostStatus(WM_STATUSTEXT, Text, Target); }
 } // namespace
 
 // ---- selection --------------------------------------------------------------------------------------
