@@ -870,22 +870,29 @@ TAssociation *TAssociationList::Add(TBaseObject *Obj)
     made.release();
     association->SetObject(Obj);
     m_items.emplace_back(association);
+    m_first.emplace(Obj, association); // keeps an earlier one of Obj
     return association;
 }
 
 void TAssociationList::Delete(TBaseObject *Obj)
 {
-    auto it = std::find_if(m_items.begin(), m_items.end(), [Obj](const auto &a) { return a->GetObject() == Obj; });
-    if (it != m_items.end())
-        m_items.erase(it);
+    const auto first = m_first.find(Obj);
+    if (first == m_first.end())
+        return;
+    TAssociation *gone = first->second;
+    m_first.erase(first);
+    auto it = std::find_if(m_items.begin(), m_items.end(), [gone](const auto &a) { return a.get() == gone; });
+    it = m_items.erase(it);
+    // A later association of the same object becomes its first.
+    const auto next = std::find_if(it, m_items.end(), [Obj](const auto &a) { return a->GetObject() == Obj; });
+    if (next != m_items.end())
+        m_first.emplace(Obj, next->get());
 }
 
 TAssociation *TAssociationList::GetItems(const TBaseObject *Obj) const
 {
-    for (const auto &a : m_items)
-        if (a->GetObject() == Obj)
-            return a.get();
-    return nullptr;
+    const auto it = m_first.find(Obj);
+    return it == m_first.end() ? nullptr : it->second;
 }
 
 // --- TContainerList ------------------------------------------------------------------------------

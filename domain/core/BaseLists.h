@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -286,11 +287,18 @@ public:
     TAssociation *GetItems(const TBaseObject *Obj) const;
     int Count() const { return int(m_items.size()); }
     // Frees all associations.
-    void Clear() { m_items.clear(); }
+    void Clear()
+    {
+        m_first.clear();
+        m_items.clear();
+    }
 
 private:
     const TClassInfo *m_associationClass = nullptr;
     std::vector<std::unique_ptr<TAssociation>> m_items;
+    // Each object's first association: a container adding its n references looks each one up, and a
+    // walk of m_items per lookup made a large scheme's load quadratic.
+    std::unordered_map<const TBaseObject *, TAssociation *> m_first;
 };
 
 // A list of references to objects owned elsewhere; each reference is a link row.

@@ -136,18 +136,23 @@ void TSampleNIR::AssignTo(TBaseObject *Source)
     SetNIRInfoTextPrimary(source->GetNIRInfoTextPrimary());
     SetNIRInfoTextSecondary(source->GetNIRInfoTextSecondary());
     SetNIRInfoTextTertiary(source->GetNIRInfoTextTertiary());
+    // The profiles are copies of one inspection. One of this record's own inspection is shared;
+    // any other (an unresolved reference, another inspection's copy) becomes a placeholder of
+    // this record's own with the same UserID, found among this inspection's copies when read:
+    // the source's goes with the source, and so would a link to another inspection's copy.
+    const TSampleLevel *room = SampleLevel();
+    const TBaseObject *inspection = room ? room->OwnerRef() : nullptr;
     for (auto type : {TNIRHygieneProfileType::nptPrimary, TNIRHygieneProfileType::nptSecondary,
                       TNIRHygieneProfileType::nptTertiary}) {
-        // An unresolved reference stays one: a placeholder of its own with the same UserID (the
-        // source's goes with the source).
         TBaseObject *theirs = source->NIRProfileRef(type);
-        if (theirs && !theirs->GetEmptyInstance() && theirs->GetOID() < 0) {
-            if (TBaseObject *mine = NIRProfileRef(type); !mine || mine->GetUserIDEx() != theirs->GetUserIDEx()) {
-                LoadNIRProfileID(type, theirs->GetUserIDEx());
-                Update();
-            }
-        } else {
+        if (!theirs || theirs->GetEmptyInstance() || (inspection && theirs->GetOID() >= 0 && theirs->OwnerRef() == inspection)) {
             SetNIRProfile(type, theirs);
+            continue;
+        }
+        const QString id = theirs->GetOID() < 0 ? theirs->GetUserIDEx() : theirs->GetUserID();
+        if (TBaseObject *mine = NIRProfileRef(type); !mine || mine->GetOID() >= 0 || mine->GetUserIDEx() != id) {
+            LoadNIRProfileID(type, id);
+            Update();
         }
     }
     SetUsedNIRProfile(source->GetUsedNIRProfile());

@@ -480,7 +480,13 @@ void TInspectionProxy::GetValues(TCustomPersistent *Obj)
     if (!i)
         return;
     const TAttributeList &a = Attributes();
-    guarded(*this, "Error writing ", [&] { SetOID(i, a.GetItem(iID)->GetValue()); });
+    guarded(*this, "Error writing ", [&] {
+        SetOID(i, a.GetItem(iID)->GetValue());
+        // An inspection read by its key alone finds its plan, and through it the scheme that its
+        // rooms are judged and read by; one loaded into its plan's list has it already.
+        if (!m_importing)
+            GetOwner(i, a.GetItem(iSamplingPlanIDX)->GetAsInteger());
+    });
     TProxyObject::GetValues(Obj);
     guarded(*this, "Error writing ", [&] {
         // Restored as stored, after the state (whose setter may clear the count).
@@ -516,6 +522,8 @@ void TInspectionProxy::UpdateKeys(TCustomPersistent *Obj) { KeyToOID(*this, Obj)
 
 void TInspectionProxy::DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj)
 {
+    m_importing = true;
+    const auto done = OnScopeExit([this] { m_importing = false; });
     TProxyObject::DoImport(Line, ConverterChar, Obj);
     if (!Obj)
         return;

@@ -72,8 +72,12 @@ public:
 protected:
     // The start date as user ID (as text) and as date.
     void InitValues(TBaseObject *Obj) override;
-    // An imported inspection is a new one: its key is dropped before the row is read again.
+    // An imported inspection is a new one: its key is dropped before the row is read again, and
+    // the line's plan key, which names a plan of the exporting database, is not followed.
     void DoImport(const QString &Line, const QString &ConverterChar, TCustomPersistent *Obj) override;
+
+private:
+    bool m_importing = false;
 };
 
 // The strata get their inspection from the list they are loaded into: the owner column is not read.

@@ -237,5 +237,40 @@ TEST_F(SampleRecords, CopyingANIRRecordKeepsAnUnresolvedReference)
     EXPECT_EQ(target->GetAcceptedAsInteger(), 0);
 }
 
+// A record copied into a room of another inspection names the profile by its user ID among that
+// inspection's own copies: the source inspection's copy may go without taking the reference along.
+TEST_F(SampleRecords, ACopiedNIRRecordNamesTheProfileAmongItsOwnInspectionsCopies)
+{
+    const auto copyOf = [](TInspection *Owner, const char *UserID = "H1") {
+        auto *profile = static_cast<TQC_NIRHygieneProfile *>(Owner->GetNIRHygieneProfileList()->Add());
+        profile->SetUserID(QLatin1String(UserID));
+        return profile;
+    };
+    TQC_NIRHygieneProfile *theirs = copyOf(inspection);
+    auto *source = make<TSampleNIRPrimary>();
+    room->SetSampleNIRPrimary(source);
+    source->SetNIRProfile(TNIRHygieneProfileType::nptPrimary, theirs);
+
+    TInspection *other = plan()->SetInspection(EncodeDate(2026, 4, 6));
+    TQC_NIRHygieneProfile *mine = copyOf(other);
+    auto *otherRoom = static_cast<TSampleLevel *>(other->GetSampleLevelList()->Add());
+    auto *target = make<TSampleNIRPrimary>();
+    otherRoom->SetSampleNIRPrimary(target);
+    target->Assign(source);
+    theirs->Delete();
+
+    TBaseObject *kept = target->NIRProfileRef(TNIRHygieneProfileType::nptPrimary);
+    ASSERT_NE(kept, nullptr) << "the reference went with the source inspection's copy";
+    EXPECT_EQ(kept->GetUserIDEx(), QStringLiteral("H1"));
+    EXPECT_EQ(target->GetNIRProfile(TNIRHygieneProfileType::nptPrimary), mine);
+    // Within one inspection the copy is the same profile.
+    auto *sibling = make<TSampleNIRExtra>();
+    room->SetSampleNIRExtra(sibling);
+    TQC_NIRHygieneProfile *again = copyOf(inspection, "H2");
+    source->SetNIRProfile(TNIRHygieneProfileType::nptSecondary, again);
+    sibling->Assign(source);
+    EXPECT_EQ(sibling->GetNIRProfile(TNIRHygieneProfileType::nptSecondary), again);
+}
+
 } // namespace
 } // namespace kv::test

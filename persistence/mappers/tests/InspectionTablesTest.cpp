@@ -1,6 +1,7 @@
 // The inspection tables on SQLite and on the server: a scheme's plans with their references by user
-// ID, a plan's inspections with every stored column, and an inspection's sampled rooms with their
-// levels, record keys and their export into another customer.
+// ID, a plan's inspections with every stored column, an inspection's sampled rooms with their
+// levels, record keys and their export into another customer, and a made inspection with all it
+// holds found again in a new session.
 
 #include "persistence/mappers/SampleLevelProxy.h"
 #include "persistence/mappers/tests/DeclarationCheck.h"
@@ -9,7 +10,11 @@
 #include "domain/helpers/RandomEngine.h"
 #include "domain/levels/Levels.h"
 #include "domain/planning/Personnel.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/Inspections.h"
+#include "domain/quality/LevelImages.h"
 #include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/NIRImpurities.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleCalcs.h"
 #include "domain/quality/SampleHygienics.h"
@@ -19,11 +24,13 @@
 #include "domain/quality/SamplingPlans.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/ServiceInfos.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <type_traits>
 
 namespace kv::test {
 namespace {
@@ -573,6 +580,58 @@ TEST_P(InspectionTablesTest, AnInspectionsRoomListEqualsItsRoomsLoadedOneByOne)
     EXPECT_EQ(oneByOne[0].at(QStringLiteral("~Level")).toInt(), r1OID);
 }
 
+// An inspection reached by its key alone in a new session (nothing of its plan, scheme or customer
+// read before) brings the same rooms as one reached through its plan.
+TEST_P(InspectionTablesTest, AnInspectionLoadedByItsKeyInANewSessionBringsItsRooms)
+{
+    auto [r1, r2] = rooms(customer);
+    TInspection *i = inspection(customer);
+    std::vector<std::int32_t> oids;
+    for (int n = 0; n < 3; ++n) {
+        auto *room = make<TSampleLevel>(i);
+        room->SetUserID(QStringLiteral("S%1").arg(n));
+        room->SetText(QStringLiteral("Sample %1").arg(n));
+        room->SetLevel(n == 1 ? r2 : r1);
+        auto *wall = make<TSampleScale>();
+        wall->SetDustEasy(n + 1);
+        room->SetWallLevel(wall);
+        auto *grip = make<THygGrip>();
+        grip->SetHumanBio(n + 2);
+        room->SetHygGrip(grip);
+        auto *nir = make<TSampleNIRPrimary>();
+        nir->SetNIRInfoTextPrimary(QStringLiteral("nir %1").arg(n));
+        room->SetSampleNIRPrimary(nir);
+        db.List->Update(nullptr);
+        oids.push_back(room->GetOID());
+    }
+    const std::int32_t inspectionOID = i->GetOID(), planOID = i->OwnerRef()->GetOID();
+
+    db.Reopen();
+    std::vector<std::map<QString, QString>> throughPlan;
+    {
+        TInspectionList *inspections = load<TSamplingPlan>(planOID)->GetInspectionList();
+        ASSERT_EQ(inspections->GetCount(), 1);
+        TSampleLevelList *list = inspections->GetItems(0)->GetSampleLevelList();
+        for (int n = 0; n < list->GetCount(); ++n)
+            throughPlan.push_back(snapshot(*list->GetItems(n)));
+    }
+    ASSERT_EQ(throughPlan.size(), oids.size());
+
+    db.Reopen();
+    TSampleLevelList *list = load<TInspection>(inspectionOID)->GetSampleLevelList();
+    ASSERT_EQ(list->GetCount(), 3);
+    for (int n = 0; n < 3; ++n) {
+        TSampleLevel *room = list->GetItems(n);
+        EXPECT_EQ(room->GetOID(), oids[std::size_t(n)]);
+        EXPECT_EQ(room->GetText(), QStringLiteral("Sample %1").arg(n));
+        EXPECT_EQ(room->GetWallLevel()->GetDustEasy(), n + 1);
+        EXPECT_EQ(room->GetHygGrip()->GetHumanBio(), n + 2);
+        EXPECT_EQ(room->GetSampleNIRPrimary()->GetNIRInfoTextPrimary(), QStringLiteral("nir %1").arg(n));
+        EXPECT_EQ(differences(snapshot(*room), throughPlan[std::size_t(n)]), std::string()) << n;
+    }
+    EXPECT_EQ(list->GetItems(1)->GetLevel()->GetUserID(), QStringLiteral("R2"));
+}
+
 // The stored values of Object: each writable published value that is not an object, by name.
 std::map<QString, QString> published(const TObject &Object)
 {
@@ -584,9 +643,28 @@ std::map<QString, QString> published(const TObject &Object)
 }
 
 // What a customer's one scheme holds down to the sampled rooms, by kind and key: the scheme, the
-// levels in its bowl, its plans, their inspections and each sampled room with its records and
-// levels. Keyed so that the order a list is read in does not count.
+// levels in its bowl, its plans, their inspections with their strata and their copy of the NIR
+// catalogue, and each sampled room with its records, levels, answers, inspected risk points and
+// the photos of its level. Keyed so that the order a list is read in does not count.
 using TSampling = std::map<QString, std::map<QString, QString>>;
+QString keyOf(const char *Kind, const TBaseObject *O)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(Kind)).arg(O->GetOID());
+}
+// Each item of List by its key, with its published values and whatever Add puts beside them.
+template <typename Fn = void (*)(TBaseObject &, std::map<QString, QString> &)>
+void addItems(TSampling &Out, const char *Kind, TBaseList *List, const QString &Owner, Fn Add = nullptr)
+{
+    for (int n = 0; List && n < List->GetCount(); ++n) {
+        TBaseObject *item = List->GetItem(n);
+        std::map<QString, QString> &v = Out[keyOf(Kind, item)] = published(*item);
+        v[QStringLiteral("~Owner")] = Owner;
+        if constexpr (!std::is_pointer_v<Fn>)
+            Add(*item, v);
+        else if (Add)
+            Add(*item, v);
+    }
+}
 TSampling sampling(TCustomer &Customer)
 {
     TSampling out;
@@ -594,34 +672,106 @@ TSampling sampling(TCustomer &Customer)
     if (schemes->GetCount() != 1)
         return out;
     auto *scheme = static_cast<TSamplingScheme *>(schemes->GetItem(0));
-    const auto key = [](const char *Kind, const TBaseObject *O) { return QStringLiteral("%1 %2").arg(QLatin1String(Kind)).arg(O->GetOID()); };
-    out[key("scheme", scheme)] = published(*scheme);
+    out[keyOf("scheme", scheme)] = published(*scheme);
     TSchemeLevelList *bowl = scheme->GetAvailableRoomListBowl();
     for (int k = 0; k < bowl->GetCount(); ++k)
         out[QStringLiteral("bowl")][QString::number(bowl->GetLevel(k)->GetOID())] =
             bowl->GetLevel(k)->GetUserID() + (bowl->GetLoadAll(k) ? QStringLiteral(":True") : QStringLiteral(":False"));
     for (int n = 0; n < scheme->GetSamplingPlanList()->GetCount(); ++n) {
         TSamplingPlan *plan = scheme->GetSamplingPlanList()->GetSamplingPlan(n);
-        out[key("plan", plan)] = published(*plan);
+        out[keyOf("plan", plan)] = published(*plan);
         for (int i = 0; i < plan->GetInspectionList()->GetCount(); ++i) {
             TInspection *inspection = plan->GetInspectionList()->GetItems(i);
-            out[key("inspection", inspection)] = published(*inspection);
+            const QString owner = QString::number(inspection->GetOID());
+            out[keyOf("inspection", inspection)] = published(*inspection);
+            addItems(out, "stratum", inspection->GetStrataDataList(), owner);
+            addItems(out, "impurity copy", inspection->GetNIRImpurityList(), owner);
+            addItems(out, "risk point copy", inspection->GetNIRRiscPointList(), owner);
+            TQC_NIRHygieneProfileList *profiles = inspection->GetNIRHygieneProfileList();
+            addItems(out, "profile copy", profiles, owner, [&out](TBaseObject &O, std::map<QString, QString> &V) {
+                auto &profile = static_cast<TQC_NIRHygieneProfile &>(O);
+                for (int m = 1; m <= TNIRHygieneProfile::ImpurityCount; ++m)
+                    V[QStringLiteral("~Impurity%1").arg(m)] = profile.ImpurityID(m);
+                addItems(out, "relation copy", profile.GetRiscPointList(), QString::number(O.GetOID()),
+                         [](TBaseObject &R, std::map<QString, QString> &W) {
+                             TBaseObject *point = static_cast<TNIRProfileRel &>(R).GetNIRRiscPoint();
+                             W[QStringLiteral("~RiscPoint")] = point ? point->GetUserID() : QStringLiteral("none");
+                         });
+            });
             TSampleLevelList *sample = inspection->GetSampleLevelList();
             for (int r = 0; r < sample->GetCount(); ++r) {
                 TSampleLevel *room = sample->GetItems(r);
-                std::map<QString, QString> &v = out[key("room", room)] = snapshot(*room);
+                const QString roomKey = QString::number(room->GetOID());
+                std::map<QString, QString> &v = out[keyOf("room", room)] = snapshot(*room);
                 v[QStringLiteral("~LevelUserID")] = room->GetLevel()->GetUserID();
-                v[QStringLiteral("~Inspection")] = QString::number(inspection->GetOID());
+                v[QStringLiteral("~Inspection")] = owner;
+                // The record's profiles: which copy each names and whether it is this inspection's.
+                for (TSampleNIR *nir : {room->GetSampleNIRPrimary(), room->GetSampleNIRExtra()})
+                    for (auto type : {TNIRHygieneProfileType::nptPrimary, TNIRHygieneProfileType::nptSecondary}) {
+                        TBaseObject *profile = nir->GetNIRProfile(type);
+                        v[QStringLiteral("~%1 profile %2").arg(nir->ClassName()).arg(int(type))] =
+                            !profile || profile->GetEmptyInstance()
+                                ? QStringLiteral("none")
+                                : QStringLiteral("%1 %2 %3").arg(profile->GetUserID()).arg(profile->GetOID())
+                                      .arg(profile->GetOwner() == inspection ? QStringLiteral("own") : QStringLiteral("other"));
+                    }
+                addItems(out, "answer", room->GetAddReqInspectionList(), roomKey);
+                addItems(out, "inspected risk point", room->GetInspectedNIRRiscPointList(), roomKey);
+                addItems(out, "image", room->GetLevel()->GetLevelImageList(), room->GetLevel()->GetUserID(),
+                         [room](TBaseObject &I, std::map<QString, QString> &W) {
+                             const TBaseObject *taken = static_cast<TLevelImage &>(I).GetSampleLevel();
+                             W[QStringLiteral("~SampleLevel")] = !taken ? QStringLiteral("none")
+                                                                 : taken == room ? QStringLiteral("this room")
+                                                                                 : QString::number(taken->GetOID());
+                         });
             }
         }
     }
     return out;
 }
 
+// How many entries of each kind (the word before a key's number).
+std::map<std::string, int> kinds(const TSampling &Sampling)
+{
+    std::map<std::string, int> n;
+    for (const auto &entry : Sampling)
+        ++n[entry.first.section(QLatin1Char(' '), 0, -2).toStdString()];
+    return n;
+}
+
 TEST_P(InspectionTablesTest, AMadeInspectionIsFoundAgainInANewSession)
 {
     RegisterSampleCalc();
     TRandomEngine::Instance().Seed(2026);
+    // The customer's basis set: its quality profile and its NIR catalogue (an impurity, a risk
+    // point, a hygiene profile rating the point), which a NIR inspection copies.
+    auto *set = make<TBasisSet>();
+    set->SetUserID(QStringLiteral("BS"));
+    db.List->Update(nullptr);
+    auto *quality = make<TQualityProfile>(set);
+    quality->SetUserID(QStringLiteral("Q1"));
+    auto *impurity = static_cast<TNIRImpurity *>(set->GetNIRImpurityList()->Add());
+    impurity->SetUserID(QStringLiteral("I1"));
+    impurity->SetText(QStringLiteral("Dust"));
+    impurity->SetShortName(QStringLiteral("D"));
+    auto *point = static_cast<TNIRRiscPoint *>(set->GetNIRRiscPointList()->Add());
+    point->SetUserID(QStringLiteral("Door"));
+    point->SetText(QStringLiteral("Door handle"));
+    auto *hygiene = static_cast<TNIRHygieneProfile *>(set->GetNIRHygieneProfileList()->Add());
+    hygiene->SetUserID(QStringLiteral("H1"));
+    hygiene->SetText(QStringLiteral("Wards"));
+    hygiene->SetImpurity1(impurity);
+    auto *rating = static_cast<TNIRProfileRel *>(hygiene->GetRiscPointList()->Add());
+    rating->SetUserID(QStringLiteral("Door"));
+    rating->SetNIRRiscPoint(point);
+    rating->SetImpurity1Max(2);
+    auto *question = static_cast<TAdditionalRequirement *>(set->GetAdditionalRequirementList()->Add());
+    question->SetUserID(QStringLiteral("A1"));
+    question->SetText(QStringLiteral("Doors closed"));
+    question->SetQuestionType(TAddReqQuestionType::arqYesNo);
+    customer->SetBasisSet(set);
+    db.List->Update(nullptr);
+
     TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
     building->SetUserID(QStringLiteral("B1"));
     TLevel *floor = building->GetLevelList()->Add(TLevelType::ltFloor);
@@ -631,31 +781,94 @@ TEST_P(InspectionTablesTest, AMadeInspectionIsFoundAgainInANewSession)
         room->SetUserID(QStringLiteral("R%1").arg(n));
         room->SetText(QStringLiteral("Room %1").arg(n));
         room->SetAreaNetto(10 + n);
+        room->GetServiceInfo()->SetQualityProfile(quality);
+        room->SetNIRProfilePrimary(hygiene);
     }
     db.List->Update(nullptr);
+    // Every level listed, the building's entry also standing for every room below it: read back,
+    // the entry lists none of them twice.
     auto *scheme = make<TSamplingScheme>(customer);
     scheme->SetUserID(QStringLiteral("S1"));
     scheme->SetSplittingType(TSampleSplittingType::ssplJOINT);
     scheme->SetSampleSizeType(TSampleSizeType::ssSingleSample);
+    scheme->SetNIRInspection(true);
+    scheme->SetAddReqInspection(true);
     scheme->AddAllAvailableRoomsToBowl();
+    db.List->Update(nullptr);
+    TSchemeLevelList *bowl = scheme->GetAvailableRoomListBowl();
+    for (int k = 0; k < bowl->GetCount(); ++k)
+        if (bowl->GetLevel(k) == building)
+            bowl->SetLoadAll(k, true);
+    db.List->Update(nullptr);
     ASSERT_TRUE(scheme->NewMakeSamplingPlans());
+    ASSERT_EQ(scheme->GetSamplingPlanList()->GetCount(), 1);
     TSamplingPlan *plan = scheme->GetSamplingPlanList()->GetSamplingPlan(0);
     plan->SetAQL(2.5);
+    auto *spare = static_cast<TSamplingPlan *>(scheme->GetSamplingPlanList()->Add());
+    spare->SetUserID(QStringLiteral("P2"));
+    spare->SetText(QStringLiteral("Spare"));
+    spare->SetAQL(4.0);
     TInspection *inspection = plan->SetInspection(EncodeDate(2026, 5, 4));
     db.List->Update(nullptr);
     ASSERT_TRUE(inspection->MakeInspection(true)) << inspection->GetActionHistory().toStdString();
     TSampleLevelList *drawn = inspection->GetSampleLevelList();
-    ASSERT_GT(drawn->GetCount(), 1);
-    // Results on two of the drawn rooms.
-    drawn->GetItems(0)->GetWallLevel()->SetDustEasy(3);
-    drawn->GetItems(1)->GetFloorLevel()->SetBigSpotsEasy(2);
-    drawn->GetItems(1)->SetComment(QStringLiteral("door stuck"));
+    ASSERT_GE(drawn->GetCount(), 3);
+    ASSERT_EQ(inspection->GetNIRHygieneProfileList()->GetCount(), 1) << "the catalogue is copied";
+    // A copy carries no relations of its own; the one given here is the copy's.
+    auto *copyRating = static_cast<TQC_NIRProfileRel *>(
+        inspection->GetNIRHygieneProfileList()->GetItems(0)->GetRiscPointList()->Add());
+    copyRating->SetUserID(QStringLiteral("Door"));
+    copyRating->SetImpurity1Max(1);
+    // Results on three of the drawn rooms: counts, a hygiene finding, an answer, an inspected risk
+    // point and a photo of the first room's level taken on that room.
+    TSampleLevel *first = drawn->GetItems(0), *second = drawn->GetItems(1), *third = drawn->GetItems(2);
+    first->GetWallLevel()->SetDustEasy(3);
+    second->GetFloorLevel()->SetBigSpotsEasy(2);
+    second->SetComment(QStringLiteral("door stuck"));
+    auto *grip = make<THygGrip>();
+    grip->SetHumanBio(4);
+    third->SetHygGrip(grip);
+    third->GetSampleNIRPrimary()->SetUsedNIRProfile(TNIRHygieneProfileType::nptPrimary);
+    third->GetSampleNIRPrimary()->SetRejected(true);
+    for (TSampleLevel *room : {first, second}) {
+        auto *answer = static_cast<TAdditionalRequirementInspection *>(room->GetAddReqInspectionList()->Add());
+        answer->SetUserID(QStringLiteral("A1"));
+        answer->CopyAttrFromAddReq(question);
+        answer->SetResultValue(room == first ? 1 : 0);
+        answer->SetSampleLotNo(QStringLiteral("LOT-%1").arg(room->GetOID()));
+    }
+    auto *scored = static_cast<TInspectedNIRRiscPoint *>(third->GetInspectedNIRRiscPointList()->Add());
+    scored->SetUserID(QStringLiteral("Door"));
+    scored->SetImpurity1Max(2);
+    scored->SetImpurity1Result(3);
+    for (int n = 0; n < 2; ++n) {
+        auto *stratum = static_cast<TStrataData *>(inspection->GetStrataDataList()->Add());
+        stratum->SetStrataID(QStringLiteral("Q%1").arg(n + 1));
+        stratum->SetStrataName(QStringLiteral("Stratum %1").arg(n + 1));
+        stratum->SetSpacesInStrata(10 + n);
+        stratum->SetCalculatedQuota(1.5 + n);
+        stratum->SetNeededQuotaAmount(2 + n);
+        stratum->SetPickedQuotaAmount(1 + n);
+    }
+    auto *photo = static_cast<TLevelImage *>(first->GetLevel()->GetLevelImageList()->Add());
+    photo->SetImageLink(QStringLiteral("wall_1767225600000.jpg"));
+    photo->SetSampleLevel(first);
     db.List->Update(nullptr);
+    const QString photoKey = keyOf("image", photo);
+    const std::int32_t firstRoom = first->GetOID(), secondRoom = second->GetOID(), thirdRoom = third->GetOID();
     const std::int32_t customerOID = customer->GetOID();
-    const std::int32_t firstRoom = drawn->GetItems(0)->GetOID(), secondRoom = drawn->GetItems(1)->GetOID();
     const TSampling before = sampling(*customer);
-    ASSERT_EQ(before.size(), std::size_t(4 + drawn->GetCount()));
-    ASSERT_EQ(before.at(QStringLiteral("bowl")).size(), std::size_t(32)); // the building, the floor and the rooms
+    const std::map<std::string, int> expected{{"scheme", 1},        {"plan", 2},          {"inspection", 1},
+                                              {"room", drawn->GetCount()}, {"stratum", 2},   {"impurity copy", 1},
+                                              {"risk point copy", 1}, {"profile copy", 1},  {"relation copy", 1},
+                                              {"answer", 2},        {"inspected risk point", 1}, {"image", 1},
+                                              {"", 1}};
+    ASSERT_EQ(kinds(before), expected);
+    // The building, the floor and the rooms.
+    ASSERT_EQ(before.at(QStringLiteral("bowl")).size(), std::size_t(32));
+    ASSERT_EQ(before.at(QStringLiteral("bowl")).at(QString::number(building->GetOID())), QStringLiteral("B1:True"));
+    ASSERT_EQ(before.at(QStringLiteral("room %1").arg(thirdRoom)).at(QStringLiteral("~TSampleNIRPrimary profile 1")).section(QLatin1Char(' '), 0, 0),
+              QStringLiteral("H1"));
 
     db.Reopen();
     auto *back = dynamic_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customerOID));
@@ -666,12 +879,15 @@ TEST_P(InspectionTablesTest, AMadeInspectionIsFoundAgainInANewSession)
         ASSERT_NE(found, after.end()) << key.toStdString();
         EXPECT_EQ(differences(found->second, values), std::string()) << key.toStdString();
     }
-    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(kinds(after), expected);
     // The entered results are in the rooms' own records, stored with their keys.
     const auto room = [&](std::int32_t OID) { return after.at(QStringLiteral("room %1").arg(OID)); };
     EXPECT_EQ(room(firstRoom).at(QStringLiteral("~Scale1")).section(QLatin1Char('/'), 1), QStringLiteral("3"));
     EXPECT_EQ(room(secondRoom).at(QStringLiteral("Comment")), QStringLiteral("door stuck"));
     EXPECT_GT(room(secondRoom).at(QStringLiteral("~Scale0")).section(QLatin1Char('/'), 0, 0).toInt(), 0);
+    EXPECT_EQ(room(thirdRoom).at(QStringLiteral("~Hyg5")).section(QLatin1Char('/'), 1), QStringLiteral("4"));
+    EXPECT_TRUE(room(thirdRoom).at(QStringLiteral("~TSampleNIRPrimary profile 1")).endsWith(QStringLiteral(" own")));
+    EXPECT_EQ(after.at(photoKey).at(QStringLiteral("~SampleLevel")), QStringLiteral("this room"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, InspectionTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
