@@ -5,7 +5,10 @@
 #include "domain/timestandards/BasisModels.h"
 #include "platform/rtl/Translate.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -72,12 +75,40 @@ void TFormBasisModels::showEvent(QShowEvent *Event)
 {
     TDialogMainBase::showEvent(Event);
     TProblemDomain::AssignAccelerators(this, QString());
+    startOnList();
+}
+
+void TFormBasisModels::changeEvent(QEvent *Event)
+{
+    TDialogMainBase::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        startOnList();
+}
+
+void TFormBasisModels::startOnList()
+{
     QTreeWidget *list = FrameBasisModels->lvList;
     if (list->topLevelItemCount() > 0 && list->selectedItems().isEmpty()) {
         list->setCurrentItem(list->topLevelItem(0));
         list->topLevelItem(0)->setSelected(true);
     }
-    list->setFocus();
+    if (list->isEnabled() && list->isVisibleTo(this))
+        list->setFocus();
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &home);
+}
+
+void TFormBasisModels::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() != Qt::Key_Home || Event->modifiers() != Qt::NoModifier)
+        return TDialogMainBase::keyPressEvent(Event);
+    // The chosen row stays chosen (a picker may start on the caller's model); it is brought into
+    // view with the list's leading columns.
+    QTreeWidget *list = FrameBasisModels->lvList;
+    if (QTreeWidgetItem *current = list->currentItem())
+        list->scrollToItem(current);
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->minimum());
+    Event->accept();
 }
 
 } // namespace kv

@@ -38,6 +38,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+    // Home, when it reaches the window: the list shows its current row from the first column on.
+    void keyPressEvent(QKeyEvent *Event) override;
+
+private:
+    // On show and on activation: the first row chosen when none is, the list focused, and Home.
+    void startOnList();
 };
 
 } // namespace kv

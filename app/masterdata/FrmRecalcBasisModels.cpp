@@ -1,6 +1,7 @@
 #include "app/masterdata/FrmRecalcBasisModels.h"
 
 #include "app/masterdata/CalcBasisModel.h"
+#include "app/masterdata/CaptionPanel.h"
 #include "app/shell/bases/FrameStdList.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/core/PDInterface.h"
@@ -89,10 +90,8 @@ TFrRecalcBasisModels::TFrRecalcBasisModels(QWidget *Owner, QTreeWidget *ListView
     lbMaxNo->setObjectName(QStringLiteral("lbMaxNo"));
     progress->addWidget(lbMaxNo);
     layout->addLayout(progress);
-    pnProgress = new QLabel(tr("Recalculation progress info"), this);
+    pnProgress = new TCaptionPanel(tr("Recalculation progress info"), this);
     pnProgress->setObjectName(QStringLiteral("pnProgress"));
-    pnProgress->setAlignment(Qt::AlignCenter);
-    pnProgress->setFrameShape(QFrame::Panel);
     layout->addWidget(pnProgress);
 
     auto *logBox = new QGroupBox(tr("Log info"), this);

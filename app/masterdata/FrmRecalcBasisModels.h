@@ -22,6 +22,7 @@ class TBaseList;
 class TBaseObject;
 class TBasisSet;
 class TCalcBasisModel;
+class TCaptionPanel;
 
 class TFrRecalcBasisModels : public TDialogMainBase {
     Q_OBJECT
@@ -51,7 +52,9 @@ public:
     QCheckBox *cbValidateProgramCodes;
     QPushButton *btStart, *btStop, *btClose, *btHelp;
     QProgressBar *pbProgress;
-    QLabel *lbMaxNo, *pnProgress, *imRecalcOK, *imRecalcNOTOK;
+    QLabel *lbMaxNo, *imRecalcOK, *imRecalcNOTOK;
+    // Names each model as it comes; its size stays, so a new name only repaints it.
+    TCaptionPanel *pnProgress;
     QPlainTextEdit *meLog;
 
 protected:

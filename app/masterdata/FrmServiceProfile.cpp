@@ -6,6 +6,7 @@
 #include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmProgramCodes.h"
 #include "app/masterdata/LinkRefEdit.h"
+#include "app/shell/Messages.h"
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/core/PDInterface.h"
@@ -26,6 +27,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <utility>
 
 namespace kv {
 
@@ -100,6 +105,24 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     cbFreqID[6]->setEnabled(false);
     cbQualityID->OnChange = [this] { RefreshNames(); };
 
+    // The notebook of the programmes: page "Normal" the programme edits with their frames, page
+    // "Alternate" the alternate edits; its columns are the periods under their panels.
+    nbPgms = new QStackedWidget(this);
+    nbPgms->setObjectName(QStringLiteral("nbPgms"));
+    const auto page = [this](const char *Name) {
+        auto *widget = new QWidget(nbPgms);
+        widget->setObjectName(QLatin1String(Name));
+        auto *layout = new QGridLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (int c = 0; c < 3; ++c)
+            layout->setColumnStretch(c, 1);
+        nbPgms->addWidget(widget);
+        return std::pair{widget, layout};
+    };
+    const auto [normal, normalGrid] = page("Normal");
+    const auto [alternate, alternateGrid] = page("Alternate");
+    alternateGrid->addWidget(new QLabel(tr("Alt.:"), alternate), 0, 0);
+    alternateGrid->setRowStretch(2, 1);
     for (int p = 0; p < 3; ++p) {
         const std::size_t i = std::size_t(p);
         pnPeriod[i] = new QLabel(tr("Period %1").arg(p + 1), this);
@@ -112,8 +135,8 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
             button->setFixedWidth(24);
             return button;
         };
-        sbPgm[i] = dots(QStringLiteral("sbPgmP%1").arg(p + 1));
-        sbAltPgm[i] = dots(QStringLiteral("sbAltPgmP%1").arg(p + 1));
+        sbPgmP[i] = dots(QStringLiteral("sbPgmP%1").arg(p + 1));
+        sbAltPgmP[i] = dots(QStringLiteral("sbAltPgmP%1").arg(p + 1));
         FrPgmCode[i] = new TFrPgmCode(this);
         FrPgmCode[i]->setObjectName(QStringLiteral("FrPgmCodeP%1").arg(p + 1));
         FrPgmCode[i]->SetPeriodDays(31);
@@ -125,18 +148,29 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
             return row;
         };
         grid->addWidget(pnPeriod[i], 12, 1 + p);
-        grid->addLayout(pair(SP_Pgm[i], sbPgm[i]), 13, 1 + p);
-        grid->addWidget(FrPgmCode[i], 14, 1 + p);
-        grid->addLayout(pair(SP_AltPgm[i], sbAltPgm[i]), 15, 1 + p);
+        normalGrid->addLayout(pair(SP_Pgm[i], sbPgmP[i]), 0, p);
+        normalGrid->addWidget(FrPgmCode[i], 1, p);
+        alternateGrid->addLayout(pair(SP_AltPgm[i], sbAltPgmP[i]), 1, p);
         SP_Pgm[i]->installEventFilter(this);
         SP_AltPgm[i]->installEventFilter(this);
         connect(SP_Pgm[i], &QLineEdit::textChanged, this, [this, p] { pgmChanged(p); });
         connect(SP_AltPgm[i], &QLineEdit::textChanged, this, [this, p] { altPgmChanged(p); });
-        connect(sbPgm[i], &QPushButton::clicked, this, [this, p] { PickProgram(p, false); });
-        connect(sbAltPgm[i], &QPushButton::clicked, this, [this, p] { PickProgram(p, true); });
+        connect(sbPgmP[i], &QPushButton::clicked, this, [this, p] { PickProgram(p, false); });
+        connect(sbAltPgmP[i], &QPushButton::clicked, this, [this, p] { PickProgram(p, true); });
     }
-    grid->addWidget(new QLabel(tr("Pgm."), this), 13, 0);
-    grid->addWidget(new QLabel(tr("Alt.:"), this), 15, 0);
+    nbPgms->setCurrentIndex(0);
+    grid->addWidget(nbPgms, 13, 1, 1, 3);
+    sbPgm = new QToolButton(this);
+    sbPgm->setObjectName(QStringLiteral("sbPgm"));
+    sbPgm->setText(QStringLiteral("<>"));
+    connect(sbPgm, &QToolButton::clicked, this, &TServiceProfileForm::sbPgmClick);
+    auto *pgmLabel = new QHBoxLayout;
+    pgmLabel->addWidget(new QLabel(tr("Pgm."), this));
+    pgmLabel->addWidget(sbPgm);
+    pgmLabel->addStretch(1);
+    grid->addLayout(pgmLabel, 13, 0, Qt::AlignTop);
+    for (int c = 1; c <= 3; ++c)
+        grid->setColumnStretch(c, 1);
 
     grid->addWidget(new QLabel(tr("Comment"), this), 16, 0);
     SP_Comment = new QPlainTextEdit(this);
@@ -160,6 +194,7 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     btnHelp = new QPushButton(tr("Help"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->hide();
+    connect(btnHelp, &QPushButton::clicked, this, [] { TMessages::NotImplemented(); });
     grid->addWidget(btnOK, 21, 2);
     grid->addWidget(btnCancel, 21, 3);
     connect(btnOK, &QPushButton::clicked, this, [this] {
@@ -183,6 +218,8 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     ShowProfile(Profile);
     UpdateOKButton();
 }
+
+void TServiceProfileForm::sbPgmClick() { nbPgms->setCurrentIndex(nbPgms->currentIndex() == 0 ? 1 : 0); }
 
 void TServiceProfileForm::fillBoxes()
 {
@@ -384,7 +421,7 @@ void TServiceProfileForm::showEvent(QShowEvent *Event)
                 SP_Pgm[p]->clear();
                 SP_AltPgm[p]->clear();
                 FrPgmCode[p]->Clear();
-                for (QWidget *w : std::initializer_list<QWidget *>{SP_Pgm[p], SP_AltPgm[p], sbPgm[p], sbAltPgm[p], FrPgmCode[p]})
+                for (QWidget *w : std::initializer_list<QWidget *>{SP_Pgm[p], SP_AltPgm[p], sbPgmP[p], sbAltPgmP[p], FrPgmCode[p]})
                     w->setEnabled(false);
             }
         }

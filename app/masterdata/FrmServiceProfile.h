@@ -5,7 +5,9 @@
 // model-data right. The basis set and the profile are the caller's.
 //
 // Each period's programme code (days, thorough floor, thorough inventory) is edited in a
-// programme-code frame of 31 days; a typed programme ID that names a code takes its values.
+// programme-code frame of 31 days; a typed programme ID that names a code takes its values. The
+// programmes and the alternate programmes lie on the two pages "Normal" and "Alternate" of the
+// notebook nbPgms, which the button sbPgm beside "Pgm." turns.
 
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
@@ -20,6 +22,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
+class QToolButton;
 
 namespace kv {
 
@@ -53,9 +57,15 @@ public:
     components::TGridBox *cbQualityID;
     QLineEdit *edQualityTXT;
     std::array<QLineEdit *, 3> SP_Pgm{}, SP_AltPgm{};
-    std::array<QPushButton *, 3> sbPgm{}, sbAltPgm{};
+    // The "..." buttons of the programme and alternate programme edits.
+    std::array<QPushButton *, 3> sbPgmP{}, sbAltPgmP{};
     std::array<TFrPgmCode *, 3> FrPgmCode{};
     std::array<QLabel *, 3> pnPeriod{};
+    // Page 0 "Normal": the programme edits and frames; page 1 "Alternate": the alternate edits.
+    QStackedWidget *nbPgms;
+    QToolButton *sbPgm;
+    // Turns the notebook to its other page.
+    void sbPgmClick();
     std::array<components::TGridBox *, 7> cbFreqID{};
     std::array<QLineEdit *, 7> edFreqName{};
     QPlainTextEdit *SP_Comment;

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
@@ -279,6 +280,37 @@ TEST_F(BasisModelList, CopyingANegativeLineReducesOrDeletesTheTargetsLines)
     ASSERT_EQ(second->GetCount(), 1);
     EXPECT_EQ(static_cast<TBaseRelation *>(second->GetItem(0))->GetAmount(), 2);
     EXPECT_EQ(model(2)->ObjectRelationList(TObjectType::otInventory)->GetCount(), 0);
+}
+
+// The picker starts on the caller's model, else on the first row; Home reaching the window brings
+// that row into view from the first column and keeps it chosen.
+TEST_F(BasisModelList, TheBasisModelsWindowStartsOnTheCallersModelOrTheFirstRow)
+{
+    for (TBasisModel *preselected : {static_cast<TBasisModel *>(nullptr), model(2)}) {
+        SCOPED_TRACE(preselected ? "preselected" : "none");
+        TFormBasisModels window;
+        window.SetBasisModelList(basisSet->GetBasisModelList());
+        window.SetSelectionMode();
+        window.resize(320, 140);
+        if (preselected)
+            window.SelectBasisModel(preselected);
+        window.show();
+        QTreeWidget *list = window.FrameBasisModels->lvList;
+        TBasisModel *expected = preselected ? preselected : model(0);
+        EXPECT_EQ(TFrameStdList::ObjectOf(list->currentItem()), expected);
+        EXPECT_EQ(window.GetSelectedBasisModels(), std::vector<TBasisModel *>{expected});
+
+        QScrollBar *across = list->horizontalScrollBar();
+        ASSERT_GT(across->maximum(), 0) << "the columns are wider than the window";
+        EXPECT_EQ(across->value(), 0);
+        across->setValue(across->maximum());
+        list->scrollToItem(list->topLevelItem(preselected ? 0 : list->topLevelItemCount() - 1));
+        QTest::keyClick(&window, Qt::Key_Home);
+        EXPECT_EQ(across->value(), 0);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem()).center()));
+        EXPECT_EQ(TFrameStdList::ObjectOf(list->currentItem()), expected);
+        EXPECT_EQ(window.GetSelectedBasisModels(), std::vector<TBasisModel *>{expected});
+    }
 }
 
 TEST_F(BasisModelList, TheUsageColumnsAreTheCustomersCountsOfEachModel)

@@ -3,6 +3,7 @@
 // too high codes only when checked, and the progress tells which model is being calculated.
 
 #include "app/masterdata/CalcBasisModel.h"
+#include "app/masterdata/CaptionPanel.h"
 #include "app/masterdata/FrmRecalcBasisModels.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
 #include "app/shell/bases/FrameStdList.h"

@@ -17,9 +17,12 @@
 #include "domain/timestandards/ProgramCodes.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/ui/Ports.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QtCharts/QPieSeries>
@@ -144,7 +147,7 @@ TEST_F(ServiceProfiles, EachPeriodsCodeIsEditedInItsFrameAndAProgramIDBringsItsC
     editor.SP_Pgm[0]->setText(QStringLiteral("521"));
     EXPECT_EQ(editor.SP_Pgm[0]->palette().color(QPalette::Text), QColor(Qt::red));
     editor.FrPgmCode[0]->SetCodes(3, 1, 0);
-    editor.sbAltPgm[2]->click();
+    editor.sbAltPgmP[2]->click();
     EXPECT_EQ(asked, TPgmType::ptAltP3);
 
     auto *profile = static_cast<TServiceProfile *>(basisSet->GetServiceProfileList()->Add());
@@ -174,6 +177,61 @@ TEST_F(ServiceProfiles, EachPeriodsCodeIsEditedInItsFrameAndAProgramIDBringsItsC
     EXPECT_FALSE(edit.FrPgmCode[2]->isEnabled());
     EXPECT_FALSE(edit.SP_Pgm[2]->isEnabled());
     EXPECT_TRUE(edit.FrPgmCode[1]->isEnabled());
+}
+
+// The programmes and their alternates share one place: "Pgm."'s button turns between them, and
+// what was typed on either page is stored.
+TEST_F(ServiceProfiles, ThePgmButtonTurnsBetweenTheNormalAndTheAlternatePrograms)
+{
+    TServiceProfileForm editor(nullptr, basisSet, nullptr, TFormMode::fmAdd);
+    editor.edID->setText(QStringLiteral("SP3"));
+    editor.edName->setText(QStringLiteral("Turned"));
+    editor.show();
+    ASSERT_EQ(editor.nbPgms->count(), 2);
+    EXPECT_EQ(editor.nbPgms->widget(0)->objectName(), QStringLiteral("Normal"));
+    EXPECT_EQ(editor.nbPgms->widget(1)->objectName(), QStringLiteral("Alternate"));
+    const auto expectPage = [&](bool Alternate) {
+        EXPECT_EQ(editor.nbPgms->currentIndex(), Alternate ? 1 : 0);
+        for (std::size_t p = 0; p < 3; ++p) {
+            EXPECT_EQ(editor.SP_Pgm[p]->isVisible(), !Alternate) << p;
+            EXPECT_EQ(editor.FrPgmCode[p]->isVisible(), !Alternate) << p;
+            EXPECT_EQ(editor.sbPgmP[p]->isVisible(), !Alternate) << p;
+            EXPECT_EQ(editor.SP_AltPgm[p]->isVisible(), Alternate) << p;
+            EXPECT_EQ(editor.sbAltPgmP[p]->isVisible(), Alternate) << p;
+        }
+    };
+    expectPage(false);
+    editor.SP_Pgm[0]->setText(QStringLiteral("n1"));
+    QTest::mouseClick(editor.sbPgm, Qt::LeftButton);
+    expectPage(true);
+    editor.SP_AltPgm[0]->setText(QStringLiteral("a1"));
+    QTest::mouseClick(editor.sbPgm, Qt::LeftButton);
+    expectPage(false);
+
+    auto *profile = static_cast<TServiceProfile *>(basisSet->GetServiceProfileList()->Add());
+    db.List->Update(nullptr);
+    editor.StoreProfile(profile);
+    db.List->Update(nullptr);
+    logOn();
+    TServiceProfile *stored = this->profile(QStringLiteral("SP3"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetProgramInfo()->GetPgmP1(), QStringLiteral("N1"));
+    EXPECT_EQ(stored->GetProgramInfo()->GetAltPgmP1(), QStringLiteral("A1"));
+}
+
+TEST_F(ServiceProfiles, TheHiddenHelpButtonSaysItIsNotImplemented)
+{
+    TScriptedPrompt prompt;
+    SetPromptPort(&prompt);
+    TServiceProfileForm editor(nullptr, basisSet, nullptr, TFormMode::fmAdd);
+    editor.show();
+    EXPECT_FALSE(editor.btnHelp->isVisible());
+    editor.btnHelp->click();
+    SetPromptPort(nullptr);
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Caption, QStringLiteral("Function call"));
+    EXPECT_EQ(prompt.Shown[0].Text, QStringLiteral("This feature is not implementet, yet !"));
+    EXPECT_TRUE(editor.isVisible()) << "the editor stays open";
 }
 
 TEST_F(ServiceProfiles, F3OrADoubleClickInAFrequencyBoxPicksFromItsKindsProfiles)
