@@ -1,6 +1,7 @@
 #include "domain/core/RowBinding.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/TableCells.h"
 
 #include <algorithm>
 
@@ -52,15 +53,27 @@ bool TRowBinding::Binds(const QString &Column) const
 
 void TRowBinding::Load(const TDataBaseTable &Table, int Row, TObject &Object) const
 {
+    // The row's cells are found once, and a cell holding its column's plain type is read in place:
+    // a bulk load reads every bound cell of every row.
+    const cells::TRowCells cells(Table, Row);
     for (const TColumn &c : m_columns) {
         const TPropInfo &p = *c.Prop;
         switch (c.Move) {
-        case TMove::Integer: p.SetOrdinal(Object, Table.GetFieldAsInteger(Row, c.Column)); break;
+        case TMove::Integer: p.SetOrdinal(Object, cells.Int(c.Column)); break;
         case TMove::Int64: p.SetOrdinal(Object, Table.GetField(Row, c.Column).toLongLong()); break;
-        case TMove::Boolean: p.SetOrdinal(Object, Table.GetFieldAsBoolean(Row, c.Column)); break;
-        case TMove::Float: p.SetFloat(Object, Table.GetFieldAsFloat(Row, c.Column)); break;
-        case TMove::DateTime: p.SetFloat(Object, Table.GetFieldAsDateTime(Row, c.Column)); break;
-        case TMove::Text: p.SetText(Object, Table.GetFieldAsString(Row, c.Column)); break;
+        case TMove::Boolean: p.SetOrdinal(Object, cells.Bool(c.Column)); break;
+        case TMove::Float: p.SetFloat(Object, cells.Float(c.Column)); break;
+        case TMove::DateTime: {
+            const double *moment = cells.Plain<double>(c.Column);
+            p.SetFloat(Object, moment ? *moment : Table.GetFieldAsDateTime(Row, c.Column));
+            break;
+        }
+        case TMove::Text:
+            if (const QString *text = cells.Plain<QString>(c.Column))
+                p.SetText(Object, *text);
+            else
+                p.SetText(Object, Table.GetFieldAsString(Row, c.Column));
+            break;
         case TMove::Variant:
             if (const QVariant v = Table.GetField(Row, c.Column); !v.isNull())
                 p.Set(Object, v);

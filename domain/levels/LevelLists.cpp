@@ -6,6 +6,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
+#include "domain/core/RowBinding.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/helpers/UniqueIDs.h"
 #include "domain/levels/Adresses.h"
@@ -18,7 +19,7 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
-#include "domain/levels/TableCells.h"
+#include "domain/core/TableCells.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
 #include "domain/quality/NIRHygieneProfiles.h"
@@ -53,35 +54,26 @@ QString joinOnLevels(const char *Table)
     return QStringLiteral("Inner Join \"Levels\"") + CRLF + QStringLiteral("On \"%1\".OwnerIDX = \"Levels\".IDX").arg(QLatin1String(Table));
 }
 
-// The columns of table 1 that a level is built from, in the order of kLevelColumnNames.
+// The columns of table 1 that are not one published property of the level each: keys, record and
+// reference links, inverted switches and the bit set, in the order of kLevelColumnNames.
 enum TLevelColumn : int {
-    lcIDX, lcLevelType, lcPrevious, lcUserIndex, lcUserNumber, lcName, lcShortName, lcNote, lcComment, lcAreaBrutto,
-    lcAreaNetto, lcAreaTotalNetto, lcAreaTotalBrutto, lcCircumference, lcFurnishLevel, lcBasisModelID,
-    lcInclDailyFreqInPeriod1, lcInclDailyFreqInPeriod2, lcInclDailyFreqInPeriod3, lcCalcObjectBasedTime,
-    lcCalcAreaBasedTime, lcCalcSimpleBasedTime, lcParameterInfoIDX, lcISOInfoIDX, lcInsertDateTime, lcChangeDateTime,
-    lcSortIndex, lcWorkState, lcExternalRef, lcLockState, lcAdressDataExist, lcContactDataExist, lcDrawingDataExist,
-    lcExtDrawingDataExist, lcUsedTrimInfoIDX, lcDoStdTrimInfoIDX, lcWPParameterInfoIDX, lcHygienicRoomTypeIDX,
-    lcHeight, lcWallPercentage, lcWindowPercentage, lcUniqueID, lcDontCalcTrimBasedTime, lcWPBasisModelID,
-    lcAttentionStates, lcExcludeCustomerCosts, lcExcludeWorkPlanCosts, lcExcludeDepartmentCosts,
-    lcExcludeObjectBasedCosts, lcExcludePeriodic1Calc, lcExcludePeriodic2Calc, lcExcludeSpringCleaningCalc,
-    lcInspector, lcNIRProfilePrimary, lcNIRProfileSecondary, lcNIRProfileTertiary,
+    lcIDX, lcLevelType, lcPrevious, lcBasisModelID, lcParameterInfoIDX, lcISOInfoIDX, lcUsedTrimInfoIDX,
+    lcDoStdTrimInfoIDX, lcWPParameterInfoIDX, lcDontCalcTrimBasedTime, lcWPBasisModelID, lcAttentionStates,
+    lcExcludeCustomerCosts, lcExcludeWorkPlanCosts, lcExcludeDepartmentCosts, lcExcludeObjectBasedCosts,
+    lcExcludePeriodic1Calc, lcExcludePeriodic2Calc, lcExcludeSpringCleaningCalc, lcInspector, lcNIRProfilePrimary,
+    lcNIRProfileSecondary, lcNIRProfileTertiary,
 };
 
 const char *const kLevelColumnNames[] = {
-    "IDX", "LevelType", "Previous", "UserIndex", "UserNumber", "Name", "ShortName", "Note", "Comment", "AreaBrutto",
-    "AreaNetto", "AreaTotalNetto", "AreaTotalBrutto", "Circumference", "FurnishLevel", "BasisModelID",
-    "InclDailyFreqInPeriod1", "InclDailyFreqInPeriod2", "InclDailyFreqInPeriod3", "CalcObjectBasedTime",
-    "CalcAreaBasedTime", "CalcSimpleBasedTime", "ParameterInfoIDX", "ISOInfoIDX", "InsertDateTime", "ChangeDateTime",
-    "SortIndex", "WorkState", "ExternalRef", "LockState", "AdressDataExist", "ContactDataExist", "DrawingDataExist",
-    "ExtDrawingDataExist", "UsedTrimInfoIDX", "DoStdTrimInfoIDX", "WPParameterInfoIDX", "HygienicRoomTypeIDX",
-    "Height", "WallPercentage", "WindowPercentage", "UniqueID", "DontCalcTrimBasedTime", "WPBasisModelID",
-    "AttentionStates", "ExcludeCustomerCosts", "ExcludeWorkPlanCosts", "ExcludeDepartmentCosts",
-    "ExcludeObjectBasedCosts", "ExcludePeriodic1Calc", "ExcludePeriodic2Calc", "ExcludeSpringCleaningCalc",
-    "Inspector", "NIRProfilePrimary", "NIRProfileSecondary", "NIRProfileTertiary",
+    "IDX", "LevelType", "Previous", "BasisModelID", "ParameterInfoIDX", "ISOInfoIDX", "UsedTrimInfoIDX",
+    "DoStdTrimInfoIDX", "WPParameterInfoIDX", "DontCalcTrimBasedTime", "WPBasisModelID", "AttentionStates",
+    "ExcludeCustomerCosts", "ExcludeWorkPlanCosts", "ExcludeDepartmentCosts", "ExcludeObjectBasedCosts",
+    "ExcludePeriodic1Calc", "ExcludePeriodic2Calc", "ExcludeSpringCleaningCalc", "Inspector", "NIRProfilePrimary",
+    "NIRProfileSecondary", "NIRProfileTertiary",
 };
 static_assert(std::size(kLevelColumnNames) == lcNIRProfileTertiary + 1);
 
-// The positions in Levels of the columns a level is built from, by name (once per load).
+// The positions in Levels of those columns, by name (once per load).
 [[gnu::cold, gnu::noinline]] void findLevelColumns(const TDataBaseTable &Levels, std::vector<int> &Columns)
 {
     for (const char *name : kLevelColumnNames)
@@ -106,11 +98,6 @@ bool nirProfileMapper()
 {
     TProxyListBase *mappers = ProcessProxyList();
     return mappers && mappers->GetProxy(&TNIRHygieneProfile::StaticClassInfo());
-}
-
-TDataExistState dataExistOf(int Value)
-{
-    return InEnumRange<TDataExistState>(Value) ? EnumValue<TDataExistState>(Value) : TDataExistState::deUnknown;
 }
 
 // How the table's search compares a key cell with an integer key: Int and LongLong cells as
@@ -804,13 +791,13 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     std::vector<int> &columns = Tables.LevelColumns();
     if (columns.empty()) [[unlikely]] // by name once per load, not once per level and column
         findLevelColumns(t, columns);
+    // The columns of the level's published properties, found once per column layout of the table.
+    const TRowBinding &properties = t.Binding(TLevel::StaticClassInfo());
     // A column the mapper did not select reads as the empty value, without asking the table. The
     // row's cells are found once for all of them.
     const cells::TRowCells row(t, Row);
     auto col = [&](TLevelColumn Column) { return columns[std::size_t(Column)]; };
     auto integer = [&](TLevelColumn Column) { return row.Int(col(Column)); };
-    auto text = [&](TLevelColumn Column) { return row.Text(col(Column)); };
-    auto real = [&](TLevelColumn Column) { return row.Float(col(Column)); };
     auto flag = [&](TLevelColumn Column) { return row.Bool(col(Column)); };
     // A text for a setter that copies it: the cell's own when it holds one, rather than a copy
     // made and dropped around the setter's (each a count changed on the text's header).
@@ -823,7 +810,6 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
             return *cell;
         return scratch = t.GetFieldAsString(Row, c);
     };
-    auto dateTime = [&](TLevelColumn Column) { const int c = col(Column); return c < 0 ? 0.0 : t.GetFieldAsDateTime(Row, c); };
 
     const std::int32_t idx = integer(lcIDX);
     const TLevelType type = levelTypeOf(integer(lcLevelType));
@@ -855,69 +841,36 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     try {
         level->SetOwner(newOwner);
         level->SetOwnerList(this);
-        level->SetUserIDEx(textRef(lcUserIndex));
-        level->SetLevelType(type);
+        // The level initializes: its setters only store (no write, no roll-up, no icons) and none
+        // of them reads the kind, so the columns move in the table's order.
+        properties.Load(t, Row, *level);
         hasChildren = Tables.HasChildren(facade.GetDataBaseTable(TScratchTable::sctLevelParents), idx);
         TCustomer *customer = TLevel::CustomerOf(level);
         if (customer && LoadType == TLevelListLoadType::ltProblemDomainLoad)
             TCustomer::AssignCustomerInfoFromDbTable(*customer, Tables.Table(3), idx);
 
-        // The level initializes: its setters would only store (no write, no roll-up, no icons),
-        // so the plain fields are stored directly.
-        level->m_userNumber = text(lcUserNumber);
-        level->SetTextEx(textRef(lcName));
-        level->m_shortName = text(lcShortName);
-        level->m_note = text(lcNote);
-        level->SetComment(textRef(lcComment));
-        level->m_areaBrutto = real(lcAreaBrutto);
-        level->m_areaNetto = real(lcAreaNetto);
-        level->m_areaTotalNetto = real(lcAreaTotalNetto);
-        level->m_areaTotalBrutto = real(lcAreaTotalBrutto);
-        level->m_circumference = real(lcCircumference);
-        level->LoadFurnishLevel(std::int8_t(integer(lcFurnishLevel)));
         TCustomer *owningCustomer = level->GetCustomerLevel();
         if (owningCustomer) {
             level->LoadBasisModelID(textRef(lcBasisModelID), false);
-            level->m_customerIDX = owningCustomer->GetOID();
+            level->SetCustomerIDX(owningCustomer->GetOID());
         }
-        level->m_idfip1 = flag(lcInclDailyFreqInPeriod1);
-        level->m_idfip2 = flag(lcInclDailyFreqInPeriod2);
-        level->m_idfip3 = flag(lcInclDailyFreqInPeriod3);
-        level->m_cobt = flag(lcCalcObjectBasedTime);
-        level->m_cabt = flag(lcCalcAreaBasedTime);
-        level->m_csbt = flag(lcCalcSimpleBasedTime);
         level->loadRecord(level->m_parameterInfo, record(&TParameterInfo::AddParameterInfoFromDBTable, 12, lcParameterInfoIDX));
         level->loadRecord(level->m_isoInfo, record(&TISOInfo::AddISOInfoFromDBTable, 14, lcISOInfoIDX));
-        level->SetCreateDateTime(dateTime(lcInsertDateTime));
-        level->SetChangeDateTime(dateTime(lcChangeDateTime));
-        level->m_sortIndex = integer(lcSortIndex);
-        const int workState = integer(lcWorkState);
-        level->m_workState = InEnumRange<TWorkState>(workState) ? EnumValue<TWorkState>(workState) : TWorkState::wsNone;
-        level->m_externalRef = text(lcExternalRef);
-        level->m_lockState = flag(lcLockState);
-        level->m_adressDataExist = dataExistOf(integer(lcAdressDataExist));
-        level->m_contactDataExist = dataExistOf(integer(lcContactDataExist));
-        level->m_drawingDataExist = dataExistOf(integer(lcDrawingDataExist));
-        level->m_extDrawingDataExist = dataExistOf(integer(lcExtDrawingDataExist));
         level->loadRecord(level->m_usedTrimRounds, record(&TTrimInfo::AddTrimInfoFromDBTable, 15, lcUsedTrimInfoIDX));
         level->loadRecord(level->m_doStdOnTrimRounds, record(&TTrimInfo2::AddTrimInfoFromDBTable, 16, lcDoStdTrimInfoIDX));
         level->loadRecord(level->m_wpParameterInfo, record(&TWPParameterInfo::AddWPParameterInfoFromDBTable, 13, lcWPParameterInfoIDX));
-        level->m_hygienicRoomTypeIDX = integer(lcHygienicRoomTypeIDX);
-        level->m_height = real(lcHeight);
-        level->m_wallPercentage = real(lcWallPercentage);
-        level->m_windowPercentage = real(lcWindowPercentage);
-        level->SetUniqueIDInternally(textRef(lcUniqueID));
-        level->m_ctbt = !flag(lcDontCalcTrimBasedTime);
         if (owningCustomer)
             level->LoadBasisModelID(textRef(lcWPBasisModelID), true);
+        // The switches are stored as their opposites.
+        level->SetCTBT(!flag(lcDontCalcTrimBasedTime));
         level->SetAttentionStates(TAttentionStates::FromBits(std::uint64_t(integer(lcAttentionStates))));
-        level->m_calcCustomerCosts = !flag(lcExcludeCustomerCosts);
-        level->m_calcWorkPlanCosts = !flag(lcExcludeWorkPlanCosts);
-        level->m_calcDepartmentCosts = !flag(lcExcludeDepartmentCosts);
-        level->m_calcObjectCosts = !flag(lcExcludeObjectBasedCosts);
-        level->m_inclPeriodic1 = !flag(lcExcludePeriodic1Calc);
-        level->m_inclPeriodic2 = !flag(lcExcludePeriodic2Calc);
-        level->m_inclSpring = !flag(lcExcludeSpringCleaningCalc);
+        level->SetCalcCustomerBasedCosts(!flag(lcExcludeCustomerCosts));
+        level->SetCalcWorkPlanBasedCosts(!flag(lcExcludeWorkPlanCosts));
+        level->SetCalcDepartmentBasedCosts(!flag(lcExcludeDepartmentCosts));
+        level->SetCalcObjectAndMethodBasedCosts(!flag(lcExcludeObjectBasedCosts));
+        level->SetIncludePeriodic1Calc(!flag(lcExcludePeriodic1Calc));
+        level->SetIncludePeriodic2Calc(!flag(lcExcludePeriodic2Calc));
+        level->SetIncludeSpringCleaningCalc(!flag(lcExcludeSpringCleaningCalc));
         // Placeholders by user ID, as the level's mapper reads them: a level read without them
         // would write them empty at its next save.
         if (const QString &inits = textRef(lcInspector); !inits.isEmpty())

@@ -53,6 +53,7 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                        .StoredAs("InsertDateTime"),
                    kv::Published("ChangeDateTime", &TLevel::GetChangeDateTime, &TLevel::SetChangeDateTime, TTypeKind::tkDateTime),
                    kv::Published("LevelType", &TLevel::GetLevelType, &TLevel::SetLevelType)
+                       .OutOfRangeAs(TLevelType::ltNone)
                        .ShownAs("_list_Level type", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtDefault),
                    kv::Published("SortIndex", &TLevel::GetSortIndex, &TLevel::SetSortIndex).StoredThrough(&TLevel::StoredSortIndex, nullptr),
                    kv::Published("WorkState", &TLevel::GetWorkState, &TLevel::SetWorkState).OutOfRangeAs(TWorkState::wsNone),
@@ -110,6 +111,7 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                    kv::Published("InclDailyFreqInPeriod3", &TLevel::GetIDFIP3, &TLevel::SetIDFIP3)
                        .ShownAs("_list_Calc Time, Calc Daily freq on period 3", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("FurnishLevel", &TLevel::GetFurnishLevel, &TLevel::SetFurnishLevel)
+                       .StoredThrough(&TLevel::StoredFurnishLevel, &TLevel::LoadStoredFurnishLevel)
                        .ShownAs("_list_Furnish level", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtFloorAndMethods),
                    kv::Published("HygienicRoomTypeIDX", &TLevel::GetHygienicRoomTypeIDX, &TLevel::SetHygienicRoomTypeIDX)
                        .StoredThrough(&TLevel::GetHygienicRoomTypeIDX, &TLevel::LoadHygienicRoomTypeIDX),

@@ -626,6 +626,10 @@ private:
     TLevelList *levelListMadeOrLoaded() const;
     template <typename T> void setField(T &Field, const T &Value);
     void setBool(bool &Field, bool Value) { setField(Field, Value); }
+    // The furnish level's stored form: a small-integer column, cut to the byte the level holds
+    // (rows of older versions may hold more).
+    int StoredFurnishLevel() const { return GetFurnishLevel(); }
+    void LoadStoredFurnishLevel(int Value) { LoadFurnishLevel(std::int8_t(Value)); }
     // The loader's direct stores: a basis model by user ID (resolved on first read), a record.
     void LoadBasisModelID(const QString &UserID, bool WindowCleaning);
     void LoadNIRProfileID(int Rank, const QString &UserID);

@@ -14,7 +14,7 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectTimes.h"
 #include "domain/levels/Relations.h"
-#include "domain/levels/TableCells.h"
+#include "domain/core/TableCells.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"

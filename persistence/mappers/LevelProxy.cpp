@@ -114,10 +114,6 @@ const TColumn LevelColumns[] = {
 };
 static_assert(std::size(LevelColumns) == cLevelColumnCount);
 
-// Columns named as a published property that the hooks move: the kind, set before every other
-// field (the setters read it), and the furnish level, whose stored small integer is cut to a byte.
-constexpr TLevelColumn HookedColumns[] = {cLevelType, cFurnishLevel};
-
 // The five record references a plain export carries as 0.
 constexpr TLevelColumn RecordColumns[] = {cParameterInfoIDX, cISOInfoIDX, cUsedTrimInfoIDX, cDoStdTrimInfoIDX,
                                           cWPParameterInfoIDX};
@@ -206,8 +202,6 @@ void TLevelProxy::SetProperties()
     for (const TColumn &c : LevelColumns)
         Attributes().AddAttribute(QLatin1String(c.Name), c.Type, c.Size, c.Type == F::ftAutoInc, c.DirectLoad,
                                   c.ForeignKey);
-    for (TLevelColumn c : HookedColumns)
-        Attributes().GetItem(c)->SetPropertyName(QString());
     TIndexItem *index = Attributes().IndexList().Add();
     index->Name = QStringLiteral("idxPrevious");
     index->Attributes().Add(Attributes().GetItem(cPrevious));
@@ -326,12 +320,12 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
             const auto done = OnScopeExit([drawing] { drawing->EndInit(); });
             level->SetLevelDrawing(drawing);
         }
-        level->SetLevelType(enumOf(integer(cLevelType), TLevelType::ltNone));
     });
-    TProxyNotifyer::GetValues(Obj); // the columns of the level's published properties
+    // The columns of the level's published properties. The kind moves in its place: while the
+    // level loads no setter reads it (the row's class was chosen from it before, AddElement).
+    TProxyNotifyer::GetValues(Obj);
     GuardedMapperCall(*this, "Error writing ", [&] {
         const std::int32_t previous = integer(cPrevious);
-        level->LoadFurnishLevel(std::int8_t(integer(cFurnishLevel)));
         if (const QString id = text(cBasisModelID); !id.isEmpty())
             level->LoadBasisModelID(id, false);
         record(cParameterInfoIDX, &TLevel::SetParameterInfo);
@@ -379,10 +373,8 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
     auto userID = [](const TBaseObject *Ref) { return Ref && !Ref->GetEmptyInstance() ? Ref->GetUserID() : QString(); };
     GuardedMapperCall(*this, "Error reading ", [&] {
         integer(cIDX, level->GetOID());
-        integer(cLevelType, Ord(level->GetLevelType()));
         const TBaseObject *owner = level->OwnerRef();
         integer(cPrevious, owner && owner->GetOID() != -1 ? owner->GetOID() : 0);
-        integer(cFurnishLevel, level->GetFurnishLevel());
         text(cBasisModelID, userID(level->m_basisModel));
         integer(cParameterInfoIDX, storedOID(level->m_parameterInfo));
         integer(cISOInfoIDX, storedOID(level->m_isoInfo));

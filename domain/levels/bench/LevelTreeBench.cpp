@@ -52,12 +52,42 @@ struct TTree {
     TDataBaseTable Levels, Parents, Lines;
 };
 
-TTree makeTree(int Customers)
+// The stored columns of a level row that the short rows leave out, with the values every level
+// then carries (no record, basis model or profile named).
+struct TFullColumn {
+    const char *Name;
+    QVariant Value;
+};
+const std::vector<TFullColumn> &fullColumns()
+{
+    static const std::vector<TFullColumn> columns = {
+        {"UserNumber", QStringLiteral("N1")}, {"ShortName", QStringLiteral("Short")}, {"Note", QStringLiteral("note")},
+        {"Comment", QStringLiteral("comment")}, {"AreaBrutto", 32.0}, {"AreaNetto", 30.0}, {"AreaTotalBrutto", 32.0},
+        {"Circumference", 24.0}, {"FurnishLevel", 3}, {"BasisModelID", QString()}, {"InclDailyFreqInPeriod1", true},
+        {"InclDailyFreqInPeriod2", true}, {"InclDailyFreqInPeriod3", false}, {"CalcObjectBasedTime", true},
+        {"CalcAreaBasedTime", true}, {"CalcSimpleBasedTime", false}, {"ParameterInfoIDX", 0}, {"ISOInfoIDX", 0},
+        {"InsertDateTime", 45000.5}, {"ChangeDateTime", 45001.5}, {"SortIndex", 1}, {"WorkState", 1},
+        {"ExternalRef", QStringLiteral("ext")}, {"LockState", false}, {"AreaLocked", false}, {"Floor", QString()},
+        {"UsedTrimInfoIDX", 0}, {"DoStdTrimInfoIDX", 0}, {"WPParameterInfoIDX", 0}, {"HygienicRoomTypeIDX", -1},
+        {"Inspector", QString()}, {"Height", 2.5}, {"WallPercentage", 80.0}, {"WindowPercentage", 10.0},
+        {"UniqueID", QStringLiteral("U1")}, {"DontCalcTrimBasedTime", false}, {"WPBasisModelID", QString()},
+        {"AttentionStates", 0}, {"ExcludeCustomerCosts", false}, {"ExcludeWorkPlanCosts", false},
+        {"ExcludeDepartmentCosts", false}, {"ExcludeObjectBasedCosts", false}, {"ExcludePeriodic1Calc", false},
+        {"ExcludePeriodic2Calc", false}, {"ExcludeSpringCleaningCalc", false}, {"NIRProfilePrimary", QString()},
+        {"NIRProfileSecondary", QString()}, {"NIRProfileTertiary", QString()}};
+    return columns;
+}
+
+// Full rows carry every stored column of a level, as the level mapper's select gives them.
+TTree makeTree(int Customers, bool FullRows = false)
 {
     TTree tree;
     for (const char *c : {"IDX", "LevelType", "Previous", "UserIndex", "Name", "AreaTotalNetto", "AdressDataExist",
                           "ContactDataExist", "DrawingDataExist", "ExtDrawingDataExist", "CustomerIDX"})
         tree.Levels.AddField(QString::fromLatin1(c), 0);
+    if (FullRows)
+        for (const TFullColumn &c : fullColumns())
+            tree.Levels.AddField(QString::fromLatin1(c.Name), 0);
     tree.Parents.AddField(QStringLiteral("Previous"), 0);
     auto level = [&](std::int32_t IDX, int Type, std::int32_t Previous, const QString &ID, std::int32_t Customer) {
         const int r = tree.Levels.RowCount();
@@ -65,6 +95,9 @@ TTree makeTree(int Customers)
         const QVariant row[] = {IDX, Type, Previous, ID, QStringLiteral("Level %1").arg(IDX), 30.0, 1, 1, 1, 1, Customer};
         for (int c = 0; c < 11; ++c)
             tree.Levels.SetField(r, c, row[c]);
+        if (FullRows)
+            for (std::size_t c = 0; c < fullColumns().size(); ++c)
+                tree.Levels.SetField(r, 11 + int(c), fullColumns()[c].Value);
         tree.Parents.AddRow();
         tree.Parents.SetField(tree.Parents.RowCount() - 1, 0, Previous);
     };
@@ -136,7 +169,7 @@ void BM_LoadTreeDomain(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         {
-            TTree tree = makeTree(int(state.range(0)));
+            TTree tree = makeTree(int(state.range(0)), state.range(1) != 0);
             levels = tree.Levels.RowCount();
             lines = tree.Lines.RowCount();
             TEnv env(std::move(tree));
@@ -155,7 +188,13 @@ void BM_LoadTreeDomain(benchmark::State &state)
     state.counters["levels"] = levels;
     state.counters["lines"] = lines;
 }
-BENCHMARK(BM_LoadTreeDomain)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The second argument: 1 for rows with every stored column of a level.
+BENCHMARK(BM_LoadTreeDomain)
+    ->Args({50, 0})
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The baseline: the same rows as structs, children grouped by parent and lines by owner.
 struct TPlainLine { std::int32_t IDX; int ObjectType; QString UserID; double Amount; };

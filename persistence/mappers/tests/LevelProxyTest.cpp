@@ -285,6 +285,30 @@ TEST_P(LevelTreeTablesTest, StoredStatesOutsideTheirEnumerationsReadAsTheirFallb
     EXPECT_EQ(db.Level(odd, "ExtDrawingDataExist").toInt(), Ord(TDataExistState::deUnknown));
 }
 
+TEST_P(LevelTreeTablesTest, AFurnishLevelBeyondAByteIsCutAndAKindOutsideItsEnumerationIsNone)
+{
+    const TTree t = build();
+    const std::int32_t room = t.Rooms[2]->GetOID(), partOwner = t.Rooms[0]->GetOID(), part = t.Part->GetOID();
+    db.Execute("UPDATE \"Levels\" SET \"FurnishLevel\" = ? WHERE \"IDX\" = ?", {300, room});
+    db.Execute("UPDATE \"Levels\" SET \"LevelType\" = ? WHERE \"IDX\" = ?", {-2, part});
+    TLevelList *reloaded = reload();
+    auto *customer = static_cast<TLevel *>(static_cast<TLevel *>(reloaded->GetItem(0))->GetLevelList()->GetItem(0));
+    auto *floor = static_cast<TLevel *>(static_cast<TLevel *>(customer->GetLevelList()->GetItem(0))->GetLevelList()->GetItem(0));
+    auto *cut = static_cast<TLevel *>(floor->GetLevelList()->GetItemByID(room, true));
+    auto *withPart = static_cast<TLevel *>(floor->GetLevelList()->GetItemByID(partOwner, true));
+    ASSERT_NE(cut, nullptr);
+    ASSERT_NE(withPart, nullptr);
+    // The level is read, not refused: the stored small integer keeps its low byte.
+    EXPECT_EQ(cut->GetFurnishLevel(), std::int8_t(300 - 256));
+    auto *kindless = static_cast<TLevel *>(withPart->GetLevelList()->GetItemByID(part, true));
+    ASSERT_NE(kindless, nullptr);
+    EXPECT_EQ(kindless->GetLevelType(), LT::ltNone);
+    // Written again, the row holds what the level holds.
+    cut->SetNote(QStringLiteral("again"));
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Level(room, "FurnishLevel").toInt(), 300 - 256);
+}
+
 TEST_P(LevelTreeTablesTest, AreaLockedAndFloorAreRewrittenEmpty)
 {
     const TTree t = build();
