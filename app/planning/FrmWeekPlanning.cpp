@@ -11,6 +11,7 @@
 #include "app/planning/FraWorkPlans.h"
 #include "app/planning/KeyAndEvenPlanning.h"
 #include "app/planning/WeekPlanningRules.h"
+#include "app/planning/WorkPlanBox.h"
 #include "app/calc/UCalcRoom.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/StdFunctions.h"
@@ -1047,6 +1048,7 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     body->addLayout(left, 1);
     cbWorkPlan = new QComboBox(this);
     cbWorkPlan->setObjectName(QStringLiteral("cbWorkPlan"));
+    planning::SetUpWorkPlanBox(*cbWorkPlan);
     left->addWidget(cbWorkPlan);
     stPeriodType = new QLabel(this);
     edName = new QLabel(this);
@@ -1219,18 +1221,8 @@ bool TFrWeekPlanning::mayWrite() const { return TUserRights::MayWrite(TRightArea
 
 void TFrWeekPlanning::fillWorkPlanBox()
 {
-    QSignalBlocker block(cbWorkPlan);
-    cbWorkPlan->clear();
-    if (!m_customer)
-        return;
-    TWorkPlanList *plans = m_customer->GetWorkPlanList();
-    for (int i = 0; i < plans->GetCount(); ++i) {
-        TWorkPlan *p = plans->GetItems(i);
-        if (periodicPlan(p->GetPeriodType()))
-            continue;
-        cbWorkPlan->addItem(planning::WorkPlanBoxText(*m_customer, *p), QVariant::fromValue(quintptr(p)));
-    }
-    cbWorkPlan->setCurrentIndex(-1);
+    // Periodic and spring plans have no week planning.
+    planning::FillWorkPlanBox(*cbWorkPlan, m_customer, [](const TWorkPlan &P) { return !periodicPlan(P.GetPeriodType()); });
 }
 
 void TFrWeekPlanning::SelectWorkPlan()
@@ -1308,8 +1300,7 @@ void TFrWeekPlanning::cbWorkPlanChange()
         SetWorkPlan(plan);
         m_treeManager->WaitForThread();
     }
-    stPeriodType->setText(cbWorkPlan->currentText().section(QLatin1Char('"'), 5, 5) + QLatin1Char(' ') +
-                          cbWorkPlan->currentText().section(QLatin1Char('"'), 7, 7));
+    stPeriodType->setText(planning::WorkPlanBoxPeriodText(*cbWorkPlan));
     edName->setText(plan->GetText());
     const auto fmt = [plan](double V) { return DMTimeFormats()->FormatTime(2, plan->GetPeriodType(), V); };
     stTotal->setText(fmt(plan->GetDispTimeOverall()));

@@ -6,6 +6,7 @@
 #include "app/components/grid/XLView.h"
 #include "app/components/trees/TreeManager.h"
 #include "app/planning/FrmWeekPlanning.h"
+#include "app/planning/WorkPlanBox.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/core/ClassCast.h"
@@ -30,12 +31,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -51,8 +50,6 @@ using planning::TPopupMode;
 namespace {
 
 constexpr int ColName = 0, ColBasis = 1, ColTrim = 2;
-// The plan box's columns: ID, name, plan type, period.
-constexpr int PlanBoxColumns = 4, PlanBoxPlanType = 2, PlanBoxPeriod = 3;
 const QColor KindHighlight(232, 236, 179);
 
 TLevel *nodeLevel(const QTreeWidgetItem *Node)
@@ -251,16 +248,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     cbWorkPlan->setToolTip(QStringLiteral("Selected workplan"));
     cbWorkPlan->setMaxVisibleItems(15);
     cbWorkPlan->setMinimumWidth(200);
-    // The drop-down shows a plan's ID, name, plan type and period as four columns; the box its ID.
-    cbWorkPlan->setModel(new QStandardItemModel(0, PlanBoxColumns, cbWorkPlan));
-    auto *planRows = new QTreeView(cbWorkPlan);
-    planRows->setRootIsDecorated(false);
-    planRows->setHeaderHidden(true);
-    planRows->setAllColumnsShowFocus(true);
-    planRows->setSelectionBehavior(QAbstractItemView::SelectRows);
-    planRows->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    planRows->header()->setStretchLastSection(false);
-    cbWorkPlan->setView(planRows);
+    planning::SetUpWorkPlanBox(*cbWorkPlan);
     edName = new QLineEdit(this);
     edName->setObjectName(QStringLiteral("edName"));
     edName->setReadOnly(true);
@@ -529,28 +517,7 @@ void TFrWorkPlanning::SetCustomer(TCustomer *Customer)
     showTrimRounds();
 }
 
-void TFrWorkPlanning::fillWorkPlanBox()
-{
-    QSignalBlocker block(cbWorkPlan);
-    auto *model = static_cast<QStandardItemModel *>(cbWorkPlan->model());
-    model->removeRows(0, model->rowCount());
-    TWorkPlanList *plans = m_customer->GetWorkPlanList();
-    for (int i = 0; i < plans->GetCount(); ++i) {
-        TWorkPlan *p = plans->GetItems(i);
-        QList<QStandardItem *> row;
-        for (const QString &field : planning::WorkPlanBoxFields(*m_customer, *p)) {
-            row << new QStandardItem(field);
-            row.back()->setEditable(false);
-        }
-        row.front()->setData(QVariant::fromValue(quintptr(p)), Qt::UserRole);
-        model->appendRow(row);
-    }
-    cbWorkPlan->setCurrentIndex(-1);
-    // The drop-down is as wide as its columns, even when the box is narrower.
-    auto *view = static_cast<QTreeView *>(cbWorkPlan->view());
-    view->header()->resizeSections(QHeaderView::ResizeToContents);
-    view->setMinimumWidth(view->header()->length() + 2 * view->frameWidth());
-}
+void TFrWorkPlanning::fillWorkPlanBox() { planning::FillWorkPlanBox(*cbWorkPlan, m_customer); }
 
 void TFrWorkPlanning::SetWorkPlan(TWorkPlan *Plan)
 {
@@ -594,10 +561,7 @@ void TFrWorkPlanning::cbWorkPlanChange()
         return;
     }
     m_planning->SetWorkPlan(plan);
-    const QAbstractItemModel *model = cbWorkPlan->model();
-    const int row = cbWorkPlan->currentIndex();
-    stPeriodType->setText(model->index(row, PlanBoxPlanType).data().toString() + QLatin1Char(' ') +
-                          model->index(row, PlanBoxPeriod).data().toString());
+    stPeriodType->setText(planning::WorkPlanBoxPeriodText(*cbWorkPlan));
     edName->setText(plan->GetText());
     stTotal->setText(m_planning->FormatTime(plan->GetDispTimeOverall()));
     showTrimRounds();

@@ -216,14 +216,6 @@ QStringList WorkPlanBoxFields(TCustomer &Customer, const TWorkPlan &Plan)
     return {Plan.GetUserID(), Plan.GetText(), planType, period};
 }
 
-QString WorkPlanBoxText(TCustomer &Customer, const TWorkPlan &Plan)
-{
-    QStringList quoted;
-    for (const QString &field : WorkPlanBoxFields(Customer, Plan))
-        quoted << QLatin1Char('"') + field + QLatin1Char('"');
-    return quoted.join(QLatin1Char(' '));
-}
-
 bool TimeGridShowsPair(int Column, int WorkType)
 {
     constexpr int firstOtherWorkType = 9, suppTimeColumn = 6;

@@ -24,9 +24,7 @@ namespace kv::planning {
 
 class TCleanAndThoDays;
 
-// A plan-box item: the plan's ID, name, "[index: plan-type name]" and period name, each quoted.
-QString WorkPlanBoxText(TCustomer &Customer, const TWorkPlan &Plan);
-// The same four fields unquoted, one per column of a multi-column box.
+// A plan-box row: the plan's ID, name, "[index: plan-type name]" and period name, one per column.
 QStringList WorkPlanBoxFields(TCustomer &Customer, const TWorkPlan &Plan);
 
 // Colours in the 0x00BBGGRR layout the grids take.
