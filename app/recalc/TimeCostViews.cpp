@@ -140,6 +140,30 @@ constexpr int kOwnColumn = kFirstFigureColumn, kTotalColumn = kFirstFigureColumn
 // and sum; periodic times and costs).
 constexpr int kKeyCaptionHeight = 18, kKeyPeriodWidth = 62, kKeyTrimWidth = 28, kKeySpacing = 4, kKeyRows = 10;
 
+// The Details pages with figures under the object captions: time, cost, periodic and the two area
+// pages.
+constexpr int kFigurePages[5] = {0, 1, 2, 4, 5};
+
+// The header columns of a figures grid keep one width on every page, and a long header is cut
+// rather than widening its column, so the figures stand under the captions above the grid.
+void keepHeaderWidths(QGridLayout *Grid)
+{
+    Grid->setHorizontalSpacing(kKeySpacing);
+    Grid->setColumnMinimumWidth(0, kKeyPeriodWidth);
+    Grid->setColumnMinimumWidth(1, kKeyTrimWidth);
+    for (int i = 0; i < Grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        Grid->getItemPosition(i, &row, &column, &rows, &columns);
+        QWidget *w = Grid->itemAt(i)->widget();
+        if (!w || column > 1)
+            continue;
+        const int width = column + columns > 1 && column == 0 ? kKeyPeriodWidth + kKeySpacing + kKeyTrimWidth
+                          : column == 0                      ? kKeyPeriodWidth
+                                                             : kKeyTrimWidth;
+        w->setMaximumWidth(width);
+    }
+}
+
 } // namespace
 
 QComboBox *AddWorkTypeBox(QWidget *Parent, QBoxLayout *Bar)
@@ -256,12 +280,18 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
     connect(periods, &QToolButton::clicked, this, [popup] { popup(&TDMTimeFormats::pmShowTimePeriod2); });
     connect(areaTypes, &QToolButton::clicked, this, [popup] { popup(&TDMTimeFormats::pmShownAreaTypes); });
 
+    // The captions' strip starts where the pages' figure columns do, after the two header
+    // columns, and shares their spacing; captions and figure columns take equal shares of the rest.
     auto *labels = new QHBoxLayout;
+    labels->setContentsMargins(kKeyPeriodWidth + kKeySpacing + kKeyTrimWidth + kKeySpacing, 0, 0, 0);
+    labels->setSpacing(kKeySpacing);
     layout->addLayout(labels);
     for (std::size_t row = 0; row < 8; ++row) {
         m_columnLabels[row] = new QLabel(QLatin1String(kObjectNames[row]), Panel);
         m_columnLabels[row]->setObjectName(QStringLiteral("lbDetails") + QLatin1String(kObjectNames[row]));
-        labels->addWidget(m_columnLabels[row]);
+        m_columnLabels[row]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        m_columnLabels[row]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        labels->addWidget(m_columnLabels[row], 1);
     }
     m_notebook = new QStackedWidget(Panel);
     m_notebook->setObjectName(QStringLiteral("Notebook_TimeCost"));
@@ -272,6 +302,13 @@ void TTimeCostViews::buildDetails(QWidget *Panel)
         page->setObjectName(QLatin1String(kDetailPages[p]));
         grids[p] = new QGridLayout(page);
         m_notebook->addWidget(page);
+    }
+    for (int p : kFigurePages) {
+        QGridLayout *grid = grids[std::size_t(p)];
+        const QMargins margins = grid->contentsMargins();
+        grid->setContentsMargins(0, margins.top(), 0, margins.bottom());
+        for (int c = 0; c < 8; ++c)
+            grid->setColumnStretch(kFirstFigureColumn + c, 1);
     }
     m_representationPage = new TTimeRepresentationPage(m_notebook->widget(3));
     grids[3]->addWidget(m_representationPage, 0, 0);
@@ -587,20 +624,10 @@ void TTimeCostViews::buildHeaders()
     periods->setText(QStringLiteral("..."));
     gridOf(m_levelSums, 0)->addWidget(periods, 0, 1);
     // A long period name is cut rather than pushing the figures out of line with their captions.
-    for (int p = 0; p < 3; ++p) {
-        QGridLayout *grid = gridOf(m_levelSums, p);
-        for (int i = 0; i < grid->count(); ++i) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(i, &row, &column, &rows, &columns);
-            QWidget *w = grid->itemAt(i)->widget();
-            if (!w || column > 1)
-                continue;
-            const int width = column + columns > 1 && column == 0 ? kKeyPeriodWidth + kKeySpacing + kKeyTrimWidth
-                              : column == 0                      ? kKeyPeriodWidth
-                                                                 : kKeyTrimWidth;
-            w->setMaximumWidth(width);
-        }
-    }
+    for (int p = 0; p < 3; ++p)
+        keepHeaderWidths(gridOf(m_levelSums, p));
+    for (int p : kFigurePages)
+        keepHeaderWidths(gridOf(m_notebook, p));
     connect(periods, &QToolButton::clicked, this, [] {
         if (TDMTimeFormats *formats = DMTimeFormats(); formats && formats->pmShowTimePeriod2())
             formats->pmShowTimePeriod2()->popup(QCursor::pos());

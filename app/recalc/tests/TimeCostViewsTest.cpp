@@ -817,6 +817,62 @@ TEST_F(TimeCostViews, TheKeyInformationNotebookHoldsItsFiguresReadablyOnEveryPag
               0);
 }
 
+// Each object caption above the Details notebook stands over its own figure column, on every page
+// that shows the captions, with the trim figures apart and added.
+TEST_F(TimeCostViews, TheDetailsCaptionsStandOverTheirFigureColumnsOnEveryPage)
+{
+    installDoors = [](TMainForm &Form) {
+        InstallPropertyPages(Form);
+        InstallRecalcViews(Form);
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prepare(Form);
+                  select(Form, {fixture.Rooms[0]});
+                  Form.resize(1280, 900);
+                  Form.show();
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_Properties")));
+                  Form.PageControl_Properties()->setCurrentWidget(Form.Page(QStringLiteral("TabSheet_TimeCost")));
+                  auto &views = *dynamic_cast<TRecalcDoor &>(*Form.Doors().RecalcViews).Views();
+                  auto *book = Form.findChild<QStackedWidget *>(QStringLiteral("Notebook_TimeCost"));
+                  ASSERT_NE(book, nullptr);
+                  QWidget *panel = book->parentWidget();
+                  const QString objects[8] = {"Flo", "Inv", "Wal", "Cei", "Win", "Sup", "Out", "SUM"};
+                  for (const bool apart : {false, true}) {
+                      views.ShowTrimTimeCosts(apart);
+                      for (const int p : {0, 1, 2, 4, 5}) {
+                          views.ShowDetailsPage(p);
+                          for (int i = 0; i < 3; ++i)
+                              QCoreApplication::processEvents();
+                          for (const QString &object : objects) {
+                              auto *caption = Form.findChild<QLabel *>(QStringLiteral("lbDetails") + object);
+                              ASSERT_NE(caption, nullptr) << qPrintable(object);
+                              const QString where = QStringLiteral("page %1 %2 %3")
+                                                        .arg(p)
+                                                        .arg(object, apart ? QStringLiteral("apart") : QStringLiteral("added"));
+                              ASSERT_TRUE(caption->isVisible()) << qPrintable(where);
+                              EXPECT_EQ(caption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << qPrintable(where);
+                              const int centre = caption->mapTo(panel, caption->rect().center()).x();
+                              int shown = 0;
+                              for (auto *display : book->widget(p)->findChildren<QLineEdit *>()) {
+                                  QString column = display->objectName().section(QLatin1Char('_'), -1);
+                                  if (column.endsWith(QLatin1String("PLUS")))
+                                      column.chop(4);
+                                  if (column != object || !display->isVisible())
+                                      continue;
+                                  ++shown;
+                                  const int left = display->mapTo(panel, QPoint(0, 0)).x();
+                                  EXPECT_GE(centre, left) << qPrintable(where + QLatin1Char(' ') + display->objectName());
+                                  EXPECT_LE(centre, left + display->width() - 1)
+                                      << qPrintable(where + QLatin1Char(' ') + display->objectName());
+                              }
+                              EXPECT_GT(shown, 0) << qPrintable(where);
+                          }
+                      }
+                  }
+              }),
+              0);
+}
+
 // The status bar's panel 4 during a refresh of the marked levels' sums: the refresh's text reaches
 // it, and afterwards it is empty and the loading animation stopped, for one level and for several.
 TEST_F(TimeCostViews, TheAccumulationsStatusTextIsClearedAfterTheRefresh)
