@@ -57,6 +57,10 @@ template <typename State> bool selfOrChild(TLevel &Level, State Has)
 TPlan *TLevel::GetActivePlan() { return GetPlanList()->GetActivePlan(); }
 TFactorInfo *TLevel::GetFactorInfo() { return GetActivePlan()->GetFactorInfo(); }
 TProgramInfo *TLevel::GetProgramInfo() { return GetActivePlan()->GetProgramInfo(); }
+// The service record is stored with the plan (its row keys it); a record of the level's own would
+// never reach the database.
+TServiceInfo *TLevel::GetServiceInfo() const { return const_cast<TLevel *>(this)->GetActivePlan()->GetServiceInfo(); }
+void TLevel::SetServiceInfo(TServiceInfo *Value) { GetActivePlan()->SetServiceInfo(Value); }
 bool TLevel::GetInActive() { return GetActivePlan()->GetInActive(); }
 void TLevel::SetInActive(bool Value) { GetActivePlan()->SetInActive(Value); }
 

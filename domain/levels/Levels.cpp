@@ -138,7 +138,7 @@ TLevel::~TLevel()
     freeLists();
     for (TRef *ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
-                              &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
+                              &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
                               &m_inspector})
         FreeObject(*ref);
 }
@@ -637,7 +637,6 @@ KV_LEVEL_RECORD_ACCESS(TWPParameterInfo, GetWPParameterInfo, SetWPParameterInfo,
 KV_LEVEL_RECORD_ACCESS(TISOInfo, GetISOInfo, SetISOInfo, m_isoInfo)
 KV_LEVEL_RECORD_ACCESS(TTrimInfo, GetUsedTrimRounds, SetUsedTrimRounds, m_usedTrimRounds)
 KV_LEVEL_RECORD_ACCESS(TTrimInfo2, GetDoStdOnTrimRounds, SetDoStdOnTrimRounds, m_doStdOnTrimRounds)
-KV_LEVEL_RECORD_ACCESS(TServiceInfo, GetServiceInfo, SetServiceInfo, m_serviceInfo)
 #undef KV_LEVEL_RECORD_ACCESS
 
 TLevelDrawing *TLevel::GetLevelDrawing() const
@@ -1402,8 +1401,6 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
             ChangeAggregation(m_parameterInfo, Partner, Operation, this);
         else if (Partner == m_wpParameterInfo)
             ChangeAggregation(m_wpParameterInfo, Partner, Operation, this);
-        else if (Partner == m_serviceInfo)
-            ChangeAggregation(m_serviceInfo, Partner, Operation, this);
         else if (Partner == m_drawing) {
             ChangeAggregation(m_drawing, Partner, Operation, this);
             if (m_drawing)
@@ -1427,7 +1424,7 @@ void TLevel::DropReference(TBaseObject *Partner)
     TDepartmentRelation::DropReference(Partner);
     for (TRef *ref : {&m_basisModel, &m_wpBasisModel, &m_hygienicRoomType, &m_parameterInfo,
                               &m_wpParameterInfo, &m_isoInfo, &m_usedTrimRounds, &m_doStdOnTrimRounds,
-                              &m_serviceInfo, &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
+                              &m_drawing, &m_nirProfiles[0], &m_nirProfiles[1], &m_nirProfiles[2],
                               &m_inspector})
         if (*ref == Partner)
             *ref = nullptr;

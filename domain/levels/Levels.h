@@ -674,8 +674,7 @@ private:
     TRef m_hygienicRoomType;     // association
     mutable std::array<TRef, 3> m_nirProfiles{}; // associations
     mutable TRef m_inspector;           // association
-    mutable TRef m_parameterInfo, m_wpParameterInfo, m_isoInfo, m_usedTrimRounds, m_doStdOnTrimRounds, m_serviceInfo,
-        m_drawing; // aggregations
+    mutable TRef m_parameterInfo, m_wpParameterInfo, m_isoInfo, m_usedTrimRounds, m_doStdOnTrimRounds, m_drawing; // aggregations
 
     mutable TOwned<TLevelList> m_levelList;
     mutable TOwned<TAdressList> m_adressList;

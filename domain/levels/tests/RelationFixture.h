@@ -63,6 +63,7 @@ protected:
                  {&TFloorFreq::StaticClassInfo(), &TFloorFreqList::StaticClassInfo()},
                  {&TPeriodProfile::StaticClassInfo(), &TPeriodProfileList::StaticClassInfo()},
                  {&TServiceInfo::StaticClassInfo(), nullptr},
+                 {&TPlan::StaticClassInfo(), &TPlanList::StaticClassInfo()},
                  {&ObjectWorkTypes::TCostInfo::StaticClassInfo(), nullptr},
                  {&TWTSPInfo::StaticClassInfo(), nullptr},
                  {&TBaseRelation::StaticClassInfo(), &TRelationList::StaticClassInfo()},

@@ -890,6 +890,50 @@ TEST_P(InspectionTablesTest, AMadeInspectionIsFoundAgainInANewSession)
     EXPECT_EQ(after.at(photoKey).at(QStringLiteral("~SampleLevel")), QStringLiteral("this room"));
 }
 
+// A planner reopens the database, opens the customer in the tree and then its scheme: the
+// building's entry brings the rooms below it that have a quality profile, read on demand from
+// their service records.
+TEST_P(InspectionTablesTest, ALoadAllEntryExpandsInANewSessionOpenedThroughTheTree)
+{
+    auto *set = make<TBasisSet>();
+    set->SetUserID(QStringLiteral("BS"));
+    db.List->Update(nullptr);
+    auto *quality = make<TQualityProfile>(set);
+    quality->SetUserID(QStringLiteral("Q1"));
+    customer->SetBasisSet(set);
+    db.List->Update(nullptr);
+    const auto [r1, r2] = rooms(customer);
+    TLevel *floor = r1->GetParentLevel();
+    TLevel *bare = floor->GetLevelList()->Add(TLevelType::ltRoom);
+    bare->SetUserID(QStringLiteral("R3"));
+    for (TLevel *room : {r1, r2})
+        room->GetServiceInfo()->SetQualityProfile(quality);
+    db.List->Update(nullptr);
+    auto *scheme = make<TSamplingScheme>(customer);
+    scheme->SetUserID(QStringLiteral("S1"));
+    scheme->GetAvailableRoomListBowl()->Add(floor->GetParentLevel(), false);
+    scheme->GetAvailableRoomListBowl()->SetLoadAll(0, true);
+    db.List->Update(nullptr);
+    ASSERT_EQ(db.Count(QStringLiteral("SamplingSchemeLevel")), 1);
+
+    db.Reopen();
+    db.ReloadAsOpened();
+    TBaseList *tree = TPDList::GetInstance()->GetLevelList();
+    TCustomer *opened = nullptr;
+    for (int i = 0; i < tree->GetCount(); ++i)
+        if (tree->GetItem(i)->GetUserID() == QStringLiteral("C1"))
+            opened = dynamic_cast<TCustomer *>(tree->GetItem(i));
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->GetSamplingSchemeList()->GetCount(), 1);
+    TSchemeLevelList *bowl =
+        static_cast<TSamplingScheme *>(opened->GetSamplingSchemeList()->GetItem(0))->GetAvailableRoomListBowl();
+    QStringList listed;
+    for (int k = 0; k < bowl->GetCount(); ++k)
+        listed << bowl->GetLevel(k)->GetUserID() + (bowl->GetLoadAll(k) ? QStringLiteral(":True") : QStringLiteral(":False"));
+    listed.sort();
+    EXPECT_EQ(listed.join(u' ').toStdString(), "B1:True R1:False R2:False");
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, InspectionTablesTest, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
                          StoreFlavourName);
 
