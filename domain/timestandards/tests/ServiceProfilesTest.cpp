@@ -62,14 +62,16 @@ TEST_F(ServiceProfiles, ChoosingAServiceCopiesItsChoices)
     EXPECT_EQ(info->GetInventoryFreq(), weekly);
 }
 
+// A record owned by the level itself, not by one of its plans: a level's own ServiceInfo property
+// is its active plan's record, which would take the programme.
 TEST_F(ServiceProfiles, ALevelsRecordGetsTheFrequenciesButNoProgramme)
 {
     TServiceInfo *info = infoOf(level);
-    level->SetServiceInfo(info);
+    ASSERT_FALSE(dynamic_cast<TRelation *>(info->GetOwner()));
     info->SetNewServiceProfile(profile);
     EXPECT_EQ(info->GetInventoryFreq(), weekly);
     EXPECT_EQ(info->GetBasisSet(), basisSet);
-    EXPECT_FALSE(dynamic_cast<TRelation *>(info->GetOwner()));
+    EXPECT_NE(level->GetProgramInfo()->GetDays(TPeriodType::ptPeriod1), 3);
 }
 
 TEST_F(ServiceProfiles, AProfileChosenForALevelWithoutARecordOfItsOwnStaysWithThatLevel)
