@@ -8,6 +8,7 @@
 #include "app/planning/FrmWorkPlanning.h"
 #include "app/calc/UCalcWorkPlan.h"
 #include "app/planning/tests/AreaPlanningFixture.h"
+#include "app/planning/tests/PlanBoxChecks.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -237,21 +238,10 @@ TEST_F(AreaPlanningWindowTest, PopupRemovesARoomsLastPairsAndClosingTidiesTheRig
     EXPECT_DOUBLE_EQ(wp->GetPlannedTime(), 0) << "the left tree's popup only shows";
 }
 
-// The plan box lists a plan's fields as columns, not as one quoted line; the box shows the ID.
 TEST_F(AreaPlanningWindowTest, PlanBoxShowsThePlansFieldsAsColumns)
 {
     open(wp);
-    EXPECT_EQ(window->cbWorkPlan->currentText(), QStringLiteral("WP1"));
-    const QAbstractItemModel &model = *window->cbWorkPlan->model();
-    const int row = window->cbWorkPlan->currentIndex();
-    ASSERT_EQ(model.columnCount(), 4);
-    EXPECT_EQ(model.index(row, 1).data().toString(), QStringLiteral("First plan"));
-    const QString planType = model.index(row, 2).data().toString(), period = model.index(row, 3).data().toString();
-    EXPECT_TRUE(planType.startsWith(QStringLiteral("[0: ")) && planType.endsWith(QLatin1Char(']'))) << planType.toStdString();
-    EXPECT_FALSE(period.isEmpty());
-    for (int c = 0; c < 4; ++c)
-        EXPECT_FALSE(model.index(row, c).data().toString().contains(QLatin1Char('"'))) << c;
-    EXPECT_EQ(window->stPeriodType->text(), planType + QLatin1Char(' ') + period);
+    ExpectPlanBoxColumns(*window->cbWorkPlan, *window->stPeriodType, QStringLiteral("WP1"), QStringLiteral("First plan"));
 }
 
 // The popup's legend is one line of text per colour; word-wrapped and bottom-aligned, a cell
