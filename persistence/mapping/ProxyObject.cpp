@@ -275,6 +275,18 @@ void TProxyObject::Setup()
         return;
     m_setUp = true;
     SetProperties();
+    addDeclaredColumns();
+}
+
+void TProxyObject::addDeclaredColumns()
+{
+    const TClassInfo *cls = GetObjectClass();
+    if (!cls)
+        return;
+    for (const TPropInfo *p : cls->Properties())
+        if (p->ColumnType != 0 && !m_attributes->AttByName(p->StoredColumn()) && !m_attributes->AttByPropName(p->Name))
+            m_attributes->AddItem(p->StoredColumn(), p->Column.isEmpty() ? QString() : p->Name, TFieldType(p->ColumnType),
+                                  p->ColumnSize);
 }
 
 TDataInterface &TProxyObject::GetDataManager() const

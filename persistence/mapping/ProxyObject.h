@@ -143,7 +143,8 @@ public:
     // Frees the attribute list, the identity map (not its objects) and the empty instance.
     ~TProxyObject() override;
 
-    // Runs SetProperties once; later calls do nothing.
+    // Runs SetProperties once, then appends the columns the object class's properties declare
+    // themselves (StoredIn) and the mapper did not; later calls do nothing.
     void Setup();
 
     // ---- TProxyBase --------------------------------------------------------------------------
@@ -326,6 +327,7 @@ protected:
 
 private:
     void ensureObjectList();
+    void addDeclaredColumns();
     // Installs the registered object of OID of Empty's class through Prop (a loaded reference
     // whose holder still has the class's empty instance).
     void loadReference(const TPropInfo &Prop, TCustomPersistent &Obj, TBaseObject &Empty, std::int32_t OID);

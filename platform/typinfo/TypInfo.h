@@ -115,6 +115,20 @@ struct TPropInfo {
         Column = std::move(Name);
         return std::move(*this);
     }
+    // The column's declaration, for a column no mapper declares by hand: its field type (an ordinal
+    // of the persistence layer's TFieldType) and size. A mapper of the class appends such a column to
+    // its table after its own columns. ColumnType 0: the mapper declares the column, or there is none.
+    int ColumnType = 0;
+    int ColumnSize = 0;
+    // The property stored in a column of its own name (or the StoredAs name) declared as Type and
+    // Size (for declarations: Published(...).StoredIn(TFieldType::ftString, 40)).
+    template <typename FT> TPropInfo &&StoredIn(FT Type, int Size = 0) &&
+    {
+        static_assert(std::is_enum_v<FT>, "a field type is an enumeration");
+        ColumnType = int(Type);
+        ColumnSize = Size;
+        return std::move(*this);
+    }
 
     // What windows that list the property by name show of it: the translation key of its caption,
     // its value kind and its property group, as ordinals of the domain's enumerations of them

@@ -16,6 +16,9 @@
 namespace kv::test {
 
 KV_IMPLEMENT_CLASS(TTestLinkList, TContainerList, nullptr)
+KV_IMPLEMENT_CLASS(TTestNotedItem, TTestItem, KV_FACTORY(TTestNotedItem),
+                   kv::Published("Remark", &TTestNotedItem::GetRemark, &TTestNotedItem::SetRemark)
+                       .StoredIn(TFieldType::ftString, 40))
 
 void TLinkMapper::SetProperties()
 {
@@ -46,6 +49,9 @@ void TMapperEnv::AddMappers(std::unique_ptr<TItemMapper> ItemMapper)
     auto links = std::make_unique<TLinkMapper>(&List);
     Links = links.get();
     List.Add(std::move(links));
+    auto noted = std::make_unique<TNotedItemMapper>(&List);
+    NotedItems = noted.get();
+    List.Add(std::move(noted));
 }
 
 namespace {

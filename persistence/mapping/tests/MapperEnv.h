@@ -50,10 +50,11 @@ public:
     TItemMapper *Items = nullptr;
     TRecordMapper *Records = nullptr;
     TLinkMapper *Links = nullptr;
+    TNotedItemMapper *NotedItems = nullptr;
 
 protected:
     explicit TMapperEnv(TDataInterface *Data) : List(Data, false) {}
-    // Registers the item mapper given, then the record and link mappers.
+    // Registers the item mapper given, then the record, link and noted-item mappers.
     void AddMappers(std::unique_ptr<TItemMapper> ItemMapper);
 };
 

@@ -8,8 +8,10 @@
 #include "persistence/mapping/tests/MapperEnv.h"
 #include "persistence/mapping/tests/TestMappers.h"
 
+#include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/RowBinding.h"
 #include "domain/tests/support/ProxyContract.h"
 #include "domain/tests/support/TestClasses.h"
 
@@ -185,6 +187,51 @@ TEST_P(MapperTest, ObjectTextReadsTheLastConverterItemAndRefusesANulOutsideQuote
 
     TOwned<TBaseObject> copy(Env().Items->CreateInstance(-1));
     EXPECT_THROW(Env().Items->ImportObject(copy.get(), QStringLiteral("\"TTestItem\",\"1:K2\",") + QChar(0)), EConvertError);
+    copy->SetPersistent(false);
+}
+
+// A field declared once, on its class's property with its column, needs no line in any mapper: the
+// table has its column after the mapper's own, and the field is stored, loaded in bulk, exported and
+// imported.
+TEST_P(MapperTest, AFieldDeclaredOnlyOnItsPropertyIsStoredLoadedInBulkExportedAndImported)
+{
+    TAttributeList &columns = Env().NotedItems->Attributes();
+    ASSERT_EQ(columns.GetCount(), 4);
+    const TCustomAttribute *remark = columns.GetItem(3);
+    EXPECT_EQ(remark->Name(), "Remark");
+    EXPECT_EQ(remark->GetFieldType(), TFieldType::ftString);
+    EXPECT_EQ(remark->GetSize(), 40);
+
+    auto *item = ClassCast<TTestNotedItem>(Env().NotedItems->CreateInstance(0));
+    ASSERT_NE(item, nullptr);
+    item->SetUserID("N1");
+    item->SetText("noted");
+    item->SetRemark("a \"remark\"");
+    Env().List.Update(nullptr);
+    ASSERT_GT(item->GetOID(), 0);
+    EXPECT_EQ(Env().RowValue("NotedItems", "IDX", item->GetOID(), "Remark").toString(), "a \"remark\"");
+    item->SetRemark("changed");
+    Env().List.Update(nullptr);
+    EXPECT_EQ(Env().RowValue("NotedItems", "IDX", item->GetOID(), "Remark").toString(), "changed");
+
+    TDataBaseTable table;
+    Env().NotedItems->SelectAllWhere({}, R"("UserID" = ?)", table, {QString("N1")});
+    ASSERT_EQ(table.RowCount(), 1);
+    TOwned<TTestNotedItem> loaded(ClassCast<TTestNotedItem>(Env().NotedItems->CreateInstance(-1)));
+    table.Binding(TTestNotedItem::StaticClassInfo()).Load(table, 0, *loaded);
+    EXPECT_EQ(loaded->GetRemark(), "changed");
+    loaded->SetPersistent(false);
+
+    item->SetExchangeIndex(5);
+    const QString line = Env().NotedItems->ExportObject(item);
+    EXPECT_TRUE(line.contains(R"("3:changed")")) << line.toStdString();
+    QString value;
+    Env().NotedItems->ExtractValue(line, "Remark", value);
+    EXPECT_EQ(value, "changed");
+    TOwned<TTestNotedItem> copy(ClassCast<TTestNotedItem>(Env().NotedItems->CreateInstance(-1)));
+    Env().NotedItems->ImportObject(copy.get(), line.mid(2));
+    EXPECT_EQ(copy->GetRemark(), "changed");
+    EXPECT_EQ(copy->GetUserIDEx(), "N1");
     copy->SetPersistent(false);
 }
 

@@ -25,6 +25,39 @@ public:
     }
 };
 
+// An item with one field more, declared once with its column.
+class TTestNotedItem : public TTestItem {
+    KV_CLASS(TTestNotedItem)
+public:
+    using TTestItem::TTestItem;
+    QString GetRemark() const
+    {
+        EnsureInit();
+        return m_remark;
+    }
+    void SetRemark(const QString &Value) { SetStringField(m_remark, Value); }
+
+protected:
+    ~TTestNotedItem() override = default;
+
+private:
+    QString m_remark;
+};
+
+// Noted items' table: the remark column is the class's, not declared here.
+class TNotedItemMapper : public TProxyNotifyer {
+public:
+    using TProxyNotifyer::TProxyNotifyer;
+    void SetProperties() override
+    {
+        SetObjectClass(&TTestNotedItem::StaticClassInfo());
+        SetTableName("NotedItems");
+        Attributes().AddAttribute("IDX", TFieldType::ftAutoInc, 0, true);
+        Attributes().AddAttribute("UserID", TFieldType::ftString, 12, false, true);
+        Attributes().AddAttribute("Text", TFieldType::ftString, 50);
+    }
+};
+
 // An optional record: a row whose Text is empty is not kept.
 class TRecordMapper : public TNotAutoOID {
 public:
