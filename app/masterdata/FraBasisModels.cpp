@@ -142,25 +142,31 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
         rebuildDeveloperMenu();
         updateActions();
     });
-    btnDevOptions = new QToolButton(pnButtons);
+    // Beside the button panel, not inside it: the panel is only as tall as its buttons.
+    btnDevOptions = new QToolButton(pnBack);
     btnDevOptions->setObjectName(QStringLiteral("btnDevOptions"));
     btnDevOptions->setText(tr("Dev. options"));
     btnDevOptions->setToolTip(tr("Developer related options"));
     connect(btnDevOptions, &QToolButton::clicked, this, [this] { pmDeveloper->popup(QCursor::pos()); });
+    // The panel changes size with its set of buttons and moves when the frame is resized.
+    pnButtons->installEventFilter(this);
+    placeDevOptions();
     connect(lvList, &QTreeWidget::itemSelectionChanged, this, &TFrameBasisModels::updateActions);
     applyColumnWidths();
     updateActions();
 }
 
-void TFrameBasisModels::resizeEvent(QResizeEvent *Event)
+bool TFrameBasisModels::eventFilter(QObject *Watched, QEvent *Event)
 {
-    TFrameStdList::resizeEvent(Event);
-    // 7 pixels below the lowest list button.
-    int bottom = 0;
-    for (QPushButton *b : {btnNew, btnEdit, btnDelete, btnSelection, btnHelp, btnClose})
-        if (b->isVisibleTo(pnButtons))
-            bottom = std::max(bottom, b->geometry().bottom());
-    btnDevOptions->move(btnNew->x(), bottom + 7);
+    if (Watched == pnButtons && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move))
+        placeDevOptions();
+    return TFrameStdList::eventFilter(Watched, Event);
+}
+
+void TFrameBasisModels::placeDevOptions()
+{
+    // 7 pixels below the button panel, in line with its buttons.
+    btnDevOptions->move(pnButtons->x() + btnNew->x(), pnButtons->y() + pnButtons->height() + 7);
 }
 
 TBasisSet *TFrameBasisModels::GetBasisSet() const

@@ -99,9 +99,10 @@ public:
     QToolButton *btnDevOptions;
 
 protected:
-    void resizeEvent(QResizeEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    void placeDevOptions();
     void setRow(QTreeWidgetItem *Item, TBasisModel &Model);
     // The column widths of the chart state: the usage columns or the calculation columns.
     void applyColumnWidths();

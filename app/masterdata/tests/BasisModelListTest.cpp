@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -310,6 +311,43 @@ TEST_F(BasisModelList, TheBasisModelsWindowStartsOnTheCallersModelOrTheFirstRow)
         EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem()).center()));
         EXPECT_EQ(TFrameStdList::ObjectOf(list->currentItem()), expected);
         EXPECT_EQ(window.GetSelectedBasisModels(), std::vector<TBasisModel *>{expected});
+    }
+}
+
+// "Dev. options" sits 7 pixels below the button panel, whole, for every set of buttons: the list's,
+// the picker's, and a set changed while the frame shows.
+TEST_F(BasisModelList, TheDeveloperButtonShowsWholeBelowTheButtonPanel)
+{
+    using B = TFrameStdList::TStdButton;
+    struct TCase {
+        const char *Name;
+        std::function<void(TFrameBasisModels &)> Setup;
+    };
+    const TCase cases[] = {
+        {"list", [](TFrameBasisModels &) {}},
+        {"picker", [](TFrameBasisModels &Frame) { Frame.SetupAsPicker(false); }},
+        {"window", [](TFrameBasisModels &Frame) { Frame.SetButtons({B::sbNew, B::sbEdit, B::sbDelete, B::sbSelect, B::sbClose}); }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool changedWhileShown : {false, true}) {
+            SCOPED_TRACE(changedWhileShown ? "changed while shown" : "before showing");
+            std::unique_ptr<TFrameBasisModels> f = frame();
+            f->resize(640, 360);
+            if (!changedWhileShown)
+                c.Setup(*f);
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            if (changedWhileShown)
+                c.Setup(*f);
+            QToolButton *dev = f->btnDevOptions;
+            ASSERT_TRUE(dev->isVisible());
+            const QRect panel(f->pnButtons->mapTo(f.get(), QPoint()), f->pnButtons->size());
+            const QRect button(dev->mapTo(f.get(), QPoint()), dev->size());
+            EXPECT_EQ(button.top(), panel.top() + panel.height() + 7);
+            EXPECT_EQ(button.left(), f->btnSelection->mapTo(f.get(), QPoint()).x());
+            EXPECT_EQ(dev->visibleRegion(), QRegion(dev->rect())) << "clipped by its parent";
+        }
     }
 }
 
