@@ -10,6 +10,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/RowBinding.h"
+#include "domain/core/TableCells.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
@@ -24,11 +25,9 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
-#include <QHash>
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,106 +59,50 @@ QVariantList keysOf(const TDataBaseTable &Table, const QString &Column)
     return keys;
 }
 
-// Column positions of a result table by name, each looked up once: a plan row has about a
-// hundred columns, read by name for every plan.
-class TColumnIndex {
-public:
-    explicit TColumnIndex(const TDataBaseTable &Table) : m_table(Table) {}
-    const TDataBaseTable &Table() const { return m_table; }
-    // Name is a literal: it is kept by its address.
-    int Of(const char *Name) const
-    {
-        const auto [it, added] = m_literals.try_emplace(Name, -1);
-        if (added)
-            it->second = m_table.FieldIndexByName(QLatin1String(Name));
-        return it->second;
-    }
-    int Of(const QString &Name) const
-    {
-        auto it = m_names.constFind(Name);
-        if (it == m_names.constEnd())
-            it = m_names.insert(Name, m_table.FieldIndexByName(Name));
-        return *it;
-    }
-private:
-    const TDataBaseTable &m_table;
-    mutable std::unordered_map<const char *, int> m_literals;
-    mutable QHash<QString, int> m_names;
+// The plan columns that are no one property each: the key, the persons and team by user ID, the
+// old department ids, the departments' and records' keys and the work speeds. Every other column
+// named by a plan property moves through the plan's row binding.
+enum TPlanColumn {
+    pcIDX, pcAssistant, pcLeader, pcTeam, pcSplitOnDepA, pcSplitOnDepB, pcSplitOnDepC, pcDepartmentA,
+    pcDepartmentB, pcDepartmentC, pcISOInfoIDX, pcCostInfoIDX, pcServiceInfoIDX, pcParameterInfoIDX,
+    pcParameterTextInfoIDX, pcDoStdTrimInfoIDX, pcWorkSpeeds,
 };
 
-// The index of the plan table while the plans are built from it.
-thread_local const TColumnIndex *tlPlanColumns = nullptr;
-
-// One row of a result table read by column name; a column the table lacks reads as empty.
-class TRowReader {
-public:
-    TRowReader(const TDataBaseTable &Table, int Row)
-        : m_table(Table), m_row(Row), m_columns(tlPlanColumns && &tlPlanColumns->Table() == &Table ? *tlPlanColumns : m_own),
-          m_own(Table)
-    {
-    }
-    int Col(const QString &Name) const { return m_columns.Of(Name); }
-    std::int32_t Integer(const char *Name) const
-    {
-        const int c = m_columns.Of(Name);
-        return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsInteger(m_row, c) : 0;
-    }
-    QString Text(const char *Name) const
-    {
-        const int c = m_columns.Of(Name);
-        return c >= 0 ? m_table.GetFieldAsString(m_row, c) : QString();
-    }
-    double Real(const char *Name) const
-    {
-        const int c = m_columns.Of(Name);
-        return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsFloat(m_row, c) : 0.0;
-    }
-    bool Flag(const QString &Name) const
-    {
-        const int c = m_columns.Of(Name);
-        return c >= 0 && m_table.GetFieldAsBoolean(m_row, c); // a null cell reads as false
-    }
-    TDateTime Date(const char *Name) const
-    {
-        const int c = m_columns.Of(Name);
-        return c >= 0 && !m_table.GetField(m_row, c).isNull() ? m_table.GetFieldAsDateTime(m_row, c) : 0.0;
-    }
-
-private:
-    const TDataBaseTable &m_table;
-    int m_row;
-    const TColumnIndex &m_columns;
-    TColumnIndex m_own; // when no index of the table is under way
+const char *const kPlanColumnNames[] = {
+    "IDX", "Assistant", "Leader", "Team", "SplitOnDepA", "SplitOnDepB", "SplitOnDepC", "DepartmentA",
+    "DepartmentB", "DepartmentC", "ISOInfoIDX", "CostInfoIDX", "ServiceInfoIDX", "ParameterInfoIDX",
+    "ParameterTextInfoIDX", "DoStdTrimInfoIDX",
 };
+static_assert(std::size(kPlanColumnNames) == pcWorkSpeeds);
 
-template <typename E> E enumOf(int Ordinal, E Fallback)
+// The positions in Plans of those columns, the work speeds' last (-1 where the table has none).
+std::vector<int> planColumnsOf(const TDataBaseTable &Plans)
 {
-    return InEnumRange<E>(Ordinal) ? EnumValue<E>(Ordinal) : Fallback;
+    std::vector<int> columns;
+    columns.reserve(std::size(kPlanColumnNames) + std::size(WorkSpeedColumnFields));
+    for (const char *name : kPlanColumnNames)
+        columns.push_back(Plans.FieldIndexByName(QLatin1String(name)));
+    for (const auto &speed : WorkSpeedColumnFields)
+        columns.push_back(Plans.FieldIndexByName(QLatin1String(speed.first)));
+    return columns;
 }
 
-// Positions of the level-sum columns in the result table, -1 where it has none.
-struct TLevelSumColumns {
-    explicit TLevelSumColumns(const TDataBaseTable &T)
+// The positions of the level-sum columns that are no one property each.
+struct TLevelSumKeys {
+    explicit TLevelSumKeys(const TDataBaseTable &T)
+        : IDX(T.FieldIndexByName(QStringLiteral("IDX"))), OwnerIDX(T.FieldIndexByName(QStringLiteral("OwnerIDX"))),
+          WorkPlanIDX(T.FieldIndexByName(QStringLiteral("WorkPlanIDX"))),
+          TimeCostType(T.FieldIndexByName(QStringLiteral("TimeCostType")))
     {
-        int *cols[] = {&IDX, &OwnerIDX, &WorkPlanIDX, &TimeCostType, &TimeCmin, &Cost, &PlanOrder, &Areas[0], &Areas[1], &Areas[2], &Areas[3]};
-        const char *names[] = {"IDX", "OwnerIDX", "WorkPlanIDX", "TimeCostType", "TimeCmin", "Cost", "PlanOrder",
-                               "WorkingArea", "AvgWorkingArea", "ProductionArea", "AvgProductionArea"};
-        for (std::size_t i = 0; i < std::size(cols); ++i)
-            *cols[i] = T.FieldIndexByName(QLatin1String(names[i]));
     }
-    int IDX, OwnerIDX, WorkPlanIDX, TimeCostType, TimeCmin, Cost, PlanOrder;
-    int Areas[4];
+    int IDX, OwnerIDX, WorkPlanIDX, TimeCostType;
 };
-
-// A missing column or a null cell reads as 0.
-double realAt(const TDataBaseTable &T, int Row, int Col) { return Col >= 0 ? T.GetFieldAsFloat(Row, Col) : 0.0; }
-int intAt(const TDataBaseTable &T, int Row, int Col) { return Col >= 0 ? T.GetFieldAsInteger(Row, Col) : 0; }
 
 // A level sum that is not in memory, made from its row as the work-list mapper makes it: the
 // mapper's registered instance for the key, filled while initializing (nothing is written), marked
 // loaded; the caller links it to its plan. Its week plannings still load on first use. Nothing for
 // a damaged type key.
-TLevelSum *levelSumFromRow(TProxyBase &Mapper, const TDataBaseTable &T, const TLevelSumColumns &c, int Row,
+TLevelSum *levelSumFromRow(TProxyBase &Mapper, const TDataBaseTable &T, const TLevelSumKeys &c, int Row,
                            TLevel &Level)
 {
     TObjectType o{};
@@ -182,14 +125,8 @@ TLevelSum *levelSumFromRow(TProxyBase &Mapper, const TDataBaseTable &T, const TL
     sum->SetPeriodType(p);
     sum->SetObjectType(o);
     sum->SetWorkType(w);
-    // The time first: the production areas follow the working areas when those are set.
-    sum->SetTime(realAt(T, Row, c.TimeCmin));
-    sum->SetCost(realAt(T, Row, c.Cost));
-    sum->SetPlanOrder(intAt(T, Row, c.PlanOrder));
-    sum->SetWorkingArea(realAt(T, Row, c.Areas[0]));
-    sum->SetAvgWorkingArea(realAt(T, Row, c.Areas[1]));
-    sum->SetProductionArea(realAt(T, Row, c.Areas[2]));
-    sum->SetAvgProductionArea(realAt(T, Row, c.Areas[3]));
+    // Time, cost, plan order and working areas, in the table's order (the time before the areas).
+    T.Binding(*sum->ClassType()).Load(T, Row, *sum);
     return sum;
 }
 
@@ -291,9 +228,6 @@ void TWorkPlanList::AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables)
 {
     BeginInit();
     const auto endInit = OnScopeExit([this] { EndInit(); });
-    const TColumnIndex planColumns(Tables.WorkPlanTable);
-    const TColumnIndex *outer = std::exchange(tlPlanColumns, &planColumns);
-    const auto restoreColumns = OnScopeExit([outer] { tlPlanColumns = outer; });
     std::vector<TBaseObject *> added;
     std::vector<TWorkPlan *> built; // every plan of the rows, the reused ones too
     // On a failure the list stays unloaded; the plans stay their mapper's and leave the list, so
@@ -328,12 +262,16 @@ void TWorkPlanList::AddWorkPlansFromDbTable(TWorkPlanListDBTables &Tables)
 
 TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Tables, int Row)
 {
-    const TRowReader r(Tables.WorkPlanTable, Row);
+    const TDataBaseTable &t = Tables.WorkPlanTable;
+    if (Tables.PlanColumns.empty()) // by name once per load, not once per plan and column
+        Tables.PlanColumns = planColumnsOf(t);
+    const std::vector<int> &columns = Tables.PlanColumns;
+    const cells::TRowCells row(t, Row);
+    auto integer = [&](TPlanColumn Column) { return row.Int(columns[std::size_t(Column)]); };
+    auto text = [&](TPlanColumn Column) { return row.Text(columns[std::size_t(Column)]); };
     auto *customer = dynamic_cast<TCustomer *>(OwnerRef());
-    const std::int32_t departments[] = {r.Integer("DepartmentA"), r.Integer("DepartmentB"), r.Integer("DepartmentC")};
-    const QString assistant = r.Text("Assistant"), leader = r.Text("Leader"), team = r.Text("Team");
 
-    auto *plan = dynamic_cast<TWorkPlan *>(TBaseObject::GetProxy(TWorkPlan::StaticClassInfo()).CreateInstance(r.Integer("IDX")));
+    auto *plan = dynamic_cast<TWorkPlan *>(TBaseObject::GetProxy(TWorkPlan::StaticClassInfo()).CreateInstance(integer(pcIDX)));
     if (!plan)
         return nullptr;
     plan->BeginInit();
@@ -347,82 +285,54 @@ TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Table
         if (plan->GetOwnerList() == this && !ItemExists(plan))
             plan->SetOwnerList(nullptr);
     });
-    plan->SetUserID(r.Text("ID"));
-    plan->SetText(r.Text("Name"));
-    plan->SetDispTimeOverall(r.Integer("DispTimeOverall"));
-    plan->SetDispTimeMonday(r.Integer("DispTimeMonday"));
-    plan->SetDispTimeSaturday(r.Integer("DispTimeSaturday"));
-    plan->SetDispTimeTuesday(r.Integer("DispTimeTuesday"));
-    plan->SetDispTimeWednesday(r.Integer("DispTimeWednesday"));
-    plan->SetDispTimeSunday(r.Integer("DispTimeSunday"));
-    plan->SetDispTimeThursday(r.Integer("DispTimeThursday"));
-    plan->SetDispTimeFriday(r.Integer("DispTimeFriday"));
-    plan->SetTrimRound(std::int8_t(std::clamp(r.Integer("TrimRound"), -128, 127)));
-    plan->SetPlanType(enumOf(r.Integer("PlanType"), TPlanType::ptNoPlanType));
+    // The plan initializes: its setters only store, and none of them reads another value, so the
+    // columns of its properties move in the table's order.
+    t.Binding(TWorkPlan::StaticClassInfo()).Load(t, Row, *plan);
 
     // Persons and team as the mapper hands them over: by user ID, resolved on first use from the
     // customer's list and then the system-wide one (lazy loading is off while the rows are read).
-    if (!assistant.isEmpty())
+    if (const QString assistant = text(pcAssistant); !assistant.isEmpty())
         plan->LoadAssistant(assistant);
-    if (!leader.isEmpty())
+    if (const QString leader = text(pcLeader); !leader.isEmpty())
         plan->LoadLeader(leader);
-    if (!team.isEmpty())
+    if (const QString team = text(pcTeam); !team.isEmpty())
         plan->LoadTeam(team);
 
-    plan->SetOldDepAUserID(r.Text("SplitOnDepA"));
-    plan->SetOldDepBUserID(r.Text("SplitOnDepB"));
-    plan->SetOldDepCUserID(r.Text("SplitOnDepC"));
+    plan->SetOldDepAUserID(text(pcSplitOnDepA));
+    plan->SetOldDepBUserID(text(pcSplitOnDepB));
+    plan->SetOldDepCUserID(text(pcSplitOnDepC));
     const TDepartmentType types[] = {TDepartmentType::dtDepA, TDepartmentType::dtDepB, TDepartmentType::dtDepC};
     for (int i = 0; i < 3; ++i)
-        if (departments[i] >= 0 && customer)
+        if (const std::int32_t key = integer(TPlanColumn(pcDepartmentA + i)); key >= 0 && customer)
             if (TDepartmentList *list = customer->DepartmentList(types[i]))
-                if (auto *department = dynamic_cast<TDepartment *>(list->GetItemByID(departments[i])))
+                if (auto *department = dynamic_cast<TDepartment *>(list->GetItemByID(key)))
                     plan->LoadDepartment(types[i], department);
 
-    plan->SetStartDateTime(r.Date("StartDateTime"));
-    plan->SetEndDate(r.Date("EndDate"));
-    plan->SetEndDateActive(r.Flag(QStringLiteral("EndDateActive")));
-    plan->SetRemark1(r.Text("Remark1"));
-    plan->SetRemark2(r.Text("Remark2"));
-
     TPDInterface &facade = *TPDList::GetInstance();
-    if (TISOInfo *iso = TISOInfo::AddISOInfoFromDBTable(Tables.ISOInfoTable, r.Integer("ISOInfoIDX"), plan))
+    if (TISOInfo *iso = TISOInfo::AddISOInfoFromDBTable(Tables.ISOInfoTable, integer(pcISOInfoIDX), plan))
         plan->SetISOInfo(iso);
     if (auto *cost = ObjectWorkTypes::TCostInfo::AddCostInfoFromDBTable(
-            facade.GetDataBaseTable(TScratchTable::sctCostInfos), r.Integer("CostInfoIDX"), plan))
+            facade.GetDataBaseTable(TScratchTable::sctCostInfos), integer(pcCostInfoIDX), plan))
         plan->SetCostInfo(cost);
-    if (TServiceInfo *service = TServiceInfo::AddServiceInfoFromDBTable(Tables.ServiceInfoTable, r.Integer("ServiceInfoIDX"), plan))
+    if (TServiceInfo *service = TServiceInfo::AddServiceInfoFromDBTable(Tables.ServiceInfoTable, integer(pcServiceInfoIDX), plan))
         plan->SetServiceInfo(service);
     if (TParameterInfo *parameters =
-            TParameterInfo::AddParameterInfoFromDBTable(Tables.ParameterInfoTable, r.Integer("ParameterInfoIDX"), plan))
+            TParameterInfo::AddParameterInfoFromDBTable(Tables.ParameterInfoTable, integer(pcParameterInfoIDX), plan))
         plan->SetParameterInfo(parameters);
     if (TParameterTextInfo *texts = TParameterTextInfo::AddParameterTextInfoFromDBTable(
-            Tables.ParameterTextInfoTable, r.Integer("ParameterTextInfoIDX"), plan))
+            Tables.ParameterTextInfoTable, integer(pcParameterTextInfoIDX), plan))
         plan->SetParameterTextInfo(texts);
 
-    plan->SetPeriodType(enumOf(r.Integer("PeriodType"), TPeriodType::ptNone));
     ObjectWorkTypes::TObjectWorkType &workTypes = *plan->GetObjectWorkType();
     // Every plan sets its fifty work-type switches from the columns of their names.
-    Tables.WorkPlanTable.Binding(*workTypes.ClassType()).Load(Tables.WorkPlanTable, Row, workTypes);
-    for (const auto &[name, field] : WorkSpeedColumnFields)
-        plan->GetWorkSpeed()->Set(field, std::uint8_t(std::clamp(r.Integer(name), 0, 255)));
+    t.Binding(*workTypes.ClassType()).Load(t, Row, workTypes);
+    // The work speeds are one packed record, a byte per work type.
+    for (std::size_t i = 0; i < std::size(WorkSpeedColumnFields); ++i)
+        plan->GetWorkSpeed()->Set(WorkSpeedColumnFields[i].second,
+                                  std::uint8_t(std::clamp(row.Int(columns[pcWorkSpeeds + i]), 0, 255)));
 
-    plan->SetPlannedCircumfOverall(r.Real("PlannedCircumfOverall"));
-    plan->SetComment(r.Text("Comment"));
-    plan->SetGroupingA(r.Text("GroupingA"));
-    plan->SetGroupingB(r.Text("GroupingB"));
-    plan->SetDisplayedGroupingState(enumOf(r.Integer("DisplayedGroupingState"), TDisplayedGroupingState::dgsNone));
-    if (TTrimInfoWP *trim = TTrimInfoWP::AddTrimInfoWPFromDBTable(Tables.TrimInfoTable, r.Integer("DoStdTrimInfoIDX"), plan))
+    if (TTrimInfoWP *trim = TTrimInfoWP::AddTrimInfoWPFromDBTable(Tables.TrimInfoTable, integer(pcDoStdTrimInfoIDX), plan))
         plan->SetDoStdOnTrimRounds(trim);
-    plan->SetCreateDateTime(r.Date("CreateDateTime"));
-    plan->SetChangeDateTime(r.Date("ChangeDateTime"));
-    plan->SetStartTimeFriday(r.Date("StartTimeFriday"));
-    plan->SetStartTimeMonday(r.Date("StartTimeMonday"));
-    plan->SetStartTimeSaturday(r.Date("StartTimeSaturday"));
-    plan->SetStartTimeSunday(r.Date("StartTimeSunday"));
-    plan->SetStartTimeThursday(r.Date("StartTimeThursday"));
-    plan->SetStartTimeTuesday(r.Date("StartTimeTuesday"));
-    plan->SetStartTimeWednesday(r.Date("StartTimeWednesday"));
 
     // The first count fills all seven relation lists from the facade's work-plan tables.
     if (TFloorRelationList *lines = plan->GetFloorRelationList())
@@ -437,7 +347,7 @@ TWorkPlan *TWorkPlanList::CreateWorkPlanFromDbTable(TWorkPlanListDBTables &Table
 void TWorkPlanList::AssignWorkListsFromDbTable(TWorkPlanListDBTables &Tables)
 {
     TDataBaseTable &sums = Tables.LevelSumTable;
-    const TLevelSumColumns c(sums);
+    const TLevelSumKeys c(sums);
     if (c.IDX < 0 || c.OwnerIDX < 0 || c.WorkPlanIDX < 0)
         return;
     TProxyBase &planProxy = TBaseObject::GetProxy(TWorkPlan::StaticClassInfo());

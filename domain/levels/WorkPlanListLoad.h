@@ -6,6 +6,8 @@
 
 #include "domain/core/DataBaseTable.h"
 
+#include <vector>
+
 namespace kv {
 
 class TWorkPlanListDBTables {
@@ -19,6 +21,9 @@ public:
     TDataBaseTable ParameterInfoTable;     // the plans' parameter records
     TDataBaseTable SumTotalTable;          // the plans' total sums
     TDataBaseTable SumTable;               // the plans' own sums
+    // The positions in WorkPlanTable of the plan columns that are no one property each, found at
+    // the first plan built from it.
+    std::vector<int> PlanColumns;
 };
 
 } // namespace kv

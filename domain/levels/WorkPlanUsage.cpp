@@ -205,8 +205,8 @@ std::vector<TPropInfo> workPlanProperties()
     constexpr TTypeKind dt = TTypeKind::tkDateTime;
     std::vector<TPropInfo> p = {
         kv::Published("Comment", &W::GetComment, &W::SetComment),
-        kv::Published<W, QString, const QString &>("UserID", &W::GetUserID, &W::SetUserID),
-        kv::Published("Text", &W::GetText, &W::SetText),
+        kv::Published<W, QString, const QString &>("UserID", &W::GetUserID, &W::SetUserID).StoredAs("ID"),
+        kv::Published("Text", &W::GetText, &W::SetText).StoredAs("Name"),
         kv::Published("Assistant", &W::GetAssistant, &W::SetAssistant),
         kv::Published("Team", &W::GetTeam, &W::SetTeam),
         kv::Published("GroupingA", &W::GetGroupingA, &W::SetGroupingA),
@@ -233,16 +233,16 @@ std::vector<TPropInfo> workPlanProperties()
         listProperty<TObjectType::otOutdoor>("OutdoorRelationList"),
         kv::Published("ParameterInfo", &W::GetParameterInfo, &W::SetParameterInfo),
         kv::Published("ParameterTextInfo", &W::GetParameterTextInfo, &W::SetParameterTextInfo),
-        kv::Published("PeriodType", &W::GetPeriodType, &W::SetPeriodType),
+        kv::Published("PeriodType", &W::GetPeriodType, &W::SetPeriodType).OutOfRangeAs(TPeriodType::ptNone),
         kv::PublishedReadOnly("PlannedAreaOverall", &W::GetPlannedAreaOverall),
         kv::Published("PlannedCircumfOverall", &W::GetPlannedCircumfOverall, &W::SetPlannedCircumfOverall),
-        kv::Published("PlanType", &W::GetPlanType, &W::SetPlanType),
+        kv::Published("PlanType", &W::GetPlanType, &W::SetPlanType).OutOfRangeAs(TPlanType::ptNoPlanType),
         kv::Published("Remark1", &W::GetRemark1, &W::SetRemark1),
         kv::Published("Remark2", &W::GetRemark2, &W::SetRemark2),
         kv::Published("ServiceInfo", &W::GetServiceInfo, &W::SetServiceInfo),
         kv::Published("StartDateTime", &W::GetStartDateTime, &W::SetStartDateTime, dt),
         listProperty<TObjectType::otSuppTime>("SuppTimeRelationList"),
-        kv::Published("TrimRound", &W::GetTrimRound, &W::SetTrimRound),
+        kv::Published("TrimRound", &W::GetTrimRound, &W::SetTrimRound).StoredThrough(&W::StoredTrimRound, &W::LoadTrimRound),
         listProperty<TObjectType::otWall>("WallRelationList"),
         listProperty<TObjectType::otWindow>("WindowRelationList"),
         kv::PublishedReadOnly("WorkSpeed", &W::GetWorkSpeed),
@@ -292,7 +292,8 @@ std::vector<TPropInfo> workPlanProperties()
     for (int week = 1; week <= 4; ++week)
         p.push_back(averageProperty(week));
     p.push_back(kv::Published("CostInfo", &W::GetCostInfo, &W::SetCostInfo));
-    p.push_back(kv::Published("DisplayedGroupingState", &W::GetDisplayedGroupingState, &W::SetDisplayedGroupingState));
+    p.push_back(kv::Published("DisplayedGroupingState", &W::GetDisplayedGroupingState, &W::SetDisplayedGroupingState)
+                      .OutOfRangeAs(TDisplayedGroupingState::dgsNone));
     p.push_back(kv::Published("BlankGroupFirst", &W::GetBlankGroupFirst, &W::SetBlankGroupFirst));
     p.push_back(kv::Published("StartTimeMonday", &W::GetStartTimeMonday, &W::SetStartTimeMonday, dt));
     p.push_back(kv::Published("StartTimeTuesday", &W::GetStartTimeTuesday, &W::SetStartTimeTuesday, dt));

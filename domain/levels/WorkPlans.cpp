@@ -148,6 +148,8 @@ KV_WORK_PLAN_VALUE(std::int8_t, TrimRound, m_trimRound)
 KV_WORK_PLAN_VALUE(TDisplayedGroupingState, DisplayedGroupingState, m_displayedGroupingState)
 #undef KV_WORK_PLAN_VALUE
 
+void TWorkPlan::LoadTrimRound(int Value) { SetTrimRound(std::int8_t(std::clamp(Value, -128, 127))); }
+
 double TWorkPlan::GetPlannedCircumfOverall() const
 {
     EnsureInit();

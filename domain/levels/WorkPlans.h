@@ -109,6 +109,10 @@ public:
     KV_WORK_PLAN_VALUE(TDisplayedGroupingState, DisplayedGroupingState)
     KV_WORK_PLAN_VALUE(double, PlannedCircumfOverall)
 #undef KV_WORK_PLAN_VALUE
+    // The stored form of the trim round: a stored number beyond a byte (rows of older versions)
+    // is clamped to it.
+    int StoredTrimRound() const { return GetTrimRound(); }
+    void LoadTrimRound(int Value);
 #define KV_WORK_PLAN_TEXT(Name) QString Get##Name() const; void Set##Name(const QString &Value);
     KV_WORK_PLAN_TEXT(GroupingA)
     KV_WORK_PLAN_TEXT(GroupingB)

@@ -6,6 +6,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/MapperTransaction.h"
 #include "domain/core/Proxies.h"
+#include "domain/core/RowBinding.h"
 #include "domain/core/TreeModifyers.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
@@ -425,16 +426,16 @@ void TTimeCost::AssignTo(TBaseObject *Source)
 
 void TTimeCostPT::SetPlanType(TPlanType V)
 {
-    if (m_planType == V)
+    if (planTypeField() == V)
         return;
-    m_planType = V;
+    storePlanType(V);
     KeyChanged();
 }
 
 void TTimeCostPT::AssignTo(TBaseObject *Source)
 {
     if (const auto *src = dynamic_cast<const TTimeCostPT *>(Source))
-        m_planType = src->m_planType;
+        storePlanType(src->planTypeField());
     TTimeCost::AssignTo(Source);
 }
 
@@ -1751,27 +1752,8 @@ TBaseObject *TLevelSumList::GetImportObject(TImportModifyer &Modifyer)
 
 namespace {
 
-// Positions of a sum table's columns in a result table (-1 where the table has none).
-struct TSumColumns {
-    explicit TSumColumns(const TDataBaseTable &T)
-        : IDX(T.FieldIndexByName(QStringLiteral("IDX"))), OwnerIDX(T.FieldIndexByName(QStringLiteral("OwnerIDX"))),
-          TimeCostType(T.FieldIndexByName(QStringLiteral("TimeCostType"))),
-          TimeCmin(T.FieldIndexByName(QStringLiteral("TimeCmin"))), Cost(T.FieldIndexByName(QStringLiteral("Cost"))),
-          WorkPlanIDX(T.FieldIndexByName(QStringLiteral("WorkPlanIDX"))),
-          PlanOrder(T.FieldIndexByName(QStringLiteral("PlanOrder"))),
-          WorkingArea(T.FieldIndexByName(QStringLiteral("WorkingArea"))),
-          AvgWorkingArea(T.FieldIndexByName(QStringLiteral("AvgWorkingArea"))),
-          ProductionArea(T.FieldIndexByName(QStringLiteral("ProductionArea"))),
-          AvgProductionArea(T.FieldIndexByName(QStringLiteral("AvgProductionArea")))
-    {
-    }
-    int IDX, OwnerIDX, TimeCostType, TimeCmin, Cost, WorkPlanIDX, PlanOrder, WorkingArea, AvgWorkingArea,
-        ProductionArea, AvgProductionArea;
-};
-
-double floatAt(const TDataBaseTable &T, int Row, int Col) { return Col >= 0 ? T.GetFieldAsFloat(Row, Col) : 0.0; }
-
-int intAt(const TDataBaseTable &T, int Row, int Col, int Null = 0)
+// A key column's integer; Null where the table has no such column or the cell is null.
+int keyAt(const TDataBaseTable &T, int Row, int Col, int Null = 0)
 {
     return Col >= 0 && !T.GetField(Row, Col).isNull() ? T.GetFieldAsInteger(Row, Col) : Null;
 }
@@ -1796,7 +1778,11 @@ void TTimeCostList::addSumsFromTable(TDataBaseTable &Table, const QString &Selec
     });
     if (Table.RowCount() == 0 || !OwnerRef())
         return;
-    const TSumColumns c(Table);
+    // The key, the owner and the packed type are no one property each: they are read here. The
+    // values move through the sums' published properties.
+    const int keyColumn = Table.FieldIndexByName(QStringLiteral("IDX"));
+    const int ownerColumn = Table.FieldIndexByName(QStringLiteral("OwnerIDX"));
+    const int typeColumn = Table.FieldIndexByName(QStringLiteral("TimeCostType"));
     const bool withPlan = dynamic_cast<TTimeCostPTList *>(this) != nullptr;
     const bool ownList = !dynamic_cast<TWorkPlan *>(OwnerRef()) || !dynamic_cast<TLevelSumList *>(this);
     const std::int32_t ownerOID = OwnerRef()->GetOID();
@@ -1806,10 +1792,10 @@ void TTimeCostList::addSumsFromTable(TDataBaseTable &Table, const QString &Selec
         TWorkType w{};
         TPeriodType p{};
         TPlanType plan{};
-        const std::int32_t key = intAt(Table, row, c.TimeCostType, -1);
+        const std::int32_t key = keyAt(Table, row, typeColumn, -1);
         if (!(withPlan ? DecodeTimeCostType(key, o, w, p, plan) : DecodeTimeCostType(key, o, w, p)))
             continue; // a damaged key names no sum
-        const std::int32_t oid = intAt(Table, row, c.IDX);
+        const std::int32_t oid = keyAt(Table, row, keyColumn);
         if (oid <= 0)
             continue;
         auto *sum = dynamic_cast<TTimeCost *>(GetProxyBase().CreateInstance(oid));
@@ -1821,22 +1807,17 @@ void TTimeCostList::addSumsFromTable(TDataBaseTable &Table, const QString &Selec
                 sum->SetLoaded(true);
                 sum->EndInit();
             });
-            linkLoaded(*sum, intAt(Table, row, c.OwnerIDX));
+            linkLoaded(*sum, keyAt(Table, row, ownerColumn));
             sum->SetPeriodType(p);
             sum->SetObjectType(o);
             sum->SetWorkType(w);
             if (auto *pt = dynamic_cast<TTimeCostPT *>(sum))
                 pt->SetPlanType(plan);
-            sum->SetTime(floatAt(Table, row, c.TimeCmin));
-            sum->SetCost(floatAt(Table, row, c.Cost));
+            // Time, cost, the working areas and the plan order; the production areas are derived
+            // and not read back.
+            Table.Binding(*sum->ClassType()).Load(Table, row, *sum);
             if (ReadRow)
                 ReadRow(*sum, row);
-            if (c.WorkingArea >= 0) {
-                sum->SetWorkingArea(floatAt(Table, row, c.WorkingArea));
-                sum->SetAvgWorkingArea(floatAt(Table, row, c.AvgWorkingArea));
-                sum->SetProductionArea(floatAt(Table, row, c.ProductionArea));
-                sum->SetAvgProductionArea(floatAt(Table, row, c.AvgProductionArea));
-            }
         }
         Add(sum, ownList);
     }
@@ -1857,18 +1838,17 @@ void TLevelSumList::linkLoaded(TTimeCost &Sum, std::int32_t RowOwner)
 void TLevelSumList::AddSumsFromDBTable(TDataBaseTable &Sums, TDataBaseTable &WeekPlannings)
 {
     auto *plan = dynamic_cast<TWorkPlan *>(OwnerRef());
-    const TSumColumns c(Sums);
+    const int planColumn = Sums.FieldIndexByName(QStringLiteral("WorkPlanIDX"));
     addSumsFromTable(Sums, plan ? QStringLiteral("WorkPlanIDX") : QStringLiteral("OwnerIDX"),
                      [&](TTimeCost &Sum, int Row) {
                          auto &sum = static_cast<TLevelSum &>(Sum);
                          if (plan) {
                              sum.SetWorkPlan(plan);
-                         } else if (const std::int32_t assigned = intAt(Sums, Row, c.WorkPlanIDX, -1); assigned > 0) {
+                         } else if (const std::int32_t assigned = keyAt(Sums, Row, planColumn, -1); assigned > 0) {
                              // The row's assignment, as the mapper reads it.
                              sum.InitWorkPlan(static_cast<TWorkPlan *>(
                                  TBaseObject::GetProxy(TWorkPlan::StaticClassInfo()).CreateInstance(assigned)));
                          }
-                         sum.SetPlanOrder(intAt(Sums, Row, c.PlanOrder));
                          sum.GetWeekPlanningList()->AddWeekPlanningsFromDBTable(WeekPlannings);
                      });
 }

@@ -124,6 +124,9 @@ protected:
     double timeField() const { return m_time; }
     double workingAreaField() const { return m_workingArea; }
     double avgWorkingAreaField() const { return m_avgWorkingArea; }
+    // The plan type of the plan-type kinds, which the base keeps for the lists' key comparisons.
+    TPlanType planTypeField() const { return m_planType; }
+    void storePlanType(TPlanType V) { m_planType = V; }
 
 private:
     // The bracket opening of every kind but the level sums', which open their week plannings too.
@@ -181,8 +184,8 @@ private:
     double m_oldWorkingArea = 0;
     double m_oldAvgWorkingArea = 0;
 
+    // The lists' calculation walks read the values without the load test and move them in place.
     friend class TTimeCostList;
-    friend class TTimeCostPT;
 };
 
 class TTimeCostPT : public TTimeCost {
@@ -190,11 +193,11 @@ class TTimeCostPT : public TTimeCost {
 public:
     using TTimeCost::TTimeCost;
 
-    TPlanType GetPlanType() const { return m_planType; }
+    TPlanType GetPlanType() const { return planTypeField(); }
     void SetPlanType(TPlanType V);
     bool HasKeys(TObjectType ot, TWorkType wt, TPeriodType pt, TPlanType plan) const
     {
-        return GetObjectType() == ot && GetWorkType() == wt && GetPeriodType() == pt && m_planType == plan;
+        return GetObjectType() == ot && GetWorkType() == wt && GetPeriodType() == pt && planTypeField() == plan;
     }
     void AssignTo(TBaseObject *Source) override;
 

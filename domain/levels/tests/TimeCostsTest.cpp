@@ -808,6 +808,31 @@ TEST_F(TimeCostsTest, BulkLoadersReadTheOwnersRowsIntoTheirInstancesWithoutWriti
     planSums.reset();
 }
 
+// Null cells (columns added to older tables) read as zero and as no plan; a value left out of the
+// row keeps what the sum in memory held before.
+TEST_F(TimeCostsTest, BulkLoadedSumsReadNullCellsAsZeroAndNoPlan)
+{
+    TCustomer *customer = storedCustomer();
+    TLevel *room = stored(customer, LT::ltRoom);
+    const std::int32_t r = room->GetOID();
+    const QVariant null;
+    TDataBaseTable sums = MakeTable({"IDX", "OwnerIDX", "TimeCostType", "TimeCmin", "Cost", "WorkPlanIDX", "PlanOrder",
+                                     "WorkingArea", "AvgWorkingArea"},
+                                    {{511, r, 132012, null, 5.0, null, null, null, 7.0}});
+    TDataBaseTable weeks = MakeTable({"IDX", "OwnerIDX"}, {});
+    TLevelSumList *list = room->GetSumList();
+    list->AddSumsFromDBTable(sums, weeks);
+    ASSERT_EQ(list->GetCount(), 1);
+    auto *sum = static_cast<TLevelSum *>(list->GetItems(0));
+    EXPECT_EQ(sum->GetOID(), 511);
+    EXPECT_EQ(sum->GetTime(), 0);
+    EXPECT_EQ(sum->GetCost(), 5);
+    EXPECT_EQ(sum->GetWorkingArea(), 0);
+    EXPECT_EQ(sum->GetAvgWorkingArea(), 7);
+    EXPECT_EQ(sum->GetPlanOrder(), 0);
+    EXPECT_FALSE(sum->IsAssigned());
+}
+
 TEST_F(TimeCostsTest, WorkPlanSumsPassTheirChangesToTheCustomerTotalAndTheStoredDepartments)
 {
     TCustomer *customer = storedCustomer();

@@ -275,6 +275,48 @@ TEST_F(WorkPlanBulkLoad, FiftyPlansLoadInElevenStatementsIntoWhatThePerObjectLoa
     }
 }
 
+// Rows of older versions may hold kinds outside their enumerations and a trim round beyond a byte:
+// both loads read them alike, as no kind and as the nearest byte.
+TEST_F(WorkPlanBulkLoad, ValuesOutsideTheirRangesReadAsTheFallbackInBothLoads)
+{
+    KV_REQUIRE_TEST_POSTGRES();
+    fillPlans();
+    struct TCase {
+        std::int32_t Plan;
+        const char *Column;
+        int Stored;
+        const char *Expected; // the snapshot's line
+    };
+    const TCase cases[] = {
+        {110, "plantype", 9, "PlanType=0"},        {111, "plantype", -1, "PlanType=0"},
+        {112, "periodtype", 77, "PeriodType=0"},   {113, "displayedgroupingstate", 99, "Grouping=0"},
+        {114, "trimround", 300, "TrimRound=127"},  {115, "trimround", -300, "TrimRound=-128"},
+        {116, "plantype", 3, "PlanType=3"},        {117, "trimround", -5, "TrimRound=-5"},
+    };
+    for (const TCase &c : cases)
+        exec(QStringLiteral("UPDATE workplans SET %1 = %2 WHERE idx = %3").arg(QLatin1String(c.Column)).arg(c.Stored).arg(c.Plan));
+    TOwned<TWorkPlanList> list = MakeOwned<TWorkPlanList>(openCustomer());
+    list->LoadWorkPlansFromDbTable();
+    std::map<std::int32_t, QStringList> bulk;
+    for (int i = 0; i < list->GetCount(); ++i)
+        bulk[list->GetItems(i)->GetOID()] = snapshot(*list->GetItems(i));
+    for (const TCase &c : cases) {
+        ASSERT_TRUE(bulk.count(c.Plan)) << c.Plan;
+        EXPECT_TRUE(bulk.at(c.Plan).contains(QLatin1String(c.Expected)))
+            << c.Column << " " << c.Stored << ": " << bulk.at(c.Plan).join(QLatin1Char(' ')).toStdString();
+    }
+
+    list.reset();
+    db->Reload();
+    TCustomer *again = openCustomer();
+    CurrConnectionType = TConnectionType::ctParadox;
+    for (const TCase &c : cases) {
+        auto *plan = static_cast<TWorkPlan *>(TBaseObject::CreateInstance(TWorkPlan::StaticClassInfo(), again, c.Plan));
+        EXPECT_EQ(snapshot(*plan).join(QLatin1Char('\n')).toStdString(), bulk.at(c.Plan).join(QLatin1Char('\n')).toStdString())
+            << "plan " << c.Plan;
+    }
+}
+
 TEST_F(WorkPlanBulkLoad, ACustomerWithoutPlansReadsOneTableAndIsLoaded)
 {
     KV_REQUIRE_TEST_POSTGRES();
