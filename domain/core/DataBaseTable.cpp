@@ -121,12 +121,14 @@ void TDataBaseTable::Clear()
     changed();
 }
 
-const TRowBinding &TDataBaseTable::Binding(const TClassInfo &Class) const
+const TRowBinding &TDataBaseTable::Binding(const TClassInfo &Class) const { return Binding(Class, {}); }
+
+const TRowBinding &TDataBaseTable::Binding(const TClassInfo &Class, std::initializer_list<const char *> Without) const
 {
     for (const auto &b : m_bindings)
-        if (&b->Class() == &Class)
+        if (&b->Class() == &Class && b->LeavesOut(Without))
             return *b;
-    return *m_bindings.emplace_back(std::make_unique<TRowBinding>(Class, *this));
+    return *m_bindings.emplace_back(std::make_unique<TRowBinding>(Class, *this, Without));
 }
 
 void TDataBaseTable::AddField(const QString &name, int fieldType)

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -125,6 +126,9 @@ public:
     // The binding of the columns to the properties of Class, made at the first call after the
     // columns changed. A table is read on one thread at a time (its searches sort it).
     const TRowBinding &Binding(const TClassInfo &Class) const;
+    // The same, leaving out the columns named in Without, which the loader moves itself (as a key
+    // that is stored without the published setter's registration).
+    const TRowBinding &Binding(const TClassInfo &Class, std::initializer_list<const char *> Without) const;
 
     // Position of the first column named exactly Name (case-sensitive); -1 when none.
     int FieldIndexByName(const QString &name) const;

@@ -33,10 +33,18 @@ TRowBinding::TMove TRowBinding::moveOf(const TPropInfo &p)
     }
 }
 
-TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) : m_class(&Class)
+TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) : TRowBinding(Class, Table, {}) {}
+
+TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table, std::initializer_list<const char *> Without)
+    : m_class(&Class)
 {
+    for (const char *column : Without)
+        m_without.emplace_back(column);
     for (int c = 0; c < Table.FieldCount(); ++c) {
-        const TPropInfo *p = propertyStoredIn(Class, Table.Field(c).Name);
+        const QString &name = Table.Field(c).Name;
+        if (std::find(m_without.begin(), m_without.end(), name) != m_without.end())
+            continue;
+        const TPropInfo *p = propertyStoredIn(Class, name);
         if (!p)
             continue;
         p = &p->Stored(); // the write that only stores, where the class declares one
@@ -49,6 +57,12 @@ TRowBinding::TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table) :
 bool TRowBinding::Binds(const QString &Column) const
 {
     return std::any_of(m_columns.begin(), m_columns.end(), [&](const TColumn &c) { return c.Prop->StoredColumn() == Column; });
+}
+
+bool TRowBinding::LeavesOut(std::initializer_list<const char *> Without) const
+{
+    return std::equal(m_without.begin(), m_without.end(), Without.begin(), Without.end(),
+                      [](QLatin1String Left, const char *Right) { return Left == QLatin1String(Right); });
 }
 
 void TRowBinding::Load(const TDataBaseTable &Table, int Row, TObject &Object) const

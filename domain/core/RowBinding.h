@@ -11,6 +11,7 @@
 #include "platform/typinfo/TypInfo.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace kv {
@@ -22,10 +23,14 @@ public:
     // Binds the columns of Table to the writable published properties of Class; references to
     // other objects are not bound (their keys need their loader).
     TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table);
+    // The same without the columns named in Without: the loader moves them itself.
+    TRowBinding(const TClassInfo &Class, const TDataBaseTable &Table, std::initializer_list<const char *> Without);
 
     const TClassInfo &Class() const { return *m_class; }
     // Whether the table's column of that name moves into a property.
     bool Binds(const QString &Column) const;
+    // Whether the binding leaves out exactly the columns named in Without, in that order.
+    bool LeavesOut(std::initializer_list<const char *> Without) const;
     // Moves the bound cells of Row into Object, an instance of the class or a descendant. A value
     // the property refuses raises EPropertyError naming the property (the values before it are in).
     void Load(const TDataBaseTable &Table, int Row, TObject &Object) const;
@@ -41,6 +46,7 @@ private:
 
     const TClassInfo *m_class;
     std::vector<TColumn> m_columns; // in the order of the table's columns
+    std::vector<QLatin1String> m_without;
 };
 
 } // namespace kv

@@ -1,5 +1,8 @@
 #include "domain/quality/AdditionalRequirements.h"
 
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/RowBinding.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Translate.h"
 
@@ -181,11 +184,7 @@ void TAdditionalRequirement::AssignTo(TBaseObject *Source)
 void TAdditionalRequirementList::AddAdditionalReqFromDbTable(const TDataBaseTable &Table, TBaseList *Target, int Row)
 {
     auto column = [&](const char *Name) { return Table.FieldIndexByName(QLatin1String(Name)); };
-    auto text = [&](const char *Name) { return Table.GetFieldAsString(Row, column(Name)); };
-    auto integer = [&](const char *Name) { return Table.GetFieldAsInteger(Row, column(Name)); };
-    auto real = [&](const char *Name) { return Table.GetFieldAsFloat(Row, column(Name)); };
-    auto boolean = [&](const char *Name) { return Table.GetFieldAsBoolean(Row, column(Name)); };
-    const std::int32_t idx = integer("IDX");
+    const std::int32_t idx = Table.GetFieldAsInteger(Row, column("IDX"));
     TBaseList *target = Target ? Target : this;
     auto *question = dynamic_cast<TAdditionalRequirement *>(GetItemByID(idx, true));
     if (!question) {
@@ -196,29 +195,14 @@ void TAdditionalRequirementList::AddAdditionalReqFromDbTable(const TDataBaseTabl
         target->EndInit();
     }
     question->BeginInit();
-    question->SetOIDEx(idx);
-    question->SetUserIDEx(text("ID"));
-    question->SetTextEx(text("Name"));
-    question->SetComment(text("Comment"));
-    question->SetUniqueIDInternally(text("UniqueID"));
-    TAddReqSettings &s = question->m_settings;
-    s.QuestionType = TAddReqQuestionType(integer("QuestionType"));
-    s.MinValue = real("MinValue");
-    s.MaxValue = real("MaxValue");
-    s.AcceptanceValueMin = real("AcceptanceValueMin");
-    s.AcceptanceValueMax = real("AcceptanceValueMax");
-    s.AcceptanceOutside = boolean("AcceptanceOutside");
-    s.Checkpoints = text("Checkpoints");
-    s.RejectionCheckPoints = integer("RejectionCheckPoints");
-    s.CheckpointsAsAcceptance = boolean("CheckpointsAsAcceptance");
-    s.RejectionPoint = integer("RejectionPoint");
-    s.RejectionType = TAddReqRejectionType(integer("RejectionType"));
-    s.ImpactType = TAddReqImpactType(integer("ImpactType"));
-    s.Decimals = CheckedInt8(integer("Decimals"), "Decimals");
-    question->m_enableSampleTaking = boolean("EnableSampleTaking");
-    question->m_autoFillOut = boolean("AutoFillOut");
-    question->m_defaultValue = real("DefaultValue");
-    question->EndInit();
+    {
+        const auto done = OnScopeExit([question] { question->EndInit(); });
+        question->SetOIDEx(idx);
+        // Inside the init bracket the setters store without writing; the unique ID is stored as it is,
+        // without the published setter's notices.
+        Table.Binding(TAdditionalRequirement::StaticClassInfo(), {"UniqueID"}).Load(Table, Row, *question);
+        question->SetUniqueIDInternally(Table.GetFieldAsString(Row, column("UniqueID")));
+    }
     question->SetLoaded(true);
 }
 

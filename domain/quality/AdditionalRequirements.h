@@ -109,7 +109,6 @@ protected:
     ~TAdditionalRequirement() override = default;
 
 private:
-    friend class TAdditionalRequirementList; // the bulk load sets the values without storing
     TAddReqSettings m_settings;
     bool m_enableSampleTaking = false, m_autoFillOut = false;
     double m_defaultValue = 0;

@@ -5,6 +5,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
+#include "domain/core/RowBinding.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "platform/rtl/DateUtils.h"
@@ -175,7 +176,7 @@ void TLevelImageList::AddLevelImagesFromDBTable()
     if (level && table.RowCount() > 0) {
         const QString owner = QStringLiteral("OwnerIDX");
         const int cIDX = table.FieldIndexByName(QStringLiteral("IDX"));
-        const int cLink = table.FieldIndexByName(QStringLiteral("ImageLink"));
+        const TRowBinding &properties = table.Binding(TLevelImage::StaticClassInfo());
         const int cSample = table.FieldIndexByName(QStringLiteral("SampleLevelIDX"));
         TProxyListBase *mappers = ProcessProxyList();
         TProxyBase *samples = mappers ? mappers->GetProxyByName(QStringLiteral("TSampleLevel")) : nullptr;
@@ -188,7 +189,8 @@ void TLevelImageList::AddLevelImagesFromDBTable()
                 const auto endInit = OnScopeExit([image] { image->EndInit(); });
                 image->SetOwnerList(this);
                 image->SetOwner(level);
-                image->m_imageLink = table.GetFieldAsString(r, cLink);
+                // Inside the init bracket the setters store without writing.
+                properties.Load(table, r, *image);
                 const std::int32_t sample = cSample >= 0 ? table.GetFieldAsInteger(r, cSample) : 0;
                 if (sample > 0 && samples)
                     image->SetSampleLevel(static_cast<TBaseObject *>(samples->CreateInstance(sample)));

@@ -51,7 +51,6 @@ protected:
     ~TLevelImage() override = default;
 
 private:
-    friend class TLevelImageList; // the bulk load reads the link without storing it
     QString m_imageLink;
     TRef m_sampleLevel;
 };

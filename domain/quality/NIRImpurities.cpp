@@ -1,5 +1,9 @@
 #include "domain/quality/NIRImpurities.h"
 
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/RowBinding.h"
+#include "platform/rtl/ScopeGuard.h"
+
 namespace kv {
 
 #define KV_NIR_IDENTITY(Class)                                                                     \
@@ -24,11 +28,10 @@ void TNIRImpurity::AssignTo(TBaseObject *Source)
 
 namespace {
 
-// Steps of a row loader both lists share: the item with the row's key (made and added when there
-// is none), filled with its identity without storing. Returns the item inside its load bracket.
-TBaseObject *loadIdentity(TBaseList &List, const TClassInfo &Class, const TDataBaseTable &Table, int Row)
+// The row loader both lists share: the item with the row's key (made and added when there is
+// none), filled with its published properties without storing.
+void loadRow(TBaseList &List, const TClassInfo &Class, const TDataBaseTable &Table, int Row)
 {
-    auto text = [&](const char *Name) { return Table.GetFieldAsString(Row, Table.FieldIndexByName(QLatin1String(Name))); };
     const std::int32_t idx = Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QStringLiteral("IDX")));
     TBaseObject *item = List.GetItemByID(idx, true);
     if (!item) {
@@ -41,16 +44,11 @@ TBaseObject *loadIdentity(TBaseList &List, const TClassInfo &Class, const TDataB
     item->SetOwner(List.OwnerRef());
     item->SetOwnerList(&List);
     item->SetOIDEx(idx);
-    item->SetUserIDEx(text("ID"));
-    item->SetTextEx(text("Name"));
-    item->SetComment(text("Comment"));
-    return item;
-}
-
-void finishLoad(TBaseObject *Item)
-{
-    Item->EndInit();
-    Item->SetLoaded(true);
+    {
+        const auto done = OnScopeExit([item] { item->EndInit(); });
+        Table.Binding(*item->ClassType()).Load(Table, Row, *item);
+    }
+    item->SetLoaded(true);
 }
 
 } // namespace
@@ -62,9 +60,7 @@ TNIRImpurity *TNIRImpurityList::GetNIRImpurityByID(std::int32_t AOID)
 
 void TNIRImpurityList::GetObjectsDirectlyFromDbTable(const TDataBaseTable &Table, int Row)
 {
-    auto *item = static_cast<TNIRImpurity *>(loadIdentity(*this, ItemClass(), Table, Row));
-    item->m_shortName = Table.GetFieldAsString(Row, Table.FieldIndexByName(QStringLiteral("ShortName")));
-    finishLoad(item);
+    loadRow(*this, ItemClass(), Table, Row);
 }
 
 TNIRRiscPoint *TNIRRiscPointList::GetNIRRiscPointByID(std::int32_t AOID)
@@ -74,7 +70,7 @@ TNIRRiscPoint *TNIRRiscPointList::GetNIRRiscPointByID(std::int32_t AOID)
 
 void TNIRRiscPointList::GetObjectsDirectlyFromDbTable(const TDataBaseTable &Table, int Row)
 {
-    finishLoad(loadIdentity(*this, TNIRRiscPoint::StaticClassInfo(), Table, Row));
+    loadRow(*this, TNIRRiscPoint::StaticClassInfo(), Table, Row);
 }
 
 TQC_NIRImpurity *TQC_NIRImpurityList::GetNIRImpurityByID(std::int32_t AOID)

@@ -24,7 +24,6 @@ protected:
     ~TNIRImpurity() override = default;
 
 private:
-    friend class TNIRImpurityList; // the row loader sets the value without storing
     QString m_shortName;
 };
 

@@ -1,6 +1,9 @@
 #include "domain/quality/QualityProfiles.h"
 
 #include "domain/core/AssignChanged.h"
+#include "domain/core/DataBaseTable.h"
+#include "domain/core/RowBinding.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <algorithm>
 
@@ -99,8 +102,7 @@ TQualityProfile *TQualityProfileList::GetQualityProfileByID(std::int32_t AOID)
 void TQualityProfileList::AddQualityProfileFromDbTable(const TDataBaseTable &Table, TBaseList *List, int Row)
 {
     auto text = [&](const char *Name) { return Table.GetFieldAsString(Row, Table.FieldIndexByName(QLatin1String(Name))); };
-    auto integer = [&](const char *Name) { return Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QLatin1String(Name))); };
-    const std::int32_t idx = integer("IDX");
+    const std::int32_t idx = Table.GetFieldAsInteger(Row, Table.FieldIndexByName(QStringLiteral("IDX")));
     TBaseList *target = List ? List : this;
     auto *profile = dynamic_cast<TQualityProfile *>(GetItemByID(idx, true));
     if (!profile) {
@@ -111,23 +113,17 @@ void TQualityProfileList::AddQualityProfileFromDbTable(const TDataBaseTable &Tab
         target->EndInit();
     }
     profile->BeginInit();
-    profile->SetOwner(target->OwnerRef());
-    profile->SetOwnerList(target);
-    profile->SetOIDEx(idx);
-    profile->SetUserIDEx(text("ID"));
-    profile->SetTextEx(text("Name"));
-    profile->SetComment(text("Comment"));
-    // The stored columns of the levels, in the order of TLevelKind.
-    static constexpr const char *kColumns[TQualityProfile::LevelKindCount] = {
-        "InventoryDustLevel", "InventorySpotLevel", "FloorDustLevel",   "FloorSpotLevel",
-        "WallDustLevel",      "WallSpotLevel",      "CeilingDustLevel", "CeilingSpotLevel"};
-    for (int k = 0; k < TQualityProfile::LevelKindCount; ++k)
-        profile->m_levels[std::size_t(k)] = integer(kColumns[k]);
-    profile->m_aql = Table.GetFieldAsFloat(Row, Table.FieldIndexByName(QStringLiteral("AQL")));
-    profile->SetLinkRef1(text("LinkRef1"));
-    profile->SetLinkRef2(text("LinkRef2"));
-    profile->SetLinkRef3(text("LinkRef3"));
-    profile->EndInit();
+    {
+        const auto done = OnScopeExit([profile] { profile->EndInit(); });
+        profile->SetOwner(target->OwnerRef());
+        profile->SetOwnerList(target);
+        profile->SetOIDEx(idx);
+        // The key and text are stored as they are, without the published setters' registration and
+        // notices; inside the init bracket the other setters store without writing.
+        profile->SetUserIDEx(text("ID"));
+        profile->SetTextEx(text("Name"));
+        Table.Binding(TQualityProfile::StaticClassInfo(), {"ID", "Name"}).Load(Table, Row, *profile);
+    }
     profile->SetLoaded(true);
 }
 

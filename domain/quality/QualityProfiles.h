@@ -77,7 +77,6 @@ protected:
     ~TQualityProfile() override = default;
 
 private:
-    friend class TQualityProfileList; // the bulk load sets the values without storing
     double m_aql = 0;
     std::array<std::int32_t, LevelKindCount> m_levels{-1, -1, -1, -1, -1, -1, -1, -1};
 };

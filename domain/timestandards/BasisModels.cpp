@@ -3,6 +3,7 @@
 #include "domain/core/AssignChanged.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
+#include "domain/core/RowBinding.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/ObjectRelations.h"
@@ -461,8 +462,6 @@ void TBasisModelList::AddBasisModelFromDbTable(TDataBaseTable &ModelTable, TData
 {
     const auto col = [&](const char *Name) { return ModelTable.FieldIndexByName(QLatin1String(Name)); };
     const auto integer = [&](const char *Name) { const int c = col(Name); return c < 0 ? 0 : ModelTable.GetFieldAsInteger(Row, c); };
-    const auto real = [&](const char *Name) { const int c = col(Name); return c < 0 ? 0.0 : ModelTable.GetFieldAsFloat(Row, c); };
-    const auto boolean = [&](const char *Name) { const int c = col(Name); return c >= 0 && ModelTable.GetFieldAsBoolean(Row, c); };
     const auto text = [&](const char *Name) { const int c = col(Name); return c < 0 ? QString() : ModelTable.GetFieldAsString(Row, c); };
 
     const std::int32_t idx = integer("IDX");
@@ -481,22 +480,17 @@ void TBasisModelList::AddBasisModelFromDbTable(TDataBaseTable &ModelTable, TData
         model->SetOwner(target->OwnerRef());
         model->SetOwnerList(target);
         model->SetOIDEx(idx);
+        // The key and text are stored as they are, without the published setters' registration and
+        // notices. A kind outside its enumeration is none, and a table without the furnish level
+        // gives the middle one, cut to a byte as it is stored.
         model->SetUserIDEx(text("ID"));
         model->SetTextEx(text("Name"));
-        model->SetShortName(text("ShortName"));
-        model->SetComment(text("Comment"));
         const int levelType = integer("LevelType");
         model->SetLevelType(InEnumRange<TLevelType>(levelType) ? EnumValue<TLevelType>(levelType) : TLevelType::ltNone);
-        model->SetArea(real("Area"));
-        model->SetCircumference(real("Circumference"));
         model->LoadFurnishLevel(std::int8_t(col("FurnishLevel") < 0 ? 5 : integer("FurnishLevel")));
-        model->SetIDFIP1(boolean("InclDailyFreqInPeriod1"));
-        model->SetIDFIP2(boolean("InclDailyFreqInPeriod2"));
-        model->SetIDFIP3(boolean("InclDailyFreqInPeriod3"));
-        model->SetCOBT(boolean("CalcObjectBasedTime"));
-        model->SetCABT(boolean("CalcAreaBasedTime"));
-        model->SetCSBT(boolean("CalcSimpleBasedTime"));
-        model->SetCOAB(boolean("CalcObjectsAreaBased"));
+        // Inside the init bracket the setters store without writing. The records and links are
+        // rows of other tables or user IDs: they follow.
+        ModelTable.Binding(TBasisModel::StaticClassInfo(), {"LevelType", "FurnishLevel"}).Load(ModelTable, Row, *model);
         if (auto *set = dynamic_cast<TBasisSet *>(target->OwnerRef()))
             if (auto *group = dynamic_cast<TRoomGrp *>(set->GetRoomGrpList()->GetItemByID(integer("RoomGrpIDX"), true)))
                 model->SetRoomGrp(group);
@@ -516,22 +510,12 @@ void TBasisModelList::AddBasisModelFromDbTable(TDataBaseTable &ModelTable, TData
             model->SetAreaCalcInfo(a);
         if (auto *s = TSimpleCalcInfo::AddSimpleCalcInfoFromDBTable(AltCalcInfoTable, integer("SimpleCalcInfoIDX"), model))
             model->SetSimpleCalcInfo(s);
-        model->SetHeight(real("Height"));
-        model->SetWallPercentage(real("WallPercentage"));
-        model->SetWindowPercentage(real("WindowPercentage"));
-        model->SetHygienicRoomTypeIDX(integer("HygienicRoomTypeIDX"));
-        model->SetNIRInfoTextPrimary(text("NIRInfoTextPrimary"));
-        model->SetNIRInfoTextSecondary(text("NIRInfoTextSecondary"));
-        model->SetNIRInfoTextTertiary(text("NIRInfoTextTertiary"));
         const char *nirColumns[] = {"NIRProfilePrimary", "NIRProfileSecondary", "NIRProfileTertiary"};
         for (int n = 0; n < 3; ++n)
             if (const QString id = text(nirColumns[n]); !id.isEmpty()) {
                 model->FreeObject(model->m_nirProfiles[std::size_t(n)]);
                 model->m_nirProfiles[std::size_t(n)] = model->CreateEmptyObject(&TNIRHygieneProfile::StaticClassInfo(), id);
             }
-        model->SetLinkRef1(text("LinkRef1"));
-        model->SetLinkRef2(text("LinkRef2"));
-        model->SetLinkRef3(text("LinkRef3"));
     }
     model->SetLoaded(true);
 }

@@ -131,7 +131,7 @@ protected:
     TOwned<TTimeCostList> InitSums() override;
 
 private:
-    friend class TBasisModelList;
+    friend class TBasisModelList; // the bulk load sets the hygiene profiles by user ID without storing
     enum TReal { rArea, rCircumference, rHeight, rWallPercentage, rWindowPercentage, RealCount };
     enum TFlag { fCABT, fCOBT, fCOAB, fCSBT, fIDFIP1, fIDFIP2, fIDFIP3, FlagCount };
     enum TText { tShortName, tNIRPrimary, tNIRSecondary, tNIRTertiary, TextCount };

@@ -5,6 +5,7 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
+#include "domain/core/RowBinding.h"
 #include "domain/timestandards/ObjectFreqRows.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -241,11 +242,8 @@ void TObjectFreqList::DeleteFreqProfile(TFreqProfile *Profile)
 
 TObjectFreqColumns::TObjectFreqColumns(const TDataBaseTable &Table)
     : IDX(Table.FieldIndexByName(QStringLiteral("IDX"))), Profile(Table.FieldIndexByName(QStringLiteral("FreqProfileID"))),
-      Locked(Table.FieldIndexByName(QStringLiteral("LockedFrequencyType"))),
-      MultiplyDivide(Table.FieldIndexByName(QStringLiteral("MultiplyDivide"))),
-      Type(Table.FieldIndexByName(QStringLiteral("FrequencyType"))),
-      Period(Table.FieldIndexByName(QStringLiteral("FreqPeriodType"))), SetID(Table.FieldIndexByName(QStringLiteral("SetID"))),
-      ObjectID(Table.FieldIndexByName(QStringLiteral("ObjectID"))), MethodID(Table.FieldIndexByName(QStringLiteral("MethodID")))
+      SetID(Table.FieldIndexByName(QStringLiteral("SetID"))), ObjectID(Table.FieldIndexByName(QStringLiteral("ObjectID"))),
+      MethodID(Table.FieldIndexByName(QStringLiteral("MethodID")))
 {
 }
 
@@ -318,6 +316,7 @@ TFreqProfile *TFreqProfileLookup::Find(const QString &UserID)
 void LoadObjectFreqRows(TObjectFreqList &List, const TDataBaseTable &Table, const TObjectFreqColumns &Columns,
                         int First, int Last, TFreqProfileLookup &Profiles)
 {
+    const TRowBinding &properties = Table.Binding(TObjectFreq::StaticClassInfo(), {"FreqProfileID"});
     for (int row = First; row < Last; ++row) {
         TFreqProfile *profile = Profiles.Find(Table.GetFieldAsString(row, Columns.Profile));
         if (!profile)
@@ -328,12 +327,9 @@ void LoadObjectFreqRows(TObjectFreqList &List, const TDataBaseTable &Table, cons
         freq->SetOwner(List.OwnerRef());
         freq->SetOwnerList(&List);
         freq->SetOIDEx(idx);
-        // Inside the init bracket the setters store without writing.
-        freq->SetLocked(Table.GetFieldAsBoolean(row, Columns.Locked));
-        freq->SetMultiplyDivide(Table.GetFieldAsInteger(row, Columns.MultiplyDivide));
         freq->LoadFreqProfile(profile);
-        freq->SetFrequencyType(EnumValue<TFreqPeriodType>(Table.GetFieldAsInteger(row, Columns.Type)));
-        freq->SetPeriodType(EnumValue<TPeriodType>(Table.GetFieldAsInteger(row, Columns.Period)));
+        // Inside the init bracket the setters store without writing.
+        properties.Load(Table, row, *freq);
         freq->EndInit();
         freq->SetLoaded(true);
         if (!List.ItemExists(freq))

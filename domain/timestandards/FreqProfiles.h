@@ -111,8 +111,6 @@ protected:
     ~TObjectFreq() override;
 
 private:
-    friend class TObjectFreqList;
-
     mutable TRef m_freqProfile; // association
     TFreqPeriodType m_frequencyType = TFreqPeriodType::fptNoPeriodType;
     bool m_locked = false;

@@ -17,7 +17,9 @@ class TObjectFreqList;
 
 struct TObjectFreqColumns {
     explicit TObjectFreqColumns(const TDataBaseTable &Table);
-    int IDX, Profile, Locked, MultiplyDivide, Type, Period, SetID, ObjectID, MethodID;
+    // The frequency's other columns move by its published properties; the profile column names
+    // the profile, which the loader finds in the set.
+    int IDX, Profile, SetID, ObjectID, MethodID;
 };
 
 // The items of a list by the exact text a row names, kept from one object's rows to the next:

@@ -17,8 +17,8 @@ class TDataBaseTable;
 // The columns of an object or group row; -1 for a column the table lacks.
 struct TObjectColumns {
     explicit TObjectColumns(const TDataBaseTable &Table);
-    int IDX, NormalType, ObjectType, Name, ID, Unit, UnitType, Note, Comment;
-    int FloorBound, SubtractFromObjArea, FloorArea, Perimeter, HorizontalArea;
+    // The columns the row binding does not move.
+    int IDX, NormalType, ObjectType, Name, ID;
     std::array<int, 12> Slots; // the floor method slots, in slot order
 };
 

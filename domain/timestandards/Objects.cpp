@@ -8,6 +8,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
+#include "domain/core/RowBinding.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
@@ -632,22 +633,15 @@ TObjectColumns::TObjectColumns(const TDataBaseTable &Table)
     ObjectType = col("ObjectType");
     Name = col("Name");
     ID = col("ID");
-    Unit = col("Unit");
-    UnitType = col("UnitType");
-    Note = col("Note");
-    Comment = col("Comment");
-    FloorBound = col("FloorBound");
-    SubtractFromObjArea = col("SubtractFromObjArea");
-    FloorArea = col("FloorArea");
-    Perimeter = col("Perimeter");
-    HorizontalArea = col("HorizontalArea");
     for (int i = 0; i < TFloorObject::SlotCount; ++i)
         Slots[std::size_t(i)] = col(TFloorObject::SlotNames()[std::size_t(i)]);
 }
 
 namespace {
 
-// The fields every object and group row sets.
+// The fields every object and group row sets. The published properties move through the row
+// binding; the key and the text are stored as they are, without the published setters' registration
+// and notices, and the kind column is the list's kind (the published kind is not stored by name).
 void loadCommonFields(TCustomObject &Object, const TDataBaseTable &Table, const TObjectColumns &Col, int Row,
                       TCustomObjectList &List)
 {
@@ -656,17 +650,7 @@ void loadCommonFields(TCustomObject &Object, const TDataBaseTable &Table, const 
     Object.SetObejctType(EnumValue<TObjectType>(Table.GetFieldAsInteger(Row, Col.ObjectType)));
     Object.SetTextEx(Table.GetFieldAsString(Row, Col.Name));
     Object.SetUserIDEx(Table.GetFieldAsString(Row, Col.ID));
-    Object.LoadUnitText(Table.GetFieldAsString(Row, Col.Unit));
-    Object.LoadUnitType(EnumValue<TUnitType>(Table.GetFieldAsInteger(Row, Col.UnitType)));
-    Object.LoadNote(Table.GetFieldAsString(Row, Col.Note));
-    Object.SetComment(Table.GetFieldAsString(Row, Col.Comment));
-    if (auto *inventory = dynamic_cast<TInventoryObject *>(&Object)) {
-        inventory->SetFloorBound(Table.GetFieldAsBoolean(Row, Col.FloorBound));
-        inventory->SetSubtractFromArea(Table.GetFieldAsBoolean(Row, Col.SubtractFromObjArea));
-        inventory->SetFloorArea(Table.GetFieldAsFloat(Row, Col.FloorArea));
-        inventory->SetPerimeter(Table.GetFieldAsFloat(Row, Col.Perimeter));
-        inventory->SetHorizontalArea(Table.GetFieldAsFloat(Row, Col.HorizontalArea));
-    }
+    Table.Binding(*Object.ClassType(), {"ID", "Name"}).Load(Table, Row, Object);
 }
 
 void loadFloorSlots(TCustomObject &Object, const TDataBaseTable &Table, const TObjectColumns &Col, int Row)

@@ -1,6 +1,7 @@
 #include "domain/timestandards/RoomGrps.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/RowBinding.h"
 #include "domain/timestandards/WTSPInfos.h"
 
 namespace kv {
@@ -96,12 +97,9 @@ void TRoomGrpList::AddRoomGroupFromDbTable(TDataBaseTable &GroupTable, TDataBase
     group->SetOwner(target->OwnerRef());
     group->SetOwnerList(target);
     group->SetOIDEx(idx);
-    group->SetUserIDEx(GroupTable.GetFieldAsString(Row, col("ID")));
-    group->SetTextEx(GroupTable.GetFieldAsString(Row, col("Name")));
-    group->SetComment(GroupTable.GetFieldAsString(Row, col("Comment")));
-    group->SetLinkRef1(GroupTable.GetFieldAsString(Row, col("LinkRef1")));
-    group->SetLinkRef2(GroupTable.GetFieldAsString(Row, col("LinkRef2")));
-    group->SetLinkRef3(GroupTable.GetFieldAsString(Row, col("LinkRef3")));
+    // Inside the init bracket the setters store without writing; the supplement record is linked
+    // here, as its row is in another table.
+    GroupTable.Binding(TRoomGrp::StaticClassInfo()).Load(GroupTable, Row, *group);
     if (wtspIdx >= 0)
         if (TWTSPInfo *info = TWTSPInfo::AddWTSPInfo(SupplementTable, wtspIdx, group)) {
             group->FreeObject(group->m_wtspInfo);

@@ -31,7 +31,7 @@ protected:
     ~TRoomGrp() override;
 
 private:
-    friend class TRoomGrpList;
+    friend class TRoomGrpList; // the bulk load links the supplement record without storing
     mutable TRef m_wtspInfo; // aggregation
 };
 

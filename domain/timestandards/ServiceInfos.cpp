@@ -4,6 +4,7 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/Proxies.h"
+#include "domain/core/RowBinding.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/Relations.h"
@@ -349,12 +350,9 @@ void TServiceProfileList::AddServiceProfileFromDbTable(TDataBaseTable &Table, TD
     profile->SetOwner(target->OwnerRef());
     profile->SetOwnerList(target);
     profile->SetOIDEx(idx);
-    profile->SetUserIDEx(text("ID"));
-    profile->SetTextEx(text("Name"));
-    profile->SetComment(text("Comment"));
-    profile->SetLinkRef1(text("LinkRef1"));
-    profile->SetLinkRef2(text("LinkRef2"));
-    profile->SetLinkRef3(text("LinkRef3"));
+    // Inside the init bracket the setters store without writing. The frequencies and the quality
+    // profile are named by user ID and the program record lies in another table: they stay here.
+    Table.Binding(TServiceProfile::StaticClassInfo()).Load(Table, Row, *profile);
     profile->setFreqPlaceholder(TObjectType::otFloor, text("Flo_FreqID"));
     profile->setFreqPlaceholder(TObjectType::otInventory, text("Inv_FreqID"));
     profile->setFreqPlaceholder(TObjectType::otWall, text("Wal_FreqID"));

@@ -103,7 +103,7 @@ protected:
     ~TServiceProfile() override;
 
 private:
-    friend class TServiceProfileList;
+    friend class TServiceProfileList; // the bulk load sets the placeholders and links the program record without storing
     mutable TRef m_programInfo; // aggregation
 };
 

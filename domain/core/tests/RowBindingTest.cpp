@@ -170,6 +170,40 @@ TEST(RowBinding, EachClassHasItsOwnBindingAndANewColumnRebindsTheTable)
     EXPECT_EQ(m.Small(), 3);
 }
 
+// A loader that moves some columns itself (a key through its own store) binds the rest; each
+// choice of columns left out is a binding of its own, and the full one stays whole.
+TEST(RowBinding, ColumnsLeftOutStayWithTheLoaderAndEachChoiceIsItsOwnBinding)
+{
+    TDataBaseTable t = recordTable();
+    const TRowBinding &without = t.Binding(TRecord::StaticClassInfo(), {"Name", "Count"});
+    TRecord r;
+    without.Load(t, 0, r);
+    EXPECT_EQ(r.Name(), QStringLiteral("unset"));
+    EXPECT_EQ(r.Count(), -1);
+    EXPECT_DOUBLE_EQ(r.Ratio(), 0.25); // the others move
+    EXPECT_EQ(r.Shade(), TRowShade::rsDark);
+    EXPECT_FALSE(without.Binds(QStringLiteral("Name")));
+    EXPECT_TRUE(without.Binds(QStringLiteral("Ratio")));
+
+    const TRowBinding &full = t.Binding(TRecord::StaticClassInfo());
+    EXPECT_NE(&full, &without);
+    EXPECT_TRUE(full.Binds(QStringLiteral("Name")));
+    EXPECT_EQ(&t.Binding(TRecord::StaticClassInfo(), {"Name", "Count"}), &without);
+    const TRowBinding &withoutName = t.Binding(TRecord::StaticClassInfo(), {"Name"});
+    EXPECT_NE(&withoutName, &without);
+    EXPECT_TRUE(withoutName.Binds(QStringLiteral("Count")));
+    // Names match exactly, as the columns do.
+    EXPECT_TRUE(t.Binding(TRecord::StaticClassInfo(), {"name"}).Binds(QStringLiteral("Name")));
+
+    t.AddField(QStringLiteral("SmallValue"), 0); // a new layout binds again, leaving the same out
+    t.SetField(0, t.FieldCount() - 1, 3);
+    TRecord again;
+    t.Binding(TRecord::StaticClassInfo(), {"Name", "Count"}).Load(t, 0, again);
+    EXPECT_EQ(again.Name(), QStringLiteral("unset"));
+    EXPECT_EQ(again.Count(), -1);
+    EXPECT_EQ(again.Small(), 3);
+}
+
 TEST(RowBinding, AValueThePropertyRefusesRaisesWithItsName)
 {
     TDataBaseTable t;

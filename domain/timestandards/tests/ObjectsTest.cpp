@@ -4,6 +4,7 @@
 #include "domain/timestandards/ObjectRowTables.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace kv::test {
@@ -91,6 +92,66 @@ TEST_F(Objects, BulkLoadOfAFloorSet)
     EXPECT_EQ(wet->GetTObjectFreqList()->FindItem(set->GetFreqProfileList()->GetItems(0))->GetMultiplyDivide(), 3);
     EXPECT_DOUBLE_EQ(wet->GetTime(3, 1), 7);
     EXPECT_FALSE(floor->AnyUnassignedMethods());
+}
+
+// Every stored column of an object row, a group row and a frequency row arrives, a unit kind
+// outside its enumeration as unit based; the keys are kept as stored.
+TEST_F(Objects, BulkLoadMovesEveryStoredFieldOfObjectsGroupsAndFrequencies)
+{
+    for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
+             {&TInventoryObjectSet::StaticClassInfo(), &TInventoryObjectSetList::StaticClassInfo()},
+             {&TInventoryObject::StaticClassInfo(), &TInventoryObjectList::StaticClassInfo()},
+             {&TInventoryGroup::StaticClassInfo(), nullptr},
+             {&TInventoryFreq::StaticClassInfo(), &TInventoryFreqList::StaticClassInfo()}})
+        mappers.AddProxy(*cls, list);
+    auto *set = make<TInventoryObjectSet>();
+    const int setID = set->GetOID();
+    TDataBaseTable catalogue = MakeTable({"ID", "IDX", "Name", "Comment"}, {{"M", 101, "Mop", ""}});
+    set->GetMethodList()->AddMethodFromDbTable(catalogue, 0);
+    TDataBaseTable profiles = MakeTable({"IDX", "ID", "Name", "Comment"}, {{500, "P", "Weekly", ""}});
+    set->GetFreqProfileList()->AddFreqProfileFromDbTable(profiles, nullptr, 0);
+
+    TDataBaseTable objects = MakeTable(
+        {"IDX", "NormalType", "ObjectType", "Name", "Unit", "ID", "UnitType", "Note", "Comment", "FloorBound",
+         "SubtractFromObjArea", "FloorArea", "Perimeter", "HorizontalArea"},
+        {{200, true, 1, "Desk", "pc", "d1", 2, "oak", "by the window", true, true, 1.5, 4.25, 0.75},
+         {201, false, 1, "Office", "set", "G1", 9, "", "grouped", false, false, 0.0, 0.0, 0.0}});
+    TDataBaseTable methods = MakeTable({"SetID", "ObjectID", "MethodID", "IDX", "Time1", "Comment"},
+                                       {{setID, "D1", "M", 300, 1, ""}});
+    TDataBaseTable freqs = MakeTable(
+        {"SetID", "ObjectID", "MethodID", "FreqProfileID", "IDX", "LockedFrequencyType", "MultiplyDivide",
+         "FrequencyType", "FreqPeriodType"},
+        {{setID, "D1", "M", "P", 600, true, -2, 4, 2}});
+    TDataBaseTable furnish = MakeTable({"IDX"}, {});
+    TCustomObjectList *list = set->GetObjectList();
+    for (int r = 0; r < objects.RowCount(); ++r)
+        list->AddObjectFromDbTable(objects, methods, freqs, furnish, list, TObjectType::otInventory, r);
+    ASSERT_EQ(list->GetCount(), 2);
+
+    auto *desk = dynamic_cast<TInventoryObject *>(list->GetItemByID(200, true));
+    ASSERT_NE(desk, nullptr);
+    EXPECT_EQ((std::array{desk->GetUserIDEx(), desk->GetText(), desk->GetUnitText(), desk->GetNote(), desk->GetComment()}),
+              (std::array<QString, 5>{"d1", "Desk", "pc", "oak", "by the window"}));
+    EXPECT_EQ(desk->GetUnitType(), TUnitType::utCircumBased);
+    EXPECT_EQ((std::array{desk->GetFloorBound(), desk->GetSubtractFromArea()}), (std::array{true, true}));
+    EXPECT_EQ((std::array{desk->GetFloorArea(), desk->GetPerimeter(), desk->GetHorizontalArea()}),
+              (std::array{1.5, 4.25, 0.75}));
+    auto *group = dynamic_cast<TInventoryGroup *>(list->GetItemByID(201, true));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ((std::array{group->GetUserIDEx(), group->GetText(), group->GetUnitText(), group->GetComment()}),
+              (std::array<QString, 4>{"G1", "Office", "set", "grouped"}));
+    EXPECT_EQ(group->GetUnitType(), TUnitType::utUnitBased);
+
+    ASSERT_EQ(desk->GetObjectMethodList()->GetCount(), 1);
+    TObjectFreqList *frequencies = desk->GetObjectMethodList()->GetItems(0)->GetTObjectFreqList();
+    ASSERT_EQ(frequencies->GetCount(), 1);
+    TObjectFreq *freq = frequencies->GetItems(0);
+    EXPECT_EQ(freq->GetOID(), 600);
+    EXPECT_EQ(freq->GetFreqProfile(), set->GetFreqProfileList()->GetItems(0));
+    EXPECT_TRUE(freq->GetLocked());
+    EXPECT_EQ(freq->GetMultiplyDivide(), -2);
+    EXPECT_EQ(freq->GetFrequencyType(), EnumValue<TFreqPeriodType>(4));
+    EXPECT_EQ(freq->GetPeriodType(), EnumValue<TPeriodType>(2));
 }
 
 // The method rows of an object come in any method order; each method gets exactly the frequency
