@@ -496,7 +496,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, std::s
         // again takes them first.
         if (relation->GetLoaded())
             relation->loadNewValues();
-        m_binding.Load(T, Row, *relation);
+        m_binding.Load(cells, T, Row, *relation);
         if (TFloorRelation *floor = TRelationKindMappers::asFloor(kind, relation))
             floor->LoadFloorRelatedType(checkedEnum(cells.Int(C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
