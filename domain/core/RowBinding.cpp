@@ -69,21 +69,39 @@ void TRowBinding::Load(const TDataBaseTable &Table, int Row, TObject &Object) co
 {
     // The row's cells are found once, and a cell holding its column's plain type is read in place:
     // a bulk load reads every bound cell of every row.
-    const cells::TRowCells cells(Table, Row);
+    Load(cells::TRowCells(Table, Row), Table, Row, Object);
+}
+
+void TRowBinding::Load(const cells::TRowCells &Cells, const TDataBaseTable &Table, int Row, TObject &Object) const
+{
+    // A bound column is always one of the table's, so its cell is read without the check for a
+    // missing column.
     for (const TColumn &c : m_columns) {
         const TPropInfo &p = *c.Prop;
         switch (c.Move) {
-        case TMove::Integer: p.SetOrdinal(Object, cells.Int(c.Column)); break;
+        case TMove::Integer: {
+            const int *cell = Cells.Plain<int>(c.Column);
+            p.SetOrdinal(Object, cell ? *cell : Table.GetFieldAsInteger(Row, c.Column));
+            break;
+        }
         case TMove::Int64: p.SetOrdinal(Object, Table.GetField(Row, c.Column).toLongLong()); break;
-        case TMove::Boolean: p.SetOrdinal(Object, cells.Bool(c.Column)); break;
-        case TMove::Float: p.SetFloat(Object, cells.Float(c.Column)); break;
+        case TMove::Boolean: {
+            const bool *cell = Cells.Plain<bool>(c.Column);
+            p.SetOrdinal(Object, cell ? *cell : Table.GetFieldAsBoolean(Row, c.Column));
+            break;
+        }
+        case TMove::Float: {
+            const double *cell = Cells.Plain<double>(c.Column);
+            p.SetFloat(Object, cell ? *cell : Table.GetFieldAsFloat(Row, c.Column));
+            break;
+        }
         case TMove::DateTime: {
-            const double *moment = cells.Plain<double>(c.Column);
+            const double *moment = Cells.Plain<double>(c.Column);
             p.SetFloat(Object, moment ? *moment : Table.GetFieldAsDateTime(Row, c.Column));
             break;
         }
         case TMove::Text:
-            if (const QString *text = cells.Plain<QString>(c.Column))
+            if (const QString *text = Cells.Plain<QString>(c.Column))
                 p.SetText(Object, *text);
             else
                 p.SetText(Object, Table.GetFieldAsString(Row, c.Column));

@@ -17,6 +17,9 @@
 namespace kv {
 
 class TDataBaseTable;
+namespace cells {
+class TRowCells;
+}
 
 class TRowBinding {
 public:
@@ -34,6 +37,8 @@ public:
     // Moves the bound cells of Row into Object, an instance of the class or a descendant. A value
     // the property refuses raises EPropertyError naming the property (the values before it are in).
     void Load(const TDataBaseTable &Table, int Row, TObject &Object) const;
+    // The same with the row's cells its caller found already (Cells of Row of Table).
+    void Load(const cells::TRowCells &Cells, const TDataBaseTable &Table, int Row, TObject &Object) const;
 
 private:
     enum class TMove : std::uint8_t { Integer, Int64, Boolean, Float, DateTime, Text, Variant };

@@ -17,7 +17,9 @@ using F = TFloorRelation;
 using M = TModelFloorType;
 
 KV_IMPLEMENT_CLASS(TFloorRelation, TBaseRelation, KV_FACTORY(TFloorRelation),
-                   kv::Published("FloorRelatedType", &F::GetFloorRelatedType, &F::SetFloorRelatedType),
+                   kv::Published("FloorRelatedType", &F::GetFloorRelatedType, &F::SetFloorRelatedType)
+                       .StoredThrough(&F::GetFloorRelatedType, &F::LoadFloorRelatedType)
+                       .OutOfRangeAs(TModelFloorType::mftNo),
                    kv::Published("NormalMet1P1", &F::GetSlotMethod<M::mftNormalMet1P1>, &F::SetSlotMethod<M::mftNormalMet1P1>),
                    kv::Published("NormalMet2P1", &F::GetSlotMethod<M::mftNormalMet2P1>, &F::SetSlotMethod<M::mftNormalMet2P1>),
                    kv::Published("ThoroughMet1P1", &F::GetSlotMethod<M::mftThoroughMet1P1>, &F::SetSlotMethod<M::mftThoroughMet1P1>),

@@ -5,6 +5,7 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
+#include "domain/core/RowBinding.h"
 #include "domain/core/ProcessVariables.h"
 #include "domain/core/Proxies.h"
 #include "domain/core/TextOrder.h"
@@ -43,22 +44,53 @@ KV_IMPLEMENT_CLASS(TBaseRelation, TBaseObject, KV_FACTORY(TBaseRelation),
                    kv::Published<B, QString, const QString &>("UserID", &B::GetUserID, &B::SetUserID),
                    kv::PublishedReadOnly("Text", &B::GetText),
                    kv::Published<B, TBaseObject *, TBaseObject *>("Relation", &B::relationForStream, &B::SetRelation),
-                   kv::Published("Amount", &B::GetAmount, &B::SetAmount),
-                   kv::Published("ParameterType", &B::GetParameterType, &B::SetParameterType),
-                   kv::Published("ParameterType2", &B::GetParameterType2, &B::SetParameterType2),
-                   kv::Published("LockedAmountFactor", &B::GetLockedAmountFactor, &B::SetLockedAmountFactor),
-                   kv::Published("RoundType", &B::GetRoundType, &B::SetRoundType),
-                   kv::Published("PlanType", &B::GetPlanType, &B::SetPlanType),
-                   kv::Published("UseLocalFreq", &B::GetUseLocalFreq, &B::SetUseLocalFreq),
+                   // The stored fields: a load stores each through its stored form, an enumeration's
+                   // ordinal outside it (rows of older versions) as its default.
+                   kv::Published("Amount", &B::GetAmount, &B::SetAmount)
+                       .StoredThrough(&B::GetAmount, &B::loadField<double, &B::m_amount>),
+                   kv::Published("ParameterType", &B::GetParameterType, &B::SetParameterType)
+                       .StoredThrough(&B::GetParameterType, &B::loadParameterType),
+                   kv::Published("ParameterType2", &B::GetParameterType2, &B::SetParameterType2)
+                       .StoredThrough(&B::GetParameterType2, &B::loadField<TParameterType, &B::m_parameterType2>)
+                       .OutOfRangeAs(TParameterType::ptAmount),
+                   kv::Published("LockedAmountFactor", &B::GetLockedAmountFactor, &B::SetLockedAmountFactor)
+                       .StoredThrough(&B::GetLockedAmountFactor, &B::loadField<bool, &B::m_lockedAmountFactor>),
+                   kv::Published("RoundType", &B::GetRoundType, &B::SetRoundType)
+                       .StoredThrough(&B::GetRoundType, &B::loadField<TRoundType, &B::m_roundType>)
+                       .OutOfRangeAs(TRoundType::rtNotRounded),
+                   kv::Published("PlanType", &B::GetPlanType, &B::SetPlanType)
+                       .StoredThrough(&B::GetPlanType, &B::loadField<TPlanType, &B::m_planType>)
+                       .OutOfRangeAs(TPlanType::ptAllPlanTypes),
+                   kv::Published("UseLocalFreq", &B::GetUseLocalFreq, &B::SetUseLocalFreq)
+                       .StoredThrough(&B::GetUseLocalFreq, &B::loadField<bool, &B::m_useLocalFreq>),
                    kv::Published("LocalFreqPeriodConnection", &B::GetLocalFreqPeriodConnection,
-                                 &B::SetLocalFreqPeriodConnection),
-                   kv::Published("Formula", &B::GetFormula, &B::SetFormula),
-                   kv::Published("Tagging", &B::GetTagging, &B::SetTagging),
-                   kv::Published("DefaultTagged", &B::GetDefaultTagged, &B::SetDefaultTagged),
-                   kv::Published("Grouped1", &B::GetGrouped1, &B::SetGrouped1),
-                   kv::Published("Grouped2", &B::GetGrouped2, &B::SetGrouped2),
-                   kv::Published("NoConfirmation", &B::GetNoConfirmation, &B::SetNoConfirmation),
-                   kv::Published("Priority", &B::GetPriority, &B::SetPriority),
+                                 &B::SetLocalFreqPeriodConnection)
+                       .StoredThrough(&B::GetLocalFreqPeriodConnection,
+                                      &B::loadField<TPeriodType, &B::m_localFreqPeriodConnection>)
+                       .OutOfRangeAs(TPeriodType::ptNone),
+                   kv::Published("Formula", &B::GetFormula, &B::SetFormula)
+                       .StoredThrough(&B::GetFormula, &B::loadSeldom<&B::TSeldomFields::Formula>),
+                   kv::Published("Tagging", &B::GetTagging, &B::SetTagging)
+                       .StoredThrough(&B::GetTagging, &B::loadSeldom<&B::TSeldomFields::Tagging>),
+                   kv::Published("DefaultTagged", &B::GetDefaultTagged, &B::SetDefaultTagged)
+                       .StoredThrough(&B::GetDefaultTagged, &B::loadField<bool, &B::m_defaultTagged>),
+                   kv::Published("Grouped1", &B::GetGrouped1, &B::SetGrouped1)
+                       .StoredThrough(&B::GetGrouped1, &B::loadSeldom<&B::TSeldomFields::Grouped1>),
+                   kv::Published("Grouped2", &B::GetGrouped2, &B::SetGrouped2)
+                       .StoredThrough(&B::GetGrouped2, &B::loadSeldom<&B::TSeldomFields::Grouped2>),
+                   kv::Published("NoConfirmation", &B::GetNoConfirmation, &B::SetNoConfirmation)
+                       .StoredThrough(&B::GetNoConfirmation, &B::loadField<bool, &B::m_noConfirmation>),
+                   kv::Published("Priority", &B::GetPriority, &B::SetPriority)
+                       .StoredThrough(&B::GetPriority, &B::loadField<TPriority, &B::m_priority>)
+                       .OutOfRangeAs(TPriority::priorityNone),
+                   kv::Published("ItemType", &B::GetItemType, &B::SetItemType)
+                       .StoredThrough(&B::GetItemType, &B::loadField<TItemType, &B::m_itemType>)
+                       .OutOfRangeAs(TItemType::itNone),
+                   kv::Published("MultiplyDivide", &B::GetMultiplyDivide, &B::SetMultiplyDivide)
+                       .StoredThrough(&B::GetMultiplyDivide, &B::loadField<std::int32_t, &B::m_multiplyDivide>),
+                   kv::Published("FreqPeriodType", &B::GetFreqPeriodType, &B::SetFreqPeriodType)
+                       .StoredThrough(&B::GetFreqPeriodType, &B::loadField<TFreqPeriodType, &B::m_freqPeriodType>)
+                       .OutOfRangeAs(TFreqPeriodType::fptNoPeriodType),
                    kv::PublishedReadOnly("RelationList", &B::relationListForStream),
                    kv::PublishedReadOnly("Frequency", &B::frequencyText<TFreqTextType::ftChar>),
                    kv::PublishedReadOnly("FreqShortID", &B::frequencyText<TFreqTextType::ftShort>),
@@ -105,34 +137,18 @@ bool validObjectType(int Ordinal)
     return Ordinal >= int(TObjectType::otInventory) && Ordinal <= int(TObjectType::otOutdoor);
 }
 
-// Column positions of the relation rows, looked up once per load.
-struct TRelationColumns {
-    explicit TRelationColumns(const TDataBaseTable &T)
-        : IDX(T.FieldIndexByName(QStringLiteral("IDX"))), PlanType(T.FieldIndexByName(QStringLiteral("PlanType"))),
-          ItemType(T.FieldIndexByName(QStringLiteral("ItemType"))), IDTxt(T.FieldIndexByName(QStringLiteral("IDTxt"))),
-          Amount(T.FieldIndexByName(QStringLiteral("Amount"))),
-          LockedAmountFactor(T.FieldIndexByName(QStringLiteral("LockedAmountFactor"))),
-          ParameterType(T.FieldIndexByName(QStringLiteral("ParameterType"))),
-          RoundType(T.FieldIndexByName(QStringLiteral("RoundType"))),
-          UseLocalFreq(T.FieldIndexByName(QStringLiteral("UseLocalFreq"))),
-          MultiplyDivide(T.FieldIndexByName(QStringLiteral("MultiplyDivide"))),
-          FreqPeriodType(T.FieldIndexByName(QStringLiteral("FreqPeriodType"))),
-          LocalFreqPeriodConnection(T.FieldIndexByName(QStringLiteral("LocalFreqPeriodConnection"))),
+// The columns of the relation rows that are not one property each, looked up once per load: the
+// key, the user ID (its setter re-points the line's reference), the object type that chooses the
+// line's class and list, and the floor line's slot, whose load derives the line's period and
+// frequency kind from the values before it. The rest move through the row binding.
+struct TLineKeys {
+    explicit TLineKeys(const TDataBaseTable &T)
+        : IDX(T.FieldIndexByName(QStringLiteral("IDX"))), IDTxt(T.FieldIndexByName(QStringLiteral("IDTxt"))),
           ObjectType(T.FieldIndexByName(QStringLiteral("ObjectType"))),
-          ParameterType2(T.FieldIndexByName(QStringLiteral("ParameterType2"))),
-          FloorRelatedType(T.FieldIndexByName(QStringLiteral("FloorRelatedType"))),
-          Formula(T.FieldIndexByName(QStringLiteral("Formula"))), Tagging(T.FieldIndexByName(QStringLiteral("Tagging"))),
-          DefaultTagged(T.FieldIndexByName(QStringLiteral("DefaultTagged"))),
-          Grouped1(T.FieldIndexByName(QStringLiteral("Grouped1"))), Grouped2(T.FieldIndexByName(QStringLiteral("Grouped2"))),
-          NoConfirmation(T.FieldIndexByName(QStringLiteral("NoConfirmation"))),
-          Priority(T.FieldIndexByName(QStringLiteral("Priority"))),
-          SeldomTexts(std::max({Formula, Tagging, Grouped1, Grouped2}) >= 0)
+          FloorRelatedType(T.FieldIndexByName(QStringLiteral("FloorRelatedType")))
     {
     }
-    int IDX, PlanType, ItemType, IDTxt, Amount, LockedAmountFactor, ParameterType, RoundType, UseLocalFreq,
-        MultiplyDivide, FreqPeriodType, LocalFreqPeriodConnection, ObjectType, ParameterType2, FloorRelatedType,
-        Formula, Tagging, DefaultTagged, Grouped1, Grouped2, NoConfirmation, Priority;
-    bool SeldomTexts; // the table has one of the four seldom text columns at least
+    int IDX, IDTxt, ObjectType, FloorRelatedType;
 };
 
 // The rows of one owner in a table of lines: [First, End), empty when it has none.
@@ -166,7 +182,7 @@ public:
         return *hit;
     }
 
-    const TRelationColumns &Columns() const { return *m_columns; }
+    const TLineKeys &Keys() const { return *m_keys; }
     int OwnerCol() const { return m_ownerCol; }
 
     TRowRange RowsOf(TDataBaseTable &T, std::int32_t Owner)
@@ -209,14 +225,14 @@ private:
         int First;
     };
 
-    bool matches(const TDataBaseTable &T) const { return m_table == &T && m_layout == T.Layout() && m_columns; }
+    bool matches(const TDataBaseTable &T) const { return m_table == &T && m_layout == T.Layout() && m_keys; }
     // The rows as they stand now (a sort moves them).
     void keepRows(const TDataBaseTable &T) { m_layout = T.Layout(); }
     void reset(const TDataBaseTable &T)
     {
         m_table = &T;
         keepRows(T);
-        m_columns.emplace(T);
+        m_keys.emplace(T);
         m_ownerCol = T.FieldIndexByName(QStringLiteral("OwnerIDX"));
         m_runs.clear();
         m_runsKept = m_unindexed = false;
@@ -313,7 +329,7 @@ private:
 
     const TDataBaseTable *m_table = nullptr;
     TDataBaseTable::TLayout m_layout; // of the rows and columns the state was kept for
-    std::optional<TRelationColumns> m_columns;
+    std::optional<TLineKeys> m_keys;
     int m_ownerCol = -1;
     std::vector<TRun> m_runs; // in row order, so by owner
     bool m_runsKept = false, m_unindexed = false;
@@ -419,16 +435,13 @@ TRelationKindMappers *TRelationLoadScope::Current()
     return t_loadScope ? &t_loadScope->m_mappers : nullptr;
 }
 
-namespace {
-const TBaseRelation::TRowValues kRowDefaults{}; // what a row's missing or unknown values become
-} // namespace
-
 // Reads rows of a table of lines into new relations, each inside its init bracket so that nothing
 // is written. The mappers are those of the load scope that stands, else the loader's own.
 class TRelationRowLoader {
 public:
-    TRelationRowLoader(const TDataBaseTable &T, const TRelationColumns &C)
-        : m_table(T), m_columns(C), m_mappers(mappersFor(TRelationLoadScope::Current()))
+    TRelationRowLoader(const TDataBaseTable &T, const TLineKeys &Keys)
+        : m_table(T), m_keys(Keys), m_binding(T.Binding(TBaseRelation::StaticClassInfo())),
+          m_mappers(mappersFor(TRelationLoadScope::Current()))
     {
         m_mappers.Bind();
     }
@@ -453,7 +466,9 @@ private:
     TRelationKindMappers &mappersFor(TRelationKindMappers *Scope) { return Scope ? *Scope : m_own.emplace(); }
 
     const TDataBaseTable &m_table;
-    const TRelationColumns &m_columns;
+    const TLineKeys &m_keys;
+    // The stored fields every kind of line shares; the floor line's slot is read after them.
+    const TRowBinding &m_binding;
     std::optional<TRelationKindMappers> m_own;
     TRelationKindMappers &m_mappers;
 };
@@ -462,7 +477,7 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, std::s
                                         TRelationList *List, TDataBaseTable *SubLines, TLineTable *SubIndex)
 {
     const TDataBaseTable &T = m_table;
-    const TRelationColumns &C = m_columns;
+    const TLineKeys &C = m_keys;
     TRelationKindMappers::TSlot &kind = m_mappers.slotOf(Class, Kind);
     const TRowCells cells(T, Row);
     TBaseRelation *relation = create(kind, Owner, cells.Int(C.IDX));
@@ -477,29 +492,11 @@ TBaseRelation *TRelationRowLoader::Read(int Row, const TClassInfo &Class, std::s
             relation->SetUserIDEx(*id);
         else
             relation->SetUserIDEx(cells.Text(C.IDTxt));
-        // The row's values go straight into the line's fields: no record between them, filled and
-        // then copied for every line. Each field is set anew from the row, else from the defaults.
-        TBaseRelation &r = *relation;
-        const TBaseRelation::TRowValues &d = kRowDefaults;
-        r.m_planType = checkedEnum(cells.Int(C.PlanType, int(d.PlanType)), d.PlanType);
-        r.m_itemType = checkedEnum(cells.Int(C.ItemType), d.ItemType);
-        r.m_amount = cells.Float(C.Amount);
-        r.m_lockedAmountFactor = cells.Bool(C.LockedAmountFactor);
-        r.m_parameterType = checkedEnum(cells.Int(C.ParameterType, int(r.m_parameterType)), r.m_parameterType);
-        r.m_roundType = checkedEnum(cells.Int(C.RoundType), d.RoundType);
-        r.m_useLocalFreq = cells.Bool(C.UseLocalFreq);
-        r.m_multiplyDivide = cells.Int(C.MultiplyDivide);
-        r.m_freqPeriodType = checkedEnum(cells.Int(C.FreqPeriodType), d.FreqPeriodType);
-        r.m_localFreqPeriodConnection = checkedEnum(cells.Int(C.LocalFreqPeriodConnection), d.LocalFreqPeriodConnection);
-        r.m_parameterType2 = checkedEnum(cells.Int(C.ParameterType2), d.ParameterType2);
-        // The seldom texts are read only from the columns a table has: most have none of them, and
-        // a line without them then needs none stored.
-        if (r.m_seldom || C.SeldomTexts)
-            r.storeSeldomTexts(cells.Text(C.Formula), cells.Text(C.Tagging), cells.Text(C.Grouped1),
-                               cells.Text(C.Grouped2));
-        r.m_defaultTagged = cells.Bool(C.DefaultTagged, true);
-        r.m_noConfirmation = cells.Bool(C.NoConfirmation);
-        r.m_priority = checkedEnum(cells.Int(C.Priority), d.Priority);
+        // A new line holds its defaults, which a column the table lacks leaves; a line read
+        // again takes them first.
+        if (relation->GetLoaded())
+            relation->loadNewValues();
+        m_binding.Load(cells, T, Row, *relation);
         if (TFloorRelation *floor = TRelationKindMappers::asFloor(kind, relation))
             floor->LoadFloorRelatedType(checkedEnum(cells.Int(C.FloorRelatedType), TModelFloorType::mftNo));
         // Most lines have no sub-lines: their list is made only when there are some (or it is
@@ -1214,35 +1211,29 @@ void B::SetNoConfirmation(bool Value) { setField(m_noConfirmation, Value); }
 TPriority B::GetPriority() const { EnsureInit(); return m_priority; }
 void B::SetPriority(TPriority Value) { setField(m_priority, Value); }
 
-void TBaseRelation::storeSeldomTexts(const QString &Formula, const QString &Tagging, const QString &Grouped1,
-                                     const QString &Grouped2)
+void TBaseRelation::loadParameterType(TParameterType Value)
 {
-    // Most lines have none of the seldom texts, and no room kept for them: one test for all four.
-    if (m_seldom || !(Formula.isEmpty() && Tagging.isEmpty() && Grouped1.isEmpty() && Grouped2.isEmpty())) {
-        storeSeldom(&TSeldomFields::Formula, Formula);
-        storeSeldom(&TSeldomFields::Tagging, Tagging);
-        storeSeldom(&TSeldomFields::Grouped1, Grouped1);
-        storeSeldom(&TSeldomFields::Grouped2, Grouped2);
-    }
+    if (InEnumRange<TParameterType>(int(Value)))
+        m_parameterType = Value;
 }
 
-void TBaseRelation::LoadValues(const TRowValues &V)
+void TBaseRelation::loadNewValues()
 {
-    m_planType = V.PlanType;
-    m_itemType = V.ItemType;
-    m_amount = V.Amount;
-    m_lockedAmountFactor = V.LockedAmountFactor;
-    m_parameterType = V.ParameterType;
-    m_roundType = V.RoundType;
-    m_useLocalFreq = V.UseLocalFreq;
-    m_multiplyDivide = V.MultiplyDivide;
-    m_freqPeriodType = V.FreqPeriodType;
-    m_localFreqPeriodConnection = V.LocalFreqPeriodConnection;
-    m_parameterType2 = V.ParameterType2;
-    storeSeldomTexts(V.Formula, V.Tagging, V.Grouped1, V.Grouped2);
-    m_defaultTagged = V.DefaultTagged;
-    m_noConfirmation = V.NoConfirmation;
-    m_priority = V.Priority;
+    m_planType = TPlanType::ptAllPlanTypes;
+    m_itemType = TItemType::itNone;
+    m_amount = 0;
+    m_lockedAmountFactor = false;
+    m_roundType = TRoundType::rtNotRounded;
+    m_useLocalFreq = false;
+    m_multiplyDivide = 0;
+    m_freqPeriodType = TFreqPeriodType::fptNoPeriodType;
+    m_localFreqPeriodConnection = TPeriodType::ptNone;
+    m_parameterType2 = TParameterType::ptAmount;
+    if (m_seldom)
+        m_seldom->Formula = m_seldom->Tagging = m_seldom->Grouped1 = m_seldom->Grouped2 = QString();
+    m_defaultTagged = true;
+    m_noConfirmation = false;
+    m_priority = TPriority::priorityNone;
 }
 
 // Copies, notifications, walks -----------------------------------------------------------------------
@@ -1482,7 +1473,7 @@ void TRelationList::AddRelationFromDBTable(std::int32_t OwnerIDX, TObjectType Ob
         const TRowRange rows = lines.RowsOf(Table, OwnerIDX);
         const TClassInfo &cls = RelationClassOf(ObjectType);
         const std::size_t kind = validObjectType(int(ObjectType)) ? std::size_t(ObjectType) : 0;
-        TRelationRowLoader loader(Table, lines.Columns());
+        TRelationRowLoader loader(Table, lines.Keys());
         ReserveLoaded(rows.End - rows.First);
         for (int row = rows.First; row < rows.End; ++row)
             loader.Read(row, cls, kind, OwnerRef(), this, nullptr, nullptr);
@@ -1700,7 +1691,7 @@ void TObjectRelation::loadFrom(TDataBaseTable &Lines, TDataBaseTable &SubLines)
     TLineTable &lines = TLineTable::Of(Lines);
     const TRowRange rows = lines.RowsOf(Lines, GetOID());
     lines.PrefetchNext(Lines);
-    const TRelationColumns &columns = lines.Columns();
+    const TLineKeys &columns = lines.Keys();
     TLineTable *subIndex = SubLines.RowCount() > 0 ? &TLineTable::Of(SubLines) : nullptr;
     // The lines of each kind are counted first, so that each list takes room for them at once.
     // The object types of an owner's first rows are kept for the second pass (0 for an unknown

@@ -152,26 +152,6 @@ public:
     const TRelationChangeEvent &GetOnChangeRelation() const;
     void SetOnChangeRelation(TRelationChangeEvent Value);
 
-    // The loaders' direct stores of one row's values (inside BeginInit/EndInit, no write).
-    struct TRowValues {
-        TPlanType PlanType = TPlanType::ptAllPlanTypes;
-        TItemType ItemType = TItemType::itNone;
-        double Amount = 0;
-        bool LockedAmountFactor = false;
-        TParameterType ParameterType = TParameterType::ptAmount;
-        TRoundType RoundType = TRoundType::rtNotRounded;
-        bool UseLocalFreq = false;
-        std::int32_t MultiplyDivide = 0;
-        TFreqPeriodType FreqPeriodType = TFreqPeriodType::fptNoPeriodType;
-        TPeriodType LocalFreqPeriodConnection = TPeriodType::ptNone;
-        TParameterType ParameterType2 = TParameterType::ptAmount;
-        QString Formula, Tagging;
-        bool DefaultTagged = true;
-        QString Grouped1, Grouped2;
-        bool NoConfirmation = false;
-        TPriority Priority = TPriority::priorityNone;
-    };
-    void LoadValues(const TRowValues &Values);
     // The class's default basis, as stored without loading.
     TParameterType GetParameterTypeEx() const { return m_parameterType; }
 
@@ -204,7 +184,14 @@ protected:
     void StoreLocalFreqPeriodConnection(TPeriodType Value) { m_localFreqPeriodConnection = Value; }
 
 private:
-    friend class TRelationRowLoader; // the bulk loads' direct stores
+    friend class TRelationRowLoader; // links the owner of each line it makes, and renews a line read again
+    // The stored forms' writes (StoredThrough): a load only stores, with no change check and no write.
+    template <typename T, T TBaseRelation::*Field> void loadField(T Value) { this->*Field = Value; }
+    // A basis outside the enumeration (rows of older versions) keeps the line's basis.
+    void loadParameterType(TParameterType Value);
+    // A line the mapper made before and a load reads again: its stored fields as a new line holds
+    // them, the basis kept, so that a column the table lacks gives what it gives a new line.
+    void loadNewValues();
     const TClassInfo *bindingClass() const;
     TBaseObject *searchOwner() const;
     TObjectBaseSet *findObjectSet();
@@ -236,9 +223,8 @@ private:
     QString seldomText(QString TSeldomFields::*Field) const;
     // Stores a text without a write; an empty one on a line without the fields makes none.
     void storeSeldom(QString TSeldomFields::*Field, const QString &Value);
-    // The four seldom texts as storeSeldom stores them; a line without the fields makes none when all
-    // four are empty.
-    void storeSeldomTexts(const QString &Formula, const QString &Tagging, const QString &Grouped1, const QString &Grouped2);
+    // The stored form of a seldom text.
+    template <QString TSeldomFields::*Field> void loadSeldom(const QString &Value) { storeSeldom(Field, Value); }
     // As setField.
     void setSeldom(QString TSeldomFields::*Field, const QString &Value);
     TOwned<TRelationList> m_relationList;
@@ -345,7 +331,6 @@ protected:
     static int compareRelationKeys(TBaseRelation *A, TBaseRelation *B);
 
 private:
-    friend class TRelationRowLoader;
     friend class TObjectRelation; // marks the lists its bulk load makes
     bool m_oidIndexBehind = false; // lines appended by AppendLoaded are not in the OID index yet
     // Set while a bulk load fills a list it has just made, with no change handler and its order

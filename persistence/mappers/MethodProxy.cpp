@@ -51,11 +51,6 @@ namespace {
 
 using F = TFieldType;
 
-template <typename E> E enumOf(int Ordinal, E Fallback)
-{
-    return InEnumRange<E>(Ordinal) ? EnumValue<E>(Ordinal) : Fallback;
-}
-
 TIndexItem *addIndex(TAttributeList &A, const char *Name, std::initializer_list<int> Columns)
 {
     TIndexItem *index = A.IndexList().Add();
@@ -112,6 +107,8 @@ enum TRelationColumn {
     rIDX, rPlanType, rItemType, rIDTxt, rAmount, rLockedAmountFactor, rParameterType, rRoundType, rUseLocalFreq,
     rMultiplyDivide, rFreqPeriodType, rLocalFreqPeriodConnection, rOwnerIDX, rDBType, rObjectType, rAppended
 };
+// The columns every kind appends after rAppended (and the floor slot): ParameterType2 … Priority.
+constexpr int kAppendedColumns = 8;
 
 } // namespace
 
@@ -875,54 +872,23 @@ KV_RELATION_PROXY_CLASSES(TWindowRelationProxy, TWindowRelation, false)
 KV_RELATION_PROXY_CLASSES(TOutdoorRelationProxy, TOutdoorRelation, false)
 #undef KV_RELATION_PROXY_CLASSES
 
+// The line's stored fields (and the floor line's slot, last, as its load derives the line's period
+// and frequency kind from them) move through the published properties; the hooks move the owner
+// keys, the key and the user ID, whose setter re-points the line's reference.
 void TObjectRelationProxy::GetValues(TCustomPersistent *Obj)
 {
     auto *relation = ClassCast<TBaseRelation>(Obj);
     if (!relation)
         return;
     const TAttributeList &a = Attributes();
-    // Every line loaded is read here: with all the columns it reads declared, their places need
-    // no check each; else each is checked as it is read (and the first one missing raises).
-    const std::span<TCustomAttribute *const> items = a.Items();
-    const int c0 = rAppended + (m_floorRelated ? 1 : 0);
-    if (items.size() >= std::size_t(c0 + 8))
-        readLine(*relation, [items](int C) { return items[std::size_t(C)]; });
-    else
-        readLine(*relation, [&a](int C) { return a.GetItem(C); });
-}
-
-template <typename At> void TObjectRelationProxy::readLine(TBaseRelation &Line, At Column)
-{
-    TBaseRelation *relation = &Line;
-    auto integer = [&](int C) { return Column(C)->GetAsInteger(); };
-    auto text = [&](int C) { return Column(C)->GetAsString(); };
-    auto flag = [&](int C) { return Column(C)->GetAsBoolean(); };
-    GetOwner(relation, integer(rOwnerIDX), integer(rDBType));
-    setOID(*relation, *Column(rIDX));
-    TBaseRelation::TRowValues v;
-    v.PlanType = enumOf(integer(rPlanType), TPlanType::ptAllPlanTypes);
-    v.ItemType = enumOf(integer(rItemType), TItemType::itNone);
-    v.Amount = Column(rAmount)->GetAsFloat();
-    v.LockedAmountFactor = flag(rLockedAmountFactor);
-    v.ParameterType = enumOf(integer(rParameterType) & 0xFFFF, TParameterType::ptAmount);
-    v.RoundType = enumOf(integer(rRoundType), TRoundType::rtNotRounded);
-    v.UseLocalFreq = flag(rUseLocalFreq);
-    v.MultiplyDivide = integer(rMultiplyDivide);
-    v.FreqPeriodType = enumOf(integer(rFreqPeriodType), TFreqPeriodType::fptNoPeriodType);
-    v.LocalFreqPeriodConnection = enumOf(integer(rLocalFreqPeriodConnection), TPeriodType::ptNone);
-    int c = rAppended + (m_floorRelated ? 1 : 0);
-    v.ParameterType2 = enumOf(integer(c++) & 0xFFFF, TParameterType::ptAmount);
-    v.Formula = text(c++);
-    v.Tagging = text(c++);
-    v.DefaultTagged = flag(c++);
-    v.Grouped1 = text(c++);
-    v.Grouped2 = text(c++);
-    v.NoConfirmation = flag(c++);
-    v.Priority = enumOf(integer(c) & 0xFF, TPriority::priorityNone);
-    relation->LoadValues(v);
-    relation->SetUserID(text(rIDTxt));
-    if (auto *floor = ClassCast<TFloorRelation>(relation); floor && m_floorRelated)
-        floor->LoadFloorRelatedType(enumOf(integer(rAppended), TModelFloorType::mftNo));
+    // A column list short of the line's columns raises, as the read of its first missing column:
+    // a line is never read half.
+    if (const int columns = rAppended + (m_floorRelated ? 1 : 0) + kAppendedColumns; a.GetCount() < columns)
+        a.GetItem(a.GetCount());
+    GetOwner(relation, a.GetItem(rOwnerIDX)->GetAsInteger(), a.GetItem(rDBType)->GetAsInteger());
+    setOID(*relation, *a.GetItem(rIDX));
+    TProxyObject::GetValues(Obj);
+    relation->SetUserID(a.GetItem(rIDTxt)->GetAsString());
 }
 
 void TObjectRelationProxy::SetValues(TCustomPersistent *Obj)
@@ -930,39 +896,13 @@ void TObjectRelationProxy::SetValues(TCustomPersistent *Obj)
     auto *relation = dynamic_cast<TBaseRelation *>(Obj);
     if (!relation)
         return;
+    TProxyObject::SetValues(Obj);
     TAttributeList &a = Attributes();
-    auto integer = [&](int C, int V) { a.GetItem(C)->SetAsInteger(V); };
-    auto text = [&](int C, const QString &V) { a.GetItem(C)->SetAsString(V); };
-    auto flag = [&](int C, bool V) { a.GetItem(C)->SetAsBoolean(V); };
-    integer(rIDX, relation->GetOID());
-    integer(rPlanType, Ord(relation->GetPlanType()));
-    integer(rItemType, Ord(relation->GetItemType()));
-    text(rIDTxt, relation->GetUserID());
-    a.GetItem(rAmount)->SetAsFloat(relation->GetAmount());
-    flag(rLockedAmountFactor, relation->GetLockedAmountFactor());
-    integer(rParameterType, Ord(relation->GetParameterType()) & 0xFFFF);
-    integer(rRoundType, Ord(relation->GetRoundType()));
-    flag(rUseLocalFreq, relation->GetUseLocalFreq());
-    integer(rMultiplyDivide, relation->GetMultiplyDivide());
-    integer(rFreqPeriodType, Ord(relation->GetFreqPeriodType()));
-    integer(rLocalFreqPeriodConnection, Ord(relation->GetLocalFreqPeriodConnection()));
-    integer(rOwnerIDX, relation->OwnerRef() ? relation->OwnerRef()->GetOID() : -1);
-    integer(rDBType, GetRelationType(relation, true));
-    integer(rObjectType, GetCustomObjectType(relation));
-    int c = rAppended;
-    if (m_floorRelated) {
-        auto *floor = dynamic_cast<TFloorRelation *>(relation);
-        integer(c, floor ? Ord(floor->GetFloorRelatedType()) : 0);
-        ++c;
-    }
-    integer(c++, Ord(relation->GetParameterType2()) & 0xFFFF);
-    text(c++, relation->GetFormula());
-    text(c++, relation->GetTagging());
-    flag(c++, relation->GetDefaultTagged());
-    text(c++, relation->GetGrouped1());
-    text(c++, relation->GetGrouped2());
-    flag(c++, relation->GetNoConfirmation());
-    integer(c, Ord(relation->GetPriority()) & 0xFF);
+    a.GetItem(rIDX)->SetAsInteger(relation->GetOID());
+    a.GetItem(rIDTxt)->SetAsString(relation->GetUserID());
+    a.GetItem(rOwnerIDX)->SetAsInteger(relation->OwnerRef() ? relation->OwnerRef()->GetOID() : -1);
+    a.GetItem(rDBType)->SetAsInteger(GetRelationType(relation, true));
+    a.GetItem(rObjectType)->SetAsInteger(GetCustomObjectType(relation));
 }
 
 QVariant TObjectRelationProxy::GetOID(TCustomPersistent *Obj)

@@ -176,9 +176,6 @@ protected:
     void SetRelationClasses(const TClassInfo &Object, const TClassInfo &List, bool FloorRelated);
 
 private:
-    // GetValues's reading of Line from the columns, column C being Column(C).
-    template <typename At> void readLine(TBaseRelation &Line, At Column);
-
     bool m_floorRelated = false;
 };
 

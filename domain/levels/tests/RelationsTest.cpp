@@ -1,6 +1,7 @@
 #include "domain/levels/tests/RelationFixture.h"
 #include "domain/core/ClassCast.h"
 #include "domain/core/LookupScope.h"
+#include "domain/core/RowBinding.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 
@@ -10,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kv::test {
@@ -704,16 +706,14 @@ TEST_F(RelationBinding, FactoryMadeLinesAndListsStartFromTheirDefaults)
             TOwned<TBaseObject> used = MakeObjectOf(&lineClass);
             auto *line = static_cast<TBaseRelation *>(used.get());
             line->SetPersistent(false);
-            TBaseRelation::TRowValues v;
-            v.PlanType = TPlanType::ptPlanType2;
-            v.ItemType = TItemType::itMethod;
-            v.Amount = 7;
-            v.LockedAmountFactor = true;
-            v.UseLocalFreq = true;
-            v.MultiplyDivide = 3;
-            v.DefaultTagged = false;
-            v.NoConfirmation = true;
-            line->LoadValues(v);
+            // Filled as a load fills it, through the stored forms.
+            const std::pair<const char *, qlonglong> stored[] = {
+                {"PlanType", qlonglong(TPlanType::ptPlanType2)}, {"ItemType", qlonglong(TItemType::itMethod)},
+                {"LockedAmountFactor", 1}, {"UseLocalFreq", 1}, {"MultiplyDivide", 3}, {"DefaultTagged", 0},
+                {"NoConfirmation", 1}};
+            for (const auto &[name, value] : stored)
+                lineClass.FindProperty(QString::fromLatin1(name))->Stored().SetOrdinal(*line, value);
+            lineClass.FindProperty(QStringLiteral("Amount"))->Stored().SetFloat(*line, 7);
             line->SetRelationIndex(9);
             const TOwned<TRelationList> usedLines(static_cast<TRelationList *>(listClass.Factory()));
             usedLines->SetNeedSort(false);
@@ -870,6 +870,113 @@ TEST_F(RelationLoading, ABasisModelSendsItsTwoConditionsAndFillsAllSevenLists)
     EXPECT_EQ(slot->GetFreqPeriodType(), TFreqPeriodType::fptWeeklyLight);
     EXPECT_EQ(lineMapper().CallCount(QStringLiteral("Update")), 0);
     lineMapper().SetOnCall({});
+}
+
+// Every stored column of a line moves into its property through the stored form, in a table whose
+// columns stand in another order than the mapper's; the columns that are not one property each (key,
+// owner, kind, user ID, floor slot) are left to the loader, and nothing is written.
+TEST_F(RelationLoading, EveryStoredColumnMovesIntoItsPropertyAndNothingIsWritten)
+{
+    struct Column {
+        const char *Name;
+        QVariant Cell;
+        QVariant Loaded; // as the stored form reads it back
+    };
+    const Column stored[] = {
+        {"Priority", 2, 2},
+        {"Grouped2", QStringLiteral("G2"), QStringLiteral("G2")},
+        {"FreqPeriodType", int(TFreqPeriodType::fptMonthly), int(TFreqPeriodType::fptMonthly)},
+        {"PlanType", int(TPlanType::ptPlanType3), int(TPlanType::ptPlanType3)},
+        {"ItemType", int(TItemType::itGroup), int(TItemType::itGroup)},
+        {"Amount", 12.25, 12.25},
+        {"LockedAmountFactor", true, 1},
+        {"ParameterType", int(TParameterType::ptAreaBased), int(TParameterType::ptAreaBased)},
+        {"RoundType", int(TRoundType::rtAlwaysUp), int(TRoundType::rtAlwaysUp)},
+        {"UseLocalFreq", true, 1},
+        {"MultiplyDivide", -4, -4},
+        {"LocalFreqPeriodConnection", int(TPeriodType::ptPeriod2), int(TPeriodType::ptPeriod2)},
+        {"ParameterType2", int(TParameterType::ptCircumBased), int(TParameterType::ptCircumBased)},
+        {"Formula", QStringLiteral("A*2"), QStringLiteral("A*2")},
+        {"Tagging", QStringLiteral("T"), QStringLiteral("T")},
+        {"DefaultTagged", false, 0},
+        {"Grouped1", QStringLiteral("G1"), QStringLiteral("G1")},
+        {"NoConfirmation", true, 1},
+    };
+    QStringList columns = {"IDTxt", "ObjectType", "OwnerIDX", "IDX"};
+    std::vector<QVariant> row = {QStringLiteral("ALL"), int(TObjectType::otWall), 8, 401};
+    for (const Column &c : stored) {
+        columns << QString::fromLatin1(c.Name);
+        row.push_back(c.Cell);
+    }
+    const TDataBaseTable table = MakeTable(columns, {row});
+    const TRowBinding &binding = table.Binding(TBaseRelation::StaticClassInfo());
+    for (const char *hook : {"IDTxt", "ObjectType", "OwnerIDX", "IDX"})
+        EXPECT_FALSE(binding.Binds(QString::fromLatin1(hook))) << hook;
+    lineMapper().SetFixtureTable(QStringLiteral("(DBType = 7) and (OwnerIDX = 8)\r\nOrder by OwnerIDX, ObjectType, IDX"),
+                                 MakeTable(columns, {row}));
+    lineMapper().SetFixtureTable(QStringLiteral("(DBType = 1) and (OwnerIDX in (401))\r\nOrder by OwnerIDX, ObjectType, IDX"),
+                                 MakeTable(columns, {}));
+    dbDoNotInitList = false;
+    dbDoNotUpdate = false;
+    TBasisModel *model = newModel(8);
+    TWallRelationList *walls = model->GetWallRelationList();
+    ASSERT_NE(walls, nullptr);
+    ASSERT_EQ(walls->GetCount(), 1);
+    TBaseRelation *line = walls->GetItems(0);
+    EXPECT_EQ(line->GetOID(), 401);
+    EXPECT_EQ(line->GetUserID(), QStringLiteral("ALL"));
+    EXPECT_EQ(line->OwnerRef(), model);
+    for (const Column &c : stored) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(binding.Binds(QString::fromLatin1(c.Name)));
+        const TPropInfo &p = line->ClassType()->FindProperty(QString::fromLatin1(c.Name))->Stored();
+        if (p.HasGetText())
+            EXPECT_EQ(p.GetText(*line), c.Loaded.toString());
+        else if (p.HasGetFloat())
+            EXPECT_DOUBLE_EQ(p.GetFloat(*line), c.Loaded.toDouble());
+        else
+            EXPECT_EQ(p.GetOrdinal(*line), c.Loaded.toLongLong());
+    }
+    EXPECT_EQ(lineMapper().CallCount(QStringLiteral("Update")), 0);
+}
+
+// A stored ordinal outside its enumeration (rows of older versions) loads as the property's
+// default; a basis outside it keeps the line class's own default basis (area for a floor line).
+TEST_F(RelationLoading, AnOrdinalOutsideItsEnumerationLoadsAsItsDefault)
+{
+    const QStringList columns = {"IDX", "OwnerIDX", "ObjectType", "IDTxt", "ParameterType", "ParameterType2",
+                                 "RoundType", "FreqPeriodType", "LocalFreqPeriodConnection", "Priority"};
+    const std::vector<QVariant> outside = {999, 999, 999, 999, 999, 999};
+    std::vector<std::vector<QVariant>> rows;
+    for (const auto &[idx, type, id] : {std::tuple{501, TObjectType::otFloor, "F"}, std::tuple{502, TObjectType::otWall, "W"}}) {
+        std::vector<QVariant> row = {idx, 9, int(type), QString::fromLatin1(id)};
+        row.insert(row.end(), outside.begin(), outside.end());
+        rows.push_back(row);
+    }
+    lineMapper().SetFixtureTable(QStringLiteral("(DBType = 7) and (OwnerIDX = 9)\r\nOrder by OwnerIDX, ObjectType, IDX"),
+                                 MakeTable(columns, rows));
+    lineMapper().SetFixtureTable(QStringLiteral("(DBType = 1) and (OwnerIDX in (501,502))\r\nOrder by OwnerIDX, ObjectType, IDX"),
+                                 MakeTable(columns, {}));
+    dbDoNotInitList = false;
+    dbDoNotUpdate = false;
+    TBasisModel *model = newModel(9);
+    struct Case {
+        TRelationList *List;
+        TParameterType Basis;
+    };
+    for (const Case &c : {Case{model->ObjectRelationList(TObjectType::otFloor), TParameterType::ptAreaBased},
+                          Case{model->ObjectRelationList(TObjectType::otWall), TParameterType::ptAmount}}) {
+        ASSERT_NE(c.List, nullptr);
+        ASSERT_EQ(c.List->GetCount(), 1);
+        TBaseRelation *line = c.List->GetItems(0);
+        SCOPED_TRACE(line->GetUserID().toStdString());
+        EXPECT_EQ(line->GetParameterType(), c.Basis);
+        EXPECT_EQ(line->GetParameterType2(), TParameterType::ptAmount);
+        EXPECT_EQ(line->GetRoundType(), TRoundType::rtNotRounded);
+        EXPECT_EQ(line->GetFreqPeriodType(), TFreqPeriodType::fptNoPeriodType);
+        EXPECT_EQ(line->GetLocalFreqPeriodConnection(), TPeriodType::ptNone);
+        EXPECT_EQ(line->GetPriority(), TPriority::priorityNone);
+    }
 }
 
 TEST_F(RelationLoading, ANegativeModelSendsNothingAndAFailureRestoresTheFlags)
