@@ -55,20 +55,16 @@ QString joinOnLevels(const char *Table)
 }
 
 // The columns of table 1 that are not one published property of the level each: keys, record and
-// reference links, inverted switches and the bit set, in the order of kLevelColumnNames.
+// reference links and the bit set, in the order of kLevelColumnNames.
 enum TLevelColumn : int {
     lcIDX, lcLevelType, lcPrevious, lcBasisModelID, lcParameterInfoIDX, lcISOInfoIDX, lcUsedTrimInfoIDX,
-    lcDoStdTrimInfoIDX, lcWPParameterInfoIDX, lcDontCalcTrimBasedTime, lcWPBasisModelID, lcAttentionStates,
-    lcExcludeCustomerCosts, lcExcludeWorkPlanCosts, lcExcludeDepartmentCosts, lcExcludeObjectBasedCosts,
-    lcExcludePeriodic1Calc, lcExcludePeriodic2Calc, lcExcludeSpringCleaningCalc, lcInspector, lcNIRProfilePrimary,
+    lcDoStdTrimInfoIDX, lcWPParameterInfoIDX, lcWPBasisModelID, lcAttentionStates, lcInspector, lcNIRProfilePrimary,
     lcNIRProfileSecondary, lcNIRProfileTertiary,
 };
 
 const char *const kLevelColumnNames[] = {
     "IDX", "LevelType", "Previous", "BasisModelID", "ParameterInfoIDX", "ISOInfoIDX", "UsedTrimInfoIDX",
-    "DoStdTrimInfoIDX", "WPParameterInfoIDX", "DontCalcTrimBasedTime", "WPBasisModelID", "AttentionStates",
-    "ExcludeCustomerCosts", "ExcludeWorkPlanCosts", "ExcludeDepartmentCosts", "ExcludeObjectBasedCosts",
-    "ExcludePeriodic1Calc", "ExcludePeriodic2Calc", "ExcludeSpringCleaningCalc", "Inspector", "NIRProfilePrimary",
+    "DoStdTrimInfoIDX", "WPParameterInfoIDX", "WPBasisModelID", "AttentionStates", "Inspector", "NIRProfilePrimary",
     "NIRProfileSecondary", "NIRProfileTertiary",
 };
 static_assert(std::size(kLevelColumnNames) == lcNIRProfileTertiary + 1);
@@ -798,7 +794,6 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
     const cells::TRowCells row(t, Row);
     auto col = [&](TLevelColumn Column) { return columns[std::size_t(Column)]; };
     auto integer = [&](TLevelColumn Column) { return row.Int(col(Column)); };
-    auto flag = [&](TLevelColumn Column) { return row.Bool(col(Column)); };
     // A text for a setter that copies it: the cell's own when it holds one, rather than a copy
     // made and dropped around the setter's (each a count changed on the text's header).
     QString scratch;
@@ -861,16 +856,7 @@ TLevel *TLevelList::CreateLevelFromDbTable(TLevelListDBTables &Tables, int Row, 
         level->loadRecord(level->m_wpParameterInfo, record(&TWPParameterInfo::AddWPParameterInfoFromDBTable, 13, lcWPParameterInfoIDX));
         if (owningCustomer)
             level->LoadBasisModelID(textRef(lcWPBasisModelID), true);
-        // The switches are stored as their opposites.
-        level->SetCTBT(!flag(lcDontCalcTrimBasedTime));
         level->SetAttentionStates(TAttentionStates::FromBits(std::uint64_t(integer(lcAttentionStates))));
-        level->SetCalcCustomerBasedCosts(!flag(lcExcludeCustomerCosts));
-        level->SetCalcWorkPlanBasedCosts(!flag(lcExcludeWorkPlanCosts));
-        level->SetCalcDepartmentBasedCosts(!flag(lcExcludeDepartmentCosts));
-        level->SetCalcObjectAndMethodBasedCosts(!flag(lcExcludeObjectBasedCosts));
-        level->SetIncludePeriodic1Calc(!flag(lcExcludePeriodic1Calc));
-        level->SetIncludePeriodic2Calc(!flag(lcExcludePeriodic2Calc));
-        level->SetIncludeSpringCleaningCalc(!flag(lcExcludeSpringCleaningCalc));
         // Placeholders by user ID, as the level's mapper reads them: a level read without them
         // would write them empty at its next save.
         if (const QString &inits = textRef(lcInspector); !inits.isEmpty())

@@ -89,20 +89,28 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                    kv::Published("CalcSimpleBasedTime", &TLevel::GetCSBT, &TLevel::SetCSBT)
                        .ShownAs("_list_Calc Time, Simple Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("CalcTrimBasedTime", &TLevel::GetCTBT, &TLevel::SetCTBT)
+                       .StoredInvertedAs("DontCalcTrimBasedTime")
                        .ShownAs("_list_Calc Time, Trim Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("CalcCustomerBasedCosts", &TLevel::GetCalcCustomerBasedCosts, &TLevel::SetCalcCustomerBasedCosts)
+                       .StoredInvertedAs("ExcludeCustomerCosts")
                        .ShownAs("_list_Calc Costs, Use Customer Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("CalcWorkPlanBasedCosts", &TLevel::GetCalcWorkPlanBasedCosts, &TLevel::SetCalcWorkPlanBasedCosts)
+                       .StoredInvertedAs("ExcludeWorkPlanCosts")
                        .ShownAs("_list_Calc Costs, Use WorkPlan Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("CalcDepartmentBasedCosts", &TLevel::GetCalcDepartmentBasedCosts, &TLevel::SetCalcDepartmentBasedCosts)
+                       .StoredInvertedAs("ExcludeDepartmentCosts")
                        .ShownAs("_list_Calc Costs, Use Department Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("CalcObjectAndMethodBasedCosts", &TLevel::GetCalcObjectAndMethodBasedCosts, &TLevel::SetCalcObjectAndMethodBasedCosts)
+                       .StoredInvertedAs("ExcludeObjectBasedCosts")
                        .ShownAs("_list_Calc Costs, Use Object And Method Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("IncludePeriodic1Calc", &TLevel::GetIncludePeriodic1Calc, &TLevel::SetIncludePeriodic1Calc)
+                       .StoredInvertedAs("ExcludePeriodic1Calc")
                        .ShownAs("_list_Calc Time, Include Periodic 1 Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("IncludePeriodic2Calc", &TLevel::GetIncludePeriodic2Calc, &TLevel::SetIncludePeriodic2Calc)
+                       .StoredInvertedAs("ExcludePeriodic2Calc")
                        .ShownAs("_list_Calc Time, Include Periodic 2 Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("IncludeSpringCleaningCalc", &TLevel::GetIncludeSpringCleaningCalc, &TLevel::SetIncludeSpringCleaningCalc)
+                       .StoredInvertedAs("ExcludeSpringCleaningCalc")
                        .ShownAs("_list_Calc Time, Include Spring Cleaning Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("InclDailyFreqInPeriod1", &TLevel::GetIDFIP1, &TLevel::SetIDFIP1)
                        .ShownAs("_list_Calc Time, Calc Daily freq on period 1", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),

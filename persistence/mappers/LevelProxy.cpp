@@ -308,7 +308,6 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
     const TAttributeList &a = Attributes();
     auto integer = [&](int C) { return a.GetItem(C)->GetAsInteger(); };
     auto text = [&](int C) { return a.GetItem(C)->GetAsString(); };
-    auto flag = [&](int C) { return a.GetItem(C)->GetAsBoolean(); };
     // A stored record is its mapper's lazy instance here: the mapper reads it on use.
     auto record = [&](int C, auto Set) { LoadRecord(GetMapperList(), *level, Set, integer(C)); };
     GuardedMapperCall(*this, "Error writing ", [&] {
@@ -334,17 +333,9 @@ void TLevelProxy::GetValues(TCustomPersistent *Obj)
         record(cUsedTrimInfoIDX, &TLevel::SetUsedTrimRounds);
         record(cDoStdTrimInfoIDX, &TLevel::SetDoStdOnTrimRounds);
         record(cWPParameterInfoIDX, &TLevel::SetWPParameterInfo);
-        level->SetCTBT(!flag(cDontCalcTrimBasedTime));
         if (const QString id = text(cWPBasisModelID); !id.isEmpty())
             level->LoadBasisModelID(id, true);
         level->SetAttentionStates(TAttentionStates::FromBits(std::uint32_t(integer(cAttentionStates))));
-        level->SetCalcCustomerBasedCosts(!flag(cExcludeCustomerCosts));
-        level->SetCalcWorkPlanBasedCosts(!flag(cExcludeWorkPlanCosts));
-        level->SetCalcDepartmentBasedCosts(!flag(cExcludeDepartmentCosts));
-        level->SetCalcObjectAndMethodBasedCosts(!flag(cExcludeObjectBasedCosts));
-        level->SetIncludePeriodic1Calc(!flag(cExcludePeriodic1Calc));
-        level->SetIncludePeriodic2Calc(!flag(cExcludePeriodic2Calc));
-        level->SetIncludeSpringCleaningCalc(!flag(cExcludeSpringCleaningCalc));
         // The profiles are placeholders by user ID, which need the profiles' mapper.
         if (HasMapper(GetMapperList(), TNIRHygieneProfile::StaticClassInfo()))
             for (int rank = 0; rank < 3; ++rank)
@@ -385,16 +376,8 @@ void TLevelProxy::SetValues(TCustomPersistent *Obj)
         integer(cDoStdTrimInfoIDX, storedOID(level->m_doStdOnTrimRounds));
         integer(cWPParameterInfoIDX, storedOID(level->m_wpParameterInfo));
         text(cInspector, userID(level->m_inspector)); // a person's user ID is its initials
-        flag(cDontCalcTrimBasedTime, !level->GetCTBT());
         text(cWPBasisModelID, userID(level->m_wpBasisModel));
         integer(cAttentionStates, std::int32_t(level->GetAttentionStates().Bits()));
-        flag(cExcludeCustomerCosts, !level->GetCalcCustomerBasedCosts());
-        flag(cExcludeWorkPlanCosts, !level->GetCalcWorkPlanBasedCosts());
-        flag(cExcludeDepartmentCosts, !level->GetCalcDepartmentBasedCosts());
-        flag(cExcludeObjectBasedCosts, !level->GetCalcObjectAndMethodBasedCosts());
-        flag(cExcludePeriodic1Calc, !level->GetIncludePeriodic1Calc());
-        flag(cExcludePeriodic2Calc, !level->GetIncludePeriodic2Calc());
-        flag(cExcludeSpringCleaningCalc, !level->GetIncludeSpringCleaningCalc());
         for (int rank = 0; rank < 3; ++rank)
             text(cNIRProfilePrimary + rank, userID(level->m_nirProfiles[std::size_t(rank)]));
     });

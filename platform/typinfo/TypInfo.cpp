@@ -54,6 +54,31 @@ bool TClassInfo::InheritsFrom(const TClassInfo *ancestor) const
     return false;
 }
 
+TPropInfo &&TPropInfo::StoredInvertedAs(QString Name) &&
+{
+    if (Kind != TTypeKind::tkBoolean)
+        throw EPropertyError(QStringLiteral("Property \"%1\" is no Boolean and has no opposite to store").arg(this->Name));
+    Column = std::move(Name);
+    // The value's own read and write, kept where the inverted form can point at it.
+    auto value = std::make_shared<TPropInfo>(Stored());
+    value->m_stored.reset();
+    value->Column = Column;
+    const TPropInfo *v = value.get();
+    auto inverted = std::make_shared<TPropInfo>();
+    inverted->Name = this->Name;
+    inverted->Kind = TTypeKind::tkBoolean;
+    inverted->Column = Column;
+    inverted->DefineGet([v](const TObject &o) { return QVariant(v->GetOrdinal(o) == 0); });
+    inverted->DefineGetOrdinal([v](const TObject &o) -> qlonglong { return v->GetOrdinal(o) == 0 ? 1 : 0; });
+    if (!v->ReadOnly()) {
+        inverted->DefineSet([v](TObject &o, const QVariant &x) { v->SetOrdinal(o, x.toBool() ? 0 : 1); });
+        inverted->DefineSetOrdinal([v](TObject &o, qlonglong x) { v->SetOrdinal(o, x == 0 ? 1 : 0); });
+    }
+    inverted->m_negated = std::move(value);
+    m_stored = std::move(inverted);
+    return std::move(*this);
+}
+
 const TClassInfo &TObject::StaticClassInfo()
 {
     static const TClassInfo info(QStringLiteral("TObject"), nullptr, nullptr, {});

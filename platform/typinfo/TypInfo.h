@@ -174,7 +174,12 @@ struct TPropInfo {
     template <typename CG, typename R, typename CL, typename P>
     TPropInfo &&StoredThrough(R (CG::*Get)() const, void (CL::*Load)(P)) &&;
     template <typename C, typename R> TPropInfo &&StoredThrough(R (C::*Get)() const, std::nullptr_t) &&;
-    // The property's stored form: itself unless declared with StoredThrough.
+    // A Boolean stored as its opposite in column Name (a switch kept as "Dont..." or "Exclude...", so
+    // that a column added later with false in every row leaves it on): its stored form reads and
+    // writes the negated value through the property's own pair (for declarations:
+    // Published(...).StoredInvertedAs("..."), after a StoredThrough where both are declared).
+    TPropInfo &&StoredInvertedAs(QString Name) &&;
+    // The property's stored form: itself unless declared with StoredThrough or StoredInvertedAs.
     const TPropInfo &Stored() const { return m_stored ? *m_stored : *this; }
 
     // The value as a variant (see the kinds above); Set raises EPropertyError when read-only.
@@ -252,6 +257,7 @@ private:
     };
     std::optional<TOutOfRange> m_outOfRange;
     std::shared_ptr<TPropInfo> m_stored; // shared by the copies of a declaration, not changed after it
+    std::shared_ptr<const TPropInfo> m_negated; // an inverted stored form: the value it negates
 
     void takeWrites(const TPropInfo &From)
     {

@@ -309,6 +309,85 @@ TEST_P(LevelTreeTablesTest, AFurnishLevelBeyondAByteIsCutAndAKindOutsideItsEnume
     EXPECT_EQ(db.Level(room, "FurnishLevel").toInt(), 300 - 256);
 }
 
+// The level's switches that its table keeps as their opposites, by property and column.
+struct TInvertedSwitch {
+    const char *Property, *Column;
+};
+constexpr TInvertedSwitch InvertedSwitches[] = {
+    {"CalcTrimBasedTime", "DontCalcTrimBasedTime"},
+    {"CalcCustomerBasedCosts", "ExcludeCustomerCosts"},
+    {"CalcWorkPlanBasedCosts", "ExcludeWorkPlanCosts"},
+    {"CalcDepartmentBasedCosts", "ExcludeDepartmentCosts"},
+    {"CalcObjectAndMethodBasedCosts", "ExcludeObjectBasedCosts"},
+    {"IncludePeriodic1Calc", "ExcludePeriodic1Calc"},
+    {"IncludePeriodic2Calc", "ExcludePeriodic2Calc"},
+    {"IncludeSpringCleaningCalc", "ExcludeSpringCleaningCalc"},
+};
+
+// The level of that key at or below List, its lists read as the program reads them.
+TLevel *levelOf(TBaseList &List, std::int32_t OID)
+{
+    for (int i = 0; i < List.GetCount(); ++i) {
+        auto *level = static_cast<TLevel *>(List.GetItem(i));
+        if (level->GetOID() == OID)
+            return level;
+        if (TLevel *below = levelOf(*level->GetLevelList(), OID))
+            return below;
+    }
+    return nullptr;
+}
+
+TEST_P(LevelTreeTablesTest, EachInvertedSwitchIsStoredAsItsOppositeAndComesBackOnEveryRoad)
+{
+    const TTree t = build();
+    TLevel *on = t.Rooms[0], *off = t.Rooms[1], *untouched = t.Rooms[2];
+    for (const TInvertedSwitch &s : InvertedSwitches) {
+        SetPropValue(*on, QLatin1String(s.Property), true);
+        SetPropValue(*off, QLatin1String(s.Property), false);
+    }
+    // One switch against the others, so that a column moved into its neighbour's switch shows.
+    SetPropValue(*on, QStringLiteral("IncludePeriodic2Calc"), false);
+    db.List->Update(nullptr);
+    const std::int32_t onID = on->GetOID(), offID = off->GetOID(), untouchedID = untouched->GetOID();
+    for (const TInvertedSwitch &s : InvertedSwitches) {
+        const bool onValue = QByteArray(s.Property) != "IncludePeriodic2Calc";
+        EXPECT_EQ(db.Level(onID, s.Column).toInt(), onValue ? 0 : 1) << s.Column;
+        EXPECT_EQ(db.Level(offID, s.Column).toInt(), 1) << s.Column;
+        const bool byDefault = GetPropValue(*untouched, QLatin1String(s.Property)).toBool();
+        EXPECT_EQ(db.Level(untouchedID, s.Column).toInt(), byDefault ? 0 : 1) << s.Column;
+    }
+    // A row as an older version stored it, with every switch excluded.
+    for (const TInvertedSwitch &s : InvertedSwitches)
+        db.Execute(QStringLiteral("UPDATE \"Levels\" SET \"%1\" = (1 = 1) WHERE \"IDX\" = ?").arg(QLatin1String(s.Column)),
+                   {untouchedID});
+
+    // The level's mapper (a list read lazily) and the facade's tree (on the server its bulk load).
+    for (const char *road : {"mapper", "facade"}) {
+        TBaseList *top = reload();
+        if (QByteArray(road) == "facade") {
+            dropTree();
+            top = TPDList::GetInstance()->GetLevelList();
+        }
+        TLevel *r1 = levelOf(*top, onID), *r2 = levelOf(*top, offID), *r3 = levelOf(*top, untouchedID);
+        ASSERT_TRUE(r1 && r2 && r3) << road;
+        for (const TInvertedSwitch &s : InvertedSwitches) {
+            const QString name = QLatin1String(s.Property);
+            EXPECT_EQ(GetPropValue(*r1, name).toBool(), name != QStringLiteral("IncludePeriodic2Calc")) << road << " " << s.Property;
+            EXPECT_FALSE(GetPropValue(*r2, name).toBool()) << road << " " << s.Property;
+            EXPECT_FALSE(GetPropValue(*r3, name).toBool()) << road << " " << s.Property;
+        }
+        // Written again after the load, the row keeps what it held.
+        r1->SetNote(QLatin1String(road));
+        r3->SetNote(QLatin1String(road));
+        db.List->Update(nullptr);
+        for (const TInvertedSwitch &s : InvertedSwitches) {
+            EXPECT_EQ(db.Level(onID, s.Column).toInt(), QByteArray(s.Property) != "IncludePeriodic2Calc" ? 0 : 1) << road << " " << s.Column;
+            EXPECT_EQ(db.Level(untouchedID, s.Column).toInt(), 1) << road << " " << s.Column;
+        }
+        EXPECT_EQ(db.Level(untouchedID, "Note").toString(), QLatin1String(road));
+    }
+}
+
 TEST_P(LevelTreeTablesTest, AreaLockedAndFloorAreRewrittenEmpty)
 {
     const TTree t = build();

@@ -98,11 +98,17 @@ public:
     void SetColour(TTestColour v) { m_colour = v; }
     TTestColour Shade() const { return m_shade; }
     void SetShade(TTestColour v) { m_shade = v; }
+    bool Open() const { return m_open; }
+    void SetOpen(bool v) { m_open = v; }
+    bool Lit() const { return m_lit; }
+    void SetLit(bool v) { m_lit = v; ++Registered; }
+    void LoadLit(bool v) { m_lit = v; }
     int Registered = 0, RolledUp = 0;
 
 private:
     QString m_key;
     double m_total = 0;
+    bool m_open = true, m_lit = false;
     TTestColour m_colour = TTestColour::tcRed, m_shade = TTestColour::tcRed;
 };
 
@@ -112,7 +118,11 @@ KV_IMPLEMENT_CLASS(TTestStored, TObject, KV_FACTORY(TTestStored),
                    Published("Colour", &TTestStored::Colour, &TTestStored::SetColour).OutOfRangeAs(TTestColour::tcGreen),
                    Published("Shade", &TTestStored::Shade, &TTestStored::SetShade)
                        .StoredThrough(&TTestStored::Shade, nullptr)
-                       .OutOfRangeAs(TTestColour::tcBlue))
+                       .OutOfRangeAs(TTestColour::tcBlue),
+                   Published("Open", &TTestStored::Open, &TTestStored::SetOpen).StoredInvertedAs("Closed"),
+                   Published("Lit", &TTestStored::Lit, &TTestStored::SetLit)
+                       .StoredThrough(&TTestStored::Lit, &TTestStored::LoadLit)
+                       .StoredInvertedAs("Dark"))
 
 namespace {
 
@@ -323,6 +333,48 @@ TEST(TypInfo, TheStoredFormReadsAndWritesTheStoredValueOnly)
     EXPECT_EQ(o.RolledUp, 2);
     EXPECT_FALSE(total.Stored().ReadOnly());
     EXPECT_EQ(&info.FindProperty("Colour")->Stored(), info.FindProperty("Colour"));
+}
+
+TEST(TypInfo, AnInvertedStoredFormMovesTheOppositeUnderItsColumn)
+{
+    const TClassInfo &info = TTestStored::StaticClassInfo();
+    const TPropInfo &open = *info.FindProperty("Open"), &lit = *info.FindProperty("Lit");
+    EXPECT_EQ(open.StoredColumn(), "Closed");
+    EXPECT_EQ(open.Stored().StoredColumn(), "Closed");
+    EXPECT_EQ(open.Stored().Name, "Open");
+    EXPECT_EQ(open.Stored().Kind, TTypeKind::tkBoolean);
+    EXPECT_FALSE(open.Stored().ReadOnly());
+    EXPECT_TRUE(open.Stored().HasGetOrdinal() && open.Stored().HasSetOrdinal());
+    EXPECT_EQ(lit.StoredColumn(), "Dark");
+
+    // Every road of the stored form, each way: what it writes, the value it leaves, what it reads back.
+    struct TCase {
+        const char *Road;
+        bool Value;  // the property's value
+        bool Stored; // what the column holds for it
+    };
+    const TCase cases[] = {{"ordinal", true, false}, {"ordinal", false, true}, {"variant", true, false}, {"variant", false, true}};
+    for (const TPropInfo *p : {&open, &lit})
+        for (const TCase &c : cases) {
+            TTestStored o;
+            const TPropInfo &stored = p->Stored();
+            if (QByteArray(c.Road) == "ordinal")
+                stored.SetOrdinal(o, c.Stored ? 1 : 0);
+            else
+                stored.Set(o, QVariant(c.Stored));
+            const std::string what = p->Name.toStdString() + " " + c.Road + " " + (c.Value ? "on" : "off");
+            EXPECT_EQ(p->GetOrdinal(o) != 0, c.Value) << what;
+            EXPECT_EQ(p->Get(o).toBool(), c.Value) << what; // the published pair is the value itself
+            EXPECT_EQ(stored.GetOrdinal(o), c.Stored ? 1 : 0) << what;
+            EXPECT_EQ(stored.Get(o), QVariant(c.Stored)) << what;
+            EXPECT_EQ(o.Registered, 0) << what; // through the write that only stores, where declared
+        }
+    // Any ordinal but 0 and a null variant read as their Booleans.
+    TTestStored o;
+    open.Stored().SetOrdinal(o, 7);
+    EXPECT_FALSE(o.Open());
+    open.Stored().Set(o, QVariant());
+    EXPECT_TRUE(o.Open());
 }
 
 TEST(TypInfo, AnOrdinalOutsideTheEnumerationIsWrittenAsDeclared)
