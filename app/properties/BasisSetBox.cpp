@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -27,21 +29,13 @@ TBasisSetBox::TBasisSetBox(TMainForm &Form) : QObject(&Form), m_form(Form)
     QWidget *page = Form.Page(QStringLiteral("tsBasisModelsEtc"));
     if (!page)
         return;
-    auto *row = new QHBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Current basis model set:"), page);
-    caption->setObjectName(QStringLiteral("lbCurBasMdlSet"));
     m_box = new QComboBox(page);
     m_box->setObjectName(QStringLiteral("cboxCurBasMdlSet"));
     m_box->setMinimumContentsLength(12);
     m_name = new QLineEdit(page);
     m_name->setObjectName(QStringLiteral("edtBasisSetName"));
     m_name->setReadOnly(true);
-    caption->setBuddy(m_box);
-    row->addWidget(caption);
-    row->addWidget(m_box);
-    row->addWidget(m_name, 1);
-    if (auto *layout = qobject_cast<QBoxLayout *>(page->layout()))
-        layout->insertLayout(0, row);
+    placeBesideCaption(*page);
     connect(m_box, qOverload<int>(&QComboBox::activated), this, [this] { Changed(); });
     page->installEventFilter(this);
     // Observers register with the collector; a window made without one has none.
@@ -53,6 +47,35 @@ TBasisSetBox::TBasisSetBox(TMainForm &Form) : QObject(&Form), m_form(Form)
         observer->SetAssociateControl(m_box);
         observer->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { obBasisSet2Update(Obj, Kind); };
     }
+}
+
+void TBasisSetBox::placeBesideCaption(QWidget &Page)
+{
+    // The page's head holds the caption and its "..." button: the box and the set's name follow them.
+    auto *caption = Page.findChild<QLabel *>(QStringLiteral("lblCurrentBasisSet"));
+    auto *layout = qobject_cast<QBoxLayout *>(Page.layout());
+    QBoxLayout *head = nullptr;
+    for (int i = 0; caption && layout && !head && i < layout->count(); ++i)
+        if (auto *row = qobject_cast<QBoxLayout *>(layout->itemAt(i)->layout()); row && row->indexOf(caption) >= 0)
+            head = row;
+    if (head) {
+        caption->setBuddy(m_box);
+        const QWidget *button = Page.findChild<QWidget *>(QStringLiteral("sbBasisSets"));
+        const int after = std::max(head->indexOf(caption), button ? head->indexOf(button) : -1) + 1;
+        head->insertWidget(after, m_box);
+        head->insertWidget(after + 1, m_name, 1);
+        return;
+    }
+    // A page without that head (a window made without the main window's pages) gets a row of its own.
+    auto *row = new QHBoxLayout;
+    auto *own = new QLabel(QStringLiteral("Current basis model set:"), &Page);
+    own->setObjectName(QStringLiteral("lbCurBasMdlSet"));
+    own->setBuddy(m_box);
+    row->addWidget(own);
+    row->addWidget(m_box);
+    row->addWidget(m_name, 1);
+    if (layout)
+        layout->insertLayout(0, row);
 }
 
 bool TBasisSetBox::eventFilter(QObject *Watched, QEvent *Event)

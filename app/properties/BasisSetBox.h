@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace kv {
 
@@ -41,6 +42,8 @@ private:
     // Lists the domain's sets but Leaving, Chosen chosen when listed.
     void fill(const TBasisSet *Chosen, const TObject *Leaving);
     void selectFirstNode();
+    // Puts the box and the name edit into the page's head, after its caption and "..." button.
+    void placeBesideCaption(QWidget &Page);
 
     TMainForm &m_form;
     QComboBox *m_box = nullptr;

@@ -24,13 +24,16 @@
 #include "persistence/settings/ProxySettings.h"
 
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QMenu>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -665,6 +668,40 @@ TEST_F(BasisSetBox, ChoosingTheCurrentSetKeepsTheSelectionAndAnotherBecomesCurre
                   EXPECT_EQ(Form.GetCurrentBasisSet(), second);
                   EXPECT_EQ(name->text(), QStringLiteral("Second set"));
                   EXPECT_FALSE(Form.IsBusy(5));
+              }),
+              0);
+}
+
+// The page's head has one caption, with its "..." button and then the box and the set's name.
+TEST_F(BasisSetBox, TheBoxStandsInThePagesHeadAfterItsOneCaptionAndItsButton)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  QWidget *page = Form.Page(QStringLiteral("tsBasisModelsEtc"));
+                  ASSERT_NE(page, nullptr);
+                  QList<QLabel *> captions;
+                  for (QLabel *l : page->findChildren<QLabel *>())
+                      if (l->text() == QStringLiteral("Current basis model set:"))
+                          captions << l;
+                  ASSERT_EQ(captions.size(), 1);
+                  auto *box = page->findChild<QComboBox *>(QStringLiteral("cboxCurBasMdlSet"));
+                  auto *button = page->findChild<QToolButton *>(QStringLiteral("sbBasisSets"));
+                  ASSERT_NE(box, nullptr);
+                  ASSERT_NE(button, nullptr);
+                  EXPECT_EQ(captions[0]->buddy(), box);
+                  EXPECT_EQ(button->text(), QStringLiteral("..."));
+                  const auto *name = page->findChild<QLineEdit *>(QStringLiteral("edtBasisSetName"));
+                  ASSERT_NE(name, nullptr);
+                  // One row of the page, in this order.
+                  QBoxLayout *head = nullptr;
+                  for (int i = 0; i < page->layout()->count() && !head; ++i)
+                      if (auto *row = qobject_cast<QBoxLayout *>(page->layout()->itemAt(i)->layout());
+                          row && row->indexOf(captions[0]) >= 0)
+                          head = row;
+                  ASSERT_NE(head, nullptr);
+                  const int at = head->indexOf(captions[0]);
+                  EXPECT_EQ(head->indexOf(button), at + 1);
+                  EXPECT_EQ(head->indexOf(box), at + 2);
+                  EXPECT_EQ(head->indexOf(name), at + 3);
               }),
               0);
 }

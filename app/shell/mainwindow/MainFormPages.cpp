@@ -97,6 +97,8 @@ void TMainForm::buildDataPages()
     current->setObjectName(QStringLiteral("lblCurrentBasisSet"));
     head->addWidget(current);
     auto *basisSets = new QAction(QStringLiteral("..."), this);
+    // A button shows an action's icon text, which drops a trailing "..." unless set itself.
+    basisSets->setIconText(QStringLiteral("..."));
     basisSets->setObjectName(QStringLiteral("acBasisSetsSB"));
     connect(basisSets, &QAction::triggered, this, [this] { acBasisSetsSBExecute(); });
     auto *basisSetsButton = new QToolButton(basis);
