@@ -4,6 +4,7 @@
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/RowBinding.h"
 #include "domain/levels/Customers.h"
 #include "domain/planning/FactorInfos.h"
 #include "domain/planning/ParameterInfos.h"
@@ -31,7 +32,10 @@ template <int G> void addEndCalcGroup(std::vector<TPropInfo> &Props, const QByte
     const auto value = [&](const char *Name, auto Get, auto Set) {
         Props.push_back(kv::Published((n + Name).constData(), Get, Set));
     };
-    value("Active", &TCustomerPlan::GetEndCalcActiveN<G>, &TCustomerPlan::SetEndCalcActiveN<G>);
+    // A kind outside the enumeration (rows of older versions) means no end calculation.
+    Props.push_back(kv::Published((n + "Active").constData(), &TCustomerPlan::GetEndCalcActiveN<G>,
+                                  &TCustomerPlan::SetEndCalcActiveN<G>)
+                        .OutOfRangeAs(TEndCalcFactor::ecNone));
     value("Factor", &TCustomerPlan::GetEndCalcValueN<G, TEndCalcValue::Factor>,
           &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::Factor>);
     value("Production", &TCustomerPlan::GetEndCalcValueN<G, TEndCalcValue::Production>,
@@ -66,7 +70,8 @@ std::vector<TPropInfo> customerPlanProperties()
     addEndCalcGroup<4>(props, "Pc2");
     addEndCalcGroup<5>(props, "Sp");
     props.push_back(kv::Published("NeedsRecalc", &TCustomerPlan::GetNeedsRecalc, &TCustomerPlan::SetNeedsRecalc));
-    props.push_back(kv::Published("PlanType", &TCustomerPlan::GetPlanType, &TCustomerPlan::SetPlanType));
+    props.push_back(kv::Published("PlanType", &TCustomerPlan::GetPlanType, &TCustomerPlan::SetPlanType)
+                        .OutOfRangeAs(TPlanType::ptNoPlanType));
     addTimeOrig<0>(props, "P1");
     addTimeOrig<1>(props, "P2");
     addTimeOrig<2>(props, "P3");
@@ -641,43 +646,22 @@ void TCustomerPlanList::AddPlansFromDbTable(TDataBaseTable &Table)
     });
     if (Table.RowCount() == 0 || !OwnerRef())
         return;
-    static const char *const groups[] = {"P1", "P2", "P3", "Pc1", "Pc2", "Sp"};
-    const auto column = [&](const QString &Name) { return Table.FieldIndexByName(Name); };
-    const auto number = [&](int Row, const QString &Name) {
-        const int c = column(Name);
-        return c < 0 ? 0.0 : Table.GetFieldAsFloat(Row, c);
-    };
+    // Key and owner are no properties: the key makes the plan, the owner is the list's. Every other
+    // stored column moves into its property, found once per column layout of the table.
+    const TRowBinding &properties = Table.Binding(TCustomerPlan::StaticClassInfo());
+    const int idx = Table.FieldIndexByName(QStringLiteral("IDX"));
     const QString ownerKey = QStringLiteral("OwnerIDX");
     const std::int32_t owner = OwnerRef()->GetOID();
     for (int r = Table.FindFirstRow(owner, {}, {}, ownerKey); r >= 0; r = Table.FindNextRow(r, owner, {}, {}, ownerKey)) {
         auto *plan = static_cast<TCustomerPlan *>(
-            TBaseObject::CreateInstance(TCustomerPlan::StaticClassInfo(), nullptr, Table.GetFieldAsInteger(r, column(QStringLiteral("IDX")))));
+            TBaseObject::CreateInstance(TCustomerPlan::StaticClassInfo(), nullptr, Table.GetFieldAsInteger(r, idx)));
         plan->BeginInit();
         {
             const auto done = OnScopeExit([plan] { plan->EndInit(); });
             plan->SetOwner(OwnerRef());
             plan->SetOwnerList(this);
-            const int planType = Table.GetFieldAsInteger(r, column(QStringLiteral("PlanType")));
-            plan->SetPlanType(InEnumRange<TPlanType>(planType) ? TPlanType(planType) : TPlanType::ptNoPlanType);
-            const int cRecalc = column(QStringLiteral("NeedsRecalc"));
-            plan->SetNeedsRecalc(cRecalc >= 0 && Table.GetFieldAsBoolean(r, cRecalc));
-            for (int g = 0; g < TCustomerPlan::EndCalcGroupCount; ++g) {
-                const QString n = QStringLiteral("EndCalc") + QLatin1String(groups[g]);
-                plan->SetEndCalcValue(g, TEndCalcValue::Time, number(r, n + QStringLiteral("Time")));
-                plan->SetEndCalcValue(g, TEndCalcValue::Production, number(r, n + QStringLiteral("Production")));
-                plan->SetEndCalcValue(g, TEndCalcValue::AvgProduction, number(r, n + QStringLiteral("AvgProduction")));
-                plan->SetEndCalcValue(g, TEndCalcValue::Factor, number(r, n + QStringLiteral("Factor")));
-            }
-            // Stored straight into the fields; an ordinal out of range means no end calculation.
-            for (int g = 0; g < TCustomerPlan::EndCalcGroupCount; ++g) {
-                const int c = column(QStringLiteral("EndCalc") + QLatin1String(groups[g]) + QStringLiteral("Active"));
-                const int active = c < 0 ? 0 : Table.GetFieldAsInteger(r, c);
-                plan->m_endCalcActive[std::size_t(g)] =
-                    InEnumRange<TEndCalcFactor>(active) ? TEndCalcFactor(active) : TEndCalcFactor::ecNone;
-            }
-            for (int g = 0; g < TCustomerPlan::EndCalcGroupCount; ++g)
-                plan->SetEndCalcValue(g, TEndCalcValue::TimeOrig,
-                                      number(r, QStringLiteral("EndCalc") + QLatin1String(groups[g]) + QStringLiteral("TimeOrig")));
+            // The plan initializes: its setters only store (no write).
+            properties.Load(Table, r, *plan);
             plan->SetLoaded(true);
         }
         if (!ItemExists(plan))

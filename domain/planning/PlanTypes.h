@@ -208,8 +208,6 @@ protected:
     ~TCustomerPlan() override = default;
 
 private:
-    friend class TCustomerPlanList;
-
     TPlanType m_planType = TPlanType::ptNoPlanType;
     bool m_needsRecalc = false;
     using TEndCalcValues = std::array<std::array<double, std::size_t(TEndCalcValue::Count)>, EndCalcGroupCount>;

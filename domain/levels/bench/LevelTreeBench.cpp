@@ -48,8 +48,10 @@ const QString C = QStringLiteral("(\"Levels\".LevelType < 14)") + CRLF;
 
 // The result tables of one whole-tree load: a country, Customers customers and under them buildings
 // of two floors, kLevels levels in all; every level carries kLinesPerLevel lines of all object types.
+// With full rows every customer has kPlansPerCustomer customer plans with every stored column.
+constexpr int kPlansPerCustomer = 2;
 struct TTree {
-    TDataBaseTable Levels, Parents, Lines;
+    TDataBaseTable Levels, Parents, Lines, CustomerPlans;
 };
 
 // The stored columns of a level row that the short rows leave out, with the values every level
@@ -114,6 +116,28 @@ TTree makeTree(int Customers, bool FullRows = false)
                 level(next++, 11, building, QStringLiteral("F%1").arg(f), customer);
         }
     }
+    if (FullRows) {
+        QStringList columns = {"IDX", "OwnerIDX", "PlanType", "NeedsRecalc"};
+        for (const char *g : {"P1", "P2", "P3", "Pc1", "Pc2", "Sp"})
+            for (const char *q : {"Time", "Production", "Factor", "Active", "AvgProduction", "TimeOrig"})
+                columns << QStringLiteral("EndCalc%1%2").arg(QLatin1String(g), QLatin1String(q));
+        for (const QString &c : columns)
+            tree.CustomerPlans.AddField(c, 0);
+        std::int32_t planIDX = 1000000;
+        for (int r = 0; r < tree.Levels.RowCount(); ++r) {
+            if (tree.Levels.GetFieldAsInteger(r, 1) != 5)
+                continue;
+            for (int p = 0; p < kPlansPerCustomer; ++p) {
+                const int row = tree.CustomerPlans.RowCount();
+                tree.CustomerPlans.AddRow();
+                const QVariant head[] = {++planIDX, tree.Levels.GetFieldAsInteger(r, 0), 2 + p, false};
+                for (int c = 0; c < 4; ++c)
+                    tree.CustomerPlans.SetField(row, c, head[c]);
+                for (int c = 4; c < int(columns.size()); ++c)
+                    tree.CustomerPlans.SetField(row, c, columns[c].endsWith(QStringLiteral("Active")) ? QVariant(1) : QVariant(1.5));
+            }
+        }
+    }
     for (const char *c : {"IDX", "OwnerIDX", "ObjectType", "DBType", "IDTxt", "PlanType", "Amount"})
         tree.Lines.AddField(QString::fromLatin1(c), 0);
     std::int32_t idx = next;
@@ -142,6 +166,13 @@ struct TEnv {
         CurrConnectionType = TConnectionType::ctSQLServer;
         // The load gets the filled tables themselves: what is measured is building the tree, not
         // the mapper copying the cells.
+        if (Tree.CustomerPlans.RowCount() > 0) {
+            const QString customers = Tree.Levels.MakeIDXListStr(QStringLiteral("IDX"), QStringLiteral("LevelType"), 5);
+            proxy(TCustomerPlan::StaticClassInfo())
+                .HandOverTable(QStringLiteral("OwnerIDX in (") + customers + QLatin1Char(')') + CRLF +
+                                   QStringLiteral("Order by OwnerIDX, Plantype"),
+                               std::move(Tree.CustomerPlans));
+        }
         proxy(TLevel::StaticClassInfo()).HandOverTable(C + QStringLiteral("Order by Previous, IDX"), std::move(Tree.Levels));
         proxy(TFloorRelation::StaticClassInfo())
             .HandOverTable(QStringLiteral("(\"ObjectRelations\".DBType = 2) and ") + CRLF + C +
@@ -182,6 +213,8 @@ void BM_LoadTreeDomain(benchmark::State &state)
             TLevel *customer = env.list->GetLevel(2);
             if (!customer || customer->GetObjectsOnLevel().size() != std::size_t(kLinesPerLevel))
                 state.SkipWithError("the tree or its lines were not built");
+            else if (state.range(1) != 0 && dynamic_cast<TCustomer *>(customer)->GetCustomerPlanList()->GetCount() != kPlansPerCustomer)
+                state.SkipWithError("the customer plans were not built");
         }
         state.ResumeTiming();
     }

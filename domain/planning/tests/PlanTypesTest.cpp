@@ -2,6 +2,8 @@
 
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/RowBinding.h"
+#include "domain/tests/support/ResultTables.h"
 #include "domain/timestandards/ProgramCodes.h"
 
 #include <array>
@@ -536,6 +538,86 @@ TEST_F(Plans, BulkLoadFillsTheOwnersPlansWithoutWriting)
     EXPECT_TRUE(plans->GetLoaded());
     EXPECT_FALSE(plans->GetInitializing());
     EXPECT_EQ(proxy(TPlan::StaticClassInfo()).CallCount(QStringLiteral("Update")), 0);
+}
+
+// Every stored column of a customer plan row moves into its property through the bulk load, in a
+// table whose columns stand in another order than the mapper's; key and owner are the loader's, a
+// kind or plan type outside its enumeration (rows of older versions) loads as none, and nothing is
+// written.
+TEST_F(Plans, EveryStoredColumnOfACustomerPlanMovesIntoItsPropertyAndNothingIsWritten)
+{
+    struct Column {
+        QString Name;
+        QVariant Cell;
+        QVariant Loaded; // as the stored form reads it back
+    };
+    std::vector<Column> stored = {{QStringLiteral("NeedsRecalc"), true, 1},
+                                  {QStringLiteral("PlanType"), int(PT::ptPlanType2), int(PT::ptPlanType2)}};
+    const char *const groups[] = {"P1", "P2", "P3", "Pc1", "Pc2", "Sp"};
+    const TEndCalcFactor kinds[] = {TEndCalcFactor::ecTime, TEndCalcFactor::ecProduction, TEndCalcFactor::ecFactor,
+                                    TEndCalcFactor::ecAvgProduction, TEndCalcFactor::ecFactor, TEndCalcFactor::ecTime};
+    for (int g = 5; g >= 0; --g) { // groups backwards: not the mapper's order
+        const QString n = QStringLiteral("EndCalc") + QLatin1String(groups[g]);
+        const double base = 10.0 * (g + 1);
+        stored.push_back({n + QStringLiteral("TimeOrig"), base + 0.5, base + 0.5});
+        stored.push_back({n + QStringLiteral("Active"), int(kinds[g]), int(kinds[g])});
+        stored.push_back({n + QStringLiteral("AvgProduction"), base + 0.25, base + 0.25});
+        stored.push_back({n + QStringLiteral("Factor"), 1.0 + g / 8.0, 1.0 + g / 8.0});
+        stored.push_back({n + QStringLiteral("Production"), base + 0.75, base + 0.75});
+        stored.push_back({n + QStringLiteral("Time"), base + 0.125, base + 0.125});
+    }
+    const std::int32_t owner = customer->GetOID();
+    QStringList columns = {"OwnerIDX", "IDX"};
+    std::vector<QVariant> row = {owner, 8101};
+    std::vector<QVariant> older = {owner, 8102}; // ordinals out of range, nothing else given
+    std::vector<QVariant> other = {owner + 1, 8103};
+    for (const Column &c : stored) {
+        columns << c.Name;
+        row.push_back(c.Cell);
+        const bool ordinal = c.Name == QStringLiteral("PlanType") || c.Name.endsWith(QStringLiteral("Active"));
+        older.push_back(ordinal ? QVariant(99) : QVariant());
+        other.push_back(c.Cell);
+    }
+    TDataBaseTable table = MakeTable(columns, {row, older, other});
+    const TRowBinding &binding = table.Binding(TCustomerPlan::StaticClassInfo());
+    for (const char *hook : {"IDX", "OwnerIDX"})
+        EXPECT_FALSE(binding.Binds(QString::fromLatin1(hook))) << hook;
+
+    TCustomerPlanList *plans = customer->GetCustomerPlanList();
+    const int before = plans->GetCount();
+    const int writes = proxy(TCustomerPlan::StaticClassInfo()).CallCount(QStringLiteral("Update"));
+    plans->AddPlansFromDbTable(table);
+    ASSERT_EQ(plans->GetCount(), before + 2);
+    TCustomerPlan *plan = plans->FindPlan(PT::ptPlanType2);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->GetOID(), 8101);
+    EXPECT_EQ(plan->OwnerRef(), customer);
+    EXPECT_EQ(plan->GetOwnerList(), plans);
+    EXPECT_TRUE(plan->GetLoaded());
+    for (const Column &c : stored) {
+        SCOPED_TRACE(c.Name.toStdString());
+        ASSERT_TRUE(binding.Binds(c.Name));
+        const TPropInfo &p = plan->ClassType()->FindProperty(c.Name)->Stored();
+        if (p.HasGetFloat())
+            EXPECT_DOUBLE_EQ(p.GetFloat(*plan), c.Loaded.toDouble());
+        else
+            EXPECT_EQ(p.GetOrdinal(*plan), c.Loaded.toLongLong());
+    }
+    // The end calculation in force is the loaded one.
+    EXPECT_EQ(plan->GetEndCalculation(P::ptPeriodic1), 1.0 + 3 / 8.0);
+
+    TCustomerPlan *old = plans->FindPlan(PT::ptNoPlanType);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->GetOID(), 8102);
+    for (int g = 0; g < TCustomerPlan::EndCalcGroupCount; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(old->GetEndCalcActive(g), TEndCalcFactor::ecNone);
+        EXPECT_EQ(old->GetEndCalcFactor(g), 0.0); // an empty cell reads 0
+    }
+    EXPECT_FALSE(old->GetNeedsRecalc());
+    EXPECT_TRUE(plans->GetLoaded());
+    EXPECT_FALSE(plans->GetInitializing());
+    EXPECT_EQ(proxy(TCustomerPlan::StaticClassInfo()).CallCount(QStringLiteral("Update")), writes);
 }
 
 } // namespace
