@@ -74,27 +74,13 @@ void TRowBinding::Load(const TDataBaseTable &Table, int Row, TObject &Object) co
 
 void TRowBinding::Load(const cells::TRowCells &Cells, const TDataBaseTable &Table, int Row, TObject &Object) const
 {
-    // A bound column is always one of the table's, so its cell is read without the check for a
-    // missing column.
     for (const TColumn &c : m_columns) {
         const TPropInfo &p = *c.Prop;
         switch (c.Move) {
-        case TMove::Integer: {
-            const int *cell = Cells.Plain<int>(c.Column);
-            p.SetOrdinal(Object, cell ? *cell : Table.GetFieldAsInteger(Row, c.Column));
-            break;
-        }
+        case TMove::Integer: p.SetOrdinal(Object, Cells.Int(c.Column)); break;
         case TMove::Int64: p.SetOrdinal(Object, Table.GetField(Row, c.Column).toLongLong()); break;
-        case TMove::Boolean: {
-            const bool *cell = Cells.Plain<bool>(c.Column);
-            p.SetOrdinal(Object, cell ? *cell : Table.GetFieldAsBoolean(Row, c.Column));
-            break;
-        }
-        case TMove::Float: {
-            const double *cell = Cells.Plain<double>(c.Column);
-            p.SetFloat(Object, cell ? *cell : Table.GetFieldAsFloat(Row, c.Column));
-            break;
-        }
+        case TMove::Boolean: p.SetOrdinal(Object, Cells.Bool(c.Column)); break;
+        case TMove::Float: p.SetFloat(Object, Cells.Float(c.Column)); break;
         case TMove::DateTime: {
             const double *moment = Cells.Plain<double>(c.Column);
             p.SetFloat(Object, moment ? *moment : Table.GetFieldAsDateTime(Row, c.Column));
