@@ -73,9 +73,12 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                        .StoredThrough(&TLevel::StoredAreaTotalBrutto, nullptr),
                    kv::Published("AreaTotalNetto", &TLevel::GetAreaTotalNetto, &TLevel::SetAreaTotalNetto)
                        .StoredThrough(&TLevel::StoredAreaTotalNetto, nullptr),
-                   kv::Published("Circumference", &TLevel::GetCircumference, &TLevel::SetCircumference),
+                   kv::Published("Circumference", &TLevel::GetCircumference, &TLevel::SetCircumference)
+                       .ShownAs("_list_Circumference", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions,
+                                TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("Height", &TLevel::GetHeight, &TLevel::SetHeight)
-                       .ShownAs("_list_Height", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions),
+                       .ShownAs("_list_Height", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("WallPercentage", &TLevel::GetWallPercentage, &TLevel::SetWallPercentage)
                        .ShownAs("_list_WallPercentage", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions),
                    kv::Published("WindowPercentage", &TLevel::GetWindowPercentage, &TLevel::SetWindowPercentage)
@@ -83,14 +86,18 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                    kv::PublishedReadOnly("Volume", &TLevel::GetVolume),
                    kv::PublishedReadOnly("WallSpace", &TLevel::GetWallSpace),
                    kv::Published("CalcAreaBasedTime", &TLevel::GetCABT, &TLevel::SetCABT)
-                       .ShownAs("_list_Calc Time, Area Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Area Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("CalcObjectBasedTime", &TLevel::GetCOBT, &TLevel::SetCOBT)
-                       .ShownAs("_list_Calc Time, Object Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Object Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("CalcSimpleBasedTime", &TLevel::GetCSBT, &TLevel::SetCSBT)
-                       .ShownAs("_list_Calc Time, Simple Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Simple Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("CalcTrimBasedTime", &TLevel::GetCTBT, &TLevel::SetCTBT)
                        .StoredInvertedAs("DontCalcTrimBasedTime")
-                       .ShownAs("_list_Calc Time, Trim Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Trim Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("CalcCustomerBasedCosts", &TLevel::GetCalcCustomerBasedCosts, &TLevel::SetCalcCustomerBasedCosts)
                        .StoredInvertedAs("ExcludeCustomerCosts")
                        .ShownAs("_list_Calc Costs, Use Customer Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
@@ -113,14 +120,18 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                        .StoredInvertedAs("ExcludeSpringCleaningCalc")
                        .ShownAs("_list_Calc Time, Include Spring Cleaning Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
                    kv::Published("InclDailyFreqInPeriod1", &TLevel::GetIDFIP1, &TLevel::SetIDFIP1)
-                       .ShownAs("_list_Calc Time, Calc Daily freq on period 1", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Calc Daily freq on period 1", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("InclDailyFreqInPeriod2", &TLevel::GetIDFIP2, &TLevel::SetIDFIP2)
-                       .ShownAs("_list_Calc Time, Calc Daily freq on period 2", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Calc Daily freq on period 2", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("InclDailyFreqInPeriod3", &TLevel::GetIDFIP3, &TLevel::SetIDFIP3)
-                       .ShownAs("_list_Calc Time, Calc Daily freq on period 3", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Calc Daily freq on period 3", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("FurnishLevel", &TLevel::GetFurnishLevel, &TLevel::SetFurnishLevel)
                        .StoredThrough(&TLevel::StoredFurnishLevel, &TLevel::LoadStoredFurnishLevel)
-                       .ShownAs("_list_Furnish level", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtFloorAndMethods),
+                       .ShownAs("_list_Furnish level", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtFloorAndMethods,
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
                    kv::Published("HygienicRoomTypeIDX", &TLevel::GetHygienicRoomTypeIDX, &TLevel::SetHygienicRoomTypeIDX)
                        .StoredThrough(&TLevel::GetHygienicRoomTypeIDX, &TLevel::LoadHygienicRoomTypeIDX),
                    kv::Published("ServiceInfo", &TLevel::GetServiceInfo, &TLevel::SetServiceInfo))

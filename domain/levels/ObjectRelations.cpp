@@ -47,49 +47,49 @@ KV_IMPLEMENT_CLASS(TBaseRelation, TBaseObject, KV_FACTORY(TBaseRelation),
                    // The stored fields: a load stores each through its stored form, an enumeration's
                    // ordinal outside it (rows of older versions) as its default.
                    kv::Published("Amount", &B::GetAmount, &B::SetAmount)
-                       .StoredThrough(&B::GetAmount, &B::loadField<double, &B::m_amount>),
+                       .StoredThrough(&B::GetAmount, &B::m_amount),
                    kv::Published("ParameterType", &B::GetParameterType, &B::SetParameterType)
                        .StoredThrough(&B::GetParameterType, &B::loadParameterType),
                    kv::Published("ParameterType2", &B::GetParameterType2, &B::SetParameterType2)
-                       .StoredThrough(&B::GetParameterType2, &B::loadField<TParameterType, &B::m_parameterType2>)
+                       .StoredThrough(&B::GetParameterType2, &B::m_parameterType2)
                        .OutOfRangeAs(TParameterType::ptAmount),
                    kv::Published("LockedAmountFactor", &B::GetLockedAmountFactor, &B::SetLockedAmountFactor)
-                       .StoredThrough(&B::GetLockedAmountFactor, &B::loadField<bool, &B::m_lockedAmountFactor>),
+                       .StoredThrough(&B::GetLockedAmountFactor, &B::m_lockedAmountFactor),
                    kv::Published("RoundType", &B::GetRoundType, &B::SetRoundType)
-                       .StoredThrough(&B::GetRoundType, &B::loadField<TRoundType, &B::m_roundType>)
+                       .StoredThrough(&B::GetRoundType, &B::m_roundType)
                        .OutOfRangeAs(TRoundType::rtNotRounded),
                    kv::Published("PlanType", &B::GetPlanType, &B::SetPlanType)
-                       .StoredThrough(&B::GetPlanType, &B::loadField<TPlanType, &B::m_planType>)
+                       .StoredThrough(&B::GetPlanType, &B::m_planType)
                        .OutOfRangeAs(TPlanType::ptAllPlanTypes),
                    kv::Published("UseLocalFreq", &B::GetUseLocalFreq, &B::SetUseLocalFreq)
-                       .StoredThrough(&B::GetUseLocalFreq, &B::loadField<bool, &B::m_useLocalFreq>),
+                       .StoredThrough(&B::GetUseLocalFreq, &B::m_useLocalFreq),
                    kv::Published("LocalFreqPeriodConnection", &B::GetLocalFreqPeriodConnection,
                                  &B::SetLocalFreqPeriodConnection)
                        .StoredThrough(&B::GetLocalFreqPeriodConnection,
-                                      &B::loadField<TPeriodType, &B::m_localFreqPeriodConnection>)
+                                      &B::m_localFreqPeriodConnection)
                        .OutOfRangeAs(TPeriodType::ptNone),
                    kv::Published("Formula", &B::GetFormula, &B::SetFormula)
                        .StoredThrough(&B::GetFormula, &B::loadSeldom<&B::TSeldomFields::Formula>),
                    kv::Published("Tagging", &B::GetTagging, &B::SetTagging)
                        .StoredThrough(&B::GetTagging, &B::loadSeldom<&B::TSeldomFields::Tagging>),
                    kv::Published("DefaultTagged", &B::GetDefaultTagged, &B::SetDefaultTagged)
-                       .StoredThrough(&B::GetDefaultTagged, &B::loadField<bool, &B::m_defaultTagged>),
+                       .StoredThrough(&B::GetDefaultTagged, &B::m_defaultTagged),
                    kv::Published("Grouped1", &B::GetGrouped1, &B::SetGrouped1)
                        .StoredThrough(&B::GetGrouped1, &B::loadSeldom<&B::TSeldomFields::Grouped1>),
                    kv::Published("Grouped2", &B::GetGrouped2, &B::SetGrouped2)
                        .StoredThrough(&B::GetGrouped2, &B::loadSeldom<&B::TSeldomFields::Grouped2>),
                    kv::Published("NoConfirmation", &B::GetNoConfirmation, &B::SetNoConfirmation)
-                       .StoredThrough(&B::GetNoConfirmation, &B::loadField<bool, &B::m_noConfirmation>),
+                       .StoredThrough(&B::GetNoConfirmation, &B::m_noConfirmation),
                    kv::Published("Priority", &B::GetPriority, &B::SetPriority)
-                       .StoredThrough(&B::GetPriority, &B::loadField<TPriority, &B::m_priority>)
+                       .StoredThrough(&B::GetPriority, &B::m_priority)
                        .OutOfRangeAs(TPriority::priorityNone),
                    kv::Published("ItemType", &B::GetItemType, &B::SetItemType)
-                       .StoredThrough(&B::GetItemType, &B::loadField<TItemType, &B::m_itemType>)
+                       .StoredThrough(&B::GetItemType, &B::m_itemType)
                        .OutOfRangeAs(TItemType::itNone),
                    kv::Published("MultiplyDivide", &B::GetMultiplyDivide, &B::SetMultiplyDivide)
-                       .StoredThrough(&B::GetMultiplyDivide, &B::loadField<std::int32_t, &B::m_multiplyDivide>),
+                       .StoredThrough(&B::GetMultiplyDivide, &B::m_multiplyDivide),
                    kv::Published("FreqPeriodType", &B::GetFreqPeriodType, &B::SetFreqPeriodType)
-                       .StoredThrough(&B::GetFreqPeriodType, &B::loadField<TFreqPeriodType, &B::m_freqPeriodType>)
+                       .StoredThrough(&B::GetFreqPeriodType, &B::m_freqPeriodType)
                        .OutOfRangeAs(TFreqPeriodType::fptNoPeriodType),
                    kv::PublishedReadOnly("RelationList", &B::relationListForStream),
                    kv::PublishedReadOnly("Frequency", &B::frequencyText<TFreqTextType::ftChar>),

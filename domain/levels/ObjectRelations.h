@@ -185,8 +185,6 @@ protected:
 
 private:
     friend class TRelationRowLoader; // links the owner of each line it makes, and renews a line read again
-    // The stored forms' writes (StoredThrough): a load only stores, with no change check and no write.
-    template <typename T, T TBaseRelation::*Field> void loadField(T Value) { this->*Field = Value; }
     // A basis outside the enumeration (rows of older versions) keeps the line's basis.
     void loadParameterType(TParameterType Value);
     // A line the mapper made before and a load reads again: its stored fields as a new line holds

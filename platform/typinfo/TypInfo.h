@@ -131,19 +131,24 @@ struct TPropInfo {
     }
 
     // What windows that list the property by name show of it: the translation key of its caption,
-    // its value kind and its property group, as ordinals of the domain's enumerations of them
-    // (TFieldInputType, TLevelPropertyGroupType). No key: no window lists it by name.
+    // its value kind, its property group and its role among the properties that follow one another
+    // (one a master, others dependent on it), as ordinals of the domain's enumerations of them
+    // (TFieldInputType, TLevelPropertyGroupType, TLevelPropertyDependencyType, whose first is none).
+    // No key: no window lists it by name.
     struct TShownFacts {
         QByteArray CaptionKey;
         int ValueKind = 0;
         int Group = 0;
+        int Dependency = 0;
     };
     TShownFacts Shown;
-    // The property shown under that caption key, value kind and group (for declarations:
-    // Published(...).ShownAs("_list_...", TFieldInputType::..., TLevelPropertyGroupType::...)).
-    template <typename K, typename G> TPropInfo &&ShownAs(const char *CaptionKey, K ValueKind, G Group) &&
+    // The property shown under that caption key, value kind, group and dependency role (for
+    // declarations: Published(...).ShownAs("_list_...", TFieldInputType::..., TLevelPropertyGroupType::...
+    // [, TLevelPropertyDependencyType::...])).
+    template <typename K, typename G, typename D = int>
+    TPropInfo &&ShownAs(const char *CaptionKey, K ValueKind, G Group, D Dependency = D{}) &&
     {
-        Shown = {QByteArray(CaptionKey), int(ValueKind), int(Group)};
+        Shown = {QByteArray(CaptionKey), int(ValueKind), int(Group), int(Dependency)};
         return std::move(*this);
     }
 
@@ -174,6 +179,12 @@ struct TPropInfo {
     template <typename CG, typename R, typename CL, typename P>
     TPropInfo &&StoredThrough(R (CG::*Get)() const, void (CL::*Load)(P)) &&;
     template <typename C, typename R> TPropInfo &&StoredThrough(R (C::*Get)() const, std::nullptr_t) &&;
+    // The same where the write only stores into a data member: the stored form then writes the
+    // member itself (for declarations: Published(...).StoredThrough(&C::StoredX, &C::m_x)), with no
+    // member function between a bulk load and the field.
+    template <typename CG, typename R, typename CF, typename T>
+        requires(!std::is_function_v<T>)
+    TPropInfo &&StoredThrough(R (CG::*Get)() const, T CF::*Field) &&;
     // A Boolean stored as its opposite in column Name (a switch kept as "Dont..." or "Exclude...", so
     // that a column added later with false in every row leaves it on): its stored form reads and
     // writes the negated value through the property's own pair (for declarations:
@@ -259,6 +270,16 @@ private:
     std::shared_ptr<TPropInfo> m_stored; // shared by the copies of a declaration, not changed after it
     std::shared_ptr<const TPropInfo> m_negated; // an inverted stored form: the value it negates
 
+    // Makes Stored, read and written as declared, this property's stored form: with its name,
+    // element type, column and range.
+    void adoptStored(std::shared_ptr<TPropInfo> Stored)
+    {
+        Stored->Name = Name;
+        Stored->EnumType = EnumType;
+        Stored->Column = Column;
+        Stored->m_outOfRange = m_outOfRange;
+        m_stored = std::move(Stored);
+    }
     void takeWrites(const TPropInfo &From)
     {
         m_set = From.m_set;
@@ -534,13 +555,37 @@ TPropInfo &&TPropInfo::StoredThrough(R (CG::*Get)() const, void (CL::*Load)(P)) 
     using C = std::conditional_t<std::is_base_of_v<CG, CL>, CL, CG>;
     auto stored = std::make_shared<TPropInfo>(
         Published<C, R, P>("", static_cast<R (C::*)() const>(Get), static_cast<void (C::*)(P)>(Load), Kind));
-    stored->Name = Name;
-    stored->EnumType = EnumType;
-    stored->Column = Column;
-    stored->m_outOfRange = m_outOfRange;
     if (!Load)
         stored->takeWrites(*this);
-    m_stored = std::move(stored);
+    adoptStored(std::move(stored));
+    return std::move(*this);
+}
+
+template <typename CG, typename R, typename CF, typename T>
+    requires(!std::is_function_v<T>)
+TPropInfo &&TPropInfo::StoredThrough(R (CG::*Get)() const, T CF::*Field) &&
+{
+    using namespace typinfo_detail;
+    static_assert(std::is_same_v<std::remove_cvref_t<R>, T>, "the member holds what the read answers");
+    static_assert(std::is_base_of_v<CG, CF> || std::is_base_of_v<CF, CG>, "the stored form of one class");
+    static_assert(!std::is_pointer_v<T> && !IsSet<T>::value, "store these through a write");
+    using C = std::conditional_t<std::is_base_of_v<CG, CF>, CF, CG>;
+    T C::*field = Field;
+    auto stored = std::make_shared<TPropInfo>(Published<C, R, R>("", static_cast<R (C::*)() const>(Get), nullptr, Kind));
+    stored->DefineSet([field](const TPropInfo &i, TObject &o, const QVariant &v) {
+        static_cast<C &>(o).*field = FromVariant<T>(v, i);
+    });
+    if constexpr (IsOrdinal<T>)
+        stored->DefineSetOrdinal([field](const TPropInfo &i, TObject &o, qlonglong v) {
+            static_cast<C &>(o).*field = FromOrdinal<T>(v, i);
+        });
+    else if constexpr (std::is_same_v<T, Currency>)
+        stored->DefineSetFloat([field](TObject &o, double d) { static_cast<C &>(o).*field = Currency::FromDouble(d); });
+    else if constexpr (std::is_floating_point_v<T>)
+        stored->DefineSetFloat([field](TObject &o, double d) { static_cast<C &>(o).*field = static_cast<T>(d); });
+    else if constexpr (std::is_same_v<T, QString>)
+        stored->DefineSetText([field](TObject &o, const QString &v) { static_cast<C &>(o).*field = v; });
+    adoptStored(std::move(stored));
     return std::move(*this);
 }
 

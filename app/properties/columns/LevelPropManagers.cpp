@@ -48,7 +48,8 @@ template <typename C> std::unique_ptr<TColumn> make(TPropManager &Manager)
 }
 
 // One column of the catalogue. A row that shows one published level property names it and takes
-// its caption key, value kind and group from the property's shown facts; the others carry theirs.
+// its caption key, value kind, group and dependency role from the property's shown facts; the
+// others carry theirs.
 struct TCatalogueRow {
     TMakeColumn Make;
     const char *CaptionKey; // nullptr: the property's
@@ -59,19 +60,28 @@ struct TCatalogueRow {
     const char *PropName;
     TFieldInputType ValueKind;
     bool AlwaysShown;
+    const char *Shows; // the published level property whose facts it takes, when CaptionKey is nullptr
 };
 
 template <typename C>
 constexpr TCatalogueRow own(const char *Key, TColumnAlignment Alignment, TLevelPropertyGroupType Group,
                             TLevelPropertyDependencyType Dependency, const char *PropName, TFieldInputType Kind)
 {
-    return {&make<C>, Key, nullptr, Alignment, Group, Dependency, PropName, Kind, false};
+    return {&make<C>, Key, nullptr, Alignment, Group, Dependency, PropName, Kind, false, nullptr};
 }
 
-template <typename C>
-constexpr TCatalogueRow published(const char *PropName, TColumnAlignment Alignment, TLevelPropertyDependencyType Dependency)
+template <typename C> constexpr TCatalogueRow published(const char *PropName, TColumnAlignment Alignment)
 {
-    return {&make<C>, nullptr, nullptr, Alignment, G::lpgtNone, Dependency, PropName, K::fitUnknown, false};
+    return {&make<C>, nullptr, nullptr, Alignment, G::lpgtNone, D::lpdtNone, PropName, K::fitUnknown, false, PropName};
+}
+
+// A row showing a published level property that exports know under another name.
+template <typename C>
+constexpr TCatalogueRow publishedAs(const char *Property, const char *PropName, TColumnAlignment Alignment)
+{
+    TCatalogueRow row = published<C>(PropName, Alignment);
+    row.Shows = Property;
+    return row;
 }
 
 // A time or cost column of a fixed plan type: the base column's caption and group.
@@ -79,7 +89,7 @@ template <typename C>
 constexpr TCatalogueRow planType(const char *BaseKey, const char *PlanTypeKey, TColumnAlignment Alignment,
                                  TLevelPropertyGroupType Group)
 {
-    return {&make<C>, BaseKey, PlanTypeKey, Alignment, Group, D::lpdtNone, "", K::fitUnknown, false};
+    return {&make<C>, BaseKey, PlanTypeKey, Alignment, Group, D::lpdtNone, "", K::fitUnknown, false, nullptr};
 }
 
 constexpr TCatalogueRow alwaysShown(TCatalogueRow Row)
@@ -91,10 +101,10 @@ constexpr TCatalogueRow alwaysShown(TCatalogueRow Row)
 const std::array<TCatalogueRow, TLevelPropManager::CatalogueSize> &catalogue()
 {
     static const std::array<TCatalogueRow, TLevelPropManager::CatalogueSize> rows = {{
-    alwaysShown(published<TIDColumn>("UserID", A::caLeft, D::lpdtNone)),
+    alwaysShown(published<TIDColumn>("UserID", A::caLeft)),
     own<TNameColumn>("_list_Name", A::caLeft, G::lpgtDefault, D::lpdtAreaTypeDependant, "Name", K::fitString),
-    published<TUserNumberColumn>("UserNumber", A::caLeft, D::lpdtNone),
-    published<TShortNameColumn>("ShortName", A::caLeft, D::lpdtNone),
+    published<TUserNumberColumn>("UserNumber", A::caLeft),
+    published<TShortNameColumn>("ShortName", A::caLeft),
     own<TChapterIdentificationColumn>("_list_ChapterIdentification", A::caLeft, G::lpgtLocation, D::lpdtNone, "", K::fitUnknown),
     own<TDatabaseNameColumn>("_list_Database Name", A::caLeft, G::lpgtLocation, D::lpdtNone, "", K::fitUnknown),
     own<TDatabasePathAndNameColumn>("_list_Database Path and Name", A::caLeft, G::lpgtLocation, D::lpdtNone, "", K::fitUnknown),
@@ -126,13 +136,13 @@ const std::array<TCatalogueRow, TLevelPropManager::CatalogueSize> &catalogue()
     own<TInspectionAcceptancePercentageColumn>("_list_InspectionAcceptancePercentage", A::caLeft, G::lpgtStatistics, D::lpdtNone, "", K::fitUnknown),
     own<TAreaNettoColumn>("_list_Area, netto", A::caRight, G::lpgtDimensions, D::lpdtAreaTypeDependant, "Area", K::fitFloat),
     own<TAreaTotalNettoColumn>("_list_Area, total netto", A::caRight, G::lpgtDimensions, D::lpdtNone, "", K::fitUnknown),
-    own<TCircumferenceColumn>("_list_Circumference", A::caRight, G::lpgtDimensions, D::lpdtAreaTypeDependant, "Perimeter", K::fitFloat),
-    published<THeightColumn>("Height", A::caRight, D::lpdtAreaTypeDependant),
-    published<TWallPercentageColumn>("WallPercentage", A::caRight, D::lpdtNone),
-    published<TWindowPercentageColumn>("WindowPercentage", A::caRight, D::lpdtNone),
+    publishedAs<TCircumferenceColumn>("Circumference", "Perimeter", A::caRight),
+    published<THeightColumn>("Height", A::caRight),
+    published<TWallPercentageColumn>("WallPercentage", A::caRight),
+    published<TWindowPercentageColumn>("WindowPercentage", A::caRight),
     own<TBasisModelColumn>("_list_Basismodel", A::caLeft, G::lpgtDefault, D::lpdtAreaTypeMaster, "BasisModelUserID", K::fitList),
     own<TWPBasisModelColumn>("_list_WPBasismodel", A::caLeft, G::lpgtWindowPolish, D::lpdtWPAreaTypeMaster, "WPBasisModelUserID", K::fitList),
-    published<TLevelTypeColumn>("LevelType", A::caLeft, D::lpdtNone),
+    published<TLevelTypeColumn>("LevelType", A::caLeft),
     own<TBasisSetColumn>("_list_BasisSet", A::caLeft, G::lpgtDefault, D::lpdtNone, "", K::fitUnknown),
     own<TAreaActiveColumn>("_list_Area, Active", A::caRight, G::lpgtDimensions, D::lpdtNone, "", K::fitUnknown),
     own<TAreaInActiveColumn>("_list_Area, InActive", A::caRight, G::lpgtDimensions, D::lpdtNone, "", K::fitUnknown),
@@ -148,20 +158,20 @@ const std::array<TCatalogueRow, TLevelPropManager::CatalogueSize> &catalogue()
     own<TAvgProductionAreaPeriod1Column>("_list_Area, Production Avg., period 1", A::caRight, G::lpgtDimensions, D::lpdtNone, "", K::fitUnknown),
     own<TAvgProductionAreaPeriod2Column>("_list_Area, Production Avg., period 2", A::caRight, G::lpgtDimensions, D::lpdtNone, "", K::fitUnknown),
     own<TAvgProductionAreaPeriod3Column>("_list_Area, Production Avg., period 3", A::caRight, G::lpgtDimensions, D::lpdtNone, "", K::fitUnknown),
-    published<TInclDailyFreqInPeriod1Column>("InclDailyFreqInPeriod1", A::caLeft, D::lpdtAreaTypeDependant),
-    published<TInclDailyFreqInPeriod2Column>("InclDailyFreqInPeriod2", A::caLeft, D::lpdtAreaTypeDependant),
-    published<TInclDailyFreqInPeriod3Column>("InclDailyFreqInPeriod3", A::caLeft, D::lpdtAreaTypeDependant),
-    published<TCalcObjectBasedTimeColumn>("CalcObjectBasedTime", A::caLeft, D::lpdtAreaTypeDependant),
-    published<TCalcAreaBasedTimeColumn>("CalcAreaBasedTime", A::caLeft, D::lpdtAreaTypeDependant),
-    published<TCalcSimpleBasedTimeColumn>("CalcSimpleBasedTime", A::caLeft, D::lpdtAreaTypeDependant),
-    published<TCalcTrimBasedTimeColumn>("CalcTrimBasedTime", A::caLeft, D::lpdtAreaTypeDependant),
-    published<TCalcCustomerBasedCostsColumn>("CalcCustomerBasedCosts", A::caLeft, D::lpdtNone),
-    published<TCalcWorkPlanBasedCostsColumn>("CalcWorkPlanBasedCosts", A::caLeft, D::lpdtNone),
-    published<TCalcDepartmentBasedCostsColumn>("CalcDepartmentBasedCosts", A::caLeft, D::lpdtNone),
-    published<TCalcObjectAndMethodBasedCostsColumn>("CalcObjectAndMethodBasedCosts", A::caLeft, D::lpdtNone),
+    published<TInclDailyFreqInPeriod1Column>("InclDailyFreqInPeriod1", A::caLeft),
+    published<TInclDailyFreqInPeriod2Column>("InclDailyFreqInPeriod2", A::caLeft),
+    published<TInclDailyFreqInPeriod3Column>("InclDailyFreqInPeriod3", A::caLeft),
+    published<TCalcObjectBasedTimeColumn>("CalcObjectBasedTime", A::caLeft),
+    published<TCalcAreaBasedTimeColumn>("CalcAreaBasedTime", A::caLeft),
+    published<TCalcSimpleBasedTimeColumn>("CalcSimpleBasedTime", A::caLeft),
+    published<TCalcTrimBasedTimeColumn>("CalcTrimBasedTime", A::caLeft),
+    published<TCalcCustomerBasedCostsColumn>("CalcCustomerBasedCosts", A::caLeft),
+    published<TCalcWorkPlanBasedCostsColumn>("CalcWorkPlanBasedCosts", A::caLeft),
+    published<TCalcDepartmentBasedCostsColumn>("CalcDepartmentBasedCosts", A::caLeft),
+    published<TCalcObjectAndMethodBasedCostsColumn>("CalcObjectAndMethodBasedCosts", A::caLeft),
     own<TIdentificationColumn>("_list_Identification", A::caLeft, G::lpgtDefault, D::lpdtNone, "", K::fitUnknown),
     own<TNoteColumn>("_list_Note", A::caLeft, G::lpgtDefault, D::lpdtNone, "", K::fitUnknown),
-    published<TCommentColumn>("Comment", A::caLeft, D::lpdtNone),
+    published<TCommentColumn>("Comment", A::caLeft),
     own<TFreeTextColumn>("_list_Free Text", A::caLeft, G::lpgtDefault, D::lpdtNone, "", K::fitUnknown),
     own<TFactorFloorColumn>("_list_Factor, floor", A::caRight, G::lpgtFactors, D::lpdtNone, "FactorFloor", K::fitInteger),
     own<TFactorInventoryColumn>("_list_Factor, inventory", A::caRight, G::lpgtFactors, D::lpdtNone, "FactorInventory", K::fitInteger),
@@ -241,7 +251,7 @@ const std::array<TCatalogueRow, TLevelPropManager::CatalogueSize> &catalogue()
     own<TParameter19TextColumn>("_list_ParameterText, type 19", A::caLeft, G::lpgtParameters, D::lpdtNone, "Parameter19Text", K::fitString),
     own<TParameter20TextColumn>("_list_ParameterText, type 20", A::caLeft, G::lpgtParameters, D::lpdtNone, "Parameter20Text", K::fitString),
     own<TFloorColumn>("_list_Floor type", A::caLeft, G::lpgtFloorAndMethods, D::lpdtFloorTypeMaster, "FloorType", K::fitList),
-    published<TFurnishLevelColumn>("FurnishLevel", A::caCenter, D::lpdtAreaTypeDependant),
+    published<TFurnishLevelColumn>("FurnishLevel", A::caCenter),
     own<TFloorMethodNormalMet1Period1Column>("_list_Floor method, normal, method 1, period 1", A::caLeft, G::lpgtFloorAndMethods, D::lpdtFloorTypeDependant, "FloorMetNormalMet1Period1", K::fitList),
     own<TFloorMethodNormalMet2Period1Column>("_list_Floor method, normal, method 2, period 1", A::caLeft, G::lpgtFloorAndMethods, D::lpdtFloorTypeDependant, "FloorMetNormalMet2Period1", K::fitList),
     own<TFloorMethodNormalMet1Period2Column>("_list_Floor method, normal, method 1, period 2", A::caLeft, G::lpgtFloorAndMethods, D::lpdtFloorTypeDependant, "FloorMetNormalMet1Period2", K::fitList),
@@ -466,19 +476,20 @@ const std::array<TCatalogueRow, TLevelPropManager::CatalogueSize> &catalogue()
     own<TUsedGroupingBPeriod1Column>("_list_GroupsB, Period 1", A::caLeft, G::lpgtWorkplan, D::lpdtNone, "", K::fitUnknown),
     own<TUsedGroupingBPeriod2Column>("_list_GroupsB, Period 2", A::caLeft, G::lpgtWorkplan, D::lpdtNone, "", K::fitUnknown),
     own<TUsedGroupingBPeriod3Column>("_list_GroupsB, Period 3", A::caLeft, G::lpgtWorkplan, D::lpdtNone, "", K::fitUnknown),
-    published<TIncludePeriodic1CalcColumn>("IncludePeriodic1Calc", A::caLeft, D::lpdtNone),
-    published<TIncludePeriodic2CalcColumn>("IncludePeriodic2Calc", A::caLeft, D::lpdtNone),
-    published<TIncludeSpringCleaningCalcColumn>("IncludeSpringCleaningCalc", A::caLeft, D::lpdtNone),
+    published<TIncludePeriodic1CalcColumn>("IncludePeriodic1Calc", A::caLeft),
+    published<TIncludePeriodic2CalcColumn>("IncludePeriodic2Calc", A::caLeft),
+    published<TIncludeSpringCleaningCalcColumn>("IncludeSpringCleaningCalc", A::caLeft),
     }};
     return rows;
 }
 
-// Caption, value kind and group of a row: its own, or the shown facts of the level property it
-// names.
+// Caption, value kind, group and dependency role of a row: its own, or the shown facts of the
+// level property it names.
 struct TRowFacts {
     QString Caption;
     TFieldInputType ValueKind;
     TLevelPropertyGroupType Group;
+    TLevelPropertyDependencyType Dependency;
 };
 
 TRowFacts factsOf(const TCatalogueRow &Row)
@@ -487,13 +498,13 @@ TRowFacts factsOf(const TCatalogueRow &Row)
         QString caption = ResourceString(Row.CaptionKey);
         if (Row.PlanTypeKey)
             caption += QLatin1Char(' ') + ResourceString(Row.PlanTypeKey);
-        return {caption, Row.ValueKind, Row.Group};
+        return {caption, Row.ValueKind, Row.Group, Row.Dependency};
     }
-    const TPropInfo *prop = TLevel::StaticClassInfo().FindProperty(QString::fromLatin1(Row.PropName));
+    const TPropInfo *prop = TLevel::StaticClassInfo().FindProperty(QString::fromLatin1(Row.Shows));
     if (!prop || prop->Shown.CaptionKey.isEmpty())
-        throw EPropException(QStringLiteral("The level property %1 has no caption").arg(QString::fromLatin1(Row.PropName)));
+        throw EPropException(QStringLiteral("The level property %1 has no caption").arg(QString::fromLatin1(Row.Shows)));
     return {ResourceString(prop->Shown.CaptionKey.constData()), TFieldInputType(prop->Shown.ValueKind),
-            TLevelPropertyGroupType(prop->Shown.Group)};
+            TLevelPropertyGroupType(prop->Shown.Group), TLevelPropertyDependencyType(prop->Shown.Dependency)};
 }
 
 // The customer-dependent choice lists: the column's caption key and the list its entries come
@@ -603,7 +614,7 @@ void TLevelPropManager::RegisterColumns()
 {
     for (const TCatalogueRow &row : catalogue()) {
         const TRowFacts facts = factsOf(row);
-        registerColumn(row.Make(*this), facts.Caption, row.Alignment, facts.Group, row.Dependency,
+        registerColumn(row.Make(*this), facts.Caption, row.Alignment, facts.Group, facts.Dependency,
                        QString::fromLatin1(row.PropName), facts.ValueKind, row.AlwaysShown);
     }
 }

@@ -103,9 +103,22 @@ public:
     bool Lit() const { return m_lit; }
     void SetLit(bool v) { m_lit = v; ++Registered; }
     void LoadLit(bool v) { m_lit = v; }
+    // Values whose stored form writes their members.
+    double Weight() const { return m_weight; }
+    void SetWeight(double v) { m_weight = v; ++Registered; }
+    TTestColour Tone() const { return m_tone; }
+    void SetTone(TTestColour v) { m_tone = v; ++Registered; }
+    std::int16_t Count() const { return m_count; }
+    void SetCount(std::int16_t v) { m_count = v; ++Registered; }
+    QString Label() const { return m_label; }
+    void SetLabel(const QString &v) { m_label = v; ++Registered; }
     int Registered = 0, RolledUp = 0;
 
 private:
+    double m_weight = 0;
+    TTestColour m_tone = TTestColour::tcRed;
+    std::int16_t m_count = 0;
+    QString m_label;
     QString m_key;
     double m_total = 0;
     bool m_open = true, m_lit = false;
@@ -122,7 +135,16 @@ KV_IMPLEMENT_CLASS(TTestStored, TObject, KV_FACTORY(TTestStored),
                    Published("Open", &TTestStored::Open, &TTestStored::SetOpen).StoredInvertedAs("Closed"),
                    Published("Lit", &TTestStored::Lit, &TTestStored::SetLit)
                        .StoredThrough(&TTestStored::Lit, &TTestStored::LoadLit)
-                       .StoredInvertedAs("Dark"))
+                       .StoredInvertedAs("Dark"),
+                   Published("Weight", &TTestStored::Weight, &TTestStored::SetWeight)
+                       .StoredThrough(&TTestStored::Weight, &TTestStored::m_weight),
+                   Published("Tone", &TTestStored::Tone, &TTestStored::SetTone)
+                       .StoredThrough(&TTestStored::Tone, &TTestStored::m_tone)
+                       .OutOfRangeAs(TTestColour::tcBlue),
+                   Published("Count", &TTestStored::Count, &TTestStored::SetCount)
+                       .StoredThrough(&TTestStored::Count, &TTestStored::m_count),
+                   Published("Label", &TTestStored::Label, &TTestStored::SetLabel)
+                       .StoredThrough(&TTestStored::Label, &TTestStored::m_label))
 
 namespace {
 
@@ -333,6 +355,45 @@ TEST(TypInfo, TheStoredFormReadsAndWritesTheStoredValueOnly)
     EXPECT_EQ(o.RolledUp, 2);
     EXPECT_FALSE(total.Stored().ReadOnly());
     EXPECT_EQ(&info.FindProperty("Colour")->Stored(), info.FindProperty("Colour"));
+}
+
+TEST(TypInfo, AStoredFormThroughAMemberWritesTheMemberWithTheChecksOfTheWrite)
+{
+    TTestStored o;
+    const TClassInfo &info = TTestStored::StaticClassInfo();
+    const TPropInfo &weight = info.FindProperty("Weight")->Stored(), &tone = info.FindProperty("Tone")->Stored(),
+                    &count = info.FindProperty("Count")->Stored(), &label = info.FindProperty("Label")->Stored();
+    EXPECT_EQ(weight.Name, "Weight");
+    EXPECT_TRUE(weight.HasSetFloat() && tone.HasSetOrdinal() && count.HasSetOrdinal() && label.HasSetText());
+    EXPECT_FALSE(weight.HasSetOrdinal() || label.HasSetFloat());
+
+    weight.SetFloat(o, 2.5);
+    tone.SetOrdinal(o, 1);
+    count.SetOrdinal(o, -300);
+    label.SetText(o, "L1");
+    EXPECT_DOUBLE_EQ(o.Weight(), 2.5);
+    EXPECT_EQ(o.Tone(), TTestColour::tcGreen);
+    EXPECT_EQ(o.Count(), -300);
+    EXPECT_EQ(o.Label(), "L1");
+    weight.Set(o, 4.0);
+    tone.Set(o, 2);
+    count.Set(o, QString("12"));
+    label.Set(o, QString("L2"));
+    EXPECT_DOUBLE_EQ(weight.GetFloat(o), 4.0);
+    EXPECT_EQ(o.Tone(), TTestColour::tcBlue);
+    EXPECT_EQ(count.GetOrdinal(o), 12);
+    EXPECT_EQ(label.GetText(o), "L2");
+    EXPECT_EQ(o.Registered, 0); // the setters were passed by
+
+    // The declared fallback, and a value the member cannot hold, as the write would take them.
+    tone.SetOrdinal(o, 9);
+    EXPECT_EQ(o.Tone(), TTestColour::tcBlue);
+    EXPECT_THROW(count.SetOrdinal(o, 70000), EPropertyError);
+    EXPECT_THROW(count.Set(o, QString("x")), EPropertyError);
+    EXPECT_EQ(o.Count(), 12);
+    // The published pair still goes through the setters.
+    info.FindProperty("Weight")->SetFloat(o, 1);
+    EXPECT_EQ(o.Registered, 1);
 }
 
 TEST(TypInfo, AnInvertedStoredFormMovesTheOppositeUnderItsColumn)

@@ -452,8 +452,17 @@ TEST_F(Catalogue, AllColumnsInTheirOrderWithStorableCaptions)
             EXPECT_EQ(column->GetCaption(), ResourceString(prop->Shown.CaptionKey.constData()));
             EXPECT_EQ(Ord(column->GetValueKind()), prop->Shown.ValueKind);
             EXPECT_EQ(Ord(column->GetGroup()), prop->Shown.Group);
+            EXPECT_EQ(Ord(column->GetDependency()), prop->Shown.Dependency) << i + 1;
         }
     }
+    // Dependency roles declared on the properties, and a property exports know by another name.
+    const TClassInfo &level = TLevel::StaticClassInfo();
+    EXPECT_EQ(byIndex[36]->GetDependency(), TLevelPropertyDependencyType::lpdtAreaTypeDependant); // Height
+    EXPECT_EQ(byIndex[37]->GetDependency(), TLevelPropertyDependencyType::lpdtNone); // WallPercentage
+    EXPECT_EQ(byIndex[35]->GetPropName(), QStringLiteral("Perimeter"));
+    EXPECT_EQ(byIndex[35]->GetCaption(), ResourceString(level.FindProperty(QStringLiteral("Circumference"))->Shown.CaptionKey.constData()));
+    EXPECT_EQ(byIndex[35]->GetDependency(), TLevelPropertyDependencyType::lpdtAreaTypeDependant);
+    EXPECT_EQ(byIndex[35]->GetGroup(), TLevelPropertyGroupType::lpgtDimensions);
     // A few attributes the rows carry themselves.
     EXPECT_EQ(byIndex[33]->GetAlignment(), props::TColumnAlignment::caRight);
     EXPECT_EQ(byIndex[33]->GetDependency(), TLevelPropertyDependencyType::lpdtAreaTypeDependant);
