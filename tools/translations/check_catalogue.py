@@ -14,7 +14,7 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-SOURCE_DIRS = ("app", "domain", "persistence", "platform", "tools", "utilities")
+SOURCE_DIRS = ("app", "calendar", "domain", "persistence", "platform", "tools", "utilities")
 KEY = re.compile(r"_[A-Za-z0-9]+_")
 
 

@@ -4,6 +4,86 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>_CalName_AUT</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>_CalName_BEL</source>
+        <translation>Belgium</translation>
+    </message>
+    <message>
+        <source>_CalName_DEN</source>
+        <translation>Denmark</translation>
+    </message>
+    <message>
+        <source>_CalName_ESP</source>
+        <translation>Spain</translation>
+    </message>
+    <message>
+        <source>_CalName_FER</source>
+        <translation>Faroe Islands</translation>
+    </message>
+    <message>
+        <source>_CalName_FIN</source>
+        <translation>Finland</translation>
+    </message>
+    <message>
+        <source>_CalName_FRA</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>_CalName_GRD</source>
+        <translation>Germany</translation>
+    </message>
+    <message>
+        <source>_CalName_GRL</source>
+        <translation>Greenland</translation>
+    </message>
+    <message>
+        <source>_CalName_IRL</source>
+        <translation>Ireland</translation>
+    </message>
+    <message>
+        <source>_CalName_ISL</source>
+        <translation>Iceland</translation>
+    </message>
+    <message>
+        <source>_CalName_ITL</source>
+        <translation>Italy</translation>
+    </message>
+    <message>
+        <source>_CalName_NLD</source>
+        <translation>Netherlands</translation>
+    </message>
+    <message>
+        <source>_CalName_NOR</source>
+        <translation>Norway</translation>
+    </message>
+    <message>
+        <source>_CalName_NRL</source>
+        <translation>Northern Ireland</translation>
+    </message>
+    <message>
+        <source>_CalName_POL</source>
+        <translation>Poland</translation>
+    </message>
+    <message>
+        <source>_CalName_SCH</source>
+        <translation>Switzerland</translation>
+    </message>
+    <message>
+        <source>_CalName_SKO</source>
+        <translation>Scotland</translation>
+    </message>
+    <message>
+        <source>_CalName_SWE</source>
+        <translation>Sweden</translation>
+    </message>
+    <message>
+        <source>_CalName_UKW</source>
+        <translation>England and Wales</translation>
+    </message>
+    <message>
         <source>_CharDay_Friday</source>
         <translation>F</translation>
     </message>
