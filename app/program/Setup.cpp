@@ -2,16 +2,60 @@
 // missing — the default password of the first user in the program INI's [Installation] section,
 // and the installation's own support-code secret in the machine settings — and prints the support
 // number. Values already there are kept.
+//
+// The update server's settings are written when given: --update-server HOST[:PORT], --update-user
+// NAME, --update-proxy-user NAME; --update-password and --update-proxy-password read the password
+// from a line of standard input (never from the command line) and store it enciphered.
 #include "app/shell/SupportCodes.h"
 #include "domain/helpers/ProgramSwitches.h"
+#include "persistence/settings/SecretKeys.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/registry/Registry.h"
+#include "updatesettings/UpdateServerKeys.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Writes the update server's settings given on the command line; false with a message on error.
+bool writeUpdateServer(const QStringList &Args, kv::TMemIniFile &Settings)
+{
+    using namespace kv::updateserver;
+    const QString section = QStringLiteral("Installation");
+    const std::pair<QString, QString> plain[] = {{QStringLiteral("--update-server"), HostKey},
+                                                 {QStringLiteral("--update-user"), UserNameKey},
+                                                 {QStringLiteral("--update-proxy-user"), ProxyUserNameKey}};
+    for (const auto &[option, key] : plain) {
+        const int at = int(Args.indexOf(option));
+        if (at > 0 && at + 1 < Args.size())
+            Settings.WriteString(section, key, Args.at(at + 1));
+    }
+    const std::pair<QString, QString> secret[] = {{QStringLiteral("--update-password"), PasswordKey},
+                                                  {QStringLiteral("--update-proxy-password"), ProxyPasswordKey}};
+    for (const auto &[option, key] : secret) {
+        if (!Args.contains(option))
+            continue;
+        const QString cipherKey = kv::TSecretKeys::StoredSecretKey();
+        if (cipherKey.isEmpty()) {
+            std::fprintf(stderr, "The machine settings hold no stored-secret key; no password is stored.\n");
+            return false;
+        }
+        std::string line;
+        std::getline(std::cin, line);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        Settings.WriteString(section, key, kv::TSecretKeys::EncodeMarked(QString::fromStdString(line), cipherKey));
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -27,6 +71,9 @@ int main(int argc, char **argv)
             settings.WriteString(QStringLiteral("Installation"), QStringLiteral("DefaultPassword"), args.at(at + 1));
             settings.UpdateFile();
         }
+        if (!writeUpdateServer(args, settings))
+            return 1;
+        settings.UpdateFile();
         if (kv::TSupportCodes::Secret().isEmpty()) {
             QByteArray secret(32, Qt::Uninitialized);
             QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(secret.data()),
