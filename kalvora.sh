@@ -157,7 +157,8 @@ case "${1:-test}" in
     install_packages
     configure_and_build "${RELEASE[@]}"
     # The set-up of this installation: keeps what is there, writes what is missing.
-    build/release/bin/kalvora_setup --default-password "${KALVORA_DEFAULT_PASSWORD:-ZAZIRODO}"
+    build/release/bin/kalvora_setup --default-password "${KALVORA_DEFAULT_PASSWORD:-ZAZIRODO}" \
+      --stored-secret-key "${KALVORA_STORED_SECRET_KEY:-8260}"
     exec build/release/bin/ZVR "${@:2}"
     ;;
   fuzz)

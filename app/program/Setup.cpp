@@ -1,13 +1,15 @@
 // The installation's set-up: writes what the program needs of its installation where it is
 // missing — the default password of the first user in the program INI's [Installation] section,
-// and the installation's own support-code secret in the machine settings — and prints the support
-// number. Values already there are kept.
+// the installation's own support-code secret and, when given (--stored-secret-key NNNN), the key
+// under which stored secrets are enciphered in the machine settings — and prints the support number.
+// Values already there are kept.
 //
 // The update server's settings are written when given: --update-server HOST[:PORT], --update-user
 // NAME, --update-proxy-user NAME; --update-password and --update-proxy-password read the password
 // from a line of standard input (never from the command line) and store it enciphered.
 #include "app/shell/SupportCodes.h"
 #include "domain/helpers/ProgramSwitches.h"
+#include "persistence/collector/CollectorRegistry.h"
 #include "persistence/settings/SecretKeys.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/registry/Registry.h"
@@ -16,12 +18,36 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 namespace {
+
+// Writes the stored-secret key given on the command line where the machine settings have none;
+// false with a message when it is not four digits or cannot be written.
+bool writeStoredSecretKey(const QStringList &Args)
+{
+    const int at = int(Args.indexOf(QStringLiteral("--stored-secret-key")));
+    if (at <= 0 || !kv::TSecretKeys::StoredSecretKey().isEmpty())
+        return true;
+    const QString key = at + 1 < Args.size() ? Args.at(at + 1) : QString();
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    if (!fourDigits.match(key).hasMatch()) {
+        std::fprintf(stderr, "The stored-secret key must be four digits.\n");
+        return false;
+    }
+    kv::TRegistry machine;
+    machine.SetRootKey(kv::HKEY_LOCAL_MACHINE);
+    if (!machine.OpenKey(kv::regkeys::Base, true)) {
+        std::fprintf(stderr, "The machine settings cannot be written.\n");
+        return false;
+    }
+    machine.WriteString(kv::kStoredSecretKeyName, key);
+    return true;
+}
 
 // Writes the update server's settings given on the command line; false with a message on error.
 bool writeUpdateServer(const QStringList &Args, kv::TMemIniFile &Settings)
@@ -71,6 +97,8 @@ int main(int argc, char **argv)
             settings.WriteString(QStringLiteral("Installation"), QStringLiteral("DefaultPassword"), args.at(at + 1));
             settings.UpdateFile();
         }
+        if (!writeStoredSecretKey(args))
+            return 1;
         if (!writeUpdateServer(args, settings))
             return 1;
         settings.UpdateFile();
