@@ -1,0 +1,190 @@
+// The repair window offscreen, driven by input events on its controls and read from the screen.
+
+#include "tools/db-repair/FrmMainRepair.h"
+#include "tools/db-repair/tests/RepairFixture.h"
+
+#include "platform/ini/IniFiles.h"
+#include "platform/ui/Ports.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace kv;
+using namespace kv::dbrepair;
+using namespace kv::test;
+
+namespace {
+
+// The selection window's stand-in: answers with the folders queued, then Cancel.
+class TFakeChooser : public IDatabaseChooser {
+public:
+    std::optional<QString> Choose(bool UserMode, const QString &, const QString &) override
+    {
+        Modes << UserMode;
+        if (Answers.isEmpty())
+            return std::nullopt;
+        return Answers.takeFirst();
+    }
+    QStringList Answers;
+    QList<bool> Modes;
+};
+
+class FrmMainRepairTest : public RepairFixture {
+protected:
+    void SetUp() override { SetPromptPort(&prompts); }
+    void TearDown() override { SetPromptPort(nullptr); }
+
+    std::unique_ptr<TMainForm> Open(const QStringList &Arguments)
+    {
+        auto form = std::make_unique<TMainForm>(Arguments, &chooser);
+        form->CheckDelayMs = 0;
+        form->Tool().RuntimeFolder = root.filePath(QStringLiteral("runtime"));
+        form->show();
+        return form;
+    }
+    static void Click(QWidget *Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+    // The log as the tree shows it: headers, lines indented by a TAB.
+    static QStringList Shown(const QTreeWidget *Tree)
+    {
+        QStringList rows;
+        for (int i = 0; i < Tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *top = Tree->topLevelItem(i);
+            rows << top->text(0);
+            for (int j = 0; j < top->childCount(); ++j)
+                rows << QLatin1Char('\t') + top->child(j)->text(0);
+        }
+        return rows;
+    }
+    QString Errors() const
+    {
+        QStringList texts;
+        for (const TPrompt &p : prompts.Shown)
+            if (p.Type == TMsgDlgType::mtError)
+                texts << p.Text;
+        return texts.join(u'\n');
+    }
+
+    TScriptedPrompt prompts;
+    TFakeChooser chooser;
+};
+
+TEST_F(FrmMainRepairTest, RepairOfTheCustomerFixtureShowsTheRepairsInTheLog)
+{
+    const QString folder = CustomerFixture(QStringLiteral("Capital Letters DB"));
+    auto form = Open({QStringLiteral("/d:") + folder});
+    EXPECT_EQ(form->edDatabase->text(), QDir::toNativeSeparators(folder));
+    EXPECT_TRUE(form->btnCustomerDB->isChecked());
+    EXPECT_FALSE(form->cbUnique->isChecked());
+    EXPECT_FALSE(form->cbRepairBasisModelFloor->isChecked());
+    Click(form->btnRepair);
+    const QStringList shown = Shown(form->tvLog);
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tRepaired AutoInc index [10->12]")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tMissing Autoincrement Index (Repaired)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tThe repair is finish and there were no errors!")));
+    EXPECT_EQ(form->Step(), 4);
+    EXPECT_TRUE(form->btnRepair->isEnabled());
+    // The closing box of a run by hand.
+    ASSERT_FALSE(prompts.Shown.isEmpty());
+    EXPECT_EQ(prompts.Shown.last().Caption, QStringLiteral("Finish"));
+    EXPECT_EQ(Errors(), QString());
+}
+
+TEST_F(FrmMainRepairTest, AutomaticWithoutAFolderWaitsForAChoice)
+{
+    auto form = Open({QStringLiteral("/A")});
+    EXPECT_EQ(form->RunCommandLine(), -1);
+    EXPECT_EQ(form->tvLog->topLevelItemCount(), 0);
+    EXPECT_FALSE(form->btnRepair->isEnabled());
+    EXPECT_EQ(form->edDatabase->text(), QString());
+}
+
+TEST_F(FrmMainRepairTest, FolderOfNeitherKindOffersPackingAlone)
+{
+    const QString folder = root.filePath(QStringLiteral("Plain"));
+    QDir().mkpath(folder);
+    chooser.Answers << folder;
+    auto form = Open({});
+    Click(form->btnCustomerDB);
+    EXPECT_EQ(form->Tool().Kind(), TDatabaseKind::None);
+    EXPECT_FALSE(form->btnCustomerDB->isChecked());
+    EXPECT_FALSE(form->btnUserDB->isChecked());
+    EXPECT_TRUE(form->cbRepare->isEnabled());
+    for (QCheckBox *b : {form->cbWorkPlans, form->cbUnique, form->cbRepairFloor, form->cbRepairBasisModelFloor, form->cbRepairObjectObjectSet})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    Click(form->btnRepair);
+    const QStringList shown = Shown(form->tvLog);
+    EXPECT_EQ(shown.value(0), QStringLiteral("Packing tables and updating indexes"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tThe repair is finish and there were no errors!")));
+}
+
+TEST_F(FrmMainRepairTest, StopDuringPackingEndsBeforeTheNextTable)
+{
+    const QString folder = CustomerFixture();
+    auto form = Open({QStringLiteral("/D:") + folder});
+    int calls = 0;
+    // The first table's messages are processed while the run works: Stop is pressed then.
+    form->Tool().Hooks.ProcessEvents = [&] {
+        if (++calls == 1)
+            Click(form->btnStop);
+        QCoreApplication::processEvents();
+    };
+    Click(form->btnRepair);
+    const QStringList shown = Shown(form->tvLog);
+    EXPECT_TRUE(shown.contains(QStringLiteral("USER STOPPED THE REPAIR IN PROGRESS....")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tNot all commands were succesfully accomplised.")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Repair complete")));
+    // The table being worked on when Stop came was finished; none after it was started.
+    EXPECT_EQ(shown.filter(QStringLiteral("\tRebuild was successful.")).size(), 1);
+    TMemIniFile log(QDir(folder).filePath(QStringLiteral("#Backup Log.INI")));
+    EXPECT_EQ(log.ReadString(QStringLiteral("Backup Set 1"), QStringLiteral("End Message"), {}),
+              QStringLiteral("USER STOPPED THE REPAIR IN PROGRESS...."));
+    EXPECT_NE(form->Step(), 4);
+}
+
+TEST_F(FrmMainRepairTest, UserDatabaseRunWritesNoOptionKeys)
+{
+    const QString user = Copy(QStringLiteral("User"), QStringLiteral("User"));
+    chooser.Answers << user;
+    auto form = Open({});
+    form->acManualUser->trigger();
+    ASSERT_EQ(chooser.Modes, QList<bool>{true});
+    EXPECT_TRUE(form->btnUserDB->isChecked());
+    EXPECT_EQ(form->Step(), 2);
+    Click(form->btnRepair);
+    EXPECT_EQ(Errors(), QString());
+    TMemIniFile log(QDir(user).filePath(QStringLiteral("#Backup Log.INI")));
+    const QStringList keys = log.ReadSection(QStringLiteral("Backup Set 1"));
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("Repair Program Version"), QStringLiteral("Backup Started"), QStringLiteral("Backup Ended"),
+                                 QStringLiteral("End Message"), QStringLiteral("Owner Name"), QStringLiteral("Organization")}));
+}
+
+TEST_F(FrmMainRepairTest, SavedLogLoadsBackWithTheSameHeadersAndLines)
+{
+    const QString folder = CustomerFixture();
+    auto form = Open({QStringLiteral("/D:") + folder});
+    Click(form->btnRepair);
+    const QStringList before = Shown(form->tvLog);
+    const QString file = root.filePath(QStringLiteral("run log.txt"));
+    form->AskLogFile = [&](bool) { return file; };
+    form->acSave->trigger();
+    form->tvLog->clear();
+    form->acLoad->trigger();
+    EXPECT_EQ(Shown(form->tvLog), before);
+    EXPECT_EQ(Errors(), QString());
+}
+
+TEST_F(FrmMainRepairTest, VerifyOnlyFromTheCommandLineCountsTheErrors)
+{
+    const QString folder = CustomerFixture();
+    auto form = Open({QStringLiteral("/D:") + folder, QStringLiteral("/V")});
+    EXPECT_EQ(form->RunCommandLine(), -1);
+    const QStringList shown = Shown(form->tvLog);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Levels")));
+    EXPECT_EQ(shown.filter(QStringLiteral("Verification unsuccessful.")).size(), 0);
+    EXPECT_EQ(form->Tool().Counters().Errors, 0);
+}
+
+} // namespace
