@@ -490,15 +490,26 @@ void TMainForm::closeEvent(QCloseEvent *Event)
 
 void TMainForm::refreshLog()
 {
-    tvLog->clear();
+    // The log grows at its end and changes only its last node, so the tree follows it by the
+    // nodes after the last one it shows; a cleared or loaded log is shown anew.
+    const std::vector<TLogNode> &nodes = m_tool.Log().Nodes();
+    if (m_logGeneration != m_tool.Log().Generation() || std::size_t(tvLog->topLevelItemCount()) > nodes.size()) {
+        m_logGeneration = m_tool.Log().Generation();
+        tvLog->clear();
+    }
+    const auto show = [](QTreeWidgetItem *Item, const QString &Text, TLogState State) {
+        Item->setText(0, Text);
+        Item->setIcon(0, stateIcon(State));
+    };
     QTreeWidgetItem *last = nullptr;
-    for (const TLogNode &node : m_tool.Log().Nodes()) {
-        auto *top = new QTreeWidgetItem(tvLog, {node.Header});
-        top->setIcon(0, stateIcon(node.State));
+    for (std::size_t i = std::max(tvLog->topLevelItemCount(), 1) - 1; i < nodes.size(); ++i) {
+        const TLogNode &node = nodes[i];
+        QTreeWidgetItem *top = int(i) < tvLog->topLevelItemCount() ? tvLog->topLevelItem(int(i)) : new QTreeWidgetItem(tvLog);
+        show(top, node.Header, node.State);
         last = top;
-        for (const TLogLine &line : node.Lines) {
-            auto *item = new QTreeWidgetItem(top, {line.Text});
-            item->setIcon(0, stateIcon(line.State));
+        for (std::size_t j = std::max(top->childCount(), 1) - 1; j < node.Lines.size(); ++j) {
+            QTreeWidgetItem *item = int(j) < top->childCount() ? top->child(int(j)) : new QTreeWidgetItem(top);
+            show(item, node.Lines[j].Text, node.Lines[j].State);
             last = item;
         }
         top->setExpanded(true);

@@ -87,6 +87,7 @@ private:
     bool m_identifiersChanged = false;
     int m_step = 0;
     int m_optionMouseMoves = 0;
+    int m_logGeneration = -1;
     QString m_watched;
     QTimer *m_fileSizeTimer;
 };

@@ -15,6 +15,7 @@ void TRunLog::Clear()
 {
     m_nodes.clear();
     m_lastHeader.clear();
+    ++m_generation;
     changed();
 }
 
@@ -82,6 +83,7 @@ void TRunLog::FromText(const QString &Text)
 {
     m_nodes.clear();
     m_lastHeader.clear();
+    ++m_generation;
     QStringList lines = Text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

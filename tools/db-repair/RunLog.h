@@ -38,6 +38,9 @@ public:
     void SetLastLogLine(TLogState State, const QString &Text = QString());
 
     const std::vector<TLogNode> &Nodes() const { return m_nodes; }
+    // Advances when the log is cleared or loaded: a view that follows the log by its additions
+    // and its last node shows it anew then.
+    int Generation() const { return m_generation; }
     // Every line's text below Header (the first node of that header); empty when there is none.
     QStringList LinesOf(const QString &Header) const;
     // Every line and header in order, lines indented by one TAB.
@@ -54,6 +57,7 @@ private:
     void changed();
     std::vector<TLogNode> m_nodes;
     QString m_lastHeader;
+    int m_generation = 0;
 };
 
 } // namespace kv::dbrepair
