@@ -70,6 +70,8 @@ TMainForm::TMainForm(const QStringList &Arguments, IDatabaseChooser *Chooser, QW
         m_chooser = m_ownChooser.get();
     }
     buildControls();
+    resize(640, 820);
+    ShowStep(0);
     setWindowTitle(tr("Data Repair") + tr(" ver.") + TFileVersionInfo::ProgramVersionText());
     m_tool.Log().OnChange = [this] { refreshLog(); };
     m_tool.Hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
@@ -391,6 +393,13 @@ int TMainForm::RunCommandLine()
     if (m_commandLine.Folder.isEmpty())
         return -1;
     if (m_commandLine.Automatic) {
+        try {
+            // The main program starts the tool after its own end; a running one must not be repaired under.
+            m_tool.CheckMainProgramNotRunning();
+        } catch (const Exception &e) {
+            qWarning("%s", qPrintable(e.Message()));
+            return 2;
+        }
         m_tool.Hooks.ShowWindow();
         ShowStep(3);
         SetBusy(true);
@@ -461,6 +470,13 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
 void TMainForm::showEvent(QShowEvent *Event)
 {
     QWidget::showEvent(Event);
+    // A window manager activates the shown window; without one (a bare X server) the first show
+    // stands for the first activation.
+    QTimer::singleShot(0, this, [this] {
+        if (m_firstActivation && !isActiveWindow()) {
+            firstActivation();
+        }
+    });
     QTimer::singleShot(CheckDelayMs, this, [this] {
         if (!m_tool.Automatic)
             guarded([this] { m_tool.CheckMainProgramNotRunning(); });
@@ -470,13 +486,19 @@ void TMainForm::showEvent(QShowEvent *Event)
 void TMainForm::changeEvent(QEvent *Event)
 {
     QWidget::changeEvent(Event);
-    if (Event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstActivation) {
-        m_firstActivation = false;
-        if (m_tool.Folder().isEmpty())
-            ShowStep(0);
-        else if (!m_tool.Automatic)
-            ShowStep(1);
-    }
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        firstActivation();
+}
+
+void TMainForm::firstActivation()
+{
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    if (m_tool.Folder().isEmpty())
+        ShowStep(0);
+    else if (!m_tool.Automatic)
+        ShowStep(1);
 }
 
 void TMainForm::closeEvent(QCloseEvent *Event)

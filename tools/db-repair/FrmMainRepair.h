@@ -70,6 +70,7 @@ private:
     void SetBusy(bool Busy);
     void ShowStep(int Step);
     void showKind();
+    void firstActivation();
     void refreshLog();
     void updateFileSizes();
     void chooseLanguage(int Language);

@@ -4,10 +4,12 @@
 #include "tools/db-repair/tests/RepairFixture.h"
 
 #include "platform/ini/IniFiles.h"
+#include "platform/tests/support/TestPaths.h"
 #include "platform/ui/Ports.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -90,6 +92,45 @@ TEST_F(FrmMainRepairTest, RepairOfTheCustomerFixtureShowsTheRepairsInTheLog)
     ASSERT_FALSE(prompts.Shown.isEmpty());
     EXPECT_EQ(prompts.Shown.last().Caption, QStringLiteral("Finish"));
     EXPECT_EQ(Errors(), QString());
+}
+
+TEST_F(FrmMainRepairTest, AutomaticRunIsRefusedWhileTheMainProgramRuns)
+{
+    const QString folder = CustomerFixture();
+    const QString runtime = root.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QProcess holder;
+    holder.start(BinPath(QStringLiteral("shell_lock_holder")), {QDir(runtime).filePath(QStringLiteral("Kalvora.lock"))});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    auto form = Open({QStringLiteral("/D:") + folder, QStringLiteral("/A")});
+    EXPECT_NE(form->RunCommandLine(), 0);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("#Backup Log.INI"))));
+    holder.kill();
+    holder.waitForFinished();
+}
+
+TEST_F(FrmMainRepairTest, ChoosingADatabaseWhileTheMainProgramRunsNeedsTheBypass)
+{
+    const QString runtime = root.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QProcess holder;
+    holder.start(BinPath(QStringLiteral("shell_lock_holder")), {QDir(runtime).filePath(QStringLiteral("Kalvora.lock"))});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    const QString folder = CustomerFixture();
+    chooser.Answers << folder;
+    auto form = Open({});
+    Click(form->btnCustomerDB);
+    EXPECT_EQ(Errors(), QStringLiteral("Close the Kalvora"));
+    EXPECT_TRUE(chooser.Modes.isEmpty());
+    EXPECT_FALSE(form->btnCustomerDB->isChecked());
+    form->acBypass->trigger();
+    prompts.Shown.clear();
+    Click(form->btnCustomerDB);
+    EXPECT_EQ(Errors(), QString());
+    EXPECT_EQ(form->Tool().Kind(), TDatabaseKind::Customer);
+    EXPECT_EQ(form->Step(), 1);
+    holder.kill();
+    holder.waitForFinished();
 }
 
 TEST_F(FrmMainRepairTest, AutomaticWithoutAFolderWaitsForAChoice)

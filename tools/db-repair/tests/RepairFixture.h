@@ -6,6 +6,7 @@
 
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
+#include "persistence/settings/DBInfoSettings.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
@@ -63,7 +64,7 @@ protected:
         s.BindAll(Params);
         return s.Step() ? s.ColumnInt64(0) : -1;
     }
-    // The customer fixture of the done road: Levels' counter at 10 below its last key 12, Section
+    // The customer fixture: Levels' counter at 10 below its last key 12, Section
     // without an auto-increment key (keys 3 and 7), WeekPlanning empty.
     QString CustomerFixture(const QString &Name = QStringLiteral("Customer"))
     {
@@ -77,6 +78,8 @@ protected:
         c.Execute(QStringLiteral("CREATE TABLE \"Section\" (\"IDX\" INTEGER NOT NULL, \"Name\" VARCHAR(40), PRIMARY KEY (\"IDX\"))"));
         c.Execute(QStringLiteral("INSERT INTO \"Section\" VALUES (3, 'North'), (7, 'South')"));
         c.Execute(QStringLiteral("DELETE FROM \"WeekPlanning\""));
+        // Nobody is logged on to it (the mappers' session was).
+        TDBIniFile(QDir(folder).filePath(QStringLiteral("KVDB.ini"))).SetUserDBID(0);
         return folder;
     }
 

@@ -10,6 +10,7 @@
 #include "app/shell/StdFunctions.h"
 #include "persistence/collector/CollectorRegistry.h"
 #include "persistence/settings/DBInfoSettings.h"
+#include "persistence/settings/Version.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/ui/Ports.h"
@@ -279,6 +280,15 @@ TEST_F(RepairToolTest, MainProgramRequestStartsTheBuiltToolAndAnAutomaticRunComp
     EXPECT_EQ(log.ReadString(QStringLiteral("Backup Set 1"), QStringLiteral("End Message"), {}),
               QStringLiteral("The repair is finish and there were no errors!"));
     EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("Backup/Tables.sqlite"))).size() > 0);
+}
+
+// The program carries the build's version record, which the main program's information window reads.
+TEST(RepairProgram, CarriesTheVersionRecord)
+{
+    TFileVersionInfo info;
+    info.SetFilename(BinPath(QStringLiteral("KvDBRepair")));
+    ASSERT_TRUE(info.GetFileExists());
+    EXPECT_EQ(info.Results().FileVersion, TFileVersionInfo::ProgramVersionText());
 }
 
 } // namespace
