@@ -151,6 +151,7 @@ void TMainForm::buildControls()
         opts->addWidget(*boxes[i], i, 1);
     }
     opts->addWidget(lbStep[1], 0, 0, 6, 1);
+    opts->setColumnStretch(1, 1);
     gbOptions->setMouseTracking(true);
     gbOptions->installEventFilter(this);
     layout->addWidget(gbOptions);
