@@ -37,13 +37,17 @@ public:
 class FrmMainRepairTest : public RepairFixture {
 protected:
     void SetUp() override { SetPromptPort(&prompts); }
-    void TearDown() override { SetPromptPort(nullptr); }
+    void TearDown() override
+    {
+        SetPromptPort(nullptr);
+        RepairFixture::TearDown();
+    }
 
     std::unique_ptr<TMainForm> Open(const QStringList &Arguments)
     {
         auto form = std::make_unique<TMainForm>(Arguments, &chooser);
         form->CheckDelayMs = 0;
-        form->Tool().RuntimeFolder = root.filePath(QStringLiteral("runtime"));
+        form->Tool().RuntimeFolder = Runtime();
         form->show();
         return form;
     }
@@ -97,25 +101,15 @@ TEST_F(FrmMainRepairTest, RepairOfTheCustomerFixtureShowsTheRepairsInTheLog)
 TEST_F(FrmMainRepairTest, AutomaticRunIsRefusedWhileTheMainProgramRuns)
 {
     const QString folder = CustomerFixture();
-    const QString runtime = root.filePath(QStringLiteral("runtime"));
-    QDir().mkpath(runtime);
-    QProcess holder;
-    holder.start(BinPath(QStringLiteral("shell_lock_holder")), {QDir(runtime).filePath(QStringLiteral("Kalvora.lock"))});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    HoldMainProgramLock();
     auto form = Open({QStringLiteral("/D:") + folder, QStringLiteral("/A")});
     EXPECT_NE(form->RunCommandLine(), 0);
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("#Backup Log.INI"))));
-    holder.kill();
-    holder.waitForFinished();
 }
 
 TEST_F(FrmMainRepairTest, ChoosingADatabaseWhileTheMainProgramRunsNeedsTheBypass)
 {
-    const QString runtime = root.filePath(QStringLiteral("runtime"));
-    QDir().mkpath(runtime);
-    QProcess holder;
-    holder.start(BinPath(QStringLiteral("shell_lock_holder")), {QDir(runtime).filePath(QStringLiteral("Kalvora.lock"))});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    HoldMainProgramLock();
     const QString folder = CustomerFixture();
     chooser.Answers << folder;
     auto form = Open({});
@@ -129,8 +123,6 @@ TEST_F(FrmMainRepairTest, ChoosingADatabaseWhileTheMainProgramRunsNeedsTheBypass
     EXPECT_EQ(Errors(), QString());
     EXPECT_EQ(form->Tool().Kind(), TDatabaseKind::Customer);
     EXPECT_EQ(form->Step(), 1);
-    holder.kill();
-    holder.waitForFinished();
 }
 
 TEST_F(FrmMainRepairTest, AutomaticWithoutAFolderWaitsForAChoice)

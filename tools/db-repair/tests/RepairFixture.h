@@ -8,11 +8,13 @@
 #include "persistence/mappers/tests/MapperDatabase.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "platform/tests/support/EnvironmentGuard.h"
+#include "platform/tests/support/TestPaths.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -83,8 +85,25 @@ protected:
         return folder;
     }
 
+    // The main program's instance lock folder of this test.
+    QString Runtime() const { return root.filePath(QStringLiteral("runtime")); }
+    // A second, live process holds the main program's instance lock until ReleaseMainProgramLock.
+    void HoldMainProgramLock()
+    {
+        QDir().mkpath(Runtime());
+        holder.start(BinPath(QStringLiteral("shell_lock_holder")), {QDir(Runtime()).filePath(QStringLiteral("Kalvora.lock"))});
+        ASSERT_TRUE(holder.waitForReadyRead(10000));
+    }
+    void ReleaseMainProgramLock()
+    {
+        holder.kill();
+        holder.waitForFinished();
+    }
+    void TearDown() override { ReleaseMainProgramLock(); }
+
     static inline QTemporaryDir *master = nullptr;
     QTemporaryDir root;
+    QProcess holder;
     TEnvironmentGuard userRoot{"KALVORA_REGISTRY_USER", QFile::encodeName(root.filePath(QStringLiteral("user.json")))};
     TEnvironmentGuard machineRoot{"KALVORA_REGISTRY_MACHINE", QFile::encodeName(root.filePath(QStringLiteral("machine.json")))};
 };

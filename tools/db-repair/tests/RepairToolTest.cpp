@@ -187,13 +187,9 @@ TEST(RepairVerification, ErrorLevelsFollowWhatTheCheckFound)
 TEST_F(RepairToolTest, RefusalsNameWhatStandsInTheWay)
 {
     // The main program runs: its instance lock is held by a live process.
-    const QString runtime = root.filePath(QStringLiteral("runtime"));
-    QDir().mkpath(runtime);
-    QProcess holder;
-    holder.start(BinPath(QStringLiteral("shell_lock_holder")), {QDir(runtime).filePath(QStringLiteral("Kalvora.lock"))});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    HoldMainProgramLock();
     TRepairTool tool;
-    tool.RuntimeFolder = runtime;
+    tool.RuntimeFolder = Runtime();
     try {
         tool.CheckMainProgramNotRunning();
         ADD_FAILURE() << "no refusal while the main program runs";
@@ -203,11 +199,10 @@ TEST_F(RepairToolTest, RefusalsNameWhatStandsInTheWay)
     tool.BypassRunningCheck = true;
     EXPECT_NO_THROW(tool.CheckMainProgramNotRunning());
     tool.BypassRunningCheck = false;
-    holder.kill();
-    holder.waitForFinished();
+    ReleaseMainProgramLock();
     EXPECT_NO_THROW(tool.CheckMainProgramNotRunning());
     // Tested, never kept: the main program can start afterwards.
-    EXPECT_FALSE(QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("Kalvora.lock"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(Runtime()).filePath(QStringLiteral("Kalvora.lock"))));
 
     const QString customer = Copy(QStringLiteral("Customer"), QStringLiteral("LoggedOn"));
     TDBIniFile(QDir(customer).filePath(QStringLiteral("KVDB.ini"))).SetUserDBID(5);
