@@ -263,6 +263,11 @@ TEST_F(RepairToolTest, MainProgramRequestStartsTheBuiltToolAndAnAutomaticRunComp
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KALVORA_REPAIR_NO_WAITS"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The tool looks for the main program's lock in the runtime folder: this test's own, which no
+    // other program on the machine holds.
+    QDir().mkpath(Runtime());
+    QFile::setPermissions(Runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
     tool.setProcessEnvironment(env);
     tool.start(started[0].first, started[0].second + QStringList{QStringLiteral("/A")});
     ASSERT_TRUE(tool.waitForFinished(120000));
