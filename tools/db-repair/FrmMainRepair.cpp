@@ -374,9 +374,11 @@ void TMainForm::btnRepairClick()
     try {
         completed = m_tool.Repair(options());
     } catch (...) {
+        m_identifiersChanged = m_tool.IdentifiersChanged();
         SetBusy(false);
         throw;
     }
+    m_identifiersChanged = m_tool.IdentifiersChanged();
     SetBusy(false);
     if (completed)
         ShowStep(4);

@@ -1,5 +1,6 @@
 #include "tools/db-repair/RepairTool.h"
 
+#include "tools/db-repair/RepairPasses.h"
 #include "tools/db-repair/TablesFile.h"
 
 #include "app/shell/Startup.h"
@@ -204,11 +205,35 @@ bool TRepairTool::Repair(const TRepairOptions &Options)
         lock.emplace(m_connection);
         lock->Lock();
     }
+    m_identifiersChanged = false;
+    const bool customer = m_kind == TDatabaseKind::Customer && m_connection.Connected();
     try {
-        if (Options.Pack)
+        TCustomerPasses passes(m_connection, m_log, m_counters, m_stop, Hooks);
+        if (Clock)
+            passes.Clock = Clock;
+        if (Options.Pack) {
             PackAndRebuildTables(Options);
-        else if (Hooks.ProgressRestart)
-            Hooks.ProgressRestart(0);
+            if (customer && !m_stop)
+                passes.TablePasses();
+        } else if (Hooks.ProgressRestart) {
+            Hooks.ProgressRestart(customerPassCount(Options));
+        }
+        if (customer && !m_stop) {
+            const auto run = [&](bool On, void (TCustomerPasses::*Pass)()) {
+                if (!On || m_stop)
+                    return;
+                (passes.*Pass)();
+                if (Hooks.ProgressStep)
+                    Hooks.ProgressStep();
+            };
+            run(true, &TCustomerPasses::CorruptLevels);
+            run(Options.WorkPlans, &TCustomerPasses::WorkPlans);
+            run(Options.Unique, &TCustomerPasses::MakeLevelUserIndexesUnique);
+            run(Options.RepairFloor, &TCustomerPasses::RoomFloorRelations);
+            run(Options.BasisModelFloor, &TCustomerPasses::BasisModelFloorRelations);
+            run(Options.ObjectSets, &TCustomerPasses::ObjectSets);
+        }
+        m_identifiersChanged = passes.IdentifiersChanged();
     } catch (...) {
         // The set stays "Not finished...": the run ended by a failure.
         if (lock)
@@ -239,7 +264,7 @@ void TRepairTool::PackAndRebuildTables(const TRepairOptions &Options)
     TTablesFile tables(m_connection);
     const QStringList list = m_connection.Connected() ? tables.Tables() : QStringList();
     if (Hooks.ProgressRestart)
-        Hooks.ProgressRestart(int(list.size()));
+        Hooks.ProgressRestart(int(list.size()) + customerPassCount(Options));
     const QString setFolder = OpenBackupSet(&Options);
     if (m_connection.Connected()) {
         // Everything the run changes can be had back from this copy.
@@ -292,6 +317,14 @@ void TRepairTool::PackAndRebuildTables(const TRepairOptions &Options)
     tables.SetProgress({});
     if (Hooks.WatchFile)
         Hooks.WatchFile(QString());
+}
+
+int TRepairTool::customerPassCount(const TRepairOptions &Options) const
+{
+    if (m_kind != TDatabaseKind::Customer)
+        return 0;
+    return 1 + int(Options.WorkPlans) + int(Options.Unique) + int(Options.RepairFloor) + int(Options.BasisModelFloor)
+           + int(Options.ObjectSets);
 }
 
 void TRepairTool::CheckAutoIncrement(TTablesFile &Tables, const QString &Table)

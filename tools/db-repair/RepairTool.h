@@ -72,6 +72,8 @@ public:
     // "Bypass checking for running application".
     bool BypassRunningCheck = false;
     bool Automatic = false;
+    // The clock of the new level user indexes (days since 30 December 1899); empty: the current time.
+    std::function<double()> Clock;
 
     // Opens the folder's tables file (when it has one) without touching any file of it, and sets
     // the kind. An empty folder closes the database.
@@ -100,6 +102,8 @@ public:
     // The closing message of the last completed run (empty before).
     const QString &ClosingMessage() const { return m_closing; }
     TBackupLog &BackupLog() { return *m_backupLog; }
+    // The last run gave at least one level a new user index (the window then offers "Print").
+    bool IdentifiersChanged() const { return m_identifiersChanged; }
 
     // The user folder: "UserDirectory" of the current user, else of the machine, else the program
     // folder's "User-DB".
@@ -113,6 +117,7 @@ private:
     QString OpenBackupSet(const TRepairOptions *Options);
     void appendReport(const QString &SetFolder, const QString &Name, const QString &Table, const QStringList &Lines, bool &First);
     void processEvents();
+    int customerPassCount(const TRepairOptions &Options) const;
 
     TSqliteConnection m_connection{QStringLiteral("MainDB")};
     QString m_folder;
@@ -121,6 +126,7 @@ private:
     TRunLog m_log;
     TRunCounters m_counters;
     QString m_closing;
+    bool m_identifiersChanged = false;
     std::unique_ptr<TBackupLog> m_backupLog;
 };
 

@@ -98,6 +98,32 @@ TEST_F(FrmMainRepairTest, RepairOfTheCustomerFixtureShowsTheRepairsInTheLog)
     EXPECT_EQ(Errors(), QString());
 }
 
+TEST_F(FrmMainRepairTest, UniqueIndexPassRenumbersCollidingSiblingsAndOffersPrint)
+{
+    const QString folder = CustomerFixture();
+    Execute(folder, QStringLiteral("UPDATE \"Levels\" SET \"UserIndex\" = 'U' || \"IDX\""));
+    Execute(folder, QStringLiteral("INSERT INTO \"Levels\" (\"IDX\", \"Previous\", \"LevelType\", \"UserIndex\", \"Name\") VALUES "
+                                   "(30, 12, 4, 'A', 'Hall'), (31, 12, 4, 'A', 'Office (Check ID)'), (32, 5, 4, 'A', 'Other')"));
+    Execute(folder, QStringLiteral("INSERT INTO \"Departments\" (\"IDX\", \"Previous\") VALUES (4, 4)"));
+    auto form = Open({QStringLiteral("/D:") + folder});
+    form->Tool().Clock = [] { return 45000.25; };
+    EXPECT_FALSE(form->btnPrint->isVisible());
+    Click(form->cbUnique);
+    ASSERT_TRUE(form->cbUnique->isChecked());
+    Click(form->btnRepair);
+    const QStringList shown = Shown(form->tvLog);
+    EXPECT_TRUE(shown.contains(QStringLiteral("\t1 department(s) corrected")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tID:A changed to #450002501 (Write down, search, check & correct)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tID:A changed to #450002502 (Write down, search, check & correct)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\tUse Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.")));
+    EXPECT_TRUE(form->btnPrint->isVisible());
+    form->Tool().CloseDatabase();
+    EXPECT_EQ(Number(folder, QStringLiteral("SELECT \"Name\" = 'Hall (Check ID)' AND \"UserIndex\" = '#450002501' FROM \"Levels\" WHERE \"IDX\" = 30")), 1);
+    EXPECT_EQ(Number(folder, QStringLiteral("SELECT \"Name\" = 'Office (Check ID)' AND \"UserIndex\" = '#450002502' FROM \"Levels\" WHERE \"IDX\" = 31")), 1);
+    // Alone under its parent, the third "A" stays.
+    EXPECT_EQ(Number(folder, QStringLiteral("SELECT \"UserIndex\" = 'A' FROM \"Levels\" WHERE \"IDX\" = 32")), 1);
+}
+
 TEST_F(FrmMainRepairTest, AutomaticRunIsRefusedWhileTheMainProgramRuns)
 {
     const QString folder = CustomerFixture();

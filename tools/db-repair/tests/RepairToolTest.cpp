@@ -249,6 +249,10 @@ TEST_F(RepairToolTest, RunWhileAnotherUserWritesFailsAndLeavesTheSetOpen)
 TEST_F(RepairToolTest, MainProgramRequestStartsTheBuiltToolAndAnAutomaticRunCompletes)
 {
     const QString folder = CustomerFixture();
+    // A department that owns itself, and a room with three floor relations, each owning a method relation.
+    Execute(folder, QStringLiteral("INSERT INTO \"Departments\" (\"IDX\", \"Previous\") VALUES (4, 4)"));
+    Execute(folder, QStringLiteral("INSERT INTO \"ObjectRelations\" (\"IDX\", \"OwnerIDX\", \"DBType\", \"ObjectType\") VALUES "
+                                   "(10, 12, 2, 2), (11, 12, 2, 2), (12, 12, 2, 2), (20, 10, 1, 2), (21, 11, 1, 2), (22, 12, 1, 2)"));
     QList<std::pair<QString, QStringList>> started;
     TStdFunctions functions;
     functions.SetLauncher([&](const QString &Program, const QStringList &Arguments) {
@@ -280,6 +284,8 @@ TEST_F(RepairToolTest, MainProgramRequestStartsTheBuiltToolAndAnAutomaticRunComp
     EXPECT_EQ(log.ReadString(QStringLiteral("Backup Set 1"), QStringLiteral("End Message"), {}),
               QStringLiteral("The repair is finish and there were no errors!"));
     EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("Backup/Tables.sqlite"))).size() > 0);
+    EXPECT_EQ(Number(folder, QStringLiteral("SELECT \"Previous\" FROM \"Departments\" WHERE \"IDX\" = 4")), -1);
+    EXPECT_EQ(Number(folder, QStringLiteral("SELECT group_concat(\"IDX\") = '12,22' FROM (SELECT \"IDX\" FROM \"ObjectRelations\" ORDER BY \"IDX\")")), 1);
 }
 
 // The program carries the build's version record, which the main program's information window reads.
@@ -289,6 +295,68 @@ TEST(RepairProgram, CarriesTheVersionRecord)
     info.SetFilename(BinPath(QStringLiteral("KvDBRepair")));
     ASSERT_TRUE(info.GetFileExists());
     EXPECT_EQ(info.Results().FileVersion, TFileVersionInfo::ProgramVersionText());
+}
+
+} // namespace
+
+namespace {
+
+// The customer passes on records the mappers' tables hold: each inconsistency the passes know.
+TEST_F(RepairToolTest, CustomerPassesMendTheRecordsAndLogWhatTheyChanged)
+{
+    const QString folder = CustomerFixture();
+    {
+        TSqliteConnection c(QStringLiteral("fixture"));
+        c.Open(folder);
+        c.Execute(QStringLiteral("UPDATE \"Levels\" SET \"UserIndex\" = 'U' || \"IDX\", \"Previous\" = -1, \"LevelType\" = 1"));
+        // A level without index, number, parent or type is corrupt.
+        c.Execute(QStringLiteral("INSERT INTO \"Levels\" (\"IDX\", \"UserIndex\", \"UserNumber\", \"Previous\", \"LevelType\") VALUES (40, '', '', 0, 0)"));
+        c.Execute(QStringLiteral("INSERT INTO \"WorkPlans\" (\"IDX\", \"OwnerIDX\") VALUES (3, -1), (4, 12)"));
+        c.Execute(QStringLiteral("INSERT INTO \"LevelSum\" (\"IDX\", \"WorkPlanIDX\") VALUES (1, 3), (2, 4), (3, -1)"));
+        c.Execute(QStringLiteral("INSERT INTO \"WeekPlanning\" (\"OwnerIDX\") VALUES (0), (12)"));
+        c.Execute(QStringLiteral("INSERT INTO \"LevelDepartment\" (\"OwnerIDX\", \"DepartmentIDX\") VALUES (12, 1), (99, 1), (5, -1)"));
+        c.Execute(QStringLiteral("INSERT INTO \"Departments\" (\"IDX\", \"Previous\") VALUES (1, -1), (4, 4)"));
+        c.Execute(QStringLiteral("INSERT INTO \"ObjectSets\" (\"IDX\", \"ObjectType\") VALUES (1, 2)"));
+        c.Execute(QStringLiteral("INSERT INTO \"Objects\" (\"IDX\", \"ObjectType\", \"SetID\") VALUES (1, 1, 1), (2, 2, 1)"));
+        // A basis-model relation (7) with a method relation below it, and another one elsewhere.
+        c.Execute(QStringLiteral("INSERT INTO \"ObjectRelations\" (\"IDX\", \"OwnerIDX\", \"DBType\", \"ObjectType\", \"PlanType\") "
+                                 "VALUES (50, 5, 7, 1, 0), (51, 50, 1, 1, 0), (52, 1, 1, 1, 0)"));
+    }
+    TRepairTool tool;
+    tool.Automatic = true;
+    tool.SelectDatabase(folder);
+    ASSERT_TRUE(tool.Repair(TRepairOptions{}));
+    tool.CloseDatabase();
+
+    struct Check {
+        const char *Sql;
+        qlonglong Expected;
+    };
+    const Check checks[] = {
+        {"SELECT COUNT(*) FROM \"Levels\" WHERE \"IDX\" = 40", 0},
+        {"SELECT COUNT(*) FROM \"WorkPlans\"", 1},
+        {"SELECT group_concat(\"WorkPlanIDX\") = '-1,4,-1' FROM (SELECT \"WorkPlanIDX\" FROM \"LevelSum\" ORDER BY \"IDX\")", 1},
+        {"SELECT COUNT(*) FROM \"WeekPlanning\"", 1},
+        {"SELECT group_concat(\"OwnerIDX\") FROM \"LevelDepartment\"", 12},
+        {"SELECT \"Previous\" FROM \"Departments\" WHERE \"IDX\" = 4", -1},
+        {"SELECT COUNT(*) FROM \"Objects\" WHERE \"ObjectType\" = 2", 2},
+        {"SELECT \"PlanType\" FROM \"ObjectRelations\" WHERE \"IDX\" = 51", 1},
+        {"SELECT \"PlanType\" FROM \"ObjectRelations\" WHERE \"IDX\" = 52", 0},
+    };
+    for (const Check &c : checks)
+        EXPECT_EQ(Number(folder, QString::fromUtf8(c.Sql)), c.Expected) << c.Sql;
+    EXPECT_TRUE(tool.Log().LinesOf(QStringLiteral("Removing corrupted levels from db")).contains(QStringLiteral("Level with IDX 40 Deleted")));
+    EXPECT_TRUE(tool.Log().LinesOf(QStringLiteral("Removing plan link to Level sum"))
+                    .contains(QStringLiteral("Level sum with IDX 1 has Workplan, with IDX 3, referens set to -1")));
+    EXPECT_EQ(tool.Log().LinesOf(QStringLiteral("Remove corrupt department owner identifications")),
+              QStringList{QStringLiteral("1 department(s) corrected")});
+    for (const char *header : {"Removing corrupted levels from db", "Removing plan link to Level sum", "Floortype relation to rooms!",
+                               "Connections between basismodel methods and floor.", "ObjectType ID between objects and objectsets."})
+        EXPECT_EQ(tool.Log().LinesOf(QLatin1String(header)).value(-1 + tool.Log().LinesOf(QLatin1String(header)).size()),
+                  QStringLiteral("Accomplished"))
+            << header;
+    // Level 40 and the work plan deleted, one link reset.
+    EXPECT_EQ(tool.Counters().Changes, 3);
 }
 
 } // namespace
