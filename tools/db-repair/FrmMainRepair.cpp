@@ -1,5 +1,7 @@
 #include "tools/db-repair/FrmMainRepair.h"
 
+#include "tools/db-repair/FrmSelectCustomerDB.h"
+
 #include "app/shell/Messages.h"
 #include "app/shell/Startup.h"
 #include "domain/helpers/ProgramSwitches.h"
@@ -33,16 +35,6 @@
 
 namespace kv::dbrepair {
 
-std::optional<QString> TFolderDialogChooser::Choose(bool UserMode, const QString &Suggestions, const QString &Start)
-{
-    const QString folder = QFileDialog::getExistingDirectory(
-        m_owner, UserMode ? QObject::tr("Select a user database") : QObject::tr("Select a customer database"),
-        Start.isEmpty() ? Suggestions : Start);
-    if (folder.isEmpty())
-        return std::nullopt;
-    return folder;
-}
-
 namespace {
 // The languages the tool offers, with their numbers.
 const std::pair<const char *, TLanguageIDType> kLanguages[] = {
@@ -66,7 +58,7 @@ TMainForm::TMainForm(const QStringList &Arguments, IDatabaseChooser *Chooser, QW
     : QWidget(Parent), m_chooser(Chooser)
 {
     if (!m_chooser) {
-        m_ownChooser = std::make_unique<TFolderDialogChooser>(this);
+        m_ownChooser = std::make_unique<TSelectionWindowChooser>(this);
         m_chooser = m_ownChooser.get();
     }
     buildControls();

@@ -27,7 +27,7 @@ class TMainForm : public QWidget {
     Q_OBJECT
 public:
     // Arguments: the command line without the program name. Chooser (owned by the caller) asks for
-    // a folder; nullptr: the folder dialog.
+    // a folder; nullptr: the database selection window.
     TMainForm(const QStringList &Arguments, IDatabaseChooser *Chooser = nullptr, QWidget *Parent = nullptr);
     ~TMainForm() override;
 
