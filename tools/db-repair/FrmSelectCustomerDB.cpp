@@ -173,6 +173,12 @@ TFormSelectCustomerDB::TFormSelectCustomerDB(QWidget *Owner) : TDialogMainBase(Q
             [this] { lbResultCount->setText(tr("Result:") + QLatin1Char(' ') + QString::number(lbSearchResults->count())); });
     m_countTimer->start();
 
+    // The tree reads folders in the background: the selected one is scrolled to again as its
+    // parents arrive.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (stwPath->currentIndex().isValid())
+            stwPath->scrollTo(stwPath->currentIndex());
+    });
     connect(stwPath->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!m_creating)
             checkFolder();
