@@ -78,6 +78,10 @@ TMainForm::TMainForm(const QStringList &Arguments, IDatabaseChooser *Chooser, QW
     };
     m_tool.Hooks.ProgressStep = [this] { pbGeneral->setValue(pbGeneral->value() + 1); };
     m_tool.Hooks.RebuildPercent = [this](int Percent) { pbRebuild->setValue(Percent); };
+    m_tool.Hooks.WorkingOn = [this](int Option) {
+        for (int i = 0; i < 6; ++i)
+            lbWorking[i]->setVisible(i == Option);
+    };
     m_tool.Hooks.WatchFile = [this](const QString &File) {
         m_watched = File;
         if (File.isEmpty()) {
@@ -141,6 +145,11 @@ void TMainForm::buildControls()
         (*boxes[i])->setMouseTracking(true);
         (*boxes[i])->installEventFilter(this);
         opts->addWidget(*boxes[i], i, 1);
+        lbWorking[i] = new QLabel(gbOptions);
+        lbWorking[i]->setPixmap(QApplication::style()->standardIcon(QStyle::SP_BrowserReload).pixmap(16, 16));
+        lbWorking[i]->setFixedSize(16, 16);
+        lbWorking[i]->hide();
+        opts->addWidget(lbWorking[i], i, 2);
     }
     opts->addWidget(lbStep[1], 0, 0, 6, 1);
     opts->setColumnStretch(1, 1);

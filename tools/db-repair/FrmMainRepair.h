@@ -47,6 +47,8 @@ public:
     QCheckBox *cbRepare, *cbWorkPlans, *cbUnique, *cbRepairFloor, *cbRepairBasisModelFloor, *cbRepairObjectObjectSet;
     QLineEdit *edDatabase;
     QLabel *lbStatus, *lbFileSize, *lbRebuild, *lbStep[3];
+    // The busy mark beside each option, shown while the run works on it.
+    QLabel *lbWorking[6];
     QProgressBar *pbGeneral, *pbRebuild;
     QTreeWidget *tvLog;
     QGroupBox *gbOptions, *gbSelect;

@@ -121,6 +121,12 @@ QString TRepairTool::UserFolder()
     return folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/User-DB") : folder;
 }
 
+void TRepairTool::workingOn(int Option)
+{
+    if (Hooks.WorkingOn)
+        Hooks.WorkingOn(Option);
+}
+
 void TRepairTool::processEvents()
 {
     if (Hooks.ProcessEvents)
@@ -212,6 +218,7 @@ bool TRepairTool::Repair(const TRepairOptions &Options)
         if (Clock)
             passes.Clock = Clock;
         if (Options.Pack) {
+            workingOn(0);
             PackAndRebuildTables(Options);
             if (customer && !m_stop)
                 passes.TablePasses();
@@ -219,22 +226,24 @@ bool TRepairTool::Repair(const TRepairOptions &Options)
             Hooks.ProgressRestart(customerPassCount(Options));
         }
         if (customer && !m_stop) {
-            const auto run = [&](bool On, void (TCustomerPasses::*Pass)()) {
+            const auto run = [&](bool On, void (TCustomerPasses::*Pass)(), int Option) {
                 if (!On || m_stop)
                     return;
+                workingOn(Option);
                 (passes.*Pass)();
                 if (Hooks.ProgressStep)
                     Hooks.ProgressStep();
             };
-            run(true, &TCustomerPasses::CorruptLevels);
-            run(Options.WorkPlans, &TCustomerPasses::WorkPlans);
-            run(Options.Unique, &TCustomerPasses::MakeLevelUserIndexesUnique);
-            run(Options.RepairFloor, &TCustomerPasses::RoomFloorRelations);
-            run(Options.BasisModelFloor, &TCustomerPasses::BasisModelFloorRelations);
-            run(Options.ObjectSets, &TCustomerPasses::ObjectSets);
+            run(true, &TCustomerPasses::CorruptLevels, 1);
+            run(Options.WorkPlans, &TCustomerPasses::WorkPlans, 1);
+            run(Options.Unique, &TCustomerPasses::MakeLevelUserIndexesUnique, 3);
+            run(Options.RepairFloor, &TCustomerPasses::RoomFloorRelations, 2);
+            run(Options.BasisModelFloor, &TCustomerPasses::BasisModelFloorRelations, 4);
+            run(Options.ObjectSets, &TCustomerPasses::ObjectSets, 5);
         }
         m_identifiersChanged = passes.IdentifiersChanged();
     } catch (...) {
+        workingOn(-1);
         // The set stays "Not finished...": the run ended by a failure.
         if (lock)
             lock->Unlock();
@@ -242,6 +251,7 @@ bool TRepairTool::Repair(const TRepairOptions &Options)
             Hooks.Status(QString());
         throw;
     }
+    workingOn(-1);
     if (Hooks.Status)
         Hooks.Status(QString());
     const bool stopped = m_stop;

@@ -58,6 +58,8 @@ struct TRunHooks {
     std::function<void(int)> ProgressRestart; // the general bar with this many steps
     std::function<void()> ProgressStep;
     std::function<void(int)> RebuildPercent;
+    // The option being worked on, by its place in OptionCaptions; -1 when the run is over.
+    std::function<void(int)> WorkingOn;
     std::function<void(const QString &)> WatchFile; // the file the size display shows; empty: off
 };
 
@@ -117,6 +119,7 @@ private:
     QString OpenBackupSet(const TRepairOptions *Options);
     void appendReport(const QString &SetFolder, const QString &Name, const QString &Table, const QStringList &Lines, bool &First);
     void processEvents();
+    void workingOn(int Option);
     int customerPassCount(const TRepairOptions &Options) const;
 
     TSqliteConnection m_connection{QStringLiteral("MainDB")};

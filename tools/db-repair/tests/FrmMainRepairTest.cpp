@@ -107,6 +107,15 @@ TEST_F(FrmMainRepairTest, UniqueIndexPassRenumbersCollidingSiblingsAndOffersPrin
     Execute(folder, QStringLiteral("INSERT INTO \"Departments\" (\"IDX\", \"Previous\") VALUES (4, 4)"));
     auto form = Open({QStringLiteral("/D:") + folder});
     form->Tool().Clock = [] { return 45000.25; };
+    // Beside the option being worked on the busy mark shows, and only there.
+    QList<int> marked;
+    const auto showMark = form->Tool().Hooks.WorkingOn;
+    form->Tool().Hooks.WorkingOn = [&](int Option) {
+        showMark(Option);
+        for (int i = 0; i < 6; ++i)
+            if (form->lbWorking[i]->isVisible())
+                marked << i;
+    };
     EXPECT_FALSE(form->btnPrint->isVisible());
     Click(form->cbUnique);
     ASSERT_TRUE(form->cbUnique->isChecked());
@@ -117,6 +126,10 @@ TEST_F(FrmMainRepairTest, UniqueIndexPassRenumbersCollidingSiblingsAndOffersPrin
     EXPECT_TRUE(shown.contains(QStringLiteral("\tID:A changed to #450002502 (Write down, search, check & correct)")));
     EXPECT_TRUE(shown.contains(QStringLiteral("\tUse Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.")));
     EXPECT_TRUE(form->btnPrint->isVisible());
+    // Packing, the corrupt-level and work-plan passes beside "Remove corrupt work plans", then the options ticked.
+    EXPECT_EQ(marked, (QList<int>{0, 1, 1, 3, 2, 5}));
+    for (QLabel *mark : form->lbWorking)
+        EXPECT_FALSE(mark->isVisible());
     form->Tool().CloseDatabase();
     EXPECT_EQ(Number(folder, QStringLiteral("SELECT \"Name\" = 'Hall (Check ID)' AND \"UserIndex\" = '#450002501' FROM \"Levels\" WHERE \"IDX\" = 30")), 1);
     EXPECT_EQ(Number(folder, QStringLiteral("SELECT \"Name\" = 'Office (Check ID)' AND \"UserIndex\" = '#450002502' FROM \"Levels\" WHERE \"IDX\" = 31")), 1);

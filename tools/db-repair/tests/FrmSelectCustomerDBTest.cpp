@@ -108,6 +108,30 @@ TEST_F(FrmSelectCustomerDBTest, SelectedFolderIsJudgedForTheModeLookedFor)
     EXPECT_EQ(window.edDescriptions->text(), QStringLiteral("Customer database information file does not exist!"));
 }
 
+TEST_F(FrmSelectCustomerDBTest, DirectPathSelectsOnlyAFolderThatHoldsTheDatabase)
+{
+    const QString customer = Copy(QStringLiteral("Customer"), QStringLiteral("Direct"));
+    TFormSelectCustomerDB window;
+    window.SetStartFolder(root.path());
+    window.show();
+    QStringList asked;
+    QString answer = root.filePath(QStringLiteral("Nothing here"));
+    window.InputQuery = [&](const QString &Caption, const QString &Prompt, QString &Value) {
+        asked << Caption + QLatin1Char('|') + Prompt;
+        Value = answer;
+        return true;
+    };
+    QTest::mouseClick(window.btnDirectPath, Qt::LeftButton);
+    EXPECT_EQ(window.SelectedFolder(), root.path());
+    answer = customer;
+    QTest::mouseClick(window.btnDirectPath, Qt::LeftButton);
+    EXPECT_EQ(window.SelectedFolder(), customer);
+    EXPECT_TRUE(window.btnOpen->isEnabled());
+    EXPECT_EQ(asked.value(0), QStringLiteral("Input path|Please input the direct path for a database:"));
+    QTest::mouseClick(window.btnOpen, Qt::LeftButton);
+    EXPECT_EQ(window.ChosenFolder(), customer);
+}
+
 TEST_F(FrmSelectCustomerDBTest, FindAfterALockFileSearchClearsItsResultsFirst)
 {
     const QString tree = root.filePath(QStringLiteral("tree"));
