@@ -170,29 +170,40 @@ void TCustomerPasses::DepartmentOwners()
 
 // --- Customer passes ------------------------------------------------------------------------------
 
+QList<qlonglong> TCustomerPasses::keys(const QString &Sql, const QVariantList &Params)
+{
+    QList<qlonglong> found;
+    TSqliteStatement s(m_connection, Sql);
+    s.BindAll(Params);
+    while (s.Step())
+        found << s.ColumnInt64(0);
+    return found;
+}
+
+void TCustomerPasses::deleteLogged(const QString &Table, const QList<qlonglong> &Keys, const QString &Header, bool &EntriesAdded)
+{
+    const QString sql = QStringLiteral("delete from %1 where IDX = ?1").arg(Table);
+    for (qlonglong idx : Keys) {
+        if (stopRequested())
+            return;
+        m_connection.Execute(sql, {idx});
+        m_log.AddLogLine(Header, tr("Level with IDX") + QLatin1Char(' ') + QString::number(idx) + QLatin1Char(' ') + tr("Deleted"),
+                         TLogState::Corrected);
+        EntriesAdded = true;
+        ++m_counters.Changes;
+    }
+}
+
 void TCustomerPasses::CorruptLevels()
 {
     const QString header = tr("Removing corrupted levels from db");
     bool entries = false;
     try {
         begin(header, tr("Working..."), tr("Remove corrupt levels"));
-        QList<qlonglong> corrupt;
-        {
-            TSqliteStatement s(m_connection, QStringLiteral(
-                "select IDX from Levels where coalesce(UserIndex, '') = '' and coalesce(UserNumber, '') = '' and Previous = ?1 and LevelType = ?2"));
-            s.BindAll({0, 0});
-            while (s.Step())
-                corrupt << s.ColumnInt64(0);
-        }
-        for (qlonglong idx : corrupt) {
-            if (stopRequested())
-                break;
-            m_connection.Execute(QStringLiteral("delete from Levels where IDX = ?1"), {idx});
-            m_log.AddLogLine(header, tr("Level with IDX") + QLatin1Char(' ') + QString::number(idx) + QLatin1Char(' ') + tr("Deleted"),
-                             TLogState::Corrected);
-            entries = true;
-            ++m_counters.Changes;
-        }
+        const QList<qlonglong> corrupt = keys(QStringLiteral(
+            "select IDX from Levels where coalesce(UserIndex, '') = '' and coalesce(UserNumber, '') = '' and Previous = ?1 and LevelType = ?2"),
+            {0, 0});
+        deleteLogged(QStringLiteral("Levels"), corrupt, header, entries);
         finish(header, TLogState::Success, tr("Accomplished"), entries);
     } catch (const EDBError &) {
         finish(header, TLogState::Error, tr("Error completing job"), entries);
@@ -206,22 +217,7 @@ void TCustomerPasses::WorkPlans()
     try {
         if (exists(QStringLiteral("LevelSum"))) {
             begin(header, tr("Working..."), tr("Remove corrupt work plans and connections"));
-            QList<qlonglong> plans;
-            {
-                TSqliteStatement s(m_connection, QStringLiteral("select IDX from WorkPlans where OwnerIDX = ?1"));
-                s.Bind(1, -1);
-                while (s.Step())
-                    plans << s.ColumnInt64(0);
-            }
-            for (qlonglong idx : plans) {
-                if (stopRequested())
-                    break;
-                m_connection.Execute(QStringLiteral("delete from WorkPlans where IDX = ?1"), {idx});
-                m_log.AddLogLine(header, tr("Level with IDX") + QLatin1Char(' ') + QString::number(idx) + QLatin1Char(' ') + tr("Deleted"),
-                                 TLogState::Corrected);
-                entries = true;
-                ++m_counters.Changes;
-            }
+            deleteLogged(QStringLiteral("WorkPlans"), keys(QStringLiteral("select IDX from WorkPlans where OwnerIDX = ?1"), {-1}), header, entries);
             QList<std::pair<qlonglong, qlonglong>> links;
             {
                 TSqliteStatement s(m_connection, QStringLiteral(
@@ -313,15 +309,9 @@ void TCustomerPasses::RoomFloorRelations()
     const TFailureMark failed(m_log);
     {
         TSqliteTransaction transaction(m_connection);
-        QList<qlonglong> rooms;
-        {
-            TSqliteStatement s(m_connection, QStringLiteral(
-                "select L.IDX from Levels L, ObjectRelations O where L.IDX = O.OwnerIDX and O.DBType = ?1 and O.ObjectType = ?2 "
-                "group by L.IDX having count(*) > 1"));
-            s.BindAll({2, 2});
-            while (s.Step())
-                rooms << s.ColumnInt64(0);
-        }
+        const QList<qlonglong> rooms = keys(QStringLiteral(
+            "select L.IDX from Levels L, ObjectRelations O where L.IDX = O.OwnerIDX and O.DBType = ?1 and O.ObjectType = ?2 "
+            "group by L.IDX having count(*) > 1"), {2, 2});
         TSqliteStatement relations(m_connection, QStringLiteral(
             "select IDX from ObjectRelations where DBType = ?1 and ObjectType = ?2 and OwnerIDX = ?3 order by IDX"));
         TSqliteStatement remove(m_connection, QStringLiteral(

@@ -40,6 +40,11 @@ private:
     void begin(const QString &Header, const QString &Line, const QString &Status);
     // The closing mark of a pass: the pass's own last line when it added no entries, else a line of its own.
     void finish(const QString &Header, TLogState State, const QString &Text, bool EntriesAdded);
+    // The first column of Sql's rows.
+    QList<qlonglong> keys(const QString &Sql, const QVariantList &Params);
+    // Deletes the rows of Table (one of the passes' own names) with the keys given, one by one, each
+    // with its log entry, until a stop.
+    void deleteLogged(const QString &Table, const QList<qlonglong> &Keys, const QString &Header, bool &EntriesAdded);
     void WeekPlanning();
     void PlanCleaningDays();
     void UnassignedLevelDepartments();
