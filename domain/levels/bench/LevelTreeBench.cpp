@@ -1,6 +1,8 @@
 // The bulk load of the level tree on the server type: customers, 20,000 levels above rooms and
-// 200,000 relation lines built from filled result tables handed to the null mappers; against plain
-// structs grouped by hash maps on parent and owner.
+// 200,000 relation lines built from filled result tables handed to the null mappers, which do per
+// object what the table mappers do (an identity map entry); against plain structs grouped by hash
+// maps on parent and owner. The same tree read from an SQLite file through the table mappers is
+// measured by persistence/mappers/bench/LevelTreeLoadBench.cpp.
 
 #include "domain/levels/tests/LevelTreeClasses.h"
 #include "domain/core/DataBaseTable.h"
