@@ -8,6 +8,8 @@
 
 #include "persistence/mappers/tests/MapperDatabase.h"
 
+#include "domain/tests/support/LoadTiming.h"
+
 #include "domain/core/ProcessVariables.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
@@ -73,18 +75,6 @@ test::TMapperDatabase &database(int Customers)
     transaction.Commit();
     return *db;
 }
-
-// The moment the load reports its last step: the tree is built then (the load goes on to show
-// that step for a fixed pause, which is no part of it).
-class TBuiltStamp : public IStatusSink {
-public:
-    void PostStatus(int, const QString &Text, int) override
-    {
-        if (!At && Text.endsWith(QLatin1String("100%")))
-            At = std::chrono::steady_clock::now();
-    }
-    std::optional<std::chrono::steady_clock::time_point> At;
-};
 
 // The bare read: the rows the load reads (its level, customer and line selects), every column of
 // each read as its stored type; the levels, their children by parent and their lines by owner in
@@ -178,7 +168,7 @@ std::optional<double> loadThroughMappers(test::TMapperDatabase &Db, TOwned<TLeve
     Db.ReloadAsOpened();
     CurrConnectionType = TConnectionType::ctSQLServer; // the whole tree in one bulk load
     List = MakeOwned<TLevelList>();
-    TBuiltStamp built;
+    test::TBuiltStamp built;
     SetStatusSink(&built);
     const auto start = std::chrono::steady_clock::now();
     List->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
@@ -244,16 +234,10 @@ void BM_SqliteTreeAgainstBare(benchmark::State &State)
         bare.push_back(bareSeconds);
         ratios.push_back(bareSeconds > 0 ? mapperSeconds / bareSeconds : 0);
     }
-    const auto median = [](std::vector<double> v) {
-        if (v.empty())
-            return 0.0;
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    State.counters["ratio"] = median(ratios);
+    State.counters["ratio"] = test::Median(ratios);
     State.counters["ratio_max"] = ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end());
-    State.counters["mappers_ms"] = median(mappers) * 1e3;
-    State.counters["bare_ms"] = median(bare) * 1e3;
+    State.counters["mappers_ms"] = test::Median(mappers) * 1e3;
+    State.counters["bare_ms"] = test::Median(bare) * 1e3;
 }
 BENCHMARK(BM_SqliteTreeAgainstBare)->Arg(50)->Arg(5000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
