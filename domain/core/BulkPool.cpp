@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -31,7 +30,8 @@ namespace {
 // block is free (the tree or the customer closed) the chunks are cut in order again from the
 // first, so that the objects of the next load lie in the order they are made rather than in the
 // order the last ones were freed. The chunks are kept for the next load and never freed. What is
-// not handed out (uncut room, free blocks) is poisoned under the address sanitizer.
+// not handed out (uncut room, free blocks) is poisoned under the address sanitizer. Unlocked:
+// only the domain's thread takes and gives (TBulkPool checks it in debug builds).
 class TBlockChunks {
 public:
     void *Take(std::size_t Size)
@@ -39,7 +39,6 @@ public:
         const std::size_t steps = stepsOf(Size);
         if (steps >= kSizes)
             return ::operator new(Size);
-        const std::lock_guard<std::mutex> guard(m_lock);
         ++m_live;
         if (TFree *block = m_free[steps]) {
             ASAN_UNPOISON_MEMORY_REGION(block, steps * kStep);
@@ -63,7 +62,6 @@ public:
             ::operator delete(Block);
             return;
         }
-        const std::lock_guard<std::mutex> guard(m_lock);
         m_free[steps] = ::new (Block) TFree{m_free[steps]};
         ASAN_POISON_MEMORY_REGION(Block, steps * kStep);
         if (--m_live == 0) {
@@ -102,9 +100,6 @@ private:
     // Above the heap's mapping threshold: a chunk's pages are taken as they are first cut, and the
     // objects it holds never stand between the heap's free space and its top.
     static constexpr std::size_t kChunk = 4 * 1024 * 1024;
-    // The rule is the domain's thread only, checked in debug builds; the lock keeps the pool whole
-    // in a build that does not check it.
-    std::mutex m_lock;
     std::array<TFree *, kSizes> m_free{};
     std::vector<void *> m_chunks; // never freed
     std::size_t m_chunk = std::size_t(-1); // the chunk being cut

@@ -8,8 +8,11 @@
 // goes back with that object's delete. A class takes part by routing its operator new and delete
 // here (KV_BULK_POOLED); its objects are then freed only by delete.
 //
-// Blocks are taken and given on the domain's thread (DomainThread.h). Under the address sanitizer
-// a block given back stays poisoned until it is taken again, so that a use after free is reported.
+// Blocks are taken and given on the domain's thread only (DomainThread.h; debug builds check it):
+// the pool has no lock. No other thread makes or frees pooled objects: the program's worker
+// threads (the background save, the file search, the change exchange, the session heartbeat and
+// the data transfers) hand their results to the main thread. Under the address sanitizer a block
+// given back stays poisoned until it is taken again, so that a use after free is reported.
 
 #include <cstddef>
 

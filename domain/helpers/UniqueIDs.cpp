@@ -3,6 +3,7 @@
 #include "domain/helpers/RandomEngine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -30,7 +31,6 @@ struct TDrawnOfStamp {
 
 struct TUniqueIDState {
     std::mutex Lock;
-    TUniqueIDClock Clock = &Now;
     std::int32_t LastUniqueID = 0;
     // The "yymmddhhmmss" of the last GetUniqueIDStr19 and the moment it was worked out for.
     TDateTime StampMoment = std::numeric_limits<double>::quiet_NaN();
@@ -46,11 +46,13 @@ TUniqueIDState &State()
     return state;
 }
 
+// Read without the lock by every object made. Relaxed: a test sets it between its steps, never
+// while another thread makes objects.
+std::atomic<TUniqueIDClock> g_clock{&Now};
+
 TDateTime CurrentTime()
 {
-    TUniqueIDState &state = State();
-    const std::lock_guard<std::mutex> guard(state.Lock);
-    return state.Clock();
+    return g_clock.load(std::memory_order_relaxed)();
 }
 
 int RandomInt(int n)
@@ -180,7 +182,7 @@ void SetUniqueIDClock(TUniqueIDClock clock)
 {
     TUniqueIDState &state = State();
     const std::lock_guard<std::mutex> guard(state.Lock);
-    state.Clock = clock ? std::move(clock) : TUniqueIDClock(&Now);
+    g_clock.store(clock ? clock : &Now, std::memory_order_relaxed);
     state.Drawn.clear();
 }
 
@@ -275,9 +277,9 @@ QString GetUniqueIDStr19Made(TDateTime Made)
     constexpr int kDraws = 64;
     QString id(19, Qt::Uninitialized);
     char16_t *text = reinterpret_cast<char16_t *>(id.data());
+    const TDateTime now = CurrentTime();
     TUniqueIDState &state = State();
     const std::lock_guard<std::mutex> guard(state.Lock);
-    const TDateTime now = state.Clock();
     StampOf(state, now - Made <= kStampKept ? Made : now, text);
     const std::uint64_t stamp = StampNumber(text);
     auto record = state.Drawn.find(stamp);

@@ -2,8 +2,8 @@
 // Identifiers that stay the same when an object is copied between databases, exported or sent to a
 // hand-held device: built from the clock, random digits and a random pronounceable five-letter word.
 // The clock and the random source can be replaced (tests pin them); by default they are the local
-// time (Now) and the process's random engine (RandomEngine.h). Both are called under the lock of
-// these routines, so they must not call back into them.
+// time (Now) and the process's random engine (RandomEngine.h). The random source is called under
+// the lock of these routines, so it must not call back into them.
 
 #include "platform/rtl/DateUtils.h"
 
@@ -15,12 +15,13 @@
 
 namespace kv {
 
-// Returns the current local date and time.
-using TUniqueIDClock = std::function<TDateTime()>;
+// Returns the current local date and time. A plain function: every object made reads it once.
+using TUniqueIDClock = TDateTime (*)();
 // Returns a uniform integer 0 … n-1 for n >= 1.
 using TUniqueIDRandom = std::function<int(int n)>;
 
-// Replaces the clock used by every routine here; an empty function restores the local time.
+// Replaces the clock used by every routine here; nullptr restores the local time. Only while no
+// domain work runs on another thread (tests pin the clock between their steps).
 void SetUniqueIDClock(TUniqueIDClock clock);
 // Replaces the process's random engine by a scripted source (every draw of the process takes it);
 // an empty function restores the engine.
@@ -28,7 +29,7 @@ void SetUniqueIDRandom(TUniqueIDRandom random);
 // Reseeds the process's random engine.
 void SeedUniqueIDRandom(std::uint32_t seed);
 
-// The current time by the clock of these routines.
+// The current time by the clock of these routines (no lock: the stamp of every object made).
 TDateTime UniqueIDNow();
 // "yymmddhhmmss" + two random digits + a five-letter word (19 characters): the UniqueID of new objects.
 // Never one drawn before with the same stamp since the clock or the random source was last set (a

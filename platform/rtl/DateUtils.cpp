@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace kv {
 
@@ -355,26 +354,21 @@ TDateTime EndOfTheYear(TDateTime value)
 }
 
 // The local time without a time-zone look-up per call (the C library reads the zone file again on
-// every conversion, and objects are dated on every write): the offset from UTC is looked up once
-// per quarter-hour of UTC time, the finest step at which zones change their offset.
+// every conversion, and objects are dated on every write and stamped when made): the offset from
+// UTC is looked up once per quarter-hour of UTC time, the finest step at which zones change their
+// offset. Each thread keeps its own, so that no reading waits for another thread's.
 TDateTime Now()
 {
     constexpr std::int64_t kQuarterHourMs = 15 * 60 * 1000;
     constexpr std::int64_t kUnixEpochDay = 25569; // 1970-01-01
-    static std::mutex lock;
-    static std::int64_t offsetQuarter = -1;
-    static int offsetSecs = 0;
+    static thread_local std::int64_t offsetQuarter = -1;
+    static thread_local int offsetSecs = 0;
     const std::int64_t ms = QDateTime::currentMSecsSinceEpoch();
-    int offset = 0;
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (ms / kQuarterHourMs != offsetQuarter) {
-            offsetSecs = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
-            offsetQuarter = ms / kQuarterHourMs;
-        }
-        offset = offsetSecs;
+    if (ms / kQuarterHourMs != offsetQuarter) {
+        offsetSecs = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+        offsetQuarter = ms / kQuarterHourMs;
     }
-    return fromMs(ms + std::int64_t(offset) * 1000 + kUnixEpochDay * MSecsPerDay);
+    return fromMs(ms + std::int64_t(offsetSecs) * 1000 + kUnixEpochDay * MSecsPerDay);
 }
 
 TDateTime Date()

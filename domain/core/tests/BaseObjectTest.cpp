@@ -212,8 +212,9 @@ TEST_F(BaseObject, RarelySetTextsWriteOnlyRealChanges)
 // a load overwrites it unread, a change outside a load compares with it.
 TEST_F(BaseObject, UniqueIDIsStampedWhenMadeAndDrawnWhenFirstRead)
 {
-    TDateTime moment = EncodeDateTime(2024, 2, 29, 23, 59, 59, 900);
-    SetUniqueIDClock([&moment] { return moment; });
+    static TDateTime moment; // read by the pinned clock, a plain function
+    moment = EncodeDateTime(2024, 2, 29, 23, 59, 59, 900);
+    SetUniqueIDClock([] { return moment; });
     const auto restore = OnScopeExit([] { SetUniqueIDClock({}); });
     TOwned<TTestItem> made(new TTestItem(nullptr, 0));
     moment = EncodeDateTime(2024, 3, 1, 0, 0, 1, 0);

@@ -9,6 +9,7 @@
 #include <deque>
 #include <limits>
 #include <random>
+#include <unordered_set>
 
 using namespace kv;
 
@@ -19,7 +20,8 @@ class UniqueIDsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetUniqueIDClock([this] { return Moment; });
+        Moment = EncodeDateTime(2024, 3, 3, 14, 5, 9, 123);
+        SetUniqueIDClock([] { return Moment; });
         SetUniqueIDRandom([this](int n) {
             if (!Script.empty()) {
                 const int value = Script.front();
@@ -36,7 +38,8 @@ protected:
         SetUniqueIDRandom({});
     }
 
-    TDateTime Moment = EncodeDateTime(2024, 3, 3, 14, 5, 9, 123);
+    // The pinned clock reads it (the clock is a plain function).
+    static inline TDateTime Moment = 0;
     std::deque<int> Script;
     std::mt19937 Generator{12345};
 };
@@ -182,6 +185,25 @@ TEST_F(UniqueIDsTest, AClashWithinTheSecondIsDrawnAgain)
     // One that gives the same draw for ever ends with a repeat rather than a hang.
     SetUniqueIDRandom([](int) { return 0; });
     EXPECT_EQ(GetUniqueIDStr19(), GetUniqueIDStr19());
+}
+
+// A load makes objects by the hundred thousand within one second, and each draws its identifier
+// with that second's stamp: none of them repeats another, though draws of that many clash often.
+TEST_F(UniqueIDsTest, TwoHundredThousandIdentifiersOfOneSecondAreAllDifferent)
+{
+    SetUniqueIDRandom({});
+    SeedUniqueIDRandom(20240303);
+    constexpr int kIdentifiers = 200000;
+    const TDateTime second = EncodeDateTime(2024, 3, 3, 14, 5, 9, 0);
+    std::unordered_set<QString> drawn;
+    drawn.reserve(kIdentifiers);
+    for (int i = 0; i < kIdentifiers; ++i) {
+        if (i % 1000 == 0)
+            Moment = IncMilliSecond(second, i / 1000 * 4); // across the second
+        const QString id = GetUniqueIDStr19();
+        ASSERT_EQ(id.left(12), "240303140509") << i;
+        ASSERT_TRUE(drawn.insert(id).second) << i << " repeats " << id.toStdString();
+    }
 }
 
 TEST(UniqueIDsDraws, BlockedWordsNeverAppearInAMillionDraws)

@@ -1,6 +1,8 @@
 // The bulk load of the level tree on the server type: customers, 20,000 levels above rooms and
-// 200,000 relation lines built from filled result tables handed to the null mappers; against plain
-// structs grouped by hash maps on parent and owner.
+// 200,000 relation lines built from filled result tables handed to the null mappers, which do per
+// object what the table mappers do (an identity map entry); against plain structs grouped by hash
+// maps on parent and owner. The same tree read from an SQLite file through the table mappers is
+// measured by persistence/mappers/bench/LevelTreeLoadBench.cpp.
 
 #include "domain/levels/tests/LevelTreeClasses.h"
 #include "domain/core/DataBaseTable.h"
@@ -19,6 +21,7 @@
 #include "domain/planning/PlanTypes.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/tests/support/LoadTiming.h"
 #include "domain/tests/support/NullProxies.h"
 #include "domain/tests/support/ProcessState.h"
 #include "domain/timestandards/BasisModels.h"
@@ -262,19 +265,6 @@ void BM_LoadTreePlain(benchmark::State &state)
 }
 BENCHMARK(BM_LoadTreePlain)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The moment the load reports its last step: the tree is built then. The load goes on to show that
-// step for a fixed pause (in which it frees its result tables), which is no part of the building and
-// is reported apart ("whole_load_ms").
-class TBuiltStamp : public IStatusSink {
-public:
-    void PostStatus(int, const QString &Text, int) override
-    {
-        if (!At && Text.endsWith(QLatin1String("100%")))
-            At = std::chrono::steady_clock::now();
-    }
-    std::optional<std::chrono::steady_clock::time_point> At;
-};
-
 // Both loads of one tree back to back in every round, taking turns at going first. The cores of a
 // shared machine change speed from one second to the next, so runs far apart in time give ratios
 // that tell more of the machine than of the load: the ratio (the domain side timed to its last step,
@@ -310,7 +300,7 @@ void BM_LoadTreeAgainstPlain(benchmark::State &state)
         {
             TEnv env(makeTree(int(state.range(0))));
             env.list = MakeOwned<TLevelList>();
-            TBuiltStamp built;
+            test::TBuiltStamp built;
             SetStatusSink(&built);
             const double faultsBefore = faults();
             const auto start = clock::now();
@@ -330,15 +320,11 @@ void BM_LoadTreeAgainstPlain(benchmark::State &state)
         plain.push_back(plainSeconds);
         ratios.push_back(domainSeconds / plainSeconds);
     }
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    };
-    state.counters["ratio"] = median(ratios);
+    state.counters["ratio"] = test::Median(ratios);
     state.counters["ratio_max"] = ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end());
-    state.counters["domain_ms"] = median(domain) * 1e3;
-    state.counters["whole_load_ms"] = median(whole) * 1e3;
-    state.counters["plain_ms"] = median(plain) * 1e3;
+    state.counters["domain_ms"] = test::Median(domain) * 1e3;
+    state.counters["whole_load_ms"] = test::Median(whole) * 1e3;
+    state.counters["plain_ms"] = test::Median(plain) * 1e3;
     // Pages touched for the first time: their faults cost time that no instruction count shows.
     state.counters["domain_page_faults"] = domainFaults / double(std::max<std::size_t>(1, ratios.size()));
     state.counters["plain_page_faults"] = plainFaults / double(std::max<std::size_t>(1, ratios.size()));

@@ -41,10 +41,10 @@ TBaseObject *TNullProxy::CreateInstance(std::int32_t AOID)
     TBaseObject *obj = newObject(AOID);
     if (AOID < 0)
         return obj; // a placeholder: the caller's
-    m_owned.insert(obj);
     if (AOID > 0) {
         RegisterSubject(obj);
     } else {
+        m_new.insert(obj);
         obj->SetCreateDateTime(Now());
         obj->SetChangeDateTime(Now());
         obj->IncludeState(S::bsLoaded);
@@ -54,8 +54,7 @@ TBaseObject *TNullProxy::CreateInstance(std::int32_t AOID)
 
 TBaseObject *TNullProxy::FindSubject(std::int32_t AOID)
 {
-    const auto it = m_byOID.find(AOID);
-    return it == m_byOID.end() ? nullptr : it->second;
+    return m_byOID.Find(AOID);
 }
 
 TBaseObject *TNullProxy::GetEmpty()
@@ -70,11 +69,8 @@ TBaseObject *TNullProxy::GetEmpty()
 void TNullProxy::ChangeOID(TBaseObject *Obj, std::int32_t AOldOID)
 {
     if (FindSubject(AOldOID) == Obj)
-        m_byOID.erase(AOldOID);
-    if (Obj->GetOID() > 0) {
-        m_byOID.emplace(Obj->GetOID(), Obj);
-        Obj->SetRegisteret(true);
-    }
+        m_byOID.Erase(AOldOID);
+    RegisterSubject(Obj);
 }
 
 void TNullProxy::DeleteInstance(TCustomPersistent *Obj)
@@ -86,7 +82,7 @@ void TNullProxy::DestroyInstance(TBaseObject *Obj)
 {
     m_list->Update(nullptr);
     UnRegisterSubject(Obj);
-    m_owned.erase(Obj);
+    m_new.erase(Obj);
 }
 
 bool TNullProxy::isObject(const TCustomPersistent &Obj)
@@ -151,25 +147,33 @@ void TNullProxy::Write(TBaseObject *Obj)
 
 void TNullProxy::RegisterSubject(TBaseObject *Obj)
 {
-    if (Obj->GetEmptyInstance() || Obj->GetOID() <= 0)
+    const std::int32_t oid = Obj->GetOID();
+    if (Obj->GetEmptyInstance() || oid <= 0)
         return;
-    m_byOID.emplace(Obj->GetOID(), Obj);
-    m_lastOID = std::max(m_lastOID, Obj->GetOID());
+    // Another object under the key: the first stays, and Obj stays with whoever owns it.
+    if (!m_byOID.Insert(oid, Obj) && m_byOID.Find(oid) != Obj)
+        return;
+    if (!m_new.empty())
+        m_new.erase(Obj); // the identity map owns it now
+    m_lastOID = std::max(m_lastOID, oid);
     Obj->SetRegisteret(true);
 }
 
 void TNullProxy::UnRegisterSubject(TBaseObject *Obj)
 {
     if (Obj->GetOID() != 0 && FindSubject(Obj->GetOID()) == Obj)
-        m_byOID.erase(Obj->GetOID());
+        m_byOID.Erase(Obj->GetOID());
     Obj->SetRegisteret(false);
 }
 
 void TNullProxy::ResetObjects(bool AFreeObjects)
 {
+    // Kept objects are no longer found by key, but still the mapper's to free.
+    for (TBaseObject *obj : m_byOID.Objects())
+        m_new.insert(obj);
+    m_byOID.Clear();
     if (AFreeObjects)
-        FreeOwned(m_owned);
-    m_byOID.clear();
+        FreeOwned(m_new);
 }
 
 void TNullProxy::FreeEmpty()

@@ -1,14 +1,19 @@
 #pragma once
 // A mapper and mapper list that store nothing, for benchmarks of domain code that writes: the
 // writes go behind by one object as in the real mapper list, a new object gets the next key when
-// it is written, and nothing else happens (no rows, no call log). Counts the writes.
+// it is written, and nothing else happens (no rows, no call log). Counts the writes. Per object it
+// does what the table mappers do around their rows: one look-up and one entry in an identity map
+// of the same index, so that a benchmark's figure is the domain's and a table mapper's, not this
+// store's.
 //
-// Ownership, as every mapper keeps it: each instance made with CreateInstance(AOID >= 0) belongs
-// to the mapper until DestroyInstance drops it; Reset(true) frees the rest. Placeholders from
-// CreateInstance(-1) belong to the caller; the empty instance to the mapper.
+// Ownership, as the table mappers keep it: the identity map owns every stored object registered
+// in it; an instance made with CreateInstance(0) belongs to the mapper's set of new objects until
+// its write gives it a key. DestroyInstance drops an object; Reset(true) frees the rest.
+// Placeholders from CreateInstance(-1) belong to the caller; the empty instance to the mapper.
 
 #include "domain/core/BaseObjects.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/OIDIndex.h"
 #include "domain/core/Proxies.h"
 
 #include <QString>
@@ -66,8 +71,10 @@ private:
     TNullProxyList *m_list;
     const std::type_info *m_seenType = nullptr;
     bool m_seenObject = false;
-    std::unordered_map<std::int32_t, TBaseObject *> m_byOID; // stored keys (above 0)
-    std::unordered_set<TBaseObject *> m_owned;
+    TOIDIndex m_byOID; // stored keys (above 0); owns its objects
+    // Its objects outside the identity map: made without a key and not written yet, or kept
+    // by a reset that did not free them.
+    std::unordered_set<TBaseObject *> m_new;
     std::int32_t m_lastOID = 0;
     TBaseObject *m_empty = nullptr;
     std::map<QString, std::unique_ptr<TDataBaseTable>> m_handOver; // see TakeHandedOver

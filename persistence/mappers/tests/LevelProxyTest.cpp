@@ -5,6 +5,7 @@
 #include "persistence/mappers/DepartmentProxy.h"
 #include "persistence/mappers/LevelProxy.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Rooms.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace kv::test {
@@ -219,6 +221,42 @@ TEST_P(LevelTreeTablesTest, StoredTwoCustomerTreeLoadsThroughTheFacadeAsItWasInM
     EXPECT_EQ(loaded->GetBasisRoundGraphicsText(), QStringLiteral("basis"));
     EXPECT_EQ(loaded->GetTrimRoundGraphicsTextAfter(), QStringLiteral("after"));
     EXPECT_TRUE(loaded->GetWeekPlanningSelectedPeriod());
+}
+
+// The server type's whole-tree load, also on the SQLite store (the tree-load benchmark reads it
+// there): its line select joins the levels and orders by names both tables hold, which mean the
+// line's columns. Every level gets exactly its own lines.
+TEST_P(LevelTreeTablesTest, TheWholeTreeLoadGivesEveryLevelItsOwnLines)
+{
+    const TTree t = build();
+    std::map<std::int32_t, std::set<std::int32_t>> stored;
+    std::int32_t idx = 9000;
+    for (TLevel *owner : {t.Customer, t.Floor, t.Building})
+        for (const int type : {3, 1, 3, 1, 2}) {
+            db.Execute("INSERT INTO \"ObjectRelations\" (\"IDX\", \"OwnerIDX\", \"ObjectType\", \"DBType\", \"IDTxt\", "
+                       "\"PlanType\", \"Amount\") VALUES (?, ?, ?, 2, ?, 1, 1.5)",
+                       {--idx, owner->GetOID(), type, QStringLiteral("OBJ%1").arg(idx)});
+            stored[owner->GetOID()].insert(idx);
+        }
+    reload();
+    dropTree();
+    const TConnectionType connection = CurrConnectionType;
+    const auto restore = OnScopeExit([connection] { CurrConnectionType = connection; });
+    CurrConnectionType = TConnectionType::ctSQLServer;
+    TBaseList *tree = TPDList::GetInstance()->GetLevelList();
+    ASSERT_NE(tree, nullptr);
+    std::map<std::int32_t, std::set<std::int32_t>> loaded;
+    const auto walk = [&](auto &&Self, TBaseList &List) -> void {
+        for (int i = 0; i < List.GetCount(); ++i) {
+            auto *level = static_cast<TLevel *>(List.GetItem(i));
+            for (TBaseObject *line : level->GetObjectsOnLevel())
+                loaded[level->GetOID()].insert(line->GetOID());
+            if (level->GetLevelType() != LT::ltFloor) // the load leaves the rooms to their lists
+                Self(Self, *level->GetLevelList());
+        }
+    };
+    walk(walk, *tree);
+    EXPECT_EQ(loaded, stored);
 }
 
 TEST_P(LevelTreeTablesTest, LevelParentsComeOncePerKindOfChildInTheColumnsAsked)
