@@ -398,7 +398,11 @@ void TMainForm::CommitEdits()
                 ShowStatusText(QStringLiteral("Creating customer record from default data..."));
                 if (TCustomer *defaults = m_pd->GetDefaultCustomer())
                     customer->AssignCustomer(defaults);
-                customer->SetActivePlanType(TPlanType::ptPlanType2);
+                // A customer that uses no plan type cannot be recalculated, and the options
+                // window shows one in use: the new customer starts with its first.
+                if (customer->GetPlanTypeAmountUsed() < 1)
+                    customer->SetPlanTypeAmountUsed(1);
+                customer->SetActivePlanType(TPlanType::ptPlanType0);
                 if (AskConnectionsAfterCreate())
                     if (QAction *options = MenuAction(QStringLiteral("acCustomerOptions")))
                         options->trigger();

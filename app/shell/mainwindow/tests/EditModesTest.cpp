@@ -108,7 +108,10 @@ TEST_F(EditModes, AddOnTheRootMakesACustomerAndAddChildFollowsTheLevelType)
                   auto *made = dynamic_cast<TCustomer *>(Form.PD().GetLevelList()->GetItemByID(QStringLiteral("C2")));
                   ASSERT_NE(made, nullptr) << "a customer at the top";
                   EXPECT_EQ(made->GetLevelType(), TLevelType::ltCustomer);
-                  EXPECT_EQ(made->GetActivePlanType(), TPlanType::ptPlanType2);
+                  // Plan type code 2 is the first plan type, and the new customer uses it, so
+                  // the recalculation window offers it.
+                  EXPECT_EQ(made->GetActivePlanType(), TPlanType::ptPlanType0);
+                  EXPECT_EQ(made->GetPlanTypeAmountUsed(), 1);
                   EXPECT_EQ(Form.GetCurrentLevel(), made) << "the new level is selected";
                   EXPECT_GT(storedCOBT(made), -1) << "stored";
 
