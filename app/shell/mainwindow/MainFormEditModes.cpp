@@ -415,10 +415,10 @@ void TMainForm::CommitEdits()
         m_editState = 0;
         SetBrowseModeButtons();
         ShowEditStateText(0);
-        // Filling the pages again reads every marked level: once per OK. The refresh decides
-        // whether the database information stays in front.
+        // Filling the pages again reads every marked level: once per OK. The database
+        // information lies in front only while no level is shown: the added one is.
         if (!confirmsEdit) {
-            m_dbInfo->show();
+            m_dbInfo->setVisible(GetCurrentLevel() == nullptr);
             m_doors.PropertyPages->RefreshLevelProperties(false);
             m_previewCalc->AssignLevel(nullptr);
         }
@@ -560,7 +560,7 @@ void TMainForm::CancelLevelEdit()
         m_changeList->SetRecalcNeeded(false);
         SetBrowseModeButtons();
         ShowEditStateText(0);
-        m_dbInfo->show();
+        m_dbInfo->setVisible(GetCurrentLevel() == nullptr);
         m_doors.PropertyPages->RefreshLevelProperties(true);
         m_previewCalc->AssignLevel(nullptr);
         // The preview's figures leave the displays.

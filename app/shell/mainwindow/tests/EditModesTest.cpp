@@ -113,6 +113,7 @@ TEST_F(EditModes, AddOnTheRootMakesACustomerAndAddChildFollowsTheLevelType)
                   EXPECT_EQ(made->GetActivePlanType(), TPlanType::ptPlanType0);
                   EXPECT_EQ(made->GetPlanTypeAmountUsed(), 1);
                   EXPECT_EQ(Form.GetCurrentLevel(), made) << "the new level is selected";
+                  EXPECT_FALSE(Form.DBInfoPanel()->isVisible()) << "the new level's key info lies in front";
                   EXPECT_GT(storedCOBT(made), -1) << "stored";
 
                   // A room takes a room part; a room part takes nothing.
