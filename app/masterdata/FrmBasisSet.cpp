@@ -118,7 +118,7 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     edtName->setObjectName(QStringLiteral("BasisSet_Name"));
     edtName->setMaxLength(50);
     btnOK->setToolTip(QStringLiteral("Save category informations."));
-    bitbtnCancel->setText(QStringLiteral("Cancelx"));
+    bitbtnCancel->setText(ResourceString("Cancelx"));
     bitbtnCancel->setToolTip(QStringLiteral("Don't save category informations."));
     OpenCalendars = [](QWidget *Owner) {
         TCalendarsForm form(Owner);

@@ -630,8 +630,11 @@ void TParadoxInterface::SelectAllWhere(TProxyObject *mapper, const QString &join
     QStringList columns;
     const std::vector<const TCustomAttribute *> described = SelectedAttributes(*mapper, *table);
     if (table->SelectFields.isEmpty()) {
+        // With a join each column is named after itself, so that an order by a name that the
+        // joined tables share means the selected column, as it does on the server.
         for (const TCustomAttribute *a : described)
-            columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name());
+            columns << TSqliteDialect::Quote(mapper->GetTableName()) + QLatin1Char('.') + TSqliteDialect::Quote(a->Name())
+                           + (join.isEmpty() ? QString() : QStringLiteral(" AS ") + TSqliteDialect::Quote(a->Name()));
     } else {
         for (const QString &name : table->SelectFields)
             columns << TSqliteDialect::Quote(name);
