@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,8 +107,8 @@ QLabel *label(QWidget *Root, const QString &Caption, int Which = 0)
 }
 
 // The input of Root a person finds by its caption: the one right of the caption on its line, else
-// the nearest one under it.
-template <typename W> W *field(QWidget *Root, const QString &Caption, int Which = 0)
+// the nearest one under it. Shown: a box that only shows a value counts too.
+template <typename W> W *field(QWidget *Root, const QString &Caption, int Which = 0, bool Shown = false)
 {
     QLabel *caption = label(Root, Caption, Which);
     if (!caption)
@@ -120,7 +121,7 @@ template <typename W> W *field(QWidget *Root, const QString &Caption, int Which 
     for (W *w : visible<W>(caption->window())) {
         if (!w->isEnabled())
             continue;
-        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->isReadOnly())
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->isReadOnly() && !Shown)
             continue;
         const QRect r = onWindow(w);
         int distance = std::numeric_limits<int>::min(); // not beside nor under the caption
@@ -220,6 +221,22 @@ double figure(const QLineEdit *Box)
     text.replace(QLocale().decimalPoint(), QStringLiteral("."));
     text.remove(QRegularExpression(QStringLiteral("[^0-9.\\-]")));
     return text.toDouble();
+}
+
+// With KALVORA_FIRST_STEPS_SHOTS set (tools/first-steps-shots.sh), the window as it stands is saved
+// there as Name.png, for the README's first steps: their pictures come from this walk.
+void shot(const char *Name, QWidget *Window)
+{
+    const QString folder = qEnvironmentVariable("KALVORA_FIRST_STEPS_SHOTS");
+    if (folder.isEmpty() || !Window)
+        return;
+    QTest::qWait(50);
+    QImage image = Window->window()->grab().toImage();
+    // Small pictures: at most 760 pixels wide, in a palette of 256 colours.
+    if (image.width() > 760)
+        image = image.scaledToWidth(760, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    EXPECT_TRUE(image.save(QDir(folder).filePath(QLatin1String(Name) + QStringLiteral(".png")), "PNG", 9)) << Name;
 }
 
 class MainRoad : public TProgramFixture {
@@ -351,26 +368,33 @@ protected:
     }
 
     // "Add" in a profile window: its number dialog answered with Name.
-    void addProfile(QWidget &Window, const QString &Name)
+    // Answers the number the dialog gives the new profile.
+    int addProfile(QWidget &Window, const QString &Name)
     {
-        whenShown(QStringLiteral("Name"), [Name](QWidget &Dialog) {
+        int number = 0;
+        whenShown(QStringLiteral("Name"), [Name, &number](QWidget &Dialog) {
+            if (auto *id = field<QLineEdit>(&Dialog, QStringLiteral("ID"), 0, true))
+                number = id->text().toInt();
             type(field<QLineEdit>(&Dialog, QStringLiteral("Name")), Name);
             click(button(&Dialog, QStringLiteral("OK")));
         });
         click(button(&Window, QStringLiteral("Add")));
+        EXPECT_GT(number, 0);
+        return number;
     }
 
     // 1. Ctrl+Shift+C: a calendar "Office" working Monday to Friday, 52 weeks and 12 months.
     void calendar()
     {
         whenShown(QStringLiteral("Calendars"), [this](QWidget &Window) {
-            addProfile(Window, QStringLiteral("Office"));
+            calendarNumber = addProfile(Window, QStringLiteral("Office"));
             for (const char *day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}) {
                 const bool weekend = QByteArray(day).startsWith('S');
                 type(field<QAbstractSpinBox>(&Window, QLatin1String(day)), weekend ? QStringLiteral("0") : QStringLiteral("52"));
             }
             type(field<QAbstractSpinBox>(&Window, QStringLiteral("Working weeks per year")), QStringLiteral("52"));
             type(field<QAbstractSpinBox>(&Window, QStringLiteral("Working months per year")), QStringLiteral("12"));
+            shot("01-calendar", &Window);
             click(button(&Window, QStringLiteral("Close")));
         });
         keys(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -379,7 +403,8 @@ protected:
     void periods()
     {
         whenShown(QStringLiteral("Period"), [this](QWidget &Window) {
-            addProfile(Window, QStringLiteral("Weekdays"));
+            periodsNumber = addProfile(Window, QStringLiteral("Weekdays"));
+            shot("02-periods", &Window);
             click(button(&Window, QStringLiteral("Close")));
         });
         keys(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
@@ -395,6 +420,8 @@ protected:
                 whenShown(QStringLiteral("ID"), [setID](QWidget &Set) {
                     type(field<QLineEdit>(&Set, QStringLiteral("ID")), setID);
                     type(field<QLineEdit>(&Set, QStringLiteral("Name")), QStringLiteral("Set ") + setID);
+                    if (setID == QStringLiteral("FLO"))
+                        shot("03-object-set", &Set);
                     click(button(&Set, QStringLiteral("OK")));
                 });
                 click(button(&Window, QStringLiteral("Add")));
@@ -403,18 +430,22 @@ protected:
         });
         keys(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    // 4. Ctrl+Shift+B: a basis set "BS" over calendar 1 of this year, period profile 1 and both sets.
+    // 4. Ctrl+Shift+B: a basis set "BS" over the new calendar in this year, the new period profile and
+    // both sets.
     void basisSet()
     {
         whenShown(QStringLiteral("Basis Sets"), [this](QWidget &Window) {
-            whenShown(QStringLiteral("Basis Set"), [](QWidget &Editor) {
+            whenShown(QStringLiteral("Basis Set"), [this](QWidget &Editor) {
                 type(field<QLineEdit>(&Editor, QStringLiteral("ID")), QStringLiteral("BS"));
                 type(field<QLineEdit>(&Editor, QStringLiteral("Name")), QStringLiteral("Office cleaning"));
-                stepTo(field<QAbstractSpinBox>(&Editor, QStringLiteral("Calendar")), 1);
+                stepTo(field<QAbstractSpinBox>(&Editor, QStringLiteral("Calendar")), calendarNumber);
                 stepTo(field<QAbstractSpinBox>(&Editor, QStringLiteral("Year")), QDate::currentDate().year());
-                stepTo(field<QAbstractSpinBox>(&Editor, QStringLiteral("Period definition")), 1);
+                stepTo(field<QAbstractSpinBox>(&Editor, QStringLiteral("Period definition")), periodsNumber);
+                const QLineEdit *information = field<QLineEdit>(&Editor, QStringLiteral("Information"), 0, true);
+                EXPECT_EQ(information ? information->text() : QString(), QStringLiteral("Office"));
                 type(field<QLineEdit>(&Editor, QStringLiteral("Inventory")), QStringLiteral("INV"));
                 type(field<QLineEdit>(&Editor, QStringLiteral("Floor")), QStringLiteral("FLO"));
+                shot("04-basis-set", &Editor);
                 click(button(&Editor, QStringLiteral("OK")));
             });
             click(button(&Window, QStringLiteral("New")));
@@ -429,6 +460,8 @@ protected:
         click(button(form, QLatin1String(Button)));
         type(field<QLineEdit>(form, QStringLiteral("Index/Number")), ID);
         type(field<QLineEdit>(form, QStringLiteral("Name")), Name);
+        if (ID == QStringLiteral("R1"))
+            shot("08-add-space", form);
         click(button(form, QStringLiteral("OK")));
         settle();
     }
@@ -444,6 +477,7 @@ protected:
             chooseItem(&Options, QStringLiteral("Connections"));
             type(field<QLineEdit>(&Options, QStringLiteral("Basis Set conn.")), QStringLiteral("BS"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            shot("05-customer-options", &Options);
             click(button(&Options, QStringLiteral("Save")));
         });
         keys(Qt::Key_F10);
@@ -457,6 +491,8 @@ protected:
             type(field<QLineEdit>(&Editor, QStringLiteral("Name")), ID.toLower());
             type(field<QLineEdit>(&Editor, QStringLiteral("Time 1")), Time);
             type(field<QLineEdit>(&Editor, QStringLiteral("Cost")), Cost);
+            if (QByteArray(Kind) == "Floor")
+                shot("06-floor-type", &Editor);
             click(button(&Editor, QStringLiteral("OK")));
         });
         click(button(form, QStringLiteral("Add")));
@@ -472,6 +508,7 @@ protected:
             auto *kind = field<QComboBox>(&Editor, QStringLiteral("Level Type"));
             ASSERT_NE(kind, nullptr);
             pick(kind, QStringLiteral("Room"));
+            shot("07-basis-model", &Editor);
             click(button(&Editor, QStringLiteral("OK")));
         });
         click(button(form, QStringLiteral("Add")));
@@ -488,6 +525,7 @@ protected:
         type(field<QLineEdit>(form, QStringLiteral("Name")), QStringLiteral("Office"));
         type(field<QLineEdit>(form, QStringLiteral("Area (m²)")), QStringLiteral("25"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        shot("09-room-key-info", form);
         chooseTab(form, QStringLiteral("Other"));
         auto *costs = button<QCheckBox>(form, QStringLiteral("Task based cost data"));
         ASSERT_NE(costs, nullptr);
@@ -518,6 +556,8 @@ protected:
             auto *period = field<QComboBox>(&Line, QStringLiteral("Local Frequency"));
             ASSERT_NE(period, nullptr);
             pick(period, QStringLiteral("Weekdays"));
+            if (ID == QStringLiteral("VINYL"))
+                shot("10-floor-line", &Line);
             click(button(&Line, QStringLiteral("OK")));
         });
         QTest::keyClick(Grid, Qt::Key_Insert);
@@ -532,6 +572,7 @@ protected:
             // after the floor line it stands one row lower.
             detailLine(grid, 0, "FLOOR", QStringLiteral("VINYL"), QStringLiteral("1"));
             detailLine(grid, 3, "INVENTORY", QStringLiteral("DESK"), QStringLiteral("2"));
+            shot("11-object-details", &Window);
             click(button(&Window, QStringLiteral("OK")));
         });
         keys(Qt::Key_F12);
@@ -553,6 +594,7 @@ protected:
             click(start);
             QAbstractButton *close = button(&Window, QStringLiteral("Close"));
             ASSERT_TRUE(QTest::qWaitFor([&] { return close->isEnabled() && !start->isEnabled(); }, 60000));
+            shot("12-recalculate", &Window);
             click(close);
         });
         keys(Qt::Key_G, Qt::ControlModifier);
@@ -594,6 +636,7 @@ protected:
 
     TMainForm *form = nullptr;
     int pending = 0;
+    int calendarNumber = 0, periodsNumber = 0;
     QSet<QWidget *> shownWindows;
 };
 
@@ -627,11 +670,13 @@ TEST_F(MainRoad, TheFirstStepsGiveTheRoomTheHandCalculatedTimeAndCost)
                   settle();
                   const TShown weekdayTime = shownFigures(QStringLiteral("Weekdays"));
                   const TShown weekendTime = shownFigures(QStringLiteral("Weekend"));
+                  shot("13-details-time", form);
                   // " »" turns the page to the costs.
                   click(button(form, QStringLiteral("»")));
                   settle();
                   const TShown weekdayCost = shownFigures(QStringLiteral("Weekdays"));
                   const TShown weekendCost = shownFigures(QStringLiteral("Weekend"));
+                  shot("14-details-cost", form);
 
                   EXPECT_DOUBLE_EQ(weekdayTime.Floor, TExpected::FloorTime);
                   EXPECT_DOUBLE_EQ(weekdayTime.Furniture, TExpected::DeskTime);
