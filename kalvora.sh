@@ -2,8 +2,9 @@
 # Set-up, build, test and run in one place.
 #   ./kalvora.sh test   install what is missing, build with sanitizers (clang) and run every test, then
 #                       build the run command's build and run every test on it too
-#   ./kalvora.sh run    install what is missing, build (release, clang), start the main program
-#   ./kalvora.sh build  install what is missing and build (release, clang)
+#   ./kalvora.sh run    install what is missing, build the program with its tools and plug-ins (release,
+#                       clang; no test program), start the main program
+#   ./kalvora.sh build  install what is missing and build the program with its tools and plug-ins
 # KALVORA_JOBS sets the parallel jobs of the builds and test runs (default: every processor).
 #   ./kalvora.sh fuzz [seconds] [parallel] [filter]
 #                       build the libFuzzer targets (clang), run each (tools/fuzz.sh)
@@ -99,7 +100,7 @@ ccache_limit() {
   [ "$have" -eq 0 ] || [ "$have" -ge 8000000000 ] || ccache --max-size=8G >/dev/null
 }
 
-configure_and_build() { # <dir> <cmake args...>
+configure_and_build() { # <dir> <cmake args...>; BUILD_TARGET: one target instead of all
   local dir=$1; shift
   ccache_limit
   # Every build uses clang: a folder configured with another compiler (the release folder once
@@ -110,7 +111,7 @@ configure_and_build() { # <dir> <cmake args...>
   cmake -S . -B "$dir" -G Ninja "$@"
   local log="$PWD/$dir/ccache-stats.log"
   rm -f "$log"
-  CCACHE_STATSLOG="$log" cmake --build "$dir" -j "$jobs"
+  CCACHE_STATSLOG="$log" cmake --build "$dir" -j "$jobs" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
   if [ -f "$log" ]; then
     echo "ccache: $(grep -c -x -E 'direct_cache_hit|preprocessed_cache_hit' "$log") hits of" \
       "$(grep -c '^#' "$log") compilations; cache $(ccache --get-config cache_dir)," \
@@ -151,11 +152,13 @@ case "${1:-test}" in
     ;;
   build)
     install_packages
-    configure_and_build "${RELEASE[@]}"
+    # What a user runs: the program, its tools and plug-ins, no test program.
+    BUILD_TARGET=kalvora_program configure_and_build "${RELEASE[@]}"
     ;;
   run)
     install_packages
-    configure_and_build "${RELEASE[@]}"
+    # What a user runs: the program, its tools and plug-ins, no test program.
+    BUILD_TARGET=kalvora_program configure_and_build "${RELEASE[@]}"
     # The set-up of this installation: keeps what is there, writes what is missing.
     build/release/bin/kalvora_setup --default-password "${KALVORA_DEFAULT_PASSWORD:-ZAZIRODO}" \
       --stored-secret-key "${KALVORA_STORED_SECRET_KEY:-8260}"

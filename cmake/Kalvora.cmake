@@ -208,6 +208,12 @@ function(add_kalvora_library name kind)
   endif()
 endfunction()
 
+# kalvora_program_part(<target> ...): part of what a user runs (the program, a tool it needs, a run-time
+# library it loads by file name), so that building the program alone builds it too.
+function(kalvora_program_part)
+  add_dependencies(kalvora_program ${ARGN})
+endfunction()
+
 # add_kalvora_sources(<target> <file> ...): adds sources of one area to a library declared elsewhere.
 function(add_kalvora_sources target)
   target_sources(${target} PRIVATE ${ARGN})

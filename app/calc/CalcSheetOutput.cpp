@@ -605,7 +605,7 @@ void TCalcElements::WriteSheetTitles(TXLSheet &Sheet, bool TimeMode) const
 {
     TCellWriter w(Sheet, m_sheetRow);
     const TPeriodProfile *profile = m_model ? m_model->GetPeriodProfile() : nullptr;
-    const QString trim = QStringLiteral("_ShortID_Trim");
+    const QString trim = ResourceString("_ShortID_Trim");
     const QString titles[kColumns] = {
         QString(),
         ResourceString("ID"),
@@ -621,9 +621,9 @@ void TCalcElements::WriteSheetTitles(TXLSheet &Sheet, bool TimeMode) const
         trim,
         profile ? profile->GetPeriodName3() : QString(),
         trim,
-        QStringLiteral("_ShortID_Periodic1"),
-        QStringLiteral("_ShortID_Periodic2"),
-        QStringLiteral("_ShortID_Spring")};
+        ResourceString("_ShortID_Periodic1"),
+        ResourceString("_ShortID_Periodic2"),
+        ResourceString("_ShortID_Spring")};
     for (int c = 1; c < kColumns; ++c)
         w.Text(c, -1, titles[c]);
 }

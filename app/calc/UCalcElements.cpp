@@ -4,6 +4,7 @@
 #include "app/shell/StdFunctions.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/timestandards/BasisSet.h"
+#include "platform/rtl/Translate.h"
 #include "platform/typinfo/PublishedField.h"
 
 #include <bit>
@@ -896,7 +897,8 @@ QString TCalcElements::GetObjectTypeHeader(TObjectType ObjectType)
 {
     switch (ObjectType) {
     case TObjectType::otInventory: return QStringLiteral("INVENTORY");
-    case TObjectType::otFloor: return QStringLiteral("FLOOR_X");
+    // The design-time caption, in capitals as the other headings (without a catalogue: "FLOOR_X").
+    case TObjectType::otFloor: return ResourceString("Floor_x").toUpper();
     case TObjectType::otWall: return QStringLiteral("WALL");
     case TObjectType::otCeiling: return QStringLiteral("CEILING");
     case TObjectType::otSuppTime: return QStringLiteral("SUPPLEMENTARY TIME");

@@ -1,4 +1,5 @@
 #include "app/masterdata/DialogButtons.h"
+#include "platform/rtl/Translate.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -14,7 +15,7 @@ TOkCancelHelp AddOkCancelHelp(QWidget &Dialog, QBoxLayout &Row)
     b.OK = new QPushButton(QStringLiteral("OK"), &Dialog);
     b.OK->setObjectName(QStringLiteral("btnOK"));
     b.OK->setDefault(true);
-    b.Cancel = new QPushButton(QStringLiteral("Cancelx"), &Dialog);
+    b.Cancel = new QPushButton(ResourceString("Cancelx"), &Dialog);
     b.Cancel->setObjectName(QStringLiteral("btnCancel"));
     b.Help = new QPushButton(QStringLiteral("Help"), &Dialog);
     b.Help->setObjectName(QStringLiteral("btnHelp"));

@@ -7,6 +7,7 @@
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/planning/TimeCosts.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -80,7 +81,7 @@ void TFrBasisModelSum::BuildTable(const QString &Kind, const QString &Header, co
     grid->addWidget(pnPeriod3, 1, 4, 1, 2);
     grid->addWidget(headerLabel(this, "pnPeriodicGroup", QStringLiteral("Periodic")), 1, 6, 1, 2);
     grid->addWidget(headerLabel(this, "pnSpring", QStringLiteral("Spring")), 1, 8, 2, 1);
-    const QString trim = QStringLiteral("Trim_x");
+    const QString trim = ResourceString("Trim_x");
     const std::array<QString, 8> subs = {QString(), trim, QString(), trim, QString(), trim, QStringLiteral("1"), QStringLiteral("2")};
     for (int c = 0; c < 8; ++c)
         grid->addWidget(headerLabel(this, "pnSub", subs[size_t(c)]), 2, c);

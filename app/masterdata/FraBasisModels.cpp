@@ -267,9 +267,9 @@ QString TFrameBasisModels::GetCalcMarkers(TBasisModel &Model)
         return false;
     };
     if (Model.GetCABT() && hasValues(Model.GetAreaCalcInfo()))
-        markers << tr("_Char_Calculation_Area");
+        markers << ResourceString("_Char_Calculation_Area");
     if (Model.GetCSBT() && hasValues(Model.GetSimpleCalcInfo()))
-        markers << tr("_Char_Calculation_Simple");
+        markers << ResourceString("_Char_Calculation_Simple");
     return markers.join(QLatin1Char('/'));
 }
 
@@ -285,7 +285,7 @@ QString TFrameBasisModels::GetTypeText(TBasisModel &Model)
     case TLevelType::ltBuilding:
         return with(tr("Building"));
     case TLevelType::ltFloor:
-        return with(tr("Floor_x"));
+        return with(ResourceString("Floor_x"));
     case TLevelType::ltCountry:
         return markers;
     default:

@@ -108,7 +108,7 @@ TBasisModelForm::TBasisModelForm(QWidget *Owner, TBasisSet *BasisSet, TFormMode 
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(tr("Cancelx"), this);
+    btnCancel = new QPushButton(ResourceString("Cancelx"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnHelp = new QPushButton(tr("Help    "), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
@@ -263,7 +263,7 @@ void TBasisModelForm::buildHeader()
         {"_Char_Calculation_Simple", "Simple-based data representation."}};
     const char *markerNames[] = {"pnM2", "pnObject", "pnArea", "pnSimple"};
     for (int m = 0; m < 4; ++m) {
-        auto *marker = new QLabel(tr(markers[m].first), header);
+        auto *marker = new QLabel(ResourceString(markers[m].first), header);
         marker->setObjectName(QLatin1String(markerNames[m]));
         marker->setToolTip(tr(markers[m].second));
         marker->setAutoFillBackground(true);

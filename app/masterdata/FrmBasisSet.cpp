@@ -118,7 +118,7 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
     edtName->setObjectName(QStringLiteral("BasisSet_Name"));
     edtName->setMaxLength(50);
     btnOK->setToolTip(QStringLiteral("Save category informations."));
-    bitbtnCancel->setText(QStringLiteral("Cancelx"));
+    bitbtnCancel->setText(ResourceString("Cancelx"));
     bitbtnCancel->setToolTip(QStringLiteral("Don't save category informations."));
     OpenCalendars = [](QWidget *Owner) {
         TCalendarsForm form(Owner);
@@ -215,7 +215,7 @@ TBasisSetForm::TBasisSetForm(QWidget *Owner, IMasterDataEditors *Editors)
         ObjSet_Name[std::size_t(k)]->setParent(sets);
         TimeSetID[std::size_t(k)] = named(new QSpinBox(sets), QStringLiteral("TimeSetID_%1").arg(prefix));
         TimeSetID[std::size_t(k)]->setRange(1, 5);
-        setsGrid->addWidget(new QLabel(QLatin1String(Kinds[k].Caption), sets), 1 + k, 0);
+        setsGrid->addWidget(new QLabel(ResourceString(Kinds[k].Caption), sets), 1 + k, 0);
         setsGrid->addWidget(box, 1 + k, 1);
         setsGrid->addWidget(ObjSet_Name[std::size_t(k)], 1 + k, 2);
         setsGrid->addWidget(TimeSetID[std::size_t(k)], 1 + k, 3);

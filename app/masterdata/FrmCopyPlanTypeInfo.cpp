@@ -3,6 +3,7 @@
 #include "app/masterdata/CopyPlanTypeInfo.h"
 #include "app/masterdata/RecallNodes.h"
 #include "domain/levels/Customers.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,7 @@ namespace {
 std::vector<TBatchNode> copyNodes()
 {
     using namespace copygroups;
-    const QString kinds[7] = {QStringLiteral("Floor_x"), QStringLiteral("Inventory"), QStringLiteral("Wall"), QStringLiteral("Ceiling"),
+    const QString kinds[7] = {ResourceString("Floor_x"), QStringLiteral("Inventory"), QStringLiteral("Wall"), QStringLiteral("Ceiling"),
                               QStringLiteral("Window"), QStringLiteral("Supplementary time"), QStringLiteral("Outdoor")};
     std::vector<TBatchNode> nodes = {{KeyCaption(QStringLiteral("_list_Active/Inactive")), -1, Active},
                                      {QStringLiteral("Floor methods"), -1, FloorMethods},

@@ -141,8 +141,13 @@ void TFormEditObject::ListAssigned()
     pnTimes->SetObjectKind(kind());
     const bool floor = listKind(list) == int(TObjectType::otFloor);
     pnTimes->SetFurnish(floor, ObjectSetAbove(list));
-    if (floor)
+    if (floor) {
         pnTimes->SetFurnishTable(UniformFurnishTable(0, false));
+        // The floor box offers every work type, and its first one, "All types", is none a
+        // customer has a work speed or an hourly rate for: a new floor type's time would count
+        // as nothing. It starts as cleaning, the floor's own first work type.
+        pnTimes->SetWorkType(TWorkType::wtCleaning);
+    }
     cbUnitType->setCurrentIndex(defaultUnitType());
 }
 

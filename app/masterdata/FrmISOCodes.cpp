@@ -6,6 +6,7 @@
 #include "domain/planning/ISOInfos.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
+#include "platform/rtl/Translate.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ TISOCodesForm::TISOCodesForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("I
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setToolTip(QStringLiteral("Save supplementary time informations."));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancelx"), this);
+    btnCancel = new QPushButton(ResourceString("Cancelx"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setToolTip(QStringLiteral("Don't save supplementary time informations."));
     btnHelp = new QPushButton(QStringLiteral("Help"), this);

@@ -3,6 +3,7 @@
 #include "domain/core/BaseLists.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ TProfileNumberForm::TProfileNumberForm(const QString &FormName, const QString &C
     bitbtnOK = new QPushButton(QStringLiteral("OK"), this);
     bitbtnOK->setObjectName(QStringLiteral("bitbtnOK"));
     bitbtnOK->setDefault(true);
-    bitbtnCancel = new QPushButton(QStringLiteral("Cancelx"), this);
+    bitbtnCancel = new QPushButton(ResourceString("Cancelx"), this);
     bitbtnCancel->setObjectName(QStringLiteral("bitbtnCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -3,6 +3,7 @@
 #include "app/masterdata/RecallBasisModelInfo.h"
 #include "app/masterdata/RecallNodes.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +25,7 @@ std::vector<TBatchNode> recallNodes()
     const char *special[] = {"_list_Area, brutto", "_list_Area, netto", "_list_Circumference", "_list_Height"};
     for (int i = 0; i < 4; ++i)
         add(KeyCaption(QString::fromLatin1(special[i])), specials, 2 + i);
-    const int floor = add(QStringLiteral("Floor_x"), -1, -1);
+    const int floor = add(ResourceString("Floor_x"), -1, -1);
     add(QStringLiteral("Floor type id"), floor, 6);
     add(KeyCaption(QStringLiteral("_list_Furnish level")), floor, 7);
     AddFloorMethodNodes(nodes, floor, kPT, kStar);

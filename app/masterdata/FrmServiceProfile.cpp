@@ -95,7 +95,7 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
         cbFreqID[std::size_t(k)] = box;
         edFreqName[std::size_t(k)] = edit(names[k], 100, false);
         edFreqName[std::size_t(k)]->setReadOnly(true);
-        grid->addWidget(new QLabel(tr(kinds[k]), this), 5 + k, 0);
+        grid->addWidget(new QLabel(ResourceString(kinds[k]), this), 5 + k, 0);
         grid->addWidget(box, 5 + k, 1);
         grid->addWidget(edFreqName[std::size_t(k)], 5 + k, 2, 1, 2);
         box->OnChange = [this] { RefreshNames(); };
@@ -189,7 +189,7 @@ TServiceProfileForm::TServiceProfileForm(QWidget *Owner, TBasisSet *BasisSet, TS
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(tr("Cancelx"), this);
+    btnCancel = new QPushButton(ResourceString("Cancelx"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnHelp = new QPushButton(tr("Help"), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));

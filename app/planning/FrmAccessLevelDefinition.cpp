@@ -4,6 +4,7 @@
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -227,7 +228,7 @@ TAccessLevelDefinitionForm::TAccessLevelDefinitionForm(TAccessLevels &Levels, in
         if (m_model.Save())
             accept();
     });
-    connect(button(QStringLiteral("Cancelx"), QString()), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button(ResourceString("Cancelx"), QString()), &QPushButton::clicked, this, &QDialog::reject);
     layout->addLayout(right);
     m_save->setEnabled(m_model.CanSave());
     showValues();
@@ -313,7 +314,7 @@ TLevelNamesForm::TLevelNamesForm(TAccessLevelModel &Model, QWidget *Owner) : QDi
     buttons->addStretch();
     m_save = new QPushButton(QStringLiteral("Save   "), this);
     m_save->setEnabled(m_model.CanSave());
-    auto *cancel = new QPushButton(QStringLiteral("Cancelx"), this);
+    auto *cancel = new QPushButton(ResourceString("Cancelx"), this);
     buttons->addWidget(m_save);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

@@ -18,6 +18,7 @@
 #include "domain/planning/SheetCosts.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -83,7 +84,7 @@ TFormDepartment::TFormDepartment(QWidget *Owner) : QDialog(Owner), m_sheet(std::
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setToolTip(QStringLiteral("Save supplementary time informations."));
     btOK->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancelx"), this);
+    btCancel = new QPushButton(ResourceString("Cancelx"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setToolTip(QStringLiteral("Don't save supplementary time informations."));
     buttons->addWidget(btOK);
@@ -132,7 +133,7 @@ QWidget *TFormDepartment::buildParameters()
         edit->setRange(-1000, 1000);
         edit->setDecimals(2);
         edit->setSuffix(QStringLiteral(" %"));
-        supplements->addWidget(new QLabel(QString::fromLatin1(captions[i]), page), i, 0);
+        supplements->addWidget(new QLabel(ResourceString(captions[i]), page), i, 0);
         supplements->addWidget(edit, i, 1);
         neSupplement[std::size_t(i)] = edit;
         connect(edit, &QDoubleSpinBox::valueChanged, this, [this, i](double V) {

@@ -77,7 +77,7 @@ TFrObjectWorkType::TFrObjectWorkType(QWidget *Owner)
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancelx"), this);
+    btnCancel = new QPushButton(ResourceString("Cancelx"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);

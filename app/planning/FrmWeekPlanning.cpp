@@ -1140,7 +1140,7 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
         DMTimeFormats()->ShowNextTimeFormat();
         StartSumsRefresh();
     });
-    auto *btnClose = new QPushButton(QStringLiteral("&Closex"), this);
+    auto *btnClose = new QPushButton(ResourceString("&Closex"), this);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     bottom->addWidget(btnTimeFormat);
     bottom->addStretch(1);

@@ -30,6 +30,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/ui/Ports.h"
 #include "utilities/FnpNumericEdit.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -479,7 +480,7 @@ QWidget *TfrWorkPlan::buildFreqPage()
         cbFreqID[size_t(b)]->SetSelectType(components::TGBSelectType::stRow);
         cbFreqID[size_t(b)]->installEventFilter(this);
         edFreqName[size_t(b)] = nameField(page, QStringLiteral("ed%1Name").arg(QLatin1String(freqNames[b])));
-        grid->addWidget(new QLabel(QLatin1String(freqCaptions[b]), page), b + 1, 0);
+        grid->addWidget(new QLabel(ResourceString(freqCaptions[b]), page), b + 1, 0);
         grid->addWidget(cbFreqID[size_t(b)], b + 1, 1);
         grid->addWidget(edFreqName[size_t(b)], b + 1, 2);
         cbFreqID[size_t(b)]->OnChange = [this, b] {

@@ -15,6 +15,7 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -211,7 +212,7 @@ QTreeWidget *levelTree(const QString &Name, const QString &Title, QWidget *Paren
     auto *t = new QTreeWidget(Parent);
     t->setObjectName(Name);
     t->setColumnCount(3);
-    t->setHeaderLabels({Title, QStringLiteral("Basis"), QStringLiteral("Trim_x")});
+    t->setHeaderLabels({Title, QStringLiteral("Basis"), ResourceString("Trim_x")});
     t->setSelectionMode(QAbstractItemView::ExtendedSelection);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -396,7 +397,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     btnTimeFormat = new QPushButton(QStringLiteral("50/0:30"), this);
     btnTimeFormat->setObjectName(QStringLiteral("btnTimeFormat"));
     btnTimeFormat->setToolTip(QStringLiteral("Change time format (settings can be changed in usersettings)"));
-    btnClose = new QPushButton(QStringLiteral("&Closex"), this);
+    btnClose = new QPushButton(ResourceString("&Closex"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     buttons->addWidget(btnTimeFormat);
     buttons->addStretch();

@@ -682,6 +682,9 @@ TBaseObject *TFrameLevelList::createNewLevel(int Row)
     m_model->InsertRow(m_model->rowCount());
     if (auto *customer = dynamic_cast<TCustomer *>(made)) {
         customer->AssignCustomer(m_problemDomain->GetDefaultCustomer());
+        // As a customer added in the tree: one plan type in use, so that it can be recalculated.
+        if (customer->GetPlanTypeAmountUsed() < 1)
+            customer->SetPlanTypeAmountUsed(1);
         customer->SetActivePlanType(TPlanType::ptPlanType0);
     }
     return made;

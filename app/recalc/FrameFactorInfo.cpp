@@ -4,6 +4,7 @@
 #include "app/calc/UCalcModel.h"
 #include "app/components/values/ShowTime.h"
 #include "app/shell/StdFunctions.h"
+#include "platform/rtl/Translate.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -94,7 +95,7 @@ TFrameFactorInfo::TFrameFactorInfo(QWidget *Parent) : TFrameBase(Parent)
     r = 1;
     for (const TPeriodRow &p : PeriodRows) {
         const QString key = QLatin1String(p.Key);
-        l4->addWidget(new QLabel(QLatin1String(p.Caption), g4), r, 0);
+        l4->addWidget(new QLabel(ResourceString(p.Caption), g4), r, 0);
         l4->addWidget(addDisplay(g4, QStringLiteral("vfEndCalc%1Factor").arg(key), FactorDecimals), r, 1);
         l4->addWidget(addDisplay(g4, QStringLiteral("vfFreq%1Factor").arg(key), FactorDecimals), r, 2);
         l4->addWidget(addDisplay(g4, QStringLiteral("vf%1Sum").arg(key), FactorDecimals), r++, 3);

@@ -8,6 +8,7 @@
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/planning/TimeCosts.h"
+#include "platform/rtl/Translate.h"
 
 #include <QButtonGroup>
 #include <QCursor>
@@ -111,9 +112,9 @@ TTimeDetailsForm::TTimeDetailsForm(QWidget *Owner, TTimeCostList *OwnList, TTime
             ShowHeaders();
         });
         for (int c = 0; c < ColumnCount; ++c)
-            grid->addWidget(new QLabel(QLatin1String(kColumnTitles[std::size_t(c)]), sheet), 1, c + 1);
+            grid->addWidget(new QLabel(ResourceString(kColumnTitles[std::size_t(c)]), sheet), 1, c + 1);
         for (int r = 0; r < RowCount; ++r) {
-            grid->addWidget(new QLabel(QLatin1String(kRowTitles[std::size_t(r)]), sheet), r + 2, 0);
+            grid->addWidget(new QLabel(ResourceString(kRowTitles[std::size_t(r)]), sheet), r + 2, 0);
             for (int c = 0; c < ColumnCount; ++c) {
                 const QString name = QLatin1String(kColumnParts[std::size_t(c)]) + QLatin1Char('_') + QLatin1String(kRowParts[std::size_t(r)]);
                 const auto period = TPeriodType(c + 1);
@@ -146,7 +147,7 @@ TTimeDetailsForm::TTimeDetailsForm(QWidget *Owner, TTimeCostList *OwnList, TTime
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("&Closex"), this);
+    auto *ok = new QPushButton(ResourceString("&Closex"), this);
     ok->setObjectName(QStringLiteral("bitbtnOK"));
     ok->setToolTip(QStringLiteral("Save supplementary time informations."));
     buttons->addWidget(ok);

@@ -2,6 +2,7 @@
 
 #include "app/shell/Messages.h"
 #include "persistence/data/SearchThread.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,7 +81,7 @@ TFrFindFile::TFrFindFile(QWidget *Owner, const QString &FileName, const QString 
     QPushButton *search = button("btSearch", QStringLiteral("Search"));
     QPushButton *clear = button("btClear", QStringLiteral("Clear"));
     m_open = button("btOpen", QStringLiteral("Open"));
-    QPushButton *cancel = button("btCancel", QStringLiteral("Cancelx"));
+    QPushButton *cancel = button("btCancel", ResourceString("Cancelx"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Filename"), m_name);

@@ -12,6 +12,7 @@
 #include "persistence/settings/ProxySettings.h"
 #include "persistence/settings/SystemSettings.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -166,7 +167,7 @@ TSystemAndDatabaseOptionsForm::TSystemAndDatabaseOptionsForm(TSystemOptionsServi
 
     m_save = new QPushButton(QStringLiteral("Save   "), this);
     m_save->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancelx"), this);
+    auto *cancel = new QPushButton(ResourceString("Cancelx"), this);
     connect(m_save, &QPushButton::clicked, this, &TSystemAndDatabaseOptionsForm::Save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -2,7 +2,8 @@
 """Fails when a translation key of the sources has no English text in the catalogue.
 
 Keys are the string literals of the program's C++ sources (tests left out) that begin with an
-underscore, a word and another underscore ("_list_Area, brutto", "_DayShort_Monday"). A literal that
+underscore, a word and another underscore ("_list_Area, brutto", "_DayShort_Monday"), and the
+design-time captions that only the catalogue turns into words ("Floor_x", "Cancelx", "&Closex"). A literal that
 only builds keys (with %1 or {N}, or a prefix such as "_list_WP_") must be named as a fragment in the
 generated-keys file, which lists the keys built from it.
 
@@ -15,7 +16,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 SOURCE_DIRS = ("app", "calendar", "domain", "persistence", "platform", "tools", "utilities")
-KEY = re.compile(r"_[A-Za-z0-9]+_")
+KEY = re.compile(r"_[A-Za-z0-9]+_|&?[A-Z][a-z]+_x$|&?(Cancel|Close)x$")
 
 
 def literals(text):

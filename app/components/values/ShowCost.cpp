@@ -1,9 +1,13 @@
 #include "app/components/values/ShowCost.h"
 
+#include "app/components/values/FigureBox.h"
+
 #include "app/components/values/ShowTimeAs.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace kv::components {
+
+QSize TZVRShowCost::minimumSizeHint() const { return FigureMinimumSize(*this, QLineEdit::minimumSizeHint()); }
 
 TZVRShowCost::TZVRShowCost(QWidget *Parent) : QLineEdit(Parent)
 {
@@ -12,6 +16,7 @@ TZVRShowCost::TZVRShowCost(QWidget *Parent) : QLineEdit(Parent)
     setFocusPolicy(Qt::NoFocus);
     resize(57, sizeHint().height());
     connect(this, &QLineEdit::textChanged, this, [this] {
+        updateGeometry();
         if (!m_refreshing && OnChange)
             OnChange();
     });

@@ -13,6 +13,8 @@ namespace kv::components {
 class TZVRShowCost : public QLineEdit, public TLinkable {
 public:
     explicit TZVRShowCost(QWidget *Parent = nullptr);
+    // Never narrower than the figure it shows.
+    QSize minimumSizeHint() const override;
     ~TZVRShowCost() override;
 
     double GetValue() const { return m_value; }

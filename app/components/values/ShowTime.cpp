@@ -1,6 +1,10 @@
 #include "app/components/values/ShowTime.h"
 
+#include "app/components/values/FigureBox.h"
+
 namespace kv::components {
+
+QSize TZVRShowTime::minimumSizeHint() const { return FigureMinimumSize(*this, QLineEdit::minimumSizeHint()); }
 
 TZVRShowTime::TZVRShowTime(QWidget *Parent) : QLineEdit(Parent)
 {
@@ -9,6 +13,7 @@ TZVRShowTime::TZVRShowTime(QWidget *Parent) : QLineEdit(Parent)
     setFocusPolicy(Qt::NoFocus);
     resize(57, sizeHint().height());
     connect(this, &QLineEdit::textChanged, this, [this] {
+        updateGeometry();
         if (!m_refreshing && OnChange)
             OnChange();
     });

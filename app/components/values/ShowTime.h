@@ -13,6 +13,8 @@ namespace kv::components {
 class TZVRShowTime : public QLineEdit, public TLinkable {
 public:
     explicit TZVRShowTime(QWidget *Parent = nullptr);
+    // Never narrower than the figure it shows.
+    QSize minimumSizeHint() const override;
     ~TZVRShowTime() override;
 
     // Setters store and refresh only when the value differs (ShowTextsAsHint: stored only).

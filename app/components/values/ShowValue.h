@@ -11,6 +11,8 @@ namespace kv::components {
 class TZVRShowValue : public QLineEdit {
 public:
     explicit TZVRShowValue(QWidget *Parent = nullptr);
+    // Never narrower than the figure it shows.
+    QSize minimumSizeHint() const override;
 
     double GetValue() const { return m_value; }
     // Stores (no comparison) and refreshes.

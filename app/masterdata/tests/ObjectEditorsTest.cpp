@@ -96,6 +96,8 @@ TEST_F(ObjectEditors, AFloorTypeWithMethodsFurnishLevelsAndSlotsSurvivesAReopen)
     TCustomObject *vinyl = object(TObjectType::otFloor, "VINYL");
     ASSERT_NE(vinyl, nullptr);
     ASSERT_TRUE(dynamic_cast<TFloorObject *>(vinyl));
+    // "All types" heads the floor's work-type box but has no work speed: the time would count as nothing.
+    EXPECT_EQ(vinyl->GetBaseMethod()->GetWorkType(), TWorkType::wtCleaning);
     addObjectMethod(vinyl, "WET", 200);
     {
         // Only the unused method is offered; the used one cannot be chosen again.

@@ -1,73 +1,243 @@
-// The main road as a planner walks it on a new database, through the program's own windows and
-// doors: the library (a calendar, a period profile, a floor and a furniture object set, a basis
-// set over them), a customer connected to the basis set in its options, a floor type and a
-// furniture object with their times and costs and a room basis model on the key-figure pages, a
-// building, a floor and a room of 25 m² with the model, the room's floor and furniture lines in
-// Object Details, the recalculation window over the customer, and the room's time and cost read
-// from the time and cost view. They must equal what the engine gives for the same room built
-// through the domain in the same test.
+// The first steps as a person walks them on a new database: after the log-on only mouse clicks and
+// key strokes reach the program, on visible widgets found by their captions (a button's text, the
+// label beside or above an edit, a tab's title), and the result is read from the boxes of the
+// room's "Details" page. The figures must equal the calculation written out below for the inputs
+// of the first steps: a room of 25 m², a floor type with 30 cmin per m² and a cost of 2, and two
+// desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
-#include "app/calc/FrmRoomElementList.h"
-#include "app/calc/UCalcRoom.h"
-#include "app/components/grid/XLGrid.h"
-#include "app/components/values/ShowCost.h"
-#include "app/components/values/ShowTime.h"
-#include "app/masterdata/FraBasisModels.h"
-#include "app/masterdata/FrmBasisModel.h"
-#include "app/masterdata/FrmBasisSet.h"
-#include "app/properties/elements/FrmRoomElementObject.h"
-#include "app/recalc/FrRecalculate.h"
-#include "app/shell/StdFunctions.h"
-#include "domain/levels/Customers.h"
-#include "domain/levels/LevelLists.h"
-#include "domain/levels/Levels.h"
-#include "domain/levels/ObjectRelations.h"
-#include "domain/planning/TimeCosts.h"
-#include "domain/timestandards/BasisModels.h"
-#include "persistence/mapping/ProxyList.h"
-#include "app/properties/customeroptions/FrmCustomerOptions.h"
-#include "domain/users/UserSettings.h"
-#include "app/masterdata/FrmBasisSetList.h"
-#include "app/masterdata/FrmCalendars.h"
-#include "app/masterdata/FraObjMet.h"
-#include "app/masterdata/FraObjectSet.h"
-#include "app/masterdata/FrmEditObject.h"
-#include "app/masterdata/MethodTimes.h"
-#include "app/components/values/NumEdit.h"
-#include "app/masterdata/FrmObjectSets.h"
-#include "app/masterdata/FrmPeriods.h"
-#include "app/masterdata/FrmProfileNumber.h"
-#include "app/masterdata/FrmSetForm.h"
-#include "app/components/values/GridBox.h"
-#include "app/shell/bases/ProblemDomain.h"
-#include "domain/timestandards/BasisSet.h"
-#include "domain/timestandards/CalendarProfiles.h"
-#include "domain/timestandards/ObjectSet.h"
-#include "domain/timestandards/Objects.h"
-#include "domain/timestandards/Methods.h"
-#include "domain/timestandards/PeriodProfiles.h"
-
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QMenu>
-#include <QDoubleSpinBox>
-#include <QPointer>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QComboBox>
-#include <QTabWidget>
-#include <QLabel>
 #include <QCheckBox>
-#include <QRadioButton>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QTreeWidget>
+
+#include <limits>
 
 namespace kv::test {
 namespace {
 
-// The year the planner works in: the calendar's shown year when the window opens.
-int thisYear() { return QDate::currentDate().year(); }
+// What the first steps give the room, per day, worked out by hand.
+struct TExpected {
+    // Floor: the line's amount 1 is area-based, so it counts the room's 25 m²; 30 cmin and a cost of
+    // 2 per m², once a day.
+    static constexpr double FloorTime = 1 * 25 * 30.0; // 750 cmin
+    static constexpr double FloorCost = 1 * 25 * 2.0;  // 50
+    // Furniture: two desks of 10 cmin and a cost of 1, once a day.
+    static constexpr double DeskTime = 2 * 10.0; // 20 cmin
+    static constexpr double DeskCost = 2 * 1.0;  // 2
+    // The lines belong to the weekday period: the weekend has nothing.
+};
+
+QString plain(QString Text)
+{
+    Text.remove(QLatin1Char('&'));
+    return Text.trimmed();
+}
+
+// The visible window that takes the input now: the modal dialog in front, else the main window.
+QWidget *front(QWidget *Main)
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return Main;
+}
+
+template <typename W> QList<W *> visible(QWidget *Root)
+{
+    QList<W *> out;
+    for (W *w : Root->findChildren<W *>())
+        if (w->isVisible())
+            out.push_back(w);
+    return out;
+}
+
+// Every caption a person can read in Root, for failure messages.
+QString captions(QWidget *Root)
+{
+    QStringList all;
+    for (QLabel *l : visible<QLabel>(Root))
+        all << plain(l->text());
+    for (QAbstractButton *b : visible<QAbstractButton>(Root))
+        all << QLatin1Char('[') + plain(b->text()) + (b->isEnabled() ? QString() : QStringLiteral(" (off)")) + QLatin1Char(']');
+    return all.join(QStringLiteral(" | "));
+}
+
+QRect onWindow(QWidget *W) { return QRect(W->mapTo(W->window(), QPoint(0, 0)), W->size()); }
+
+// The button of Root captioned Caption.
+template <typename B = QAbstractButton> B *button(QWidget *Root, const QString &Caption)
+{
+    // An enabled one first: a window may show the same caption twice (a list and its details).
+    B *off = nullptr;
+    for (B *b : visible<B>(Root))
+        if (plain(b->text()) == Caption) {
+            if (b->isEnabled())
+                return b;
+            off = off ? off : b;
+        }
+    if (off) {
+        ADD_FAILURE() << "\"" << Caption.toStdString() << "\" is off among " << captions(Root).toStdString();
+        return off;
+    }
+    ADD_FAILURE() << "no button \"" << Caption.toStdString() << "\" among " << captions(Root).toStdString();
+    return nullptr;
+}
+
+QLabel *label(QWidget *Root, const QString &Caption, int Which = 0)
+{
+    for (QLabel *l : visible<QLabel>(Root))
+        if (plain(l->text()) == Caption && Which-- == 0)
+            return l;
+    ADD_FAILURE() << "no caption \"" << Caption.toStdString() << "\" among " << captions(Root).toStdString();
+    return nullptr;
+}
+
+// The input of Root a person finds by its caption: the one right of the caption on its line, else
+// the nearest one under it. Shown: a box that only shows a value counts too.
+template <typename W> W *field(QWidget *Root, const QString &Caption, int Which = 0, bool Shown = false)
+{
+    QLabel *caption = label(Root, Caption, Which);
+    if (!caption)
+        return nullptr;
+    if (auto *buddy = qobject_cast<W *>(caption->buddy()); buddy && buddy->isVisible())
+        return buddy;
+    const QRect at = onWindow(caption);
+    W *best = nullptr;
+    int bestDistance = 0;
+    for (W *w : visible<W>(caption->window())) {
+        if (!w->isEnabled())
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->isReadOnly() && !Shown)
+            continue;
+        const QRect r = onWindow(w);
+        int distance = std::numeric_limits<int>::min(); // not beside nor under the caption
+        if (std::abs(r.center().y() - at.center().y()) <= std::max(at.height(), r.height()) / 2 && r.left() >= at.left())
+            distance = r.left() - at.right();
+        else if (r.top() >= at.bottom() - 2 && r.left() < at.right() && r.right() > at.left())
+            distance = 1000 + r.top() - at.bottom();
+        if (distance >= -4 && (!best || distance < bestDistance)) { // a little overlap counts as beside
+            best = w;
+            bestDistance = distance;
+        }
+    }
+    EXPECT_NE(best, nullptr) << "nothing to type into at \"" << Caption.toStdString() << "\"";
+    return best;
+}
+
+void click(QWidget *Widget)
+{
+    ASSERT_NE(Widget, nullptr);
+    ASSERT_TRUE(Widget->isEnabled()) << "disabled: "
+                                     << plain(qobject_cast<QAbstractButton *>(Widget) ? static_cast<QAbstractButton *>(Widget)->text()
+                                                                                     : Widget->objectName())
+                                            .toStdString();
+    // A check box takes the click on its box, at the left.
+    const bool box = qobject_cast<QCheckBox *>(Widget);
+    QTest::mouseClick(Widget, Qt::LeftButton, {}, box ? QPoint(6, Widget->height() / 2) : Widget->rect().center());
+}
+
+// Text typed into an edit over what it held, after a click into it.
+void type(QWidget *Edit, const QString &Text)
+{
+    ASSERT_NE(Edit, nullptr);
+    if (!Edit->window()->isActiveWindow()) {
+        Edit->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Edit->window(), 2000));
+    }
+    QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(4, Edit->height() / 2));
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    QTest::keyClicks(Edit, Text);
+}
+
+// A spin box stepped with the arrow keys to Value (Text: how the box shows it).
+void stepTo(QAbstractSpinBox *Spin, int Value)
+{
+    ASSERT_NE(Spin, nullptr);
+    QTest::mouseClick(Spin, Qt::LeftButton, {}, QPoint(4, Spin->height() / 2));
+    for (int i = 0; i < 3000 && Spin->text().toInt() != Value; ++i)
+        QTest::keyClick(Spin, Spin->text().toInt() < Value ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_EQ(Spin->text().toInt(), Value);
+}
+
+// An entry of a drop-down list: a click opens it, the arrow keys walk its list, Enter takes it.
+void pick(QComboBox *Box, const QString &Entry)
+{
+    ASSERT_NE(Box, nullptr);
+    click(Box);
+    QAbstractItemView *list = Box->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 2000));
+    const int wanted = Box->findText(Entry);
+    ASSERT_GE(wanted, 0) << Entry.toStdString();
+    for (int i = 0; i < Box->count() && list->currentIndex().row() != wanted; ++i)
+        QTest::keyClick(list, list->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(Box->currentText(), Entry);
+}
+
+void chooseTab(QWidget *Root, const QString &Title)
+{
+    for (QTabBar *bar : visible<QTabBar>(Root))
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && plain(bar->tabText(i)) == Title) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return;
+            }
+    ADD_FAILURE() << "no tab " << Title.toStdString();
+}
+
+// A click on the item of a page list (a tree of pages) captioned Caption.
+void chooseItem(QWidget *Root, const QString &Caption)
+{
+    for (QTreeWidget *tree : visible<QTreeWidget>(Root)) {
+        const QList<QTreeWidgetItem *> items = tree->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
+        if (!items.isEmpty()) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(items.front()).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no page " << Caption.toStdString();
+}
+
+// A figure as a box shows it ("1,250.00").
+double figure(const QLineEdit *Box)
+{
+    QString text = Box->text();
+    text.remove(QLocale().groupSeparator());
+    text.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    text.remove(QRegularExpression(QStringLiteral("[^0-9.\\-]")));
+    return text.toDouble();
+}
+
+// With KALVORA_FIRST_STEPS_SHOTS set (tools/first-steps-shots.sh), the window as it stands is saved
+// there as Name.png, for the README's first steps: their pictures come from this walk.
+void shot(const char *Name, QWidget *Window)
+{
+    const QString folder = qEnvironmentVariable("KALVORA_FIRST_STEPS_SHOTS");
+    if (folder.isEmpty() || !Window)
+        return;
+    QTest::qWait(50);
+    QImage image = Window->window()->grab().toImage();
+    // Small pictures: at most 760 pixels wide, in a palette of 256 colours.
+    if (image.width() > 760)
+        image = image.scaledToWidth(760, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    EXPECT_TRUE(image.save(QDir(folder).filePath(QLatin1String(Name) + QStringLiteral(".png")), "PNG", 9)) << Name;
+}
 
 class MainRoad : public TProgramFixture {
 protected:
@@ -80,482 +250,445 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_EQ(pendingWindows, 0) << "a window the road waited for never came";
+        EXPECT_EQ(pending, 0) << "a window the road waited for never came";
         TProgramFixture::TearDown();
     }
 
-    // Runs Script on the next modal window of class W once its own exec shows it; the script
-    // closes it. A window the script leaves open is a failure and is closed.
-    template <typename W> void whenShown(std::function<void(W &)> Script)
+    // Runs Script on the next modal window whose title or first caption reads Title, once its
+    // own exec shows it; the script closes it. A window left open is a failure and is closed.
+    void whenShown(const QString &Title, std::function<void(QWidget &)> Script)
     {
-        ++pendingWindows;
+        ++pending;
         auto *poll = new QTimer;
         poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, Script] {
-            auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
-            if (!window)
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, Title, Script] {
+            QWidget *window = QApplication::activeModalWidget();
+            if (!window || !window->isVisible() || shownWindows.contains(window))
                 return;
             poll->stop();
             poll->deleteLater();
-            --pendingWindows;
-            QPointer<W> guard(window);
+            --pending;
+            shownWindows.insert(window);
+            QPointer<QWidget> guard(window);
+            QTest::qWait(20);
+            EXPECT_TRUE(plain(window->windowTitle()).contains(Title) || captions(window).contains(Title))
+                << "expected \"" << Title.toStdString() << "\", came " << window->windowTitle().toStdString() << ": "
+                << captions(window).toStdString();
             Script(*window);
             if (guard && guard->isVisible() && QApplication::activeModalWidget() == guard) {
-                ADD_FAILURE() << "left open: " << guard->metaObject()->className();
-                guard->reject();
+                ADD_FAILURE() << "left open: " << Title.toStdString();
+                if (auto *dialog = qobject_cast<QDialog *>(guard.data()))
+                    dialog->reject();
             }
+            shownWindows.remove(window);
         });
         poll->start();
     }
-    static void click(QAbstractButton *Button)
+    // A key of the main window, as the README names it.
+    void keys(Qt::Key Key, Qt::KeyboardModifiers Modifiers = {})
     {
-        ASSERT_NE(Button, nullptr);
-        ASSERT_TRUE(Button->isEnabled()) << Button->objectName().toStdString();
-        // A check box takes the click on its box, at the left.
-        const bool box = qobject_cast<QCheckBox *>(Button) || qobject_cast<QRadioButton *>(Button);
-        QTest::mouseClick(Button, Qt::LeftButton, {}, box ? QPoint(6, Button->height() / 2) : QPoint());
-    }
-    // The widget's window active and the widget focused, as a click into it leaves them: its
-    // focus-in handlers run.
-    static void focus(QWidget *Widget)
-    {
-        if (!Widget->window()->isActiveWindow()) {
-            Widget->window()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(Widget->window(), 2000));
-        }
-        Widget->setFocus(Qt::MouseFocusReason);
-    }
-    // Text typed into an edit as a user types it, over what it held.
-    static void type(QWidget *Edit, const QString &Text)
-    {
-        ASSERT_NE(Edit, nullptr);
-        focus(Edit);
-        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Edit, Qt::Key_Delete);
-        QTest::keyClicks(Edit, Text);
-    }
-    // A spin box the window lets change by its arrows only, stepped with the arrow keys.
-    static void stepTo(QSpinBox *Spin, int Value)
-    {
-        ASSERT_NE(Spin, nullptr);
-        focus(Spin);
-        if (auto *edit = Spin->findChild<QLineEdit *>(); edit && !edit->isReadOnly()) {
-            type(Spin, QString::number(Value));
-            QTest::keyClick(Spin, Qt::Key_Tab);
-        }
-        for (int i = 0; i < 500 && Spin->value() != Value; ++i)
-            QTest::keyClick(Spin, Spin->value() < Value ? Qt::Key_Up : Qt::Key_Down);
-        EXPECT_EQ(Spin->value(), Value) << Spin->objectName().toStdString();
-    }
-    void menu(const char *Action)
-    {
-        // The window's own items, or those of the data module its menus carry.
-        QAction *a = form->MenuAction(QString::fromLatin1(Action));
-        for (QMenu *m : form->findChildren<QMenu *>())
-            for (QAction *item : m->actions())
-                if (!a && item->objectName() == QLatin1String(Action))
-                    a = item;
-        ASSERT_NE(a, nullptr) << Action;
-        ASSERT_TRUE(a->isEnabled()) << Action;
-        a->trigger();
-    }
-    TProblemDomain &pd() { return form->PD(); }
-
-    // "Add" in a profile window: the number dialog answered with Name.
-    void addProfile(QAbstractButton *Add, const QString &Name)
-    {
-        whenShown<TProfileNumberForm>([Name](TProfileNumberForm &Dialog) {
-            type(Dialog.edName, Name);
-            click(Dialog.bitbtnOK);
-        });
-        click(Add);
-    }
-    // "Calendar Definitions ...": a new calendar "Office" working Monday to Friday, 50 days each.
-    void calendar()
-    {
-        whenShown<TCalendarsForm>([this](TCalendarsForm &Window) {
-            addProfile(Window.bitbtnNew, QStringLiteral("Office"));
-            ASSERT_NE(Window.SelectedProfile(), nullptr);
-            EXPECT_EQ(Window.ShownYear(), thisYear());
-            for (std::size_t d = 0; d < 7; ++d)
-                type(Window.WorkDays_Ord[d], d < 5 ? QStringLiteral("50") : QStringLiteral("0"));
-            type(Window.neWeeks, QStringLiteral("52"));
-            type(Window.neMonths, QStringLiteral("12"));
-            click(Window.bitbtnClose);
-        });
-        menu("acCalenderDefinitions");
-    }
-    // "Period Definitions ...": a new period profile "Weekdays" (the window's first profile days).
-    void periods()
-    {
-        whenShown<TPeriodsForm>([this](TPeriodsForm &Window) {
-            addProfile(Window.bitbtnNew, QStringLiteral("Weekdays"));
-            ASSERT_NE(Window.SelectedProfile(), nullptr);
-            click(Window.bitbtnClose);
-        });
-        menu("acPeriodDefinitions");
-    }
-    // "Object Sets ...": a floor set "FLO" and a furniture set "INV".
-    void objectSets()
-    {
-        whenShown<TFmObjectSetList>([this](TFmObjectSetList &Window) {
-            for (const auto &[kind, setID] : {std::pair{TObjectType::otFloor, "FLO"}, std::pair{TObjectType::otInventory, "INV"}}) {
-                const char *id = setID;
-                const auto at = std::find(TFmObjectSetList::ButtonKinds.begin(), TFmObjectSetList::ButtonKinds.end(), kind);
-                click(Window.btnKinds[std::size_t(at - TFmObjectSetList::ButtonKinds.begin())]);
-                whenShown<TSetForm>([id](TSetForm &Set) {
-                    type(Set.Set_ID, QLatin1String(id));
-                    type(Set.Set_Name, QStringLiteral("Set ") + QLatin1String(id));
-                    click(Set.btnOK);
-                });
-                click(Window.FrameSets->btnNew);
-            }
-            Window.accept();
-        });
-        menu("acObjectSets");
-    }
-    // "Basis Sets ...": a new basis set "BS" over the calendar, the period profile and both sets.
-    void basisSet()
-    {
-        whenShown<TFmBasisSetList>([this](TFmBasisSetList &Window) {
-            whenShown<TBasisSetForm>([this](TBasisSetForm &Editor) {
-                type(Editor.edtID, QStringLiteral("BS"));
-                type(Editor.edtName, QStringLiteral("Office cleaning"));
-                stepTo(Editor.seCalendarID, calendarProfile()->GetOID());
-                stepTo(Editor.seCalendarYear, thisYear());
-                stepTo(Editor.sePeriodID, periodProfile()->GetOID());
-                type(Editor.ObjSet_ID[0], QStringLiteral("INV"));
-                type(Editor.ObjSet_ID[1], QStringLiteral("FLO"));
-                click(Editor.btnOK);
-            });
-            Window.acNew->trigger();
-            Window.acClose->trigger();
-        });
-        menu("actBasisSets");
-    }
-
-    // A click on the level's node (nullptr: the database root), then the wait until the pages show it.
-    void clickNode(TLevel *Level)
-    {
-        QTreeView *tree = form->MainTree();
-        TLevelTreeModel::TNode *node = Level ? form->FindTreeNode(Level) : form->TreeModel()->Root();
-        ASSERT_NE(node, nullptr);
-        const QModelIndex index = form->TreeModel()->IndexOf(node);
-        tree->scrollTo(index);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
-        ASSERT_EQ(form->GetCurrentLevel(), Level);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, 2000));
+        QTest::keyClick(form->windowHandle(), Key, Modifiers);
         settle();
     }
-    // The delayed refreshes of the window done.
+    // A menu path of the main window's menu bar, clicked item by item.
+    void menu(const QStringList &Path)
+    {
+        QMenuBar *bar = form->menuBar();
+        ASSERT_NE(bar, nullptr);
+        QMenu *open = nullptr;
+        for (const QString &item : Path) {
+            const QList<QAction *> actions = open ? open->actions() : bar->actions();
+            QAction *hit = nullptr;
+            for (QAction *a : actions)
+                if (a->isVisible() && plain(a->text()) == item)
+                    hit = a;
+            ASSERT_NE(hit, nullptr) << item.toStdString();
+            ASSERT_TRUE(hit->isEnabled()) << item.toStdString();
+            if (!open)
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(hit).center());
+            else
+                QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(hit).center());
+            if (QMenu *sub = hit->menu()) {
+                ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }, 2000)) << item.toStdString();
+                open = sub;
+            }
+        }
+        settle();
+    }
+    // The delayed refreshes of the main window done.
     void settle()
     {
         QTest::qWait(50);
-        // The node data and the marked levels' sums follow the click on their timers.
         static_cast<void>(QTest::qWaitFor(
             [this] { return !form->LoadNodeDataTimer()->isActive() && !form->AccumulatedSumsTimer()->isActive(); }, 5000));
         QTest::qWait(50);
     }
-    template <typename W> W *control(const char *Name)
+    // A click on the tree's node whose text starts with Text (the database root: its path).
+    void clickNode(const QString &Text)
     {
-        W *w = form->findChild<W *>(QString::fromLatin1(Name));
-        EXPECT_NE(w, nullptr) << Name;
-        return w;
-    }
-    // "Add" (Child false) or "Add Child" on the focused node: the identification and name typed, then OK.
-    TLevel *addLevel(bool Child, const QString &ID, const QString &Name)
-    {
-        click(control<QAbstractButton>(Child ? "btnNewChild" : "btnNew"));
-        EXPECT_NE(form->GetEditState(), 0);
-        type(control<QLineEdit>("edUserIndex"), ID);
-        type(control<QLineEdit>("edName"), Name);
-        click(control<QAbstractButton>("btnOK"));
-        settle();
-        EXPECT_EQ(form->GetEditState(), 0) << form->LastBalloonText().toStdString() << boxes().toStdString();
-        TLevel *made = form->GetCurrentLevel();
-        EXPECT_TRUE(made && made->GetUserID() == ID) << ID.toStdString();
-        return made;
-    }
-    // The customer options (F10): the basis set "BS", and with it the calendar and the period profile.
-    void customerOptions()
-    {
-        whenShown<TCustomerOptionsNewForm>([this](TCustomerOptionsNewForm &Options) {
-            // The basis set brings its calendar, year and period definition.
-            type(Options.cbBasisSetID, QStringLiteral("BS"));
-            EXPECT_EQ(Options.BasisSet_Name->text(), QStringLiteral("Office cleaning"));
-            EXPECT_EQ(Options.seCalendarID->value(), calendarProfile()->GetOID());
-            EXPECT_EQ(Options.seCalendarYear->value(), thisYear());
-            EXPECT_EQ(Options.sePeriodID->value(), periodProfile()->GetOID());
-            click(Options.bitbtnOK);
-        });
-        menu("acCustomerOptions");
+        QTreeView *tree = form->MainTree();
+        QModelIndex hit;
+        const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &Parent) {
+            for (int r = 0; r < tree->model()->rowCount(Parent) && !hit.isValid(); ++r) {
+                const QModelIndex index = tree->model()->index(r, 0, Parent);
+                if (tree->model()->data(index).toString().contains(Text))
+                    hit = index;
+                else if (tree->isExpanded(index))
+                    walk(index);
+            }
+        };
+        walk(QModelIndex());
+        if (!hit.isValid()) {
+            QStringList shown;
+            const std::function<void(const QModelIndex &)> list = [&](const QModelIndex &Parent) {
+                for (int r = 0; r < tree->model()->rowCount(Parent); ++r) {
+                    const QModelIndex index = tree->model()->index(r, 0, Parent);
+                    shown << tree->model()->data(index).toString();
+                    if (tree->isExpanded(index))
+                        list(index);
+                }
+            };
+            list(QModelIndex());
+            FAIL() << "no node " << Text.toStdString() << " among " << shown.join(QStringLiteral(" | ")).toStdString();
+        }
+        tree->scrollTo(hit);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(hit).center());
         settle();
     }
-
-    // Data > Objects > the kind: on the customer's basis set, a new object with the base method's
-    // time typed at the set's time column of the kind, and its cost.
-    void newObject(TObjectType Kind, const char *Menu, const QString &ID, double Time, double Cost)
+    // Opens the node whose text starts with Text by a double click, as a person unfolds it.
+    void openNode(const QString &Text)
     {
-        menu(Menu);
-        settle();
-        auto *browser = form->findChild<TFrameObjectSet *>();
-        ASSERT_NE(browser, nullptr);
-        const int column = basisSetBS()->GetTimeID(Kind);
-        ASSERT_TRUE(column >= 1 && column <= 5);
-        whenShown<TFormEditObject>([&](TFormEditObject &Editor) {
-            type(Editor.edtID, ID);
-            type(Editor.edtName, ID.toLower());
-            type(Editor.pnTimes->edTime[std::size_t(column - 1)], QString::number(Time));
-            EXPECT_DOUBLE_EQ(Editor.pnTimes->edTime[std::size_t(column - 1)]->GetValueCmin(), Time);
-            type(Editor.pnTimes->edCost, QString::number(Cost));
-            click(Editor.btnOK);
-        });
-        click(browser->FrameObjMet->btnNew);
+        clickNode(Text);
+        QTreeView *tree = form->MainTree();
+        if (!tree->isExpanded(tree->currentIndex()))
+            QTest::keyClick(tree, Qt::Key_Plus);
         settle();
     }
 
-    // Brings the page holding Widget to the front of every page control above it, as clicking
-    // their tabs does.
-    static void showPageOf(QWidget *Widget)
+    // "Add" in a profile window: its number dialog answered with Name.
+    // Answers the number the dialog gives the new profile.
+    int addProfile(QWidget &Window, const QString &Name)
     {
-        ASSERT_NE(Widget, nullptr);
-        for (QWidget *w = Widget; w && w->parentWidget(); w = w->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0)
-                tabs->setCurrentWidget(w);
+        int number = 0;
+        whenShown(QStringLiteral("Name"), [Name, &number](QWidget &Dialog) {
+            if (auto *id = field<QLineEdit>(&Dialog, QStringLiteral("ID"), 0, true))
+                number = id->text().toInt();
+            type(field<QLineEdit>(&Dialog, QStringLiteral("Name")), Name);
+            click(button(&Dialog, QStringLiteral("OK")));
+        });
+        click(button(&Window, QStringLiteral("Add")));
+        EXPECT_GT(number, 0);
+        return number;
     }
-    // Data > Basis Models: a new model "OFFICE" for rooms in the customer's basis set.
+
+    // 1. Ctrl+Shift+C: a calendar "Office" working Monday to Friday, 52 weeks and 12 months.
+    void calendar()
+    {
+        whenShown(QStringLiteral("Calendars"), [this](QWidget &Window) {
+            calendarNumber = addProfile(Window, QStringLiteral("Office"));
+            for (const char *day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}) {
+                const bool weekend = QByteArray(day).startsWith('S');
+                type(field<QAbstractSpinBox>(&Window, QLatin1String(day)), weekend ? QStringLiteral("0") : QStringLiteral("52"));
+            }
+            type(field<QAbstractSpinBox>(&Window, QStringLiteral("Working weeks per year")), QStringLiteral("52"));
+            type(field<QAbstractSpinBox>(&Window, QStringLiteral("Working months per year")), QStringLiteral("12"));
+            shot("01-calendar", &Window);
+            click(button(&Window, QStringLiteral("Close")));
+        });
+        keys(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    // 2. Ctrl+Shift+D: a period profile "Weekdays".
+    void periods()
+    {
+        whenShown(QStringLiteral("Period"), [this](QWidget &Window) {
+            periodsNumber = addProfile(Window, QStringLiteral("Weekdays"));
+            shot("02-periods", &Window);
+            click(button(&Window, QStringLiteral("Close")));
+        });
+        keys(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    // 3. Ctrl+Shift+O (off on the property pages): a floor set "FLO" and a furniture set "INV".
+    void objectSets()
+    {
+        chooseTab(form, QStringLiteral("Key Figures"));
+        whenShown(QStringLiteral("Object"), [this](QWidget &Window) {
+            for (const auto &[kind, id] : {std::pair{"Floor", "FLO"}, std::pair{"Inventory", "INV"}}) {
+                click(button(&Window, QLatin1String(kind)));
+                const QString setID = QLatin1String(id);
+                whenShown(QStringLiteral("ID"), [setID](QWidget &Set) {
+                    type(field<QLineEdit>(&Set, QStringLiteral("ID")), setID);
+                    type(field<QLineEdit>(&Set, QStringLiteral("Name")), QStringLiteral("Set ") + setID);
+                    if (setID == QStringLiteral("FLO"))
+                        shot("03-object-set", &Set);
+                    click(button(&Set, QStringLiteral("OK")));
+                });
+                click(button(&Window, QStringLiteral("Add")));
+            }
+            QTest::keyClick(&Window, Qt::Key_Escape);
+        });
+        keys(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    // 4. Ctrl+Shift+B: a basis set "BS" over the new calendar in this year, the new period profile and
+    // both sets.
+    void basisSet()
+    {
+        whenShown(QStringLiteral("Basis Sets"), [this](QWidget &Window) {
+            whenShown(QStringLiteral("Basis Set"), [this](QWidget &Editor) {
+                type(field<QLineEdit>(&Editor, QStringLiteral("ID")), QStringLiteral("BS"));
+                type(field<QLineEdit>(&Editor, QStringLiteral("Name")), QStringLiteral("Office cleaning"));
+                stepTo(field<QAbstractSpinBox>(&Editor, QStringLiteral("Calendar")), calendarNumber);
+                stepTo(field<QAbstractSpinBox>(&Editor, QStringLiteral("Year")), QDate::currentDate().year());
+                stepTo(field<QAbstractSpinBox>(&Editor, QStringLiteral("Period definition")), periodsNumber);
+                const QLineEdit *information = field<QLineEdit>(&Editor, QStringLiteral("Information"), 0, true);
+                EXPECT_EQ(information ? information->text() : QString(), QStringLiteral("Office"));
+                type(field<QLineEdit>(&Editor, QStringLiteral("Inventory")), QStringLiteral("INV"));
+                type(field<QLineEdit>(&Editor, QStringLiteral("Floor")), QStringLiteral("FLO"));
+                shot("04-basis-set", &Editor);
+                click(button(&Editor, QStringLiteral("OK")));
+            });
+            click(button(&Window, QStringLiteral("New")));
+            QTest::keyClick(&Window, Qt::Key_Escape);
+        });
+        keys(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        chooseTab(form, QStringLiteral("Properties"));
+    }
+    // "Add" (or "Add Child") on the focused node: "Index/Number" and "Name" typed, then "OK".
+    void addLevel(const char *Button, const QString &ID, const QString &Name)
+    {
+        click(button(form, QLatin1String(Button)));
+        type(field<QLineEdit>(form, QStringLiteral("Index/Number")), ID);
+        type(field<QLineEdit>(form, QStringLiteral("Name")), Name);
+        if (ID == QStringLiteral("R1"))
+            shot("08-add-space", form);
+        click(button(form, QStringLiteral("OK")));
+        settle();
+    }
+    // 5. The customer, then F10: "Basis Set conn." BS, which brings its calendar and periods.
+    void customer()
+    {
+        clickNode(QString());
+        // The question after a new customer: the connections are set now.
+        prompt.DefaultResult = TModalResult::mrNo;
+        addLevel("Add customer", QStringLiteral("CU"), QStringLiteral("Clean Corp"));
+        prompt.DefaultResult = TModalResult::mrOk;
+        whenShown(QStringLiteral("Customer Options"), [](QWidget &Options) {
+            chooseItem(&Options, QStringLiteral("Connections"));
+            type(field<QLineEdit>(&Options, QStringLiteral("Basis Set conn.")), QStringLiteral("BS"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            shot("05-customer-options", &Options);
+            click(button(&Options, QStringLiteral("Save")));
+        });
+        keys(Qt::Key_F10);
+    }
+    // 6. Data > Objects > the kind: a new object with Time 1 and its cost.
+    void newObject(const char *Kind, const QString &ID, const QString &Time, const QString &Cost)
+    {
+        menu({QStringLiteral("Data"), QStringLiteral("Objects"), QLatin1String(Kind)});
+        whenShown(QStringLiteral("ID"), [&](QWidget &Editor) {
+            type(field<QLineEdit>(&Editor, QStringLiteral("ID")), ID);
+            type(field<QLineEdit>(&Editor, QStringLiteral("Name")), ID.toLower());
+            type(field<QLineEdit>(&Editor, QStringLiteral("Time 1")), Time);
+            type(field<QLineEdit>(&Editor, QStringLiteral("Cost")), Cost);
+            if (QByteArray(Kind) == "Floor")
+                shot("06-floor-type", &Editor);
+            click(button(&Editor, QStringLiteral("OK")));
+        });
+        click(button(form, QStringLiteral("Add")));
+        settle();
+    }
+    // 6. Ctrl+Shift+M: a basis model "OFFICE" of the level type "Room".
     void basisModel()
     {
-        menu("miBasisModels");
-        settle();
-        auto *models = form->findChild<TFrameBasisModels *>();
-        ASSERT_NE(models, nullptr);
-        whenShown<TBasisModelForm>([](TBasisModelForm &Editor) {
-            type(Editor.BM_ID, QStringLiteral("OFFICE"));
-            type(Editor.BM_Name, QStringLiteral("Office room"));
-            focus(Editor.BM_LevelType);
-            const int room = Editor.BM_LevelType->findText(QStringLiteral("Room"));
-            ASSERT_GE(room, 0);
-            while (Editor.BM_LevelType->currentIndex() != room)
-                QTest::keyClick(Editor.BM_LevelType, Editor.BM_LevelType->currentIndex() < room ? Qt::Key_Down : Qt::Key_Up);
-            click(Editor.btnOK);
+        keys(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        whenShown(QStringLiteral("ID"), [](QWidget &Editor) {
+            type(field<QLineEdit>(&Editor, QStringLiteral("ID")), QStringLiteral("OFFICE"));
+            type(field<QLineEdit>(&Editor, QStringLiteral("Name/Short")), QStringLiteral("Office room"));
+            auto *kind = field<QComboBox>(&Editor, QStringLiteral("Level Type"));
+            ASSERT_NE(kind, nullptr);
+            pick(kind, QStringLiteral("Room"));
+            shot("07-basis-model", &Editor);
+            click(button(&Editor, QStringLiteral("OK")));
         });
-        click(models->btnNew);
+        click(button(form, QStringLiteral("Add")));
         settle();
+        chooseTab(form, QStringLiteral("Properties"));
     }
-    // The room's basis model (which brings its defaults), then its net area and the switch
-    // "Task based cost data" (the objects' own costs count), typed on its pages, then OK.
-    void roomPages(TLevel *Room, const QString &Model, const QString &Area)
+    // 8. The room's pages: the basis model, then the name again, the net area and "Task based
+    // cost data", and OK.
+    void roomPages()
     {
-        clickNode(Room);
-        auto *model = control<components::TCustomGridBox>("cbBasisModel");
-        showPageOf(model);
-        type(model, Model);
-        QTest::keyClick(model, Qt::Key_Tab);
-        EXPECT_NE(model->GetSelectedObject(), nullptr) << "the room models of the customer's basis set are offered";
-        auto *area = control<QLineEdit>("neAreaNetto");
-        showPageOf(area);
-        type(area, Area);
-        QTest::keyClick(area, Qt::Key_Tab);
-        auto *costs = control<QCheckBox>("cbCalcObjectBasedCosts");
-        showPageOf(costs);
+        clickNode(QStringLiteral("R1"));
+        type(field<QLineEdit>(form, QStringLiteral("Basis model")), QStringLiteral("OFFICE"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        type(field<QLineEdit>(form, QStringLiteral("Name")), QStringLiteral("Office"));
+        type(field<QLineEdit>(form, QStringLiteral("Area (m²)")), QStringLiteral("25"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        shot("09-room-key-info", form);
+        chooseTab(form, QStringLiteral("Other"));
+        auto *costs = button<QCheckBox>(form, QStringLiteral("Task based cost data"));
+        ASSERT_NE(costs, nullptr);
         if (!costs->isChecked())
             click(costs);
-        EXPECT_EQ(form->GetEditState(), 3);
-        click(control<QAbstractButton>("btnOK"));
+        click(button(form, QStringLiteral("OK")));
         settle();
-        EXPECT_EQ(form->GetEditState(), 0) << form->LastBalloonText().toStdString() << boxes().toStdString();
+        chooseTab(form, QStringLiteral("Key info"));
     }
-    // One object line of the kind in Object Details (F12): the object, its amount, and its own
-    // frequency of once a day.
-    void detailLine(calc::TfrRoomElementList &Window, TObjectType Kind, const QString &ID, const QString &Amount)
+    // 9. One line in Object Details: on the heading row of the kind (Ctrl+Home, then Down, as the
+    // rows stand), Insert, the object's ID, the amount, the local frequency once a day on weekdays, OK.
+    void detailLine(QWidget *Grid, int Downs, const char *Heading, const QString &ID, const QString &Amount)
     {
-        calc::TCalcElements &rows = form->PreviewCalc().GetElements();
-        int header = -1;
-        for (int i = 0; i < rows.Count() && header < 0; ++i)
-            if (rows.GetElement(i)->ItemType == TItemType::itHeader && rows.GetElement(i)->ObjectType == Kind)
-                header = i;
-        ASSERT_GE(header, 0);
-        Window.Grid()->SetCurRow(header);
-        whenShown<elements::TFrRoomElementObject>([&](elements::TFrRoomElementObject &Line) {
-            type(Line.BMO_ID, ID);
-            QTest::keyClick(Line.BMO_ID, Qt::Key_Tab);
-            EXPECT_EQ(Line.BMO_Name->text(), ID.toLower());
-            type(Line.BMO_Amount, Amount);
-            if (!Line.BMO_chkboxUseLocalFreq->isChecked())
-                click(Line.BMO_chkboxUseLocalFreq);
-            type(Line.BMO_LocalFreq, TStdFunctions::FormatFrequencyText(1, TFreqPeriodType::fptDaily));
-            QTest::keyClick(Line.BMO_LocalFreq, Qt::Key_Tab);
-            click(Line.bitbtnOK);
+        ASSERT_NE(Grid, nullptr);
+        QTest::keyClick(Grid, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < Downs; ++i)
+            QTest::keyClick(Grid, Qt::Key_Down);
+        whenShown(QLatin1String(Heading), [&](QWidget &Line) {
+            type(field<QLineEdit>(&Line, QStringLiteral("ID")), ID);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            type(field<QAbstractSpinBox>(&Line, QStringLiteral("Amount")), Amount);
+            auto *local = button<QCheckBox>(&Line, QStringLiteral("Use local"));
+            ASSERT_NE(local, nullptr);
+            if (!local->isChecked())
+                click(local);
+            type(field<QLineEdit>(&Line, QStringLiteral("Local Frequency")), QStringLiteral("1D"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto *period = field<QComboBox>(&Line, QStringLiteral("Local Frequency"));
+            ASSERT_NE(period, nullptr);
+            pick(period, QStringLiteral("Weekdays"));
+            if (ID == QStringLiteral("VINYL"))
+                shot("10-floor-line", &Line);
+            click(button(&Line, QStringLiteral("OK")));
         });
-        QTest::keyClick(Window.Grid()->ClientView(), Qt::Key_Insert);
+        QTest::keyClick(Grid, Qt::Key_Insert);
+        QTest::qWait(20);
     }
-    void objectDetails(TLevel *Room)
+    void objectDetails()
     {
-        clickNode(Room);
-        whenShown<calc::TfrRoomElementList>([this](calc::TfrRoomElementList &Window) {
-            detailLine(Window, TObjectType::otFloor, QStringLiteral("VINYL"), QStringLiteral("25"));
-            detailLine(Window, TObjectType::otInventory, QStringLiteral("DESK"), QStringLiteral("2"));
-            click(Window.btnOK);
+        clickNode(QStringLiteral("R1"));
+        whenShown(QStringLiteral("Close"), [this](QWidget &Window) {
+            QPointer<QWidget> grid = QApplication::focusWidget();
+            // The rows: the floor heading, the floor's own spare row, then the furniture heading;
+            // after the floor line it stands one row lower.
+            detailLine(grid, 0, "FLOOR", QStringLiteral("VINYL"), QStringLiteral("1"));
+            detailLine(grid, 3, "INVENTORY", QStringLiteral("DESK"), QStringLiteral("2"));
+            shot("11-object-details", &Window);
+            click(button(&Window, QStringLiteral("OK")));
         });
-        menu("acObjectDetails");
-        settle();
+        keys(Qt::Key_F12);
     }
-    // Customer > Recalculate ... over the focused customer: Start, then Close.
-    void recalculate(TLevel *Customer)
+    // 10. Ctrl+G over the customer: Start, then Close.
+    void recalculate()
     {
-        clickNode(Customer);
-        whenShown<TFrRecalculate>([](TFrRecalculate &Window) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Window.StartButton()->isEnabled(); }, 10000));
-            click(Window.StartButton());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Window.CloseButton()->isEnabled() && !Window.StartButton()->isEnabled(); }, 60000));
-            click(Window.CloseButton());
+        clickNode(QStringLiteral("CU"));
+        whenShown(QStringLiteral("Start"), [](QWidget &Window) {
+            // The customer's plan type is offered and ticked: without it the run skips the customer.
+            QStringList ticked;
+            for (QCheckBox *box : visible<QCheckBox>(&Window))
+                if (box->isChecked())
+                    ticked << plain(box->text());
+            EXPECT_TRUE(ticked.contains(QStringLiteral("0: Plantype 0"))) << ticked.join(QStringLiteral(", ")).toStdString();
+            QAbstractButton *start = button(&Window, QStringLiteral("Start"));
+            ASSERT_NE(start, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return start->isEnabled(); }, 10000));
+            click(start);
+            QAbstractButton *close = button(&Window, QStringLiteral("Close"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return close->isEnabled() && !start->isEnabled(); }, 60000));
+            shot("12-recalculate", &Window);
+            click(close);
         });
-        menu("acRecalculate");
-        settle();
-    }
-    template <typename W> double shown(const char *Name)
-    {
-        W *w = control<W>(Name);
-        return w ? w->GetValue() : -1;
+        keys(Qt::Key_G, Qt::ControlModifier);
     }
 
-    // The profile of the list named Text.
-    template <typename P> static P *named(TBaseList *List, const char *Text)
+    // 11. The room's "Details" page, "Own": the box of the column captioned Column in the first
+    // line of the period captioned Period.
+    QLineEdit *detailsBox(const QString &Period, const QString &Column)
     {
-        for (int i = 0; i < List->GetCount(); ++i)
-            if (auto *p = dynamic_cast<P *>(List->GetItem(i)); p && p->GetText() == QLatin1String(Text))
-                return p;
+        QLabel *column = label(form, Column);
+        QLabel *period = label(form, Period);
+        if (!column || !period)
+            return nullptr;
+        const QRect c = onWindow(column), p = onWindow(period);
+        for (QLineEdit *box : visible<QLineEdit>(form)) {
+            const QRect r = onWindow(box);
+            if (r.center().x() >= c.left() && r.center().x() <= c.right() && r.center().y() >= p.top() &&
+                r.center().y() < p.top() + p.height() / 3)
+                return box;
+        }
+        ADD_FAILURE() << "no box at " << Period.toStdString() << " / " << Column.toStdString();
         return nullptr;
     }
-    TCalendarProfile *calendarProfile() { return named<TCalendarProfile>(pd().GetCalendarProfileList(), "Office"); }
-    TPeriodProfile *periodProfile() { return named<TPeriodProfile>(pd().GetPeriodProfileList(), "Weekdays"); }
-    TBasisSet *basisSetBS() { return dynamic_cast<TBasisSet *>(pd().GetBasisSetList()->GetItemByID(QStringLiteral("BS"))); }
-
-    // A second customer built through the domain as the road built the first: its connections,
-    // a building, a floor and a room of 25 m² with the model, a floor line over the area and two
-    // desks, each once a day.
-    TLevel *referenceRoom(TCustomer &Road, TBasisModel &Model)
+    struct TShown {
+        double Floor, Furniture, Sum;
+    };
+    // The three figures of the page in front (time or cost) for the period.
+    TShown shownFigures(const QString &Period)
     {
-        auto *customer = static_cast<TCustomer *>(pd().GetLevelList()->Add(TLevelType::ltCustomer));
-        customer->SetUserID(QStringLiteral("SAME"));
-        if (TCustomer *defaults = pd().GetDefaultCustomer())
-            customer->AssignCustomer(defaults);
-        customer->SetActivePlanType(Road.GetActivePlanType());
-        customer->SetBasisSet(basisSetBS());
-        customer->SetCalendarProfile(calendarProfile());
-        customer->SetCalendarYear(thisYear());
-        customer->SetPeriodProfile(periodProfile());
-        TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
-        building->SetUserID(QStringLiteral("BU"));
-        TLevel *floor = building->GetLevelList()->Add(TLevelType::ltFloor);
-        floor->SetUserID(QStringLiteral("FL"));
-        TLevel *room = floor->GetLevelList()->Add(TLevelType::ltRoom);
-        room->SetUserID(QStringLiteral("R1"));
-        room->SetAreaNetto(25);
-        room->SetBasisModel(&Model);
-        room->SetCalcObjectAndMethodBasedCosts(true);
-        flush();
-        for (const auto &[kind, id, amount] : {std::tuple{TObjectType::otFloor, "VINYL", 25.0}, std::tuple{TObjectType::otInventory, "DESK", 2.0}}) {
-            auto *line = static_cast<TBaseRelation *>(room->ObjectRelationList(kind)->Add());
-            line->SetItemType(TItemType::itObject);
-            line->SetUserID(QLatin1String(id));
-            line->SetAmount(amount);
-            line->SetUseLocalFreq(true);
-            line->SetFreqPeriodType(TFreqPeriodType::fptDaily);
-            line->SetMultiplyDivide(1);
-            line->SetLocalFreqPeriodConnection(TPeriodType::ptPeriod1);
+        TShown shown{};
+        double *into[] = {&shown.Floor, &shown.Furniture, &shown.Sum};
+        int k = 0;
+        for (const char *column : {"Flo", "Inv", "SUM"}) {
+            QLineEdit *box = detailsBox(Period, QLatin1String(column));
+            *into[k++] = box ? figure(box) : -1;
         }
-        flush();
-        return room;
+        return shown;
     }
-    static void flush() { static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr); }
 
     TMainForm *form = nullptr;
-    int pendingWindows = 0;
+    int pending = 0;
+    int calendarNumber = 0, periodsNumber = 0;
+    QSet<QWidget *> shownWindows;
 };
 
-TEST_F(MainRoad, APlannerOnANewDatabaseReachesARoomWithTheEnginesTimeAndCost)
+TEST_F(MainRoad, TheFirstStepsGiveTheRoomTheHandCalculatedTimeAndCost)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {
                   form = &Form;
+                  form->activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
                   calendar();
-                  TCalendarProfile *office = calendarProfile();
-                  ASSERT_NE(office, nullptr);
-                  TCalendarData *year = office->GetCalendarDataList()->FindCalendarData(thisYear());
-                  ASSERT_NE(year, nullptr);
-                  EXPECT_EQ(year->GetMondayOrdinary(), 50);
                   periods();
-                  ASSERT_NE(periodProfile(), nullptr);
                   objectSets();
                   basisSet();
-                  TBasisSet *set = basisSetBS();
-                  ASSERT_NE(set, nullptr);
-                  EXPECT_EQ(set->GetCalendarProfile(), office);
-                  EXPECT_EQ(set->GetCalendarYear(), thisYear());
-                  ASSERT_NE(set->GetPeriodProfile(), nullptr);
-                  EXPECT_EQ(set->GetPeriodProfile()->Source(), periodProfile());
-                  EXPECT_NE(set->GetInvObjectSet(), nullptr);
-
-                  // The customer, its connections, and the levels down to the room.
-                  TUserList::GetActiveUser()->GetSettings()->SetTipCreateCustomer(false);
-                  clickNode(nullptr);
-                  auto *customer = dynamic_cast<TCustomer *>(addLevel(false, QStringLiteral("CU"), QStringLiteral("Clean Corp")));
-                  ASSERT_NE(customer, nullptr);
-                  customerOptions();
-                  EXPECT_EQ(customer->GetBasisSet(), set);
-                  ASSERT_NE(customer->GetPeriodProfile(), nullptr);
-                  EXPECT_EQ(customer->GetPeriodProfile()->Source(), periodProfile());
-                  EXPECT_EQ(customer->GetCalendarProfile(), office);
-                  EXPECT_EQ(customer->GetCalendarYear(), thisYear());
-                  TLevel *building = addLevel(true, QStringLiteral("BU"), QStringLiteral("Head office"));
-                  ASSERT_TRUE(building && building->GetLevelType() == TLevelType::ltBuilding);
-                  TLevel *floor = addLevel(true, QStringLiteral("FL"), QStringLiteral("Ground floor"));
-                  ASSERT_TRUE(floor && floor->GetLevelType() == TLevelType::ltFloor);
-                  TLevel *room = addLevel(true, QStringLiteral("R1"), QStringLiteral("Office"));
-                  ASSERT_TRUE(room && room->GetLevelType() == TLevelType::ltRoom);
-
-                  // The customer's basis set gets its objects on the key-figure pages.
-                  clickNode(customer);
-                  newObject(TObjectType::otFloor, "acFloObjects", QStringLiteral("VINYL"), 30, 2);
-                  newObject(TObjectType::otInventory, "acInvObjects", QStringLiteral("DESK"), 10, 1);
-                  auto *vinyl = dynamic_cast<TCustomObject *>(set->ObjectSet(TObjectType::otFloor)->GetObjectList()->GetItemByID(QStringLiteral("VINYL")));
-                  ASSERT_NE(vinyl, nullptr);
-                  EXPECT_DOUBLE_EQ(vinyl->GetBaseMethod()->GetCost(), 2);
-                  ASSERT_NE(set->ObjectSet(TObjectType::otInventory)->GetObjectList()->GetItemByID(QStringLiteral("DESK")), nullptr);
+                  customer();
+                  clickNode(QStringLiteral("CU"));
+                  newObject("Floor", QStringLiteral("VINYL"), QStringLiteral("30"), QStringLiteral("2"));
+                  newObject("Inventory", QStringLiteral("DESK"), QStringLiteral("10"), QStringLiteral("1"));
                   basisModel();
-                  auto *officeModel = dynamic_cast<TBasisModel *>(set->GetBasisModelList()->GetItemByID(QStringLiteral("OFFICE")));
-                  ASSERT_NE(officeModel, nullptr);
-                  EXPECT_EQ(officeModel->GetLevelType(), TLevelType::ltRoom);
+                  // 7. Under the customer a building, under it a floor, under that the room.
+                  clickNode(QStringLiteral("CU"));
+                  addLevel("Add building", QStringLiteral("BU"), QStringLiteral("Head office"));
+                  addLevel("Add floor", QStringLiteral("FL"), QStringLiteral("Ground floor"));
+                  addLevel("Add space", QStringLiteral("R1"), QStringLiteral("Office"));
+                  roomPages();
+                  objectDetails();
+                  recalculate();
 
-                  // The room: its area and basis model, its floor and furniture lines.
-                  roomPages(room, QStringLiteral("OFFICE"), QStringLiteral("25"));
-                  EXPECT_DOUBLE_EQ(room->GetAreaNetto(), 25);
-                  EXPECT_TRUE(room->GetCalcObjectAndMethodBasedCosts());
-                  ASSERT_NE(room->GetBasisModel(), nullptr);
-                  EXPECT_EQ(room->GetBasisModel()->GetUserID(), QStringLiteral("OFFICE"));
-                  objectDetails(room);
-                  EXPECT_EQ(room->ObjectRelationList(TObjectType::otFloor)->GetCount(), 1);
-                  EXPECT_EQ(room->ObjectRelationList(TObjectType::otInventory)->GetCount(), 1);
+                  clickNode(QStringLiteral("R1"));
+                  chooseTab(form, QStringLiteral("Details"));
+                  click(button(form, QStringLiteral("Own")));
+                  settle();
+                  const TShown weekdayTime = shownFigures(QStringLiteral("Weekdays"));
+                  const TShown weekendTime = shownFigures(QStringLiteral("Weekend"));
+                  shot("13-details-time", form);
+                  // " »" turns the page to the costs.
+                  click(button(form, QStringLiteral("»")));
+                  settle();
+                  const TShown weekdayCost = shownFigures(QStringLiteral("Weekdays"));
+                  const TShown weekendCost = shownFigures(QStringLiteral("Weekend"));
+                  shot("14-details-cost", form);
 
-                  // The recalculation window over the customer, then the room's figures as shown.
-                  recalculate(customer);
-                  clickNode(room);
-                  const double time = shown<components::TZVRShowTime>("stTimeP1");
-                  const double cost = shown<components::TZVRShowCost>("ceCostP1");
-
-                  // The same room through the domain, calculated by the engine.
-                  TLevel *same = referenceRoom(*customer, *officeModel);
-                  ASSERT_NE(same, nullptr);
-                  form->RecalculateLevel(*same);
-                  TTimeCostPTList &sums = *same->GetSumList();
-                  sums.GetCount();
-                  const TPlanType plan = customer->GetActivePlanType();
-                  const double expectedTime = sums.GetTime(TObjectType::otAllObjects, TWorkType::wtAllTypes, TPeriodType::ptPeriod1, plan);
-                  const double expectedCost = sums.GetCost(TObjectType::otAllObjects, TWorkType::wtAllTypes, TPeriodType::ptPeriod1, plan);
-                  EXPECT_GT(expectedTime, 0);
-                  EXPECT_GT(expectedCost, 0);
-                  EXPECT_NEAR(time, expectedTime, 1e-6);
-                  EXPECT_NEAR(cost, expectedCost, 1e-6);
+                  EXPECT_DOUBLE_EQ(weekdayTime.Floor, TExpected::FloorTime);
+                  EXPECT_DOUBLE_EQ(weekdayTime.Furniture, TExpected::DeskTime);
+                  EXPECT_DOUBLE_EQ(weekdayTime.Sum, TExpected::FloorTime + TExpected::DeskTime);
+                  EXPECT_DOUBLE_EQ(weekdayCost.Floor, TExpected::FloorCost);
+                  EXPECT_DOUBLE_EQ(weekdayCost.Furniture, TExpected::DeskCost);
+                  EXPECT_DOUBLE_EQ(weekdayCost.Sum, TExpected::FloorCost + TExpected::DeskCost);
+                  for (const TShown &weekend : {weekendTime, weekendCost}) {
+                      EXPECT_EQ(weekend.Floor, 0);
+                      EXPECT_EQ(weekend.Furniture, 0);
+                      EXPECT_EQ(weekend.Sum, 0);
+                  }
               }),
               0);
 }

@@ -16,6 +16,7 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -174,7 +175,7 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner) : TDialogMainBa
     bitbtnDefault = named(new QPushButton(QStringLiteral("Default"), this), "bitbtnDefault");
     bitbtnDefault->setToolTip(QStringLiteral("Reload default values for this option-sheet."));
     bitbtnOK = named(new QPushButton(QStringLiteral("Save"), this), "bitbtnOK");
-    bitbtnCancel = named(new QPushButton(QStringLiteral("Cancelx"), this), "bitbtnCancel");
+    bitbtnCancel = named(new QPushButton(ResourceString("Cancelx"), this), "bitbtnCancel");
     bitbtnOK->setAutoDefault(false);
     bitbtnDefault->setAutoDefault(false);
     bottom->addWidget(bitbtnDefault);

@@ -5,6 +5,7 @@
 
 #include "domain/levels/Customers.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -123,7 +124,7 @@ QWidget *TCustomerOptionsNewForm::buildFrequencyTextsPage()
         edFreqChar[size_t(i)] = letter;
         edFreqShortID[size_t(i)] = shortID;
         edFreqLongID[size_t(i)] = longID;
-        grid->addWidget(new QLabel(QLatin1String(rows[i]), page), 1 + i, 0);
+        grid->addWidget(new QLabel(ResourceString(rows[i]), page), 1 + i, 0);
         grid->addWidget(letter, 1 + i, 1);
         grid->addWidget(shortID, 1 + i, 2);
         grid->addWidget(longID, 1 + i, 3);

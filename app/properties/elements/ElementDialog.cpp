@@ -159,6 +159,9 @@ bool TRoomElementDialog::eventFilter(QObject *Watched, QEvent *Event)
 
 void TRoomElementDialog::showEvent(QShowEvent *Event)
 {
+    // The pages a subclass builds after this base are laid over the buttons: they come to the
+    // front again, or the mouse would reach the page below them.
+    placeButtons();
     TDialogMainBase::showEvent(Event);
     if (!m_activated) {
         m_activated = true;

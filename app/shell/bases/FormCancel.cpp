@@ -1,6 +1,8 @@
 #include "app/shell/bases/FormCancel.h"
 
 #include "domain/core/BaseObjects.h"
+#include "domain/levels/Levels.h"
+#include "domain/vocabulary/DomainEnums.h"
 #include "platform/rtl/Translate.h"
 
 #include <QApplication>
@@ -66,13 +68,24 @@ TFormCancel::TFormCancel(QWidget *Owner, TMode Mode)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+QString ShownObjectKind(const TBaseObject &Object)
+{
+    // A level read from the clipboard has no type yet: its class names it then.
+    if (const auto *level = dynamic_cast<const TLevel *>(&Object); level && level->GetLevelType() != TLevelType::ltNone)
+        return LevelTypeToStr(level->GetLevelType());
+    QString name = Object.ClassName();
+    if (name.size() > 1 && name.front() == QLatin1Char('T') && name.at(1).isUpper())
+        name.remove(0, 1);
+    return ResourceString(name.toUtf8().constData());
+}
+
 void TFormCancel::ShowObject(TObject *Obj)
 {
     auto *object = dynamic_cast<TBaseObject *>(Obj);
     if (!object || object->GetUserID().isEmpty())
         return;
     m_userID->setText(object->GetUserID());
-    m_objectName->setText(object->ClassName());
+    m_objectName->setText(ShownObjectKind(*object));
     m_name->setText(object->GetText());
     ++m_counter;
     m_counterLabel->setText(QString::number(m_counter));

@@ -11,7 +11,12 @@ class QPushButton;
 
 namespace kv {
 
+class TBaseObject;
 class TObject;
+
+// What a user is told an object is: a level's type ("Room"), else its kind's name without the
+// class prefix ("FloorObject" for TFloorObject), never the class name itself.
+QString ShownObjectKind(const TBaseObject &Object);
 
 class TFormCancel : public QWidget {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "app/shell/bases/FormChangeUserID.h"
+#include "app/shell/bases/FormCancel.h"
 #include "app/shell/bases/UpperCaseValidator.h"
 
 #include "domain/core/BaseLists.h"
@@ -35,7 +36,7 @@ TFormChangeUserID::TFormChangeUserID(QWidget *Owner, TBaseObject *Obj, TBaseList
     };
     value(QStringLiteral("lbID"), Obj->GetUserID());
     value(QStringLiteral("lbName"), Obj->GetText());
-    value(QStringLiteral("lbObjectName"), Obj->ClassName());
+    value(QStringLiteral("lbObjectName"), ShownObjectKind(*Obj));
     layout->addWidget(new QLabel(ResourceString("Chose an action to handle the insertion of the element:"), this));
     const auto radio = [this, layout](const QString &Name, const QString &Caption) {
         auto *button = new QRadioButton(Caption, this);

@@ -25,6 +25,7 @@
 #include "persistence/settings/SystemSettings.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,6 +117,9 @@ TMainForm::TMainForm(QWidget *Owner)
     buildBatchCommands();
     buildViewCommands();
     buildStatusBar();
+    // The design size, which a first start without saved settings opens at and "Retrieve
+    // Defaults" returns to (the tool bar starts with its captions).
+    resize(785, 566);
     FormCreate();
 }
 
@@ -236,7 +240,7 @@ void TMainForm::buildLayout()
     m_pageProperties->setObjectName(QStringLiteral("PageControl_Properties"));
     addPages(m_pageProperties, {{QStringLiteral("TabSheet_KeyInfo"), QStringLiteral("Key info")},
                                 {QStringLiteral("TabSheet_SecondaryInfo"), QStringLiteral("Parameters")},
-                                {QStringLiteral("TabSheet_FloorAndMethods"), QStringLiteral("Floor_x")},
+                                {QStringLiteral("TabSheet_FloorAndMethods"), ResourceString("Floor_x")},
                                 {QStringLiteral("TabSheet_ServiceProfile"), QStringLiteral("Service level")},
                                 {QStringLiteral("TabSheet_Quality"), QStringLiteral("Quality")},
                                 {QStringLiteral("TabSheet_Other"), QStringLiteral("Other")},

@@ -398,7 +398,11 @@ void TMainForm::CommitEdits()
                 ShowStatusText(QStringLiteral("Creating customer record from default data..."));
                 if (TCustomer *defaults = m_pd->GetDefaultCustomer())
                     customer->AssignCustomer(defaults);
-                customer->SetActivePlanType(TPlanType::ptPlanType2);
+                // A customer that uses no plan type cannot be recalculated, and the options
+                // window shows one in use: the new customer starts with its first.
+                if (customer->GetPlanTypeAmountUsed() < 1)
+                    customer->SetPlanTypeAmountUsed(1);
+                customer->SetActivePlanType(TPlanType::ptPlanType0);
                 if (AskConnectionsAfterCreate())
                     if (QAction *options = MenuAction(QStringLiteral("acCustomerOptions")))
                         options->trigger();
@@ -411,10 +415,10 @@ void TMainForm::CommitEdits()
         m_editState = 0;
         SetBrowseModeButtons();
         ShowEditStateText(0);
-        // Filling the pages again reads every marked level: once per OK. The refresh decides
-        // whether the database information stays in front.
+        // Filling the pages again reads every marked level: once per OK. The database
+        // information lies in front only while no level is shown: the added one is.
         if (!confirmsEdit) {
-            m_dbInfo->show();
+            m_dbInfo->setVisible(GetCurrentLevel() == nullptr);
             m_doors.PropertyPages->RefreshLevelProperties(false);
             m_previewCalc->AssignLevel(nullptr);
         }
@@ -556,7 +560,7 @@ void TMainForm::CancelLevelEdit()
         m_changeList->SetRecalcNeeded(false);
         SetBrowseModeButtons();
         ShowEditStateText(0);
-        m_dbInfo->show();
+        m_dbInfo->setVisible(GetCurrentLevel() == nullptr);
         m_doors.PropertyPages->RefreshLevelProperties(true);
         m_previewCalc->AssignLevel(nullptr);
         // The preview's figures leave the displays.

@@ -2063,5 +2063,25 @@
         <source>_list_Workplans,Per.3/PT4</source>
         <translation>Work plans, per. 3/PT4</translation>
     </message>
+    <message>
+        <source>&amp;Closex</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Cancelx</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Floor_x</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Thorough_x</source>
+        <translation>Thorough</translation>
+    </message>
+    <message>
+        <source>Trim_x</source>
+        <translation>Trim</translation>
+    </message>
 </context>
 </TS>

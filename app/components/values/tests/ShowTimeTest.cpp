@@ -1,11 +1,16 @@
 // Time texts of the formatter and of unshown displays, and the linking of displays to settings.
+#include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
 #include "app/components/values/ShowTimeAs.h"
 
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QGridLayout>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace kv::components {
@@ -149,6 +154,25 @@ TEST(ShowTime, OnChangeIsSilentDuringRefresh)
     EXPECT_EQ(changes, 0);
     d.setText(QStringLiteral("x"));
     EXPECT_EQ(changes, 1);
+}
+
+TEST(ShowTime, AFigureBoxInAGridIsNeverNarrowerThanItsFigure)
+{
+    // Eight boxes side by side, as the Details page holds them, in a window at its smallest.
+    QWidget page;
+    auto *grid = new QGridLayout(&page);
+    std::array<TZVRShowCost *, 8> boxes{};
+    for (int c = 0; c < 8; ++c) {
+        boxes[std::size_t(c)] = new TZVRShowCost(&page);
+        grid->addWidget(boxes[std::size_t(c)], 0, c);
+    }
+    page.show();
+    boxes[3]->setText(QStringLiteral("12,345,678.90"));
+    QCoreApplication::processEvents();
+    page.resize(page.minimumSizeHint());
+    QCoreApplication::processEvents();
+    for (TZVRShowCost *box : boxes)
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 4) << box->text().toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/calc/RoomElementListParts.h"
 #include "app/calc/UCalcRoom.h"
 #include "app/calc/UCalcWorkPlan.h"
+#include "app/components/values/GridBox.h"
 #include "app/properties/elements/FrmRoomElementObject.h"
 #include "app/properties/elements/ObjectEditorModel.h"
 #include "app/shell/DMTimeFormats.h"
@@ -260,6 +261,46 @@ TEST_F(ObjectEditor, InViewModeCloseTakesOKsPlaceAndEnterConfirmsNothing)
     EXPECT_EQ(dialog.height(), dialog.DetailsShown() ? 537 : 355);
     dialog.sbDetails->click();
     EXPECT_EQ(dialog.height(), dialog.DetailsShown() ? 537 : 355);
+}
+
+TEST_F(ObjectEditor, TheMouseReachesOKCancelAndDetailsThroughTheWindow)
+{
+    // A click on the window where a button is drawn, as the pointer gives it: the widget under it
+    // must be the button, not the page laid out over it.
+    const auto clickOn = [](QDialog &Dialog, QAbstractButton *Button) {
+        const QPoint at = Button->mapTo(&Dialog, Button->rect().center());
+        EXPECT_EQ(Dialog.childAt(at), Button) << Button->objectName().toStdString();
+        QTest::mouseClick(Dialog.windowHandle(), Qt::LeftButton, {}, at);
+    };
+    enum class TButton { bOK, bCancel, bDetails };
+    for (const TButton pressed : {TButton::bOK, TButton::bCancel, TButton::bDetails}) {
+        elements::TFrRoomElementObject dialog(nullptr, model, rows(), calc::kEditorNewRow, true);
+        dialog.SetObjectType(TObjectType::otWall);
+        dialog.InitNewObject(true);
+        dialog.BMO_ID->setText(QStringLiteral("PANEL"));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const bool details = dialog.DetailsShown();
+        switch (pressed) {
+        case TButton::bOK:
+            ASSERT_TRUE(dialog.bitbtnOK->isEnabled());
+            clickOn(dialog, dialog.bitbtnOK);
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            break;
+        case TButton::bCancel:
+            clickOn(dialog, dialog.bitbtnCancel);
+            EXPECT_EQ(dialog.result(), QDialog::Rejected);
+            EXPECT_FALSE(dialog.isVisible());
+            break;
+        case TButton::bDetails:
+            clickOn(dialog, dialog.sbDetails);
+            EXPECT_NE(dialog.DetailsShown(), details);
+            // The buttons follow the new height and stay within reach.
+            clickOn(dialog, dialog.bitbtnCancel);
+            EXPECT_FALSE(dialog.isVisible());
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -90,6 +91,9 @@ TEST_F(LevelClipboard, CopyPasteClashesAndTheSpillFile)
                       Dialog.show();
                       static_cast<void>(QTest::qWaitForWindowExposed(&Dialog));
                       EXPECT_TRUE(Dialog.grab().save(QDir::current().filePath(QStringLiteral("ClashDialog.png"))));
+                      // The question names the kind of level, not the program's class.
+                      const auto *kind = Dialog.findChild<QLabel *>(QStringLiteral("lbObjectName"));
+                      EXPECT_EQ(kind ? kind->text() : QString(), QStringLiteral("Room"));
                       Dialog.ReplaceAllButton()->click();
                       Dialog.TryAccept();
                       return Dialog.Answer();

@@ -108,8 +108,12 @@ TEST_F(EditModes, AddOnTheRootMakesACustomerAndAddChildFollowsTheLevelType)
                   auto *made = dynamic_cast<TCustomer *>(Form.PD().GetLevelList()->GetItemByID(QStringLiteral("C2")));
                   ASSERT_NE(made, nullptr) << "a customer at the top";
                   EXPECT_EQ(made->GetLevelType(), TLevelType::ltCustomer);
-                  EXPECT_EQ(made->GetActivePlanType(), TPlanType::ptPlanType2);
+                  // Plan type code 2 is the first plan type, and the new customer uses it, so
+                  // the recalculation window offers it.
+                  EXPECT_EQ(made->GetActivePlanType(), TPlanType::ptPlanType0);
+                  EXPECT_EQ(made->GetPlanTypeAmountUsed(), 1);
                   EXPECT_EQ(Form.GetCurrentLevel(), made) << "the new level is selected";
+                  EXPECT_FALSE(Form.DBInfoPanel()->isVisible()) << "the new level's key info lies in front";
                   EXPECT_GT(storedCOBT(made), -1) << "stored";
 
                   // A room takes a room part; a room part takes nothing.

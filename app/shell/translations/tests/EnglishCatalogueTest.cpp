@@ -58,6 +58,11 @@ TEST_F(EnglishCatalogue, GivesTheKeysTheirDisplayTextsWithoutAChosenLanguage)
         {"_list_Area, brutto", "Area, gross"},
         {"_list_WP_Parameter, type 3", "WP parameter 3"},
         {"_ShortID_Trim", "Trim"},
+        // Design-time captions of the windows.
+        {"Floor_x", "Floor"},
+        {"Cancelx", "Cancel"},
+        {"&Closex", "&Close"},
+        {"_Char_Calculation_Object", "O"},
     };
     for (const auto &[key, english] : texts)
         EXPECT_EQ(ResourceString(key), QString::fromUtf8(english)) << key;
