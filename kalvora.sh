@@ -35,7 +35,9 @@ jobs=${KALVORA_JOBS:-$(nproc)}
 # A throw-away PostgreSQL 15 for the server flavour's tests: its own cluster in a temporary folder, run
 # by an unprivileged account (the server refuses root), reachable on 127.0.0.1 only, passwords checked
 # by SCRAM, and a test role that may create databases but is no superuser. The tests find it through
-# KALVORA_PG_HOST/PORT/USER/PASSWORD; it is stopped and removed when this script ends.
+# KALVORA_PG_HOST/PORT/USER/PASSWORD; it is stopped and removed when this script ends. Nothing in it
+# outlives the run, so it goes without the durability a user's server keeps (the settings PostgreSQL
+# documents for a throw-away cluster): no flushes to disk, no waiting for the commit record, no full pages.
 start_test_postgres() {
   local bin
   bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
@@ -65,7 +67,7 @@ start_test_postgres() {
     port=$((20000 + RANDOM % 20000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue # taken
     if "${run[@]}" "$bin/pg_ctl" -D "$PG_TMP/data" -l "$PG_TMP/server.log" -w -t 60 \
-      -o "-c listen_addresses=127.0.0.1 -p $port -k $PG_TMP -c max_connections=200 -c fsync=off" start >/dev/null; then
+      -o "-c listen_addresses=127.0.0.1 -p $port -k $PG_TMP -c max_connections=200 -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null; then
       started=1; break
     fi
   done
@@ -122,14 +124,32 @@ configure_and_build() { # <dir> <cmake args...>; BUILD_TARGET: one target instea
 # The build that ships: what run starts and build makes (optimised, without sanitizers).
 RELEASE=(build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++)
 
-# ctest on one build folder; its summary line is kept for the end. Returns ctest's status.
+# ctest on one build folder; its summary line is kept for the end, and its slowest tests are shown
+# after it, so the test time is seen on every run. Returns ctest's status.
 SUMMARIES=()
 run_suite() { # <name> <dir>
   local log="$PWD/$2/ctest-summary.log" status=0
   ctest --test-dir "$2" --output-on-failure -j "$jobs" | tee "$log" || status=$?
   SUMMARIES+=("$1: $(grep -E '^[0-9]+% tests passed' "$log" || echo "no summary (ctest ended with $status)")")
+  echo "The 10 slowest tests of the $1:"
+  sed -n -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' "$log" |
+    sort -rn | head -n 10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
   return "$status"
 }
+
+# The tests' scratch files, one folder per test program below one root (see
+# platform/tests/support/ScratchRoot.cpp): on the RAM file system where the machine has one, else on
+# disk. SQLite's guarantees after a killed process or a damaged file, which the tests check, hold there
+# as well; what a RAM disk saves is the flushes to the device, most of a window test's time.
+make_scratch_root() {
+  local parent=${TMPDIR:-/tmp}
+  [ -d /dev/shm ] && [ -w /dev/shm ] && parent=/dev/shm
+  SCRATCH_ROOT=$(mktemp -d "$parent/kalvora-tests.XXXXXX")
+  chmod 755 "$SCRATCH_ROOT" # passable, as /tmp is, for the tests that run a session as another user
+  export KALVORA_TEST_SCRATCH=$SCRATCH_ROOT
+  echo "Test scratch folder $SCRATCH_ROOT"
+}
+remove_scratch_root() { [ -z "${SCRATCH_ROOT:-}" ] || rm -rf "$SCRATCH_ROOT"; }
 
 case "${1:-test}" in
   test)
@@ -139,7 +159,8 @@ case "${1:-test}" in
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
     export QT_QPA_PLATFORM=offscreen
-    trap stop_test_postgres EXIT
+    trap 'stop_test_postgres; remove_scratch_root' EXIT
+    make_scratch_root
     # The server flavour is part of the suite: no server, no green run.
     start_test_postgres || { echo "The test PostgreSQL server could not be started" >&2; exit 1; }
     failed=0

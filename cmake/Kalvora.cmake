@@ -225,8 +225,11 @@ endfunction()
 # cases are named by their suites' name generators, not by a dump of the parameter.
 function(add_kalvora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TARGET kalvora_test_scratch_root)
+    add_library(kalvora_test_scratch_root OBJECT ${PROJECT_SOURCE_DIR}/platform/tests/support/ScratchRoot.cpp)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kalvora_test_scratch_root GTest::gtest GTest::gmock GTest::gtest_main)
   kalvora_use_pch(${name} kalvora_test_pch)
   # The optimised builds keep debug information for what they ship, which the test programs run
   # unchanged; the test programs' own units go without it (about a fifth of their compile time on

@@ -265,6 +265,8 @@ void TCollector::LogOn(int UserID)
             const QString directory = GetUserDirectory();
             m_dataInterface->SetUserPath(directory);
             if (!m_dataInterface->GetUserPath().isEmpty()) {
+                if (m_proxyList && m_dataInterface->OpenedWithoutTables(TDatabaseType::dtUser))
+                    m_dataInterface->VerifyDatabase(m_proxyList.get(), TDatabaseType::dtUser, {}, nullptr);
                 TUserList::SetActiveUser(UserID);
                 return;
             }
@@ -370,7 +372,10 @@ bool TCollector::OpenDataDatabase(const QString &Path)
         manager->SetInterval(SynchronizationInterval());
 
     try {
-        if (!m_dataInterface->VersionVerify(m_proxyList.get(), TDatabaseType::dtData))
+        // A new database gets all its tables at once, in one write batch, rather than each in a
+        // commit of its own when first used.
+        if (!m_dataInterface->VersionVerify(m_proxyList.get(), TDatabaseType::dtData)
+            || m_dataInterface->OpenedWithoutTables(TDatabaseType::dtData))
             m_dataInterface->VerifyDatabase(m_proxyList.get(), TDatabaseType::dtData, {}, nullptr);
     } catch (const std::exception &e) {
         if (server) {

@@ -172,6 +172,9 @@ public:
     virtual void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {});
     // The number of users working on the customer database.
     virtual int GetUserCount() = 0;
+    // Whether the open database of that kind held no tables when it was opened (one just created)
+    // and has not been verified since; false when unknown.
+    virtual bool OpenedWithoutTables(TDatabaseType databaseType) { Q_UNUSED(databaseType); return false; }
     // Verifies one table once per log-on; raises EDBError naming the table and the mapper on failure.
     virtual void VerifyTable(TProxyObject *mapper, TDBConnection *connection);
 

@@ -82,6 +82,7 @@ void TParadoxInterface::openDatabase(TSqliteConnection &connection, const QStrin
         throw EDBError(QStringLiteral("There is no database in %1.").arg(QDir::toNativeSeparators(folder)));
     }
     connection.Open(folder);
+    (isUser ? m_userOpenedEmpty : m_customerOpenedEmpty) = connection.HoldsNoTables();
 }
 
 void TParadoxInterface::checkIntegrity(TSqliteConnection &connection)

@@ -265,6 +265,12 @@ void TParadoxInterface::ExeSQL(TDBConnection *connection, const QString &stateme
     }
 }
 
+bool TParadoxInterface::OpenedWithoutTables(TDatabaseType databaseType)
+{
+    return databaseType == TDatabaseType::dtUser ? m_user.Connected() && m_userOpenedEmpty
+                                                 : m_customer.Connected() && m_customerOpenedEmpty;
+}
+
 void TParadoxInterface::CheckTable(TProxyObject *mapper, TDBConnection *connection)
 {
     TSqliteConnection &c = connection ? sqlite(connection) : connectionOf(mapper);
@@ -278,6 +284,7 @@ void TParadoxInterface::VerifyDatabase(TProxyList *mapperList, TDatabaseType dat
     TWriteBatch batch(*this);
     TDataInterface::VerifyDatabase(mapperList, databaseType, progress, connection);
     batch.Commit();
+    (databaseType == TDatabaseType::dtUser ? m_userOpenedEmpty : m_customerOpenedEmpty) = false;
 }
 
 void TParadoxInterface::VerifyTable(TProxyObject *mapper, TDBConnection *connection)

@@ -92,6 +92,7 @@ public:
     std::unique_ptr<TRowCursor> OpenRows(TProxyObject *mapper, const QString &where, const QVariantList &params) override;
     void DirectSQLStatement(TProxyObject *mapper, const QString &statement, const QVariantList &params = {}) override;
     int GetUserCount() override { return FindUserCount(GetDataPath()); }
+    bool OpenedWithoutTables(TDatabaseType databaseType) override;
     void RefreshProxy(TProxyObject *mapper) override;
 
     // ---- versions ----
@@ -166,6 +167,9 @@ private:
     std::unique_ptr<TSessionPresence> m_presence;
     int m_recordedUserDBID = 0;
     std::set<QString> m_checkedFolders;
+    // Databases opened without tables, until verified.
+    bool m_customerOpenedEmpty = false;
+    bool m_userOpenedEmpty = false;
 };
 
 } // namespace kv

@@ -168,6 +168,12 @@ bool TSqliteConnection::TableExists(const QString &table)
     return statement.Step();
 }
 
+bool TSqliteConnection::HoldsNoTables()
+{
+    TSqliteStatement statement(*this, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"));
+    return !statement.Step();
+}
+
 int TSqliteConnection::SchemaVersion()
 {
     if (!m_db)

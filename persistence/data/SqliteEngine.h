@@ -69,6 +69,8 @@ public:
     void Execute(const QString &sql, const QVariantList &params = {});
     // Whether a table of that name exists (case-insensitive).
     bool TableExists(const QString &table);
+    // Whether the file holds no table at all (a database just created).
+    bool HoldsNoTables();
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int Changes() const;
     // The rowid of the last insert on this connection.

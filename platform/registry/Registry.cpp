@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -146,12 +147,46 @@ public:
         return f(*m_root);
     }
 
+    // Starts a write batch (the outermost one takes the file lock until it ends).
+    void beginBatch()
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_batchDepth++ > 0)
+            return;
+        QDir().mkpath(QFileInfo(m_writePath).absolutePath());
+        m_batchLock = std::make_unique<QLockFile>(m_writePath + QStringLiteral(".lock"));
+        m_batchLock->tryLock(5000);
+        refresh();
+    }
+
+    // Ends a write batch; the outermost one saves what the batch changed. False when that save failed
+    // (the tree then reverts to the file's content).
+    bool endBatch()
+    {
+        QMutexLocker lock(&m_mutex);
+        if (--m_batchDepth > 0)
+            return true;
+        const bool saved = !m_batchChanged || save();
+        m_batchChanged = false;
+        if (!saved) {
+            m_stamp.known = false;
+            refresh();
+        }
+        m_batchLock.reset();
+        return saved;
+    }
+
     // Runs f on the current tree and saves it; raises ERegistryException(failure) when the file
     // cannot be written (the tree then reverts to the file's content).
     template <typename F>
     auto modify(const QString &failure, F f)
     {
         QMutexLocker lock(&m_mutex);
+        if (m_batchDepth > 0) {
+            // Saved when the batch ends, under the lock the batch holds.
+            m_batchChanged = true;
+            return f(*m_root);
+        }
         QDir().mkpath(QFileInfo(m_writePath).absolutePath());
         // Serialises read-modify-write with other processes; without the lock (folder not writable)
         // the save below fails and reports it.
@@ -175,6 +210,9 @@ private:
 
     void refresh()
     {
+        // Inside a batch the tree holds writes not saved yet; the batch's lock keeps other writers out.
+        if (m_batchChanged)
+            return;
         const QString path = readPath();
         const FileStamp now = FileStamp::Of(path);
         if (now == m_stamp)
@@ -215,6 +253,9 @@ private:
     QString m_fallbackReadPath; // machine file read until the user-writable copy exists
     std::unique_ptr<Key> m_root;
     FileStamp m_stamp;
+    int m_batchDepth = 0;
+    bool m_batchChanged = false;
+    std::unique_ptr<QLockFile> m_batchLock;
 };
 
 namespace {
@@ -319,6 +360,27 @@ registry_detail::Store &TRegistry::store() const
     if (registry_detail::canWrite(machine))
         return registry_detail::storeFor(machine, QString());
     return registry_detail::storeFor(registry_detail::configFolder() + QStringLiteral("/registry-machine.json"), machine);
+}
+
+TRegistryWriteBatch::TRegistryWriteBatch(TRootKey Root)
+{
+    TRegistry registry;
+    registry.SetRootKey(Root);
+    m_store = &registry.store();
+    m_store->beginBatch();
+}
+
+TRegistryWriteBatch::~TRegistryWriteBatch()
+{
+    if (m_store)
+        m_store->endBatch();
+}
+
+void TRegistryWriteBatch::Commit()
+{
+    registry_detail::Store *store = std::exchange(m_store, nullptr);
+    if (store && !store->endBatch())
+        throw ERegistryException(ResourceString("Failed to save the registry file"));
 }
 
 QString TRegistry::resolve(const QString &key) const

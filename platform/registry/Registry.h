@@ -120,12 +120,32 @@ public:
     Currency ReadCurrency(const QString &name) const;
 
 private:
+    friend class TRegistryWriteBatch;
     QString resolve(const QString &key) const;
     registry_detail::Store &store() const;
 
     TRootKey m_root = TRootKey::HKEY_CURRENT_USER;
     QString m_currentPath;
     bool m_readOnly = false;
+};
+
+// Holds the process's writes to one root for its lifetime: every TRegistry sees them at once, and they
+// reach the file in one save under one lock when the batch ends, not in one save per value (a window's
+// settings are a dozen values). Batches of a root nest; the outermost one saves.
+class TRegistryWriteBatch {
+public:
+    explicit TRegistryWriteBatch(TRootKey Root = HKEY_CURRENT_USER);
+    // Ends the batch unless Commit did: saves what it holds; a failure there is dropped.
+    ~TRegistryWriteBatch();
+    TRegistryWriteBatch(const TRegistryWriteBatch &) = delete;
+    TRegistryWriteBatch &operator=(const TRegistryWriteBatch &) = delete;
+
+    // Ends the batch and saves; raises ERegistryException when the file cannot be written (the
+    // batch's writes are then lost and the values read as the file holds them).
+    void Commit();
+
+private:
+    registry_detail::Store *m_store = nullptr;
 };
 
 } // namespace kv

@@ -312,6 +312,8 @@ void TFormBase::LoadFormSettingsOf(QWidget *Form)
 void TFormBase::SaveFormSettings()
 {
     try {
+        // The window's values reach the settings file in one save.
+        TRegistryWriteBatch batch;
         TRegistry reg;
         if (!reg.OpenKey(SettingsRoot() + QLatin1Char('\\') + m_form->objectName(), true))
             return;
@@ -323,6 +325,7 @@ void TFormBase::SaveFormSettings()
             reg.WriteInteger(name + QStringLiteral("Left"), bar->x());
             reg.WriteInteger(name + QStringLiteral("Top"), bar->y());
         }
+        batch.Commit();
     } catch (const std::exception &) {
         // Settings that cannot be written are simply not remembered.
     }
@@ -345,9 +348,11 @@ void TFormBase::SaveFormSettingsOf(QWidget *Form)
     if (!Form)
         return;
     try {
+        TRegistryWriteBatch batch;
         TRegistry reg;
         if (reg.OpenKey(SettingsRoot() + QLatin1Char('\\') + Form->objectName(), true))
             WriteFormSettingsOf(Form, reg);
+        batch.Commit();
     } catch (const std::exception &) {
     }
 }

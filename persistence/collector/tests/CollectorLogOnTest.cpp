@@ -7,6 +7,7 @@
 #include "domain/users/Users.h"
 #include "persistence/collector/CollectorPrompts.h"
 #include "persistence/collector/CollectorRegistry.h"
+#include "persistence/data/SqliteEngine.h"
 #include "persistence/mappers/SettingsProxy.h"
 #include "persistence/mapping/ProxyList.h"
 #include "persistence/settings/DBInfoSettings.h"
@@ -90,6 +91,35 @@ TEST_F(CollectorLogOnTest, OpenDataDatabaseOpensOnceAndLogOffFreesEverything)
     EXPECT_EQ(TPDList::GetInstance()->GetProxyList(), nullptr);
     EXPECT_EQ(Hub().GetMapperList(), nullptr);
     EXPECT_EQ(TUserList::GetActiveUser(), nullptr);
+}
+
+TEST_F(CollectorLogOnTest, ANewDatabaseGetsAllItsTablesWhenOpenedAnOldOneOnlyWhatIsUsed)
+{
+    const auto tables = [](const QString &Folder) {
+        TSqliteConnection file(QStringLiteral("Look"));
+        file.Open(Folder);
+        QStringList names;
+        for (const char *name : {"Users", "Buildings", "Rooms"})
+            if (file.TableExists(QString::fromLatin1(name)))
+                names << QString::fromLatin1(name);
+        return names;
+    };
+    // The fixture's customer database was created without tables, its user database holds the users.
+    Collector().LogOn(7);
+    ASSERT_TRUE(Collector().OpenDataDatabase(DataPath));
+    EXPECT_EQ(tables(DataPath), (QStringList{QStringLiteral("Buildings"), QStringLiteral("Rooms")}));
+
+    // A database with tables is not verified on opening: a table dropped meanwhile is made when used.
+    Collector().LogOff();
+    {
+        TSqliteConnection file(QStringLiteral("Drop"));
+        file.Open(DataPath);
+        file.Execute(QStringLiteral("DROP TABLE \"Rooms\""));
+    }
+    Collector().LogOn(7);
+    ASSERT_TRUE(Collector().OpenDataDatabase(DataPath));
+    EXPECT_EQ(tables(DataPath), QStringList{QStringLiteral("Buildings")});
+    EXPECT_TRUE(Prompt.Shown.isEmpty()) << Prompt.Shown.size();
 }
 
 TEST_F(CollectorLogOnTest, TheUsersBehaviourSetsTheInterval)

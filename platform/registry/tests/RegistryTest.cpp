@@ -185,5 +185,51 @@ TEST_F(Registry, UnwritableFileRaisesAndLeavesNoHalfWrite)
     EXPECT_EQ(reg.ReadString("A"), QString());
 }
 
+TEST_F(Registry, AWriteBatchSavesOnceWhenItEndsAndAFailedSaveLosesOnlyItsWrites)
+{
+    const auto file = [&] {
+        QFile f(m_dir.filePath("user.json"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kSettings, true));
+    reg.WriteInteger("Kept", 1);
+    const QByteArray before = file();
+    {
+        TRegistryWriteBatch batch;
+        reg.WriteInteger("Width", 640);
+        {
+            TRegistryWriteBatch inner;
+            TRegistry other;
+            ASSERT_TRUE(other.OpenKey(kSettings + "\\Form", true));
+            other.WriteString("Name", "main");
+        }
+        TRegistry reader;
+        ASSERT_TRUE(reader.OpenKey(kSettings, false));
+        EXPECT_EQ(reader.ReadInteger("Width"), 640) << "seen before the save";
+        EXPECT_EQ(file(), before) << "the inner batch saved";
+        batch.Commit();
+        EXPECT_TRUE(file().contains("640") && file().contains("main"));
+    }
+    {
+        TRegistryWriteBatch uncommitted;
+        reg.WriteInteger("Height", 480);
+    }
+    EXPECT_TRUE(file().contains("480")) << "a batch ended without Commit saves too";
+
+    QFile blocker(m_dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const test::TEnvironmentGuard blocked("KALVORA_REGISTRY_USER", QFile::encodeName(m_dir.filePath("blocker/user.json")));
+    TRegistryWriteBatch failing;
+    TRegistry lost;
+    ASSERT_TRUE(lost.OpenKey(kSettings, true));
+    lost.WriteString("A", "1");
+    EXPECT_EQ(lost.ReadString("A"), QStringLiteral("1"));
+    EXPECT_THROW(failing.Commit(), ERegistryException);
+    EXPECT_EQ(lost.ReadString("A"), QString());
+    EXPECT_FALSE(lost.KeyExists(kSettings));
+}
+
 } // namespace
 } // namespace kv

@@ -3,6 +3,7 @@
 // registry, runtime folder and program INI of its own), with the log-in dialog and the code
 // question scripted and every box recorded.
 #include "app/shell/SupportCodes.h"
+#include "app/shell/UserLogOn.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "app/shell/mainwindow/MainProgram.h"
 #include "domain/drawings/DrawingLists.h"
@@ -20,6 +21,7 @@
 #include "persistence/data/SqliteEngine.h"
 #include "persistence/mappers/SyncFolders.h"
 #include "persistence/mappers/TableMappers.h"
+#include "persistence/settings/PasswordDigest.h"
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 #include "platform/ui/Ports.h"
@@ -69,9 +71,14 @@ protected:
         RegisterSampleCalc();
         RegisterTableMappers();
         SetPromptPort(&prompt);
+        // The password's key stretching is the program's slowest step by design (two derivations
+        // per first start, seconds in the sanitizer build); the digest records its count, so the
+        // cases check the same log-on with one round.
+        TUserIDAndPasswordForm::SetPasswordIterations(1);
     }
     void TearDown() override
     {
+        TUserIDAndPasswordForm::SetPasswordIterations(TPasswordDigest::DefaultIterations);
         SetPromptPort(nullptr);
         TCollectorFactory::FreeCollector();
         SetProgramIniFileName(QString());

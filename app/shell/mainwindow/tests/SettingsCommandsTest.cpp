@@ -166,7 +166,9 @@ TEST_F(SettingsCommands, ToolBarCaptionsAndTheDefaultLayout)
                           EXPECT_EQ(button->height(), 22) << button->text().toStdString();
                   run("acRetrieveDefaults");
                   QCoreApplication::processEvents();
-                  EXPECT_EQ(Form.size(), QSize(785, 550));
+                  // As above: the status bar shows the user database's path, which a long scratch
+                  // folder makes wider than the default.
+                  EXPECT_EQ(Form.size(), QSize(std::max(785, Form.minimumSizeHint().width()), 550));
                   if (const QByteArray shot = qgetenv("KALVORA_SHOT_DIR"); !shot.isEmpty())
                       Form.grab().save(QString::fromLocal8Bit(shot) + QStringLiteral("/nocaptions.png"));
               }),
