@@ -1,6 +1,7 @@
 // The settings stream as an options file brings it: a settings object with a property of every
 // published kind and a nested object reads the file; what it refuses it refuses with Exception.
 #include "persistence/settings/CustomSettings.h"
+#include "tools/fuzz/FuzzVerdict.h"
 #include "persistence/settings/DBInfoSettings.h"
 
 #include <QFile>
@@ -71,6 +72,7 @@ KV_IMPLEMENT_CLASS(TFuzzSettings, TSettings, nullptr,
 
 using namespace kv;
 
+// The first step is the resource header of the settings file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static QTemporaryDir dir;
@@ -85,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         settings.LoadFromFile(path);
     } catch (const Exception &) {
-        return 0;
+        return fuzz::Verdict(fuzz::OpensAsResource(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size))));
     }
     settings.SaveToFile(path);
-    return 0;
+    return fuzz::Read;
 }
