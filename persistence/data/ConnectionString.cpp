@@ -36,20 +36,23 @@ QVariant TConnectionString::GetAttribute(const QString &name) const
     return m_items[i].mid(m_items[i].indexOf(QLatin1Char('=')) + 1);
 }
 
-void TConnectionString::SetAttribute(const QString &name, const QVariant &value)
+bool TConnectionString::SetAttribute(const QString &name, const QVariant &value)
 {
     const QString text = value.toString();
+    if (name.isEmpty() || name.contains(QLatin1Char('=')) || name.contains(QLatin1Char(';')) || text.contains(QLatin1Char(';')))
+        return false;
     const qsizetype i = indexOf(name);
     if (text.isEmpty()) {
         if (i >= 0)
             m_items.removeAt(i);
-        return;
+        return true;
     }
     const QString item = name + QLatin1Char('=') + text;
     if (i < 0)
         m_items << item;
     else
         m_items[i] = item;
+    return true;
 }
 
 } // namespace kv

@@ -1,0 +1,38 @@
+// The cloud test window's handling of a service answer: the answer is read as a JSON document, the
+// log-on fields are taken from it, and the document is laid out as the window shows it. A damaged
+// answer is refused with Exception, which the window shows in place of the document.
+#include "app/shell/FrmTestCloud.h"
+#include "app/shell/Jsons.h"
+#include "tools/fuzz/FuzzVerdict.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+#include <cstdint>
+
+using namespace kv;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static int argc = 1;
+    static char name[] = "app_cloudreply_fuzzer";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Lives to the end of the process and goes at its exit, with the fonts it loaded.
+        static QApplication app(argc, argv);
+    }
+    TTestCloudForm form(nullptr, TCloudServiceSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}});
+    const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    TJsonObject document;
+    try {
+        document.Parse(answer);
+        (void)form.ParseJSONToDisplayStr(document); // the levels answer is shown as it came
+        for (const char *field : {"access_token", "token_type", "organization_ID", "issued_at_offset"})
+            (void)document.Values(QLatin1String(field)).AsString();
+        const QString issued = document.Values(QStringLiteral("issued_at_offset")).AsString();
+        (void)QDateTime::fromString(issued, Qt::ISODateWithMs).toLocalTime();
+    } catch (const Exception &) {
+    }
+    return fuzz::Read;
+}
