@@ -68,5 +68,31 @@ TEST_F(BadInput, ATruncatedCustomerDatabaseIsRefusedAndTheOpenOneStays)
     readBackWhole(open, levels);
 }
 
+// The program's INI file with a line of a megabyte ahead of the keys the start needs: the start
+// reads past it and shows the same database.
+TEST_F(BadInput, AProgramIniWithAMegabyteLineStillStartsOnTheSameDatabase)
+{
+    prompt.DefaultResult = TModalResult::mrOk;
+    QString open;
+    QStringList levels;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  open = TCollectorFactory::Existing()->GetDataPath();
+                  levels = storedLevels();
+              }),
+              0);
+    QFile ini(dir.filePath(QStringLiteral("ZVR.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QByteArray text = ini.readAll();
+    ini.close();
+    ASSERT_TRUE(text.contains("[Installation]\n"));
+    text.replace("[Installation]\n", "[Installation]\nNote=" + QByteArray(1 << 20, 'x') + "\n");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(text);
+    ini.close();
+    readBackWhole(open, levels);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << boxes().toStdString();
+}
+
 } // namespace
 } // namespace kv::test
