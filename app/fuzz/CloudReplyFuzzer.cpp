@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include <cstdint>
+#include <memory>
 
 using namespace kv;
 
@@ -22,12 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // Lives to the end of the process and goes at its exit, with the fonts it loaded.
         static QApplication app(argc, argv);
     }
-    TTestCloudForm form(nullptr, TCloudServiceSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}});
+    // One window for every answer, as one window takes answer after answer; it goes before the application.
+    static const std::unique_ptr<TTestCloudForm> form =
+        std::make_unique<TTestCloudForm>(nullptr, TCloudServiceSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}});
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     TJsonObject document;
     try {
         document.Parse(answer);
-        (void)form.ParseJSONToDisplayStr(document); // the levels answer is shown as it came
+        (void)form->ParseJSONToDisplayStr(document); // the levels answer is shown as it came
         for (const char *field : {"access_token", "token_type", "organization_ID", "issued_at_offset"})
             (void)document.Values(QLatin1String(field)).AsString();
         const QString issued = document.Values(QStringLiteral("issued_at_offset")).AsString();
