@@ -3,9 +3,9 @@
 // answer is refused with Exception, which the window shows in place of the document.
 #include "app/shell/FrmTestCloud.h"
 #include "app/shell/Jsons.h"
+#include "tools/fuzz/FuzzApplication.h"
 #include "tools/fuzz/FuzzVerdict.h"
 
-#include <QApplication>
 #include <QDateTime>
 
 #include <cstdint>
@@ -15,14 +15,7 @@ using namespace kv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "app_cloudreply_fuzzer";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Lives to the end of the process and goes at its exit, with the fonts it loaded.
-        static QApplication app(argc, argv);
-    }
+    fuzz::EnsureApplication();
     // One window for every answer, as one window takes answer after answer; it goes before the application.
     static const std::unique_ptr<TTestCloudForm> form =
         std::make_unique<TTestCloudForm>(nullptr, TCloudServiceSettings{QStringLiteral("http://127.0.0.1:9"), {}, {}});

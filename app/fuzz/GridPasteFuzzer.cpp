@@ -6,9 +6,9 @@
 #include "app/components/grid/XLEdits.h"
 #include "app/components/grid/XLGrids.h"
 #include "platform/rtl/MaskUtils.h"
+#include "tools/fuzz/FuzzApplication.h"
 #include "tools/fuzz/FuzzVerdict.h"
 
-#include <QApplication>
 
 #include <cmath>
 #include <cstdint>
@@ -17,18 +17,6 @@
 using namespace kv;
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "app_gridpaste_fuzzer";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Lives to the end of the process and goes at its exit, with the fonts it loaded.
-        static QApplication app(argc, argv);
-    }
-}
 
 void checkLayout(const TXLMaskEdit &edit)
 {
@@ -51,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return fuzz::Read;
-    ensureApplication();
+    fuzz::EnsureApplication();
     const QString input = QString::fromUtf8(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     const QStringList lines = input.split(QLatin1Char('\n'));
     const QString layout = lines.value(0), before = lines.value(1), pasted = lines.mid(2).join(QLatin1Char('\n'));

@@ -10,12 +10,11 @@
 #include "domain/core/DataBaseTable.h"
 #include "persistence/data/FieldTypes.h"
 #include "persistence/mappers/GridProxy.h"
+#include "tools/fuzz/FuzzApplication.h"
+#include "tools/fuzz/FuzzInputFile.h"
 #include "tools/fuzz/FuzzVerdict.h"
 
-#include <QApplication>
 #include <QBuffer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstdint>
@@ -26,18 +25,6 @@ using namespace kv;
 namespace {
 
 constexpr qint64 MB = 1024 * 1024;
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "app_image_fuzzer";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Lives to the end of the process and goes at its exit, with the fonts it loaded.
-        static QApplication app(argc, argv);
-    }
-}
 
 void checkWithin(const QImage &Image, int LimitMB)
 {
@@ -79,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return fuzz::Read;
-    ensureApplication();
+    fuzz::EnsureApplication();
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     switch (data[0]) {
     case 'G': {
@@ -110,14 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     }
     case 'P': {
-        static QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("picture.png"));
-        {
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return fuzz::Read;
-            file.write(bytes);
-        }
+        const QString path = fuzz::WriteInputFile(QStringLiteral("picture.png"), data + 1, size - 1);
+        if (path.isEmpty())
+            return fuzz::Read;
         checkWithin(TFormPersonnel::ReadPicture(path), 64);
         break;
     }

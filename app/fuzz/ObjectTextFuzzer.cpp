@@ -9,9 +9,9 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/bases/tests/PreloadFixture.h"
 #include "platform/ui/Ports.h"
+#include "tools/fuzz/FuzzApplication.h"
 #include "tools/fuzz/FuzzVerdict.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -47,14 +47,7 @@ struct TFixture {
 
 TFixture &fixture()
 {
-    static int argc = 1;
-    static char name[] = "app_objecttext_fuzzer";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Lives to the end of the process and goes at its exit.
-        static QApplication app(argc, argv);
-    }
+    fuzz::EnsureApplication();
     // Left to the process's end, as the application is.
     static TFixture *made = new TFixture;
     return *made;

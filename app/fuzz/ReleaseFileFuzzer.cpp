@@ -5,10 +5,8 @@
 #include "app/shell/OnlineUpdate.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
+#include "tools/fuzz/FuzzInputFile.h"
 #include "tools/fuzz/FuzzVerdict.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,14 +15,9 @@ using namespace kv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("release.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return fuzz::Read;
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    const QString path = fuzz::WriteInputFile(QStringLiteral("release.ini"), data, size);
+    if (path.isEmpty())
+        return fuzz::Read;
     const QStringList sections = TMemIniFile(path).ReadSections();
     QString chosen;
     try {

@@ -3,10 +3,8 @@
 // every listed table and row is read; a file that is no exchange file or cannot be read is refused
 // with Exception naming the fault. The first step is the SQLite file's signature.
 #include "persistence/data/DTSTasks.h"
+#include "tools/fuzz/FuzzInputFile.h"
 #include "tools/fuzz/FuzzVerdict.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -42,14 +40,9 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Picked.sde"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return fuzz::Read;
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    const QString path = fuzz::WriteInputFile(QStringLiteral("Picked.sde"), data, size);
+    if (path.isEmpty())
+        return fuzz::Read;
     TTakeAll target;
     try {
         ReadExchangeFile(path, target);

@@ -124,7 +124,9 @@ void fillEmptyCells(TSheetBed &Bed, int Side)
     Bed.Mappers.Update(nullptr);
 }
 
-void BM_WashEmptySheetCells(benchmark::State &State)
+// Times Delete on a new sheet of State.range(0)² empty cells, each run on a sheet of its own.
+template <typename TDelete>
+void timeDeleting(benchmark::State &State, TDelete Delete)
 {
     const int side = int(State.range(0));
     for (auto _ : State) {
@@ -132,29 +134,23 @@ void BM_WashEmptySheetCells(benchmark::State &State)
         auto bed = std::make_unique<TSheetBed>();
         fillEmptyCells(*bed, side);
         State.ResumeTiming();
-        bed->Master->WashSheetCells();
+        Delete(*bed);
         State.PauseTiming();
         bed.reset();
         State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * side * side);
 }
+
+void BM_WashEmptySheetCells(benchmark::State &State)
+{
+    timeDeleting(State, [](TSheetBed &Bed) { Bed.Master->WashSheetCells(); });
+}
 BENCHMARK(BM_WashEmptySheetCells)->Arg(128)->Arg(255)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DeleteSheetOfCells(benchmark::State &State)
 {
-    const int side = int(State.range(0));
-    for (auto _ : State) {
-        State.PauseTiming();
-        auto bed = std::make_unique<TSheetBed>();
-        fillEmptyCells(*bed, side);
-        State.ResumeTiming();
-        bed->Sheet->Delete();
-        State.PauseTiming();
-        bed.reset();
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * side * side);
+    timeDeleting(State, [](TSheetBed &Bed) { Bed.Sheet->Delete(); });
 }
 BENCHMARK(BM_DeleteSheetOfCells)->Arg(128)->Arg(255)->Unit(benchmark::kMillisecond)->Iterations(3);
 
