@@ -75,15 +75,28 @@ bool TImportManager::importBlock()
         if (!createObject())
             return m_answer == 0;
         TBaseObject *obj = m_current;
-        obj->SetImportInProgress(true);
-        obj->Update();
-        collector->PauseSynchronization();
         {
-            const auto resume = OnScopeExit([collector] { collector->ResumeSynchronization(false); });
-            obj->Modify(m_lines);
+            // A block whose lines fail leaves no half-read object of its own behind: what it made
+            // goes again with what was stored below it. An existing object it was to replace stays
+            // as far as it was read.
+            const auto dropMade = OnScopeFailure([this, obj] {
+                if (!m_madeNew)
+                    return;
+                try {
+                    obj->Delete();
+                } catch (const std::exception &) { // the block's own failure is the one to report
+                }
+            });
+            obj->SetImportInProgress(true);
+            obj->Update();
+            collector->PauseSynchronization();
+            {
+                const auto resume = OnScopeExit([collector] { collector->ResumeSynchronization(false); });
+                obj->Modify(m_lines);
+            }
+            obj->SetImportInProgress(false);
+            obj->Update();
         }
-        obj->SetImportInProgress(false);
-        obj->Update();
         std::vector<TObject *> selected{obj};
         collector->ObserverSetSelected(m_control, &selected);
         obj->DoAfterImport();
@@ -100,6 +113,7 @@ bool TImportManager::importBlock()
 
 bool TImportManager::createObject()
 {
+    m_madeNew = false;
     const QString line = m_lines.GetSelected();
     TProxyBase *mapper = m_domain.Facade().GetProxyByName(classNameOf(line));
     if (mapper)
@@ -125,6 +139,7 @@ bool TImportManager::createObject()
     obj->SetUserID(userID);
     obj->SetPersistent(true);
     m_current = obj;
+    m_madeNew = true;
     if (obj->GetOwnerList())
         resolveClash(*mapper);
     return m_current != nullptr;
@@ -170,6 +185,7 @@ void TImportManager::resolveClash(TProxyBase &Mapper)
     // Replace: the block's lines overwrite the element that was there.
     obj->Delete();
     m_current = existing;
+    m_madeNew = false;
 }
 
 } // namespace kv
