@@ -1,6 +1,7 @@
 // Connection strings as a server's settings or a user's dialog bring them: the first line is the
 // string, the second a name, the rest a value to set. What was read writes back to the same items,
-// every item's value reads back under its name, and a value that was set reads back as it was set.
+// every item's value reads back under its name, a value that was set reads back as it was set, and
+// a name that was removed is gone.
 #include "persistence/data/ConnectionString.h"
 #include "tools/fuzz/FuzzVerdict.h"
 
@@ -34,8 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return fuzz::Read;
     }
     const TConnectionString again(connection.GetText());
-    const qsizetype after = again.Items().size();
-    if (again.GetAttribute(name).toString() != value || after < before - 1 || after > before + 1)
+    if (again.GetAttribute(name).toString() != value || again.Items().size() > before + 1)
+        std::abort();
+    // The name is held once at most, so removing it again leaves none.
+    TConnectionString removed = again;
+    removed.SetAttribute(name, QString());
+    if (!removed.GetAttribute(name).toString().isEmpty())
         std::abort();
     return fuzz::Read;
 }

@@ -35,5 +35,15 @@ TEST(ConnectionString, SetsOnlyWhatReadsBackAsOneItem)
     EXPECT_EQ(c.GetText(), QStringLiteral("User ID=u;Initial Catalog=ZVR;Extended Properties=/srv/changes;"));
 }
 
+TEST(ConnectionString, ANameGivenTwiceGoesWhole)
+{
+    TConnectionString c(QStringLiteral("Password=a;User ID=u;password=b"));
+    EXPECT_TRUE(c.SetAttribute(QStringLiteral("Password"), QString()));
+    EXPECT_EQ(c.GetText(), QStringLiteral("User ID=u;"));
+    c.SetText(QStringLiteral("Password=a;User ID=u;PASSWORD=b"));
+    EXPECT_TRUE(c.SetAttribute(QStringLiteral("Password"), QStringLiteral("c")));
+    EXPECT_EQ(c.GetText(), QStringLiteral("Password=c;User ID=u;"));
+}
+
 } // namespace
 } // namespace kv
