@@ -13,6 +13,8 @@
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -102,7 +104,9 @@ bool TImportManager::importBlock()
         obj->DoAfterImport();
         if (m_domain.AfterImport)
             m_domain.AfterImport(obj);
-        m_created.push_back(obj);
+        // A block that replaced an object an earlier block of this paste made names it once only.
+        if (std::find(m_created.begin(), m_created.end(), obj) == m_created.end())
+            m_created.push_back(obj);
         return true;
     } catch (const EPDError &) {
         throw;

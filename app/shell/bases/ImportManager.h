@@ -29,7 +29,7 @@ public:
     // with its cause; the objects of the blocks before it stay, the failing block's new object goes
     // again. True otherwise.
     bool Import(const QString &Text);
-    // The objects created, in order.
+    // The objects created, in order, each once (a block may replace what an earlier one made).
     const std::vector<TBaseObject *> &Created() const { return m_created; }
 
 private:
