@@ -3,7 +3,8 @@
 #   tools/fuzz.sh [seconds per target, default 600] [targets at once, default 4] [name filter]
 # Each target starts from the seed corpus its CMake file names (bin/<target>.corpus) and keeps what it finds new in
 # build/fuzz/work/<target>/ (never in the repository); a crash, a leak, undefined behaviour or a
-# hang (over 10 s per input) is a finding, written as build/fuzz/work/<target>-crash-*.
+# hang (over 10 s per input) or more than 2 GB of memory is a finding, written as
+# build/fuzz/work/<target>-crash-* (or -oom-*, -timeout-*).
 # Logs go to build/fuzz/work/<target>.log; the last lines show the runs of every target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +22,7 @@ run_one() { # <target>
   corpus=$(cat "$bin/$target.corpus")
   [ -d "$corpus" ] || { echo "$target: no seed corpus at '$corpus'" >"$work/$target.log"; return 1; }
   mkdir -p "$work/$target"
-  nice -n 19 "$bin/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  nice -n 19 "$bin/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$work/$target-" "$work/$target" "$corpus" >"$work/$target.log" 2>&1
 }
 export -f run_one
@@ -34,12 +35,13 @@ printf '%s\n' $targets | xargs -P "$parallel" -I{} bash -c 'run_one {}' || statu
 
 for t in $targets; do
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$t.log" | grep -o '[0-9]*$' || echo "?")
+  cov=$(grep -o 'DONE *cov: *[0-9]* ft: *[0-9]*' "$work/$t.log" | tail -1 | sed 's/DONE *//' || true)
   if grep -q 'no seed corpus' "$work/$t.log"; then
     cat "$work/$t.log"; status=1
-  elif grep -q -e '^==[0-9]*==ERROR' -e 'runtime error' -e 'ALARM: working on the last Unit' -e 'deadly signal' "$work/$t.log"; then
+  elif grep -q -e '^==[0-9]*==ERROR' -e 'runtime error' -e 'ALARM: working on the last Unit' -e 'deadly signal' -e 'ERROR: libFuzzer' "$work/$t.log"; then
     echo "$t: FINDING after $runs runs (see $work/$t.log)"; status=1
   else
-    echo "$t: $runs runs in ${seconds}s, no finding"
+    echo "$t: $runs runs in ${seconds}s, ${cov:-cov: ?}, no finding"
   fi
 done
 exit $status

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes read as an "XLData" block and as a "Styles" block. Reading may refuse
 // the input with EXLGridError; it must never crash, hang or allocate beyond the input's size.
 #include "app/components/grid/XLCells.h"
+#include "tools/fuzz/FuzzVerdict.h"
 
 #include <QGuiApplication>
 
@@ -21,9 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     TXLStyler styler;
+    bool stylesRead = true;
     try {
         styler.ReadStyles(bytes);
     } catch (const EXLGridError &) {
+        stylesRead = false;
     }
     TXLSheet sheet;
     sheet.SetStyler(&styler);
@@ -37,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     sheet.ForEachStored([](TXLCell *cell) { (void)cell->DisplayText(); });
     (void)sheet.WriteData();
     (void)styler.WriteStyles();
-    return 0;
+    // The first step: the sheet's signature "XLG", or a styles block that reads (it has no signature).
+    return fuzz::Verdict(stylesRead || bytes.startsWith("XLG"));
 }

@@ -674,10 +674,9 @@ void TBaseList::Remove(TBaseObject *Item)
 void TBaseList::detachItem(TBaseObject *Item)
 {
     DeleteFromBTree(Item);
-    auto it = std::find(m_items.begin(), m_items.end(), Item);
-    if (it != m_items.end()) {
-        m_items.erase(it);
-    }
+    // From the end, as TBaseObject::Delete seeks: freeing the items last first stays linear.
+    if (const auto it = std::find(m_items.rbegin(), m_items.rend(), Item); it != m_items.rend())
+        m_items.erase(std::next(it).base());
     Item->SetOwnerList(nullptr);
 }
 
@@ -723,14 +722,15 @@ void TBaseList::DeleteAll()
         TProxyBase &proxy = GetProxyBase();
         proxy.DeleteInstance(this);
         m_oidIndex.Clear();
+        // Last first: each item then leaves the list from its end, so a long list goes in linear time.
         while (!m_items.empty()) {
-            TBaseObject *item = m_items.front();
+            TBaseObject *item = m_items.back();
             proxy.DestroyInstance(item);
             item->SetOIDEx(0);
             item->Delete();
             // An item that did not name this list as its own is taken out here.
-            if (!m_items.empty() && m_items.front() == item)
-                m_items.erase(m_items.begin());
+            if (!m_items.empty() && m_items.back() == item)
+                m_items.pop_back();
         }
     }
     m_items.clear();

@@ -986,12 +986,11 @@ void TBaseObject::Delete(TDeleteModifyer &Modifyer)
     if (GetPersistent())
         GetProxyBase().DeleteInstance(this);
     if (m_ownerList) {
+        // Sought from the end: a list emptied item by item goes last first, and then this finds
+        // its item at once and takes it off without moving the others.
         const auto &items = m_ownerList->RawItems();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i] == this) {
-                m_ownerList->Delete(int(i));
-                break;
-            }
+        if (const auto it = std::find(items.rbegin(), items.rend(), this); it != items.rend())
+            m_ownerList->Delete(int(items.rend() - it) - 1);
     }
     Free();
 }

@@ -406,6 +406,11 @@ private:
     TCell &m_cell;
     TEvalRequest &m_request;
     TCalcStack m_stack;
+    // The terms a range has just put in front of the text, in reading order: its named end first,
+    // then the cells between its ends. Only names the formula holds are made when missing, as only
+    // those are rewritten when their cell moves; a cell between the ends counts 0 and stays unmade.
+    bool m_rangeEndAhead = false;
+    std::int32_t m_rangeInnerAhead = 0;
 };
 
 bool TCellEvaluator::read(TFormulaText &Text)
@@ -494,12 +499,19 @@ void TCellEvaluator::convertCellValue(TFormulaText &Text)
     const std::int32_t row = extractRow(rowText);
     if (col < 1 || row < 0)
         return; // no reference: dropped
+    bool innerTerm = false;
+    if (m_rangeEndAhead)
+        m_rangeEndAhead = false;
+    else if (m_rangeInnerAhead > 0) {
+        --m_rangeInnerAhead;
+        innerTerm = true;
+    }
     TCellList *list = m_cell.GetCellList();
     TCell *cell = list ? list->GetCell(col, row) : nullptr;
     const bool range = !Text.Empty() && Text.Front() == QLatin1Char(':');
     if (!cell) {
         if (list && m_cell.GetFormula().toUpper().contains(QLatin1String("= SUM(")) && mayResolve()) {
-            if (TCell *made = list->AddCell(col, row))
+            if (TCell *made = innerTerm ? nullptr : list->AddCell(col, row))
                 made->GetDependents().Add(&m_cell);
             if (range)
                 getAutoSum(col, row, Text);
@@ -529,17 +541,21 @@ void TCellEvaluator::getAutoSum(std::int32_t FirstCol, std::int32_t FirstRow, TF
         return;
     // Each term goes in front of the ones before it, so the farthest one is read first.
     QString terms;
+    std::int32_t count = 0;
     if (col == FirstCol) {
         const int step = row >= FirstRow ? -1 : 1;
-        for (std::int32_t r = row; r != FirstRow; r += step)
+        for (std::int32_t r = row; r != FirstRow; r += step, ++count)
             terms += QLatin1Char('+') + TCellFunction::CellToStr(col, r);
     } else if (row == FirstRow) {
         const int step = col >= FirstCol ? -1 : 1;
-        for (std::int32_t c = col; c != FirstCol; c += step)
+        for (std::int32_t c = col; c != FirstCol; c += step, ++count)
             terms += QLatin1Char('+') + TCellFunction::ColToStr(c) + QString::number(row);
     }
-    if (!terms.isEmpty() && Text.Size() + terms.size() <= MaxPendingText)
-        Text.Prepend(terms);
+    if (count == 0 || Text.Size() + terms.size() > MaxPendingText)
+        return;
+    Text.Prepend(terms);
+    m_rangeEndAhead = true;
+    m_rangeInnerAhead = count - 1;
 }
 
 QString TCellEvaluator::getCost(TFormulaText &Text)

@@ -18,9 +18,9 @@ QString TConnectionString::GetText() const
     return text;
 }
 
-qsizetype TConnectionString::indexOf(const QString &name) const
+qsizetype TConnectionString::indexOf(const QString &name, qsizetype from) const
 {
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
+    for (qsizetype i = from; i < m_items.size(); ++i) {
         const qsizetype eq = m_items[i].indexOf(QLatin1Char('='));
         if (eq >= 0 && m_items[i].left(eq).compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -36,20 +36,27 @@ QVariant TConnectionString::GetAttribute(const QString &name) const
     return m_items[i].mid(m_items[i].indexOf(QLatin1Char('=')) + 1);
 }
 
-void TConnectionString::SetAttribute(const QString &name, const QVariant &value)
+bool TConnectionString::SetAttribute(const QString &name, const QVariant &value)
 {
     const QString text = value.toString();
+    if (name.isEmpty() || name.contains(QLatin1Char('=')) || name.contains(QLatin1Char(';')) || text.contains(QLatin1Char(';')))
+        return false;
+    // The first item of a name answers for it; later ones would answer once it goes, so they go too
+    // (a password item named twice must not outlive its removal).
     const qsizetype i = indexOf(name);
+    for (qsizetype later; i >= 0 && (later = indexOf(name, i + 1)) >= 0;)
+        m_items.removeAt(later);
     if (text.isEmpty()) {
         if (i >= 0)
             m_items.removeAt(i);
-        return;
+        return true;
     }
     const QString item = name + QLatin1Char('=') + text;
     if (i < 0)
         m_items << item;
     else
         m_items[i] = item;
+    return true;
 }
 
 } // namespace kv

@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kv {
@@ -189,65 +190,98 @@ void openExchange(TExchangeFile &file, const QString &fileName)
         throw Exception(QStringLiteral("The file %1 is not a database exchange file.").arg(fileName));
 }
 
+// The server database an import fills: its tables' columns, one prepared insert per row, and the
+// identities moved past the keys once a table is in.
+class TServerImportTarget : public IExchangeTarget {
+public:
+    TServerImportTarget(TPgConnection &Dest, const QStringList &Only) : m_dest(Dest), m_tables(serverTables(Dest, Only)) {}
+
+    std::vector<TExchangeColumn> Columns(const QString &Table, const QStringList &Listed) override
+    {
+        std::vector<TExchangeColumn> taken;
+        const auto target = std::find_if(m_tables.begin(), m_tables.end(), [&Table](const auto &t) { return t.first == Table; });
+        if (target == m_tables.end())
+            return taken;
+        for (const QString &name : Listed)
+            for (const TServerColumn &column : target->second)
+                if (column.Name == name)
+                    taken.push_back({name, column.DataType == QLatin1String("bytea")});
+        QStringList names, marks;
+        for (const TExchangeColumn &column : taken) {
+            names << m_dest.QuoteIdentifier(column.Name);
+            marks << QStringLiteral("$%1").arg(marks.size() + 1);
+        }
+        m_insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(m_dest.QuoteIdentifier(Table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        return taken;
+    }
+    void Row(const QString &, const QVariantList &Values) override { m_dest.ExecPrepared(m_insert, Values); }
+    void TableDone(const QString &Table) override { MoveIdentitiesPastKeys(m_dest, Table); }
+
+private:
+    TPgConnection &m_dest;
+    const std::vector<std::pair<QString, std::vector<TServerColumn>>> m_tables;
+    QString m_insert;
+};
+
 void importDatabase(const QString &fileName, TPgConnection &dest, const QStringList &only)
 {
-    TExchangeFile file;
-    openExchange(file, fileName);
-    // The file's tables and columns as it lists them; they reach SQL only where the database has them.
-    std::vector<std::pair<QString, QStringList>> listed;
-    {
-        TExchangeStatement columns(file, QStringLiteral("SELECT \"TableName\", \"ColumnName\" FROM \"KalvoraExchangeColumns\" "
-                                                        "ORDER BY \"TableName\", \"Position\""));
-        while (sqlite3_step(columns.stmt) == SQLITE_ROW) {
-            const QString table = columns.text(0);
-            if (listed.empty() || listed.back().first != table)
-                listed.emplace_back(table, QStringList{});
-            listed.back().second << columns.text(1);
-        }
-    }
-    const auto tables = serverTables(dest, only);
+    TServerImportTarget target(dest, only);
     dest.Exec(QStringLiteral("BEGIN"));
-    for (const auto &[table, fileColumns] : listed) {
-        const auto target = std::find_if(tables.begin(), tables.end(), [&name = table](const auto &t) { return t.first == name; });
-        if (target == tables.end())
-            continue;
-        QStringList names, read;
-        std::vector<bool> binary;
-        for (const QString &name : fileColumns)
-            for (const TServerColumn &column : target->second)
-                if (column.Name == name) {
-                    names << dest.QuoteIdentifier(name);
-                    read << quoteSqlite(name);
-                    binary.push_back(column.DataType == QLatin1String("bytea"));
-                }
-        if (names.isEmpty())
-            continue;
-        QStringList marks;
-        for (int i = 1; i <= names.size(); ++i)
-            marks << QStringLiteral("$%1").arg(i);
-        const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(dest.QuoteIdentifier(table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
-        TExchangeStatement rows(file, QStringLiteral("SELECT %1 FROM %2").arg(read.join(QLatin1String(", ")), quoteSqlite(table)));
-        QVariantList values;
-        while (sqlite3_step(rows.stmt) == SQLITE_ROW) {
-            values.clear();
-            for (int c = 0; c < int(binary.size()); ++c) {
-                if (sqlite3_column_type(rows.stmt, c) == SQLITE_NULL)
-                    values << QVariant();
-                else if (binary[size_t(c)])
-                    values << QByteArray(static_cast<const char *>(sqlite3_column_blob(rows.stmt, c)), sqlite3_column_bytes(rows.stmt, c));
-                else
-                    values << rows.text(c);
-            }
-            dest.ExecPrepared(insert, values);
-        }
-        MoveIdentitiesPastKeys(dest, table);
-    }
+    ReadExchangeFile(fileName, target);
     dest.Exec(QStringLiteral("COMMIT"));
     dest.Unprepare();
 }
 
 } // namespace
+
+void ReadExchangeFile(const QString &FileName, IExchangeTarget &Target)
+{
+    TExchangeFile file;
+    openExchange(file, FileName);
+    // The file's tables and columns as it lists them; they reach SQL only where the target takes them.
+    std::vector<std::pair<QString, QStringList>> listed;
+    {
+        TExchangeStatement columns(file, QStringLiteral("SELECT \"TableName\", \"ColumnName\" FROM \"KalvoraExchangeColumns\" "
+                                                        "ORDER BY \"TableName\", \"Position\""));
+        int step;
+        while ((step = sqlite3_step(columns.stmt)) == SQLITE_ROW) {
+            const QString table = columns.text(0);
+            if (listed.empty() || listed.back().first != table)
+                listed.emplace_back(table, QStringList{});
+            listed.back().second << columns.text(1);
+        }
+        // A file damaged behind its marker must not pass for one with fewer tables or rows.
+        if (step != SQLITE_DONE)
+            file.fail(QStringLiteral("The exchange file could not be read (its list of columns)"));
+    }
+    for (const auto &[table, fileColumns] : listed) {
+        const std::vector<TExchangeColumn> taken = Target.Columns(table, fileColumns);
+        if (taken.empty())
+            continue;
+        QStringList read;
+        for (const TExchangeColumn &column : taken)
+            read << quoteSqlite(column.Name);
+        TExchangeStatement rows(file, QStringLiteral("SELECT %1 FROM %2").arg(read.join(QLatin1String(", ")), quoteSqlite(table)));
+        QVariantList values;
+        int step;
+        while ((step = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+            values.clear();
+            for (int c = 0; c < int(taken.size()); ++c) {
+                if (sqlite3_column_type(rows.stmt, c) == SQLITE_NULL)
+                    values << QVariant();
+                else if (taken[size_t(c)].Binary)
+                    values << QByteArray(static_cast<const char *>(sqlite3_column_blob(rows.stmt, c)), sqlite3_column_bytes(rows.stmt, c));
+                else
+                    values << rows.text(c);
+            }
+            Target.Row(table, values);
+        }
+        if (step != SQLITE_DONE)
+            file.fail(QStringLiteral("The exchange file could not be read (table %1)").arg(table));
+        Target.TableDone(table);
+    }
+}
 
 QString ConnectionAttribute(const QString &connectionString, const QString &name)
 {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTemporaryDir;
 
@@ -34,6 +35,29 @@ QString ConnectionAttribute(const QString &connectionString, const QString &name
 // The exchange file's format marker: the table and the text its one row holds.
 inline constexpr const char *kExchangeMarkerTable = "KalvoraExchange";
 inline constexpr const char *kExchangeFormat = "Kalvora database exchange 1";
+
+// One column of an exchange file's table that an import takes: its name, and whether it holds bytes.
+struct TExchangeColumn {
+    QString Name;
+    bool Binary = false;
+};
+
+// Where the rows of an exchange file go. Columns is asked once per table the file lists, with the
+// columns the file lists for it; it answers those it takes (an empty answer skips the table). Row
+// then gets each row's values in that order (null, text, or bytes for a binary column), and
+// TableDone ends the table.
+class IExchangeTarget {
+public:
+    virtual ~IExchangeTarget() = default;
+    virtual std::vector<TExchangeColumn> Columns(const QString &Table, const QStringList &Listed) = 0;
+    virtual void Row(const QString &Table, const QVariantList &Values) = 0;
+    virtual void TableDone(const QString &Table) = 0;
+};
+
+// Reads an exchange file (opened read-only and defensively: it is outside input) into Target. Raises
+// Exception for a missing file, a file that is not an exchange file, or one that cannot be read (the
+// message names the file's fault and the table it was reading).
+void ReadExchangeFile(const QString &FileName, IExchangeTarget &Target);
 
 class TCustomDTS : public QThread {
     Q_OBJECT

@@ -350,6 +350,24 @@ void TParadoxInterface::SetUserPath(const QString &path)
 void TParadoxInterface::SetDataPath(const QString &path)
 {
     const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString previous = m_customer.Folder();
+    try {
+        openCustomer(folder);
+    } catch (...) {
+        // A folder that does not open (missing, damaged, refused at the log-on) must not leave the
+        // session without the database that was open: that one is opened again as it was.
+        if (!previous.isEmpty() && previous != folder) {
+            try {
+                openCustomer(previous);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
+void TParadoxInterface::openCustomer(const QString &folder)
+{
     if (m_customer.Folder() != folder) {
         if (m_customer.Connected())
             DoBeforDisconnect(&m_customer);

@@ -143,6 +143,8 @@ private:
     // Opens the tables file of an existing database folder; refuses (EDBError) a missing or empty
     // file: restore a backup when the information file records the database as created.
     void openDatabase(TSqliteConnection &connection, const QString &folder, bool isUser);
+    // Makes folder the open customer database and logs on to it; raises as SetDataPath.
+    void openCustomer(const QString &folder);
     // SQLite's quick check, once per database folder in this session; EDBError when damaged.
     void checkIntegrity(TSqliteConnection &connection);
     TSqliteConnection &connectionOf(TProxyObject *mapper);

@@ -4,6 +4,7 @@
 // the classes its kind allows or raises EReadError; what was read writes a blob that reads back to
 // the same bytes.
 #include "domain/drawings/DxfComponents.h"
+#include "tools/fuzz/FuzzVerdict.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/planning/SheetCells.h"
 #include "persistence/mapping/Attributes.h"
@@ -15,8 +16,9 @@ using namespace kv;
 
 namespace {
 
+// The first step is the component signature of the stored blob.
 template <typename T>
-void roundTrip(const QByteArray &Stored, const TComponentReadOptions &Options)
+int roundTrip(const QByteArray &Stored, const TComponentReadOptions &Options)
 {
     const std::unique_ptr<TCustomAttribute> blob = TAttributeList::CreateAttribute(TFieldType::ftBlob, nullptr);
     blob->LoadFromStream(Stored);
@@ -24,7 +26,7 @@ void roundTrip(const QByteArray &Stored, const TComponentReadOptions &Options)
     try {
         blob->ReadComponent(read, Options);
     } catch (const EReadError &) {
-        return;
+        return fuzz::Verdict(fuzz::OpensAsComponent(Stored));
     }
     blob->SetComponent(read);
     const QByteArray written = blob->SaveToStream();
@@ -33,6 +35,7 @@ void roundTrip(const QByteArray &Stored, const TComponentReadOptions &Options)
     blob->SetComponent(again);
     if (blob->SaveToStream() != written)
         __builtin_trap();
+    return fuzz::Read;
 }
 
 } // namespace
@@ -40,18 +43,14 @@ void roundTrip(const QByteArray &Stored, const TComponentReadOptions &Options)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
-        return 0;
+        return fuzz::Refused;
     const QByteArray stored(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     switch (data[0]) {
     case 'D':
-        roundTrip<TListHolder>(stored, TComponentReadOptions{DrawingComponentClasses(), {}});
-        break;
+        return roundTrip<TListHolder>(stored, TComponentReadOptions{DrawingComponentClasses(), {}});
     case 'C':
-        roundTrip<TCellGraphics>(stored, {});
-        break;
+        return roundTrip<TCellGraphics>(stored, {});
     default:
-        roundTrip<TPropertyLayout>(stored, {});
-        break;
+        return roundTrip<TPropertyLayout>(stored, {});
     }
-    return 0;
 }

@@ -2,6 +2,7 @@
 // chooses the reader (0: Decryption, the key up to the first 0 byte; 1: the Settings blob of a user).
 // Neither may crash; Decryption must undo Encrypt of what it returned.
 #include "persistence/mappers/UserProxy.h"
+#include "tools/fuzz/FuzzVerdict.h"
 #include "persistence/settings/DecryptEncrypt.h"
 
 #include "domain/users/UserSettings.h"
@@ -15,7 +16,7 @@ using namespace kv;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
-        return 0;
+        return fuzz::Refused;
     const QByteArray rest(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     if (data[0] % 2 == 0) {
         const qsizetype split = rest.indexOf('\0');
@@ -26,10 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         return 0;
     }
+    // A settings blob's first step is its component signature; an empty blob reads as no settings.
     TUserSettings settings;
     try {
         ReadUserSettingsBlob(rest, settings);
     } catch (const Exception &) {
+        return fuzz::Verdict(fuzz::OpensAsComponent(rest));
     }
-    return 0;
+    return fuzz::Read;
 }

@@ -1,10 +1,10 @@
 // The settings stream as an options file brings it: a settings object with a property of every
 // published kind and a nested object reads the file; what it refuses it refuses with Exception.
 #include "persistence/settings/CustomSettings.h"
+#include "tools/fuzz/FuzzInputFile.h"
+#include "tools/fuzz/FuzzVerdict.h"
 #include "persistence/settings/DBInfoSettings.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -71,22 +71,18 @@ KV_IMPLEMENT_CLASS(TFuzzSettings, TSettings, nullptr,
 
 using namespace kv;
 
+// The first step is the resource header of the settings file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("fuzz.settings"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    const QString path = fuzz::WriteInputFile(QStringLiteral("fuzz.settings"), data, size);
+    if (path.isEmpty())
+        return fuzz::Read;
     TFuzzSettings settings;
     try {
         settings.LoadFromFile(path);
     } catch (const Exception &) {
-        return 0;
+        return fuzz::Verdict(fuzz::OpensAsResource(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size))));
     }
     settings.SaveToFile(path);
-    return 0;
+    return fuzz::Read;
 }

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes read as a component resource file raise EReadError or load, never crash;
 // the stream they hold, checked without reading, raises only what its read raises.
 #include "platform/typinfo/Collection.h"
+#include "tools/fuzz/FuzzVerdict.h"
 #include "platform/typinfo/ComponentStream.h"
 #include "platform/typinfo/ComponentStreamCheck.h"
 
@@ -93,6 +94,7 @@ KV_IMPLEMENT_CLASS(TFuzzSample, TObject, nullptr, Published("Small", &TFuzzSampl
 
 } // namespace kv
 
+// The first step is the stream signature "TPF0", which both readers look for.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -117,5 +119,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!checked.isEmpty() && checked != read)
         __builtin_trap();
-    return 0;
+    return kv::fuzz::Verdict(at >= 0);
 }

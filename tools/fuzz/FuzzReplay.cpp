@@ -1,5 +1,8 @@
 // Replays a fuzz target's seed corpus without libFuzzer: every file of each folder given (or each
-// file given) goes once through LLVMFuzzerTestOneInput. A finding aborts as it would under the fuzzer.
+// file given) goes once through LLVMFuzzerTestOneInput. A finding aborts as it would under the fuzzer;
+// a corpus whose every seed the target refused at its first step fails (tools/fuzz/FuzzVerdict.h).
+#include "tools/fuzz/FuzzVerdict.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -31,20 +34,26 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path &arg)
 
 int main(int argc, char **argv)
 {
-    int count = 0;
+    int count = 0, refused = 0;
     for (int i = 1; i < argc; ++i) {
         for (const auto &file : inputsOf(argv[i])) {
             std::ifstream in(file, std::ios::binary);
             const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            std::fprintf(stderr, "Running %s (%zu bytes)\n", file.c_str(), bytes.size());
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+            std::fprintf(stderr, "Running %s (%zu bytes)", file.c_str(), bytes.size());
+            const int verdict = LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+            std::fprintf(stderr, verdict == kv::fuzz::Refused ? ": refused at the first step\n" : "\n");
             ++count;
+            refused += verdict == kv::fuzz::Refused;
         }
     }
     if (count == 0) {
         std::fprintf(stderr, "No inputs: give the corpus folder or files\n");
         return 1;
     }
-    std::fprintf(stderr, "Replayed %d inputs\n", count);
+    if (refused == count) {
+        std::fprintf(stderr, "Every one of the %d inputs was refused at the first step: the target reads nothing\n", count);
+        return 1;
+    }
+    std::fprintf(stderr, "Replayed %d inputs, %d refused at the first step\n", count, refused);
     return 0;
 }

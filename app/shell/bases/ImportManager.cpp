@@ -13,6 +13,8 @@
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -75,21 +77,36 @@ bool TImportManager::importBlock()
         if (!createObject())
             return m_answer == 0;
         TBaseObject *obj = m_current;
-        obj->SetImportInProgress(true);
-        obj->Update();
-        collector->PauseSynchronization();
         {
-            const auto resume = OnScopeExit([collector] { collector->ResumeSynchronization(false); });
-            obj->Modify(m_lines);
+            // A block whose lines fail leaves no half-read object of its own behind: what it made
+            // goes again with what was stored below it. An existing object it was to replace stays
+            // as far as it was read.
+            const auto dropMade = OnScopeFailure([this, obj] {
+                if (!m_madeNew)
+                    return;
+                try {
+                    obj->Delete();
+                } catch (const std::exception &) { // the block's own failure is the one to report
+                }
+            });
+            obj->SetImportInProgress(true);
+            obj->Update();
+            collector->PauseSynchronization();
+            {
+                const auto resume = OnScopeExit([collector] { collector->ResumeSynchronization(false); });
+                obj->Modify(m_lines);
+            }
+            obj->SetImportInProgress(false);
+            obj->Update();
         }
-        obj->SetImportInProgress(false);
-        obj->Update();
         std::vector<TObject *> selected{obj};
         collector->ObserverSetSelected(m_control, &selected);
         obj->DoAfterImport();
         if (m_domain.AfterImport)
             m_domain.AfterImport(obj);
-        m_created.push_back(obj);
+        // A block that replaced an object an earlier block of this paste made names it once only.
+        if (std::find(m_created.begin(), m_created.end(), obj) == m_created.end())
+            m_created.push_back(obj);
         return true;
     } catch (const EPDError &) {
         throw;
@@ -100,6 +117,7 @@ bool TImportManager::importBlock()
 
 bool TImportManager::createObject()
 {
+    m_madeNew = false;
     const QString line = m_lines.GetSelected();
     TProxyBase *mapper = m_domain.Facade().GetProxyByName(classNameOf(line));
     if (mapper)
@@ -125,6 +143,7 @@ bool TImportManager::createObject()
     obj->SetUserID(userID);
     obj->SetPersistent(true);
     m_current = obj;
+    m_madeNew = true;
     if (obj->GetOwnerList())
         resolveClash(*mapper);
     return m_current != nullptr;
@@ -170,6 +189,7 @@ void TImportManager::resolveClash(TProxyBase &Mapper)
     // Replace: the block's lines overwrite the element that was there.
     obj->Delete();
     m_current = existing;
+    m_madeNew = false;
 }
 
 } // namespace kv

@@ -26,9 +26,10 @@ public:
     TImportManager(TProblemDomain &Domain, TBaseObject *Target, QObject *Control, TModifyEvent Progress);
 
     // Imports every block of Text in order. Any failure is raised as EPDError "Error importing."
-    // with its cause; the objects created before it stay. True otherwise.
+    // with its cause; the objects of the blocks before it stay, the failing block's new object goes
+    // again. True otherwise.
     bool Import(const QString &Text);
-    // The objects created, in order.
+    // The objects created, in order, each once (a block may replace what an earlier one made).
     const std::vector<TBaseObject *> &Created() const { return m_created; }
 
 private:
@@ -40,6 +41,8 @@ private:
     TBaseObject *m_target;
     QObject *m_control;
     TBaseObject *m_current = nullptr;
+    // Whether the block's object was made by the block (not an existing one it replaces).
+    bool m_madeNew = false;
     int m_answer = 0;
     TImportModifyer m_lines;
     std::vector<TBaseObject *> m_created;

@@ -1,6 +1,8 @@
 // Evaluating cost sheets: a chain in which each cell reads the two before it (linear in its depth
 // with the per-request values, exponential without them), and a sheet of 100 × 1,000 values with a
-// SUM row against a bare loop over the same values.
+// SUM row against a bare loop over the same values. Deleting the 65 025 cells of a sheet, one by
+// one as washing the sheet's empty cells does and all at once with the sheet, against freeing as
+// many plain objects: the cost per cell must not grow with the sheet.
 
 #include "domain/planning/Sheets.h"
 #include "domain/tests/support/NullProxies.h"
@@ -17,6 +19,7 @@ using namespace kv;
 
 struct TSheetBed {
     test::TNullProxyList Mappers;
+    TMasterSheet *Master = nullptr;
     TSheet *Sheet = nullptr;
     TSheetBed()
     {
@@ -26,11 +29,11 @@ struct TSheetBed {
         Mappers.AddProxy(TSheet::StaticClassInfo(), &TSheetList::StaticClassInfo());
         Mappers.AddProxy(TCell::StaticClassInfo(), &TCellList::StaticClassInfo());
         SetProcessProxyList(&Mappers);
-        auto *master = static_cast<TMasterSheet *>(TBaseObject::CreateInstance(TMasterSheet::StaticClassInfo(), nullptr, 0));
-        master->SetUserID(QStringLiteral("M"));
+        Master = static_cast<TMasterSheet *>(TBaseObject::CreateInstance(TMasterSheet::StaticClassInfo(), nullptr, 0));
+        Master->SetUserID(QStringLiteral("M"));
         Mappers.Update(nullptr);
-        master->GetSheetList()->GetCount(); // makes sheet "1"
-        Sheet = master->GetSheetList()->GetItems(0);
+        Master->GetSheetList()->GetCount(); // makes sheet "1"
+        Sheet = Master->GetSheetList()->GetItems(0);
     }
     ~TSheetBed()
     {
@@ -109,6 +112,83 @@ void BM_SumRowBareLoop(benchmark::State &State)
     State.SetItemsProcessed(State.iterations() * kCols * kRows);
 }
 BENCHMARK(BM_SumRowBareLoop)->Unit(benchmark::kMillisecond);
+
+// A sheet of Side × Side empty cells, stored in the in-memory mappers; 255 makes 65 025 cells, a
+// quarter of them 128.
+void fillEmptyCells(TSheetBed &Bed, int Side)
+{
+    TCellList *cells = Bed.Sheet->GetCellList();
+    for (int c = 1; c <= Side; ++c)
+        for (int r = 1; r <= Side; ++r)
+            cells->AddCell(c, r);
+    Bed.Mappers.Update(nullptr);
+}
+
+// Times Delete on a new sheet of State.range(0)² empty cells, each run on a sheet of its own.
+template <typename TDelete>
+void timeDeleting(benchmark::State &State, TDelete Delete)
+{
+    const int side = int(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto bed = std::make_unique<TSheetBed>();
+        fillEmptyCells(*bed, side);
+        State.ResumeTiming();
+        Delete(*bed);
+        State.PauseTiming();
+        bed.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * side * side);
+}
+
+void BM_WashEmptySheetCells(benchmark::State &State)
+{
+    timeDeleting(State, [](TSheetBed &Bed) { Bed.Master->WashSheetCells(); });
+}
+BENCHMARK(BM_WashEmptySheetCells)->Arg(128)->Arg(255)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DeleteSheetOfCells(benchmark::State &State)
+{
+    timeDeleting(State, [](TSheetBed &Bed) { Bed.Sheet->Delete(); });
+}
+BENCHMARK(BM_DeleteSheetOfCells)->Arg(128)->Arg(255)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// As many plain objects of the core class, made and freed one by one.
+void BM_FreePlainObjects(benchmark::State &State)
+{
+    const int side = int(State.range(0));
+    std::vector<TBaseObject *> objects(std::size_t(side) * side);
+    for (auto _ : State) {
+        State.PauseTiming();
+        for (TBaseObject *&object : objects)
+            object = new TBaseObject(nullptr, -1);
+        State.ResumeTiming();
+        for (TBaseObject *object : objects)
+            object->Free();
+    }
+    State.SetItemsProcessed(State.iterations() * side * side);
+}
+BENCHMARK(BM_FreePlainObjects)->Arg(128)->Arg(255)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// As many cells outside any sheet and store, made and freed one by one: what a cell costs to free
+// without the list, matrix and mapper work a sheet's delete adds.
+void BM_FreeLooseCells(benchmark::State &State)
+{
+    const int side = int(State.range(0));
+    TSheetBed bed;
+    std::vector<TCell *> cells(std::size_t(side) * side);
+    for (auto _ : State) {
+        State.PauseTiming();
+        for (TCell *&cell : cells)
+            cell = new TCell(nullptr, -1);
+        State.ResumeTiming();
+        for (TCell *cell : cells)
+            cell->Free();
+    }
+    State.SetItemsProcessed(State.iterations() * side * side);
+}
+BENCHMARK(BM_FreeLooseCells)->Arg(128)->Arg(255)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

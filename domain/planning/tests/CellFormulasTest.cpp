@@ -93,6 +93,21 @@ TEST_F(CellFormulasTest, RangesOverColumnsBeyondZAndMissingCells)
     EXPECT_EQ(cells->GetCell(7, 7), nullptr);
 }
 
+TEST_F(CellFormulasTest, AWideRangeMakesOnlyTheCellsItsFormulaNames)
+{
+    // Column BMSB is 45 500: the cells between the ends count 0 without being made, one there counts.
+    TCellList *cells = first->GetCellList();
+    cell(first, QStringLiteral("E1"), QStringLiteral("5"));
+    const int before = cells->GetCount();
+    EXPECT_DOUBLE_EQ(cell(first, QStringLiteral("D9"), QStringLiteral("= SUM(C1:BMSB1) + B3"))->AsFloat(), 15);
+    EXPECT_EQ(cells->GetCount(), before + 3); // D9 and the two ends
+    EXPECT_NE(cells->GetCell(3, 1), nullptr);
+    EXPECT_NE(cells->GetCell(TCell::StrToCol(QStringLiteral("BMSB")), 1), nullptr);
+    EXPECT_EQ(cells->GetCell(4, 1), nullptr);
+    // A range that starts at its last term still expands.
+    EXPECT_DOUBLE_EQ(cell(first, QStringLiteral("D9"), QStringLiteral("= SUM(B1:B2:B4)"))->AsFloat(), 30);
+}
+
 TEST_F(CellFormulasTest, ValuesInTheExponentFormAreSubstitutedExactly)
 {
     cell(first, QStringLiteral("B1"), QStringLiteral("1E16"));

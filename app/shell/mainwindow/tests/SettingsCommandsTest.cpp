@@ -317,6 +317,49 @@ TEST_F(SettingsCommands, AnOptFileImportIsStoredOnlyWhenWholeAndSaved)
     ASSERT_EQ(start([&](TMainForm &) { EXPECT_EQ(markers(settings()), markers(marked)); }), 0);
 }
 
+// Options files of another version: one naming a property this version does not have, one in the
+// older text form. Each is refused with the import box, and the settings stay as they were.
+TEST_F(SettingsCommands, AnOptionsFileOfAnotherVersionIsRefusedAndChangesNothing)
+{
+    QString before;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  before = settings().GetNoteDateMask() + QString::number(settings().GetColorError());
+                  settings().SaveToFile(file("now.opt"));
+                  QFile now(file("now.opt"));
+                  ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+                  QByteArray renamed = now.readAll();
+                  ASSERT_TRUE(renamed.contains("\x0A" "ColorError"));
+                  renamed.replace("\x0A" "ColorError", "\x0A" "ColourErro");
+                  QFile newer(file("newer.opt"));
+                  ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+                  newer.write(renamed);
+                  newer.close();
+                  QFile older(file("older.opt"));
+                  ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+                  older.write("object TUserSettings\r\nColorError=255\r\nNoteDateMask=#1\r\nend\r\n");
+                  older.close();
+                  realOptions(Form, [&](QDialog &Dialog) {
+                      auto &f = dynamic_cast<TUserBasedOptionsForm &>(Dialog);
+                      for (const char *name : {"newer.opt", "older.opt"}) {
+                          prompt.Shown.clear();
+                          EXPECT_FALSE(f.ImportFrom(file(name))) << name;
+                          EXPECT_EQ(prompt.Shown.value(0).Text,
+                                    QStringLiteral("The program in counted an error while importing the file, try another file."))
+                              << name;
+                      }
+                      f.Save();
+                      return f.result();
+                  });
+                  Form.MenuAction(QStringLiteral("acUserOptions"))->trigger();
+                  keep();
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &) {
+                  EXPECT_EQ(settings().GetNoteDateMask() + QString::number(settings().GetColorError()), before);
+              }),
+              0);
+}
+
 TEST_F(SettingsCommands, TheDefaultSettingsUserIsMadeOnceAndFoundAgain)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {
