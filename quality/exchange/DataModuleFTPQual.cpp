@@ -256,6 +256,7 @@ void TDataModuleFTPQual::Connect()
         m_folder = entry ? QString::fromUtf8(entry) : QString();
         if (!sftp() && !m_folder.startsWith(QLatin1Char('/')))
             m_folder = QStringLiteral("/");
+        m_loginFolder = m_folder;
         m_connected = true;
         return;
     }

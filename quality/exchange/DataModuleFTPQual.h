@@ -45,6 +45,8 @@ public:
     void SetConnectionKind(std::uint8_t Value) { m_kind = Value; }
     // The emulated remote folder: for SFTP the log-in folder after Connect, for FTP from the root.
     QString CurrentFolder() const { return m_folder; }
+    // Makes the log-in folder current again (a kept connection starts each target from there).
+    void ReturnToLoginFolder() { m_folder = m_loginFolder; }
 
     // CA certificates (PEM file) that FTP over TLS trusts besides the system's; empty: the system's.
     void SetCACertificates(const QString &File) { m_caFile = File; }
@@ -114,7 +116,7 @@ private:
     QString m_host;
     int m_port = 21;
     QString m_user, m_password;
-    QString m_folder;
+    QString m_folder, m_loginFolder;
     QString m_caFile, m_knownHosts;
     QString m_offeredKey;
     int m_offeredKeyType = 0;

@@ -308,9 +308,10 @@ bool TWinCEData::SyncWithServer(TDataModuleFTPQual &Module, bool WithCustomerInf
         }
         if (!Module.IsConnected())
             throw EFtpQualError(QStringLiteral("No connection."));
+        // The target's remote folder is named from the log-in folder, also on a kept connection.
+        Module.ReturnToLoginFolder();
         if (m_onConnected)
             m_onConnected();
-        const QString login = Module.CurrentFolder();
         if (m_settings.RemoteFolder.isEmpty() || Module.FolderExists(m_settings.RemoteFolder, true)) {
             show(Status, QStringLiteral("Syncronizing..."));
             try {
@@ -322,9 +323,6 @@ bool TWinCEData::SyncWithServer(TDataModuleFTPQual &Module, bool WithCustomerInf
         } else {
             Flags |= srRemoteFolderMissing;
         }
-        // A kept connection starts the next target from the log-in folder.
-        if (Module.IsConnected() && Module.CurrentFolder() != login)
-            Module.ChangeFolder(login, false);
     } catch (const Exception &) {
         if (m_onConnectionFailed)
             m_onConnectionFailed();

@@ -20,6 +20,8 @@ using test::TServerKind;
 
 constexpr int kFiles = 500;
 
+size_t discard(char *, size_t Size, size_t Count, void *) { return Size * Count; }
+
 QString fileName(int I) { return QStringLiteral("Insp%1#B.dat").arg(I); }
 
 // Both sides hold the same files with the same stamps.
@@ -69,7 +71,7 @@ void BM_SyncNothingToTransfer(benchmark::State &State, TServerKind Kind)
     std::uint8_t flags = 0;
     for (auto _ : State)
         if (!target.SyncWithServer(m, false, {}, flags, true))
-            State.SkipWithError("sync failed");
+            State.SkipWithError(("sync failed, flags " + std::to_string(flags)).c_str());
 }
 
 void BM_PlainCurlSizeAndDate(benchmark::State &State, TServerKind Kind)
@@ -94,6 +96,8 @@ void BM_PlainCurlSizeAndDate(benchmark::State &State, TServerKind Kind)
                 curl_easy_setopt(c, CURLOPT_PASSWORD, "s3cret");
                 curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
                 curl_easy_setopt(c, CURLOPT_FILETIME, long(date));
+                curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &discard);
+                curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &discard);
                 if (sftp)
                     curl_easy_setopt(c, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
                 else

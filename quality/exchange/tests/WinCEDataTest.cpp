@@ -195,6 +195,24 @@ TEST_P(SyncTarget, TheNewerCopyWinsAndASecondSyncTransfersNothing)
     EXPECT_EQ(stamp(remote(QStringLiteral("Insp2#A.dat"))), before);
 }
 
+TEST_P(SyncTarget, AKeptConnectionServesTheNextTargetFromTheLogInFolder)
+{
+    writeFile(local(QStringLiteral("Insp1#A.dat")), "first");
+    TWinCEData first(settings);
+    ASSERT_TRUE(first.SyncWithServer(m, false, {}, flags, true));
+    EXPECT_TRUE(m.IsConnected());
+    const QString second = dir.filePath(QStringLiteral("second"));
+    writeFile(QDir(second).filePath(QStringLiteral("Insp2#B.dat")), "second");
+    QDir().mkpath(QDir(server->Root()).filePath(QStringLiteral("other")));
+    settings.LocalFolder = second;
+    settings.RemoteFolder = QStringLiteral("other");
+    TWinCEData next(settings);
+    ASSERT_TRUE(next.SyncWithServer(m, false, {}, flags, false));
+    EXPECT_EQ(readFile(QDir(server->Root()).filePath(QStringLiteral("other/Insp2#B.dat"))), "second");
+    EXPECT_EQ(readFile(remote(QStringLiteral("Insp1#A.dat"))), "first");
+    EXPECT_FALSE(m.IsConnected());
+}
+
 TEST_P(SyncTarget, MarkersWithdrawServerFilesAndOldTrashGoes)
 {
     writeFile(local(QStringLiteral("Insp5#X._dat_Remove")), "");
