@@ -10,6 +10,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -413,42 +415,31 @@ bool TDataModuleFTPQual::Download(const QString &Name, const QString &LocalFile)
     return ok && QFileInfo::exists(LocalFile);
 }
 
-std::int64_t TDataModuleFTPQual::FileSize(const QString &Name)
+std::int64_t TDataModuleFTPQual::fileInfo(const QString &Name, bool Date)
 {
     if (!IsConnected() || !sendable(Name) || !sendable(m_folder))
         throw EFtpQualError(QStringLiteral("Not connected."));
     TRequest request{url(m_folder, Name)};
     begin(request);
     CURL *c = static_cast<CURL *>(m_handle);
+    // SIZE or MDTM (SFTP: the file's attributes), without a body.
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(c, CURLOPT_FILETIME, long(Date));
     const CURLcode result = CURLcode(perform(request));
     if (result == CURLE_REMOTE_FILE_NOT_FOUND)
         return -1;
     if (result != CURLE_OK)
-        throw EFtpQualError(QStringLiteral("The size of %1 is not known: %2").arg(Name, QString::fromUtf8(curl_easy_strerror(result))));
-    curl_off_t size = -1;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
-    return size < 0 ? -1 : std::int64_t(size);
+        throw EFtpQualError(QStringLiteral("%1 of %2 is not known: %3")
+                                .arg(Date ? QStringLiteral("The date") : QStringLiteral("The size"), Name,
+                                     QString::fromUtf8(curl_easy_strerror(result))));
+    curl_off_t value = -1;
+    curl_easy_getinfo(c, Date ? CURLINFO_FILETIME_T : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &value);
+    return value < 0 ? -1 : std::int64_t(value);
 }
 
-std::int64_t TDataModuleFTPQual::FileDate(const QString &Name)
-{
-    if (!IsConnected() || !sendable(Name) || !sendable(m_folder))
-        throw EFtpQualError(QStringLiteral("Not connected."));
-    TRequest request{url(m_folder, Name)};
-    begin(request);
-    CURL *c = static_cast<CURL *>(m_handle);
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(c, CURLOPT_FILETIME, 1L);
-    const CURLcode result = CURLcode(perform(request));
-    if (result == CURLE_REMOTE_FILE_NOT_FOUND)
-        return 0;
-    if (result != CURLE_OK)
-        throw EFtpQualError(QStringLiteral("The date of %1 is not known: %2").arg(Name, QString::fromUtf8(curl_easy_strerror(result))));
-    curl_off_t stamp = -1;
-    curl_easy_getinfo(c, CURLINFO_FILETIME_T, &stamp);
-    return stamp < 0 ? 0 : std::int64_t(stamp);
-}
+std::int64_t TDataModuleFTPQual::FileSize(const QString &Name) { return fileInfo(Name, false); }
+
+std::int64_t TDataModuleFTPQual::FileDate(const QString &Name) { return std::max<std::int64_t>(fileInfo(Name, true), 0); }
 
 void TDataModuleFTPQual::DeleteFile(const QString &Name)
 {

@@ -110,6 +110,8 @@ private:
     int perform(TRequest &Request);
     int quote(const QByteArray &Command, const QString &Folder);
     bool folderOpens(const QString &Folder);
+    // The size (Date false) or UTC stamp of Name; -1 when missing or not given.
+    std::int64_t fileInfo(const QString &Name, bool Date);
 
     void *m_handle = nullptr;
     std::uint8_t m_kind = ckFTP;

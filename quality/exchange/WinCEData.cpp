@@ -207,6 +207,11 @@ void TWinCEData::MarkSyncNeeded()
 
 bool TWinCEData::SyncNeeded() const { return remote() && m_pending; }
 
+QString TWinCEData::connectingText() const
+{
+    return m_settings.Kind == TSyncPathType::sptSFTPSyncFolderDB ? QStringLiteral("Connecting (SFTP)...") : QStringLiteral("Connecting (FTP)...");
+}
+
 void TWinCEData::show(const TSyncStepText &Status, const QString &Text, const QString &Name) const
 {
     if (Status)
@@ -256,7 +261,7 @@ void TWinCEData::DeleteOldInspectionFiles(bool Ask, const std::function<int(cons
 
 void TWinCEData::ApplyConnectionSettings(TDataModuleFTPQual &Module) const
 {
-    Module.SetConnectionKind(ftp() ? TDataModuleFTPQual::ckFTP : TDataModuleFTPQual::ckSFTP);
+    Module.SetConnectionKind(connectionKind());
     Module.SetPassive(m_settings.Passive);
     Module.SetHost(m_settings.Server);
     Module.SetPort(m_settings.Port);
@@ -264,16 +269,25 @@ void TWinCEData::ApplyConnectionSettings(TDataModuleFTPQual &Module) const
     Module.SetPassword(m_settings.Password);
 }
 
+std::uint8_t TWinCEData::connectionKind() const { return ftp() ? TDataModuleFTPQual::ckFTP : TDataModuleFTPQual::ckSFTP; }
+
+void TWinCEData::connectFresh(TDataModuleFTPQual &Module) const
+{
+    ApplyConnectionSettings(Module);
+    if (Module.IsConnected())
+        Module.Disconnect();
+    Module.Connect();
+    if (!Module.IsConnected())
+        throw EFtpQualError(QStringLiteral("No connection."));
+}
+
 bool TWinCEData::CheckConnection(TDataModuleFTPQual &Module) const
 {
     // The answer is the server's: a tile must not show a good server for a wrong host or password.
-    ApplyConnectionSettings(Module);
     bool ok = false;
     try {
-        if (Module.IsConnected())
-            Module.Disconnect();
-        Module.Connect();
-        ok = Module.IsConnected() && Module.ChangeFolder(m_settings.RemoteFolder, true);
+        connectFresh(Module);
+        ok = Module.ChangeFolder(m_settings.RemoteFolder, true);
     } catch (const Exception &) {
         ok = false;
     }
@@ -295,19 +309,13 @@ bool TWinCEData::SyncWithServer(TDataModuleFTPQual &Module, bool WithCustomerInf
     }
     bool answer = false;
     try {
-        show(Status, m_settings.Kind == TSyncPathType::sptSFTPSyncFolderDB ? QStringLiteral("Connecting (SFTP)...")
-                                                                          : QStringLiteral("Connecting (FTP)..."));
-        const bool same = KeepConnection && Module.IsConnected() && Module.GetPassive() == m_settings.Passive &&
+        show(Status, connectingText());
+        const bool same = KeepConnection && Module.IsConnected() && Module.GetConnectionKind() == connectionKind() &&
+                          Module.GetPassive() == m_settings.Passive &&
                           Module.GetPort() == m_settings.Port && Module.GetHost() == m_settings.Server &&
                           Module.GetUserName() == m_settings.UserName;
-        if (!same || Module.GetPassword() != m_settings.Password) {
-            ApplyConnectionSettings(Module);
-            if (Module.IsConnected())
-                Module.Disconnect();
-            Module.Connect();
-        }
-        if (!Module.IsConnected())
-            throw EFtpQualError(QStringLiteral("No connection."));
+        if (!same || Module.GetPassword() != m_settings.Password)
+            connectFresh(Module);
         // The target's remote folder is named from the log-in folder, also on a kept connection.
         Module.ReturnToLoginFolder();
         if (m_onConnected)
@@ -622,16 +630,10 @@ bool TWinCEData::FetchPhotosFromServer(TDataModuleFTPQual &Module, const QList<T
     Flags = 0;
     bool answer = false;
     try {
-        show(Status, m_settings.Kind == TSyncPathType::sptSFTPSyncFolderDB ? QStringLiteral("Connecting (SFTP)...")
-                                                                          : QStringLiteral("Connecting (FTP)..."));
+        show(Status, connectingText());
         Module.PrepareFtpClient();
         Module.PrepareSftpClient();
-        ApplyConnectionSettings(Module);
-        if (Module.IsConnected())
-            Module.Disconnect();
-        Module.Connect();
-        if (!Module.IsConnected())
-            throw EFtpQualError(QStringLiteral("No connection."));
+        connectFresh(Module);
         if (!m_settings.RemoteFolder.isEmpty() && !Module.ChangeFolder(m_settings.RemoteFolder, true)) {
             Flags |= srRemoteFolderMissing;
             Module.Disconnect();

@@ -117,6 +117,10 @@ public:
 private:
     bool ftp() const { return m_settings.Kind == TSyncPathType::sptFTPSyncFolderDB; }
     bool remote() const;
+    QString connectingText() const;
+    std::uint8_t connectionKind() const;
+    // Applies the settings and connects anew; raises when no connection comes about.
+    void connectFresh(TDataModuleFTPQual &Module) const;
     void show(const TSyncStepText &Status, const QString &Text, const QString &Name = {}) const;
     QStringList localFiles(const std::function<bool(const QString &)> &Keep) const;
     void syncServerFolder(TDataModuleFTPQual &Module, bool WithCustomerInfo, const TSyncStepText &Status);

@@ -30,7 +30,6 @@ struct TBenchSetup {
     {
         if (!Server.Missing().isEmpty())
             return;
-        Server.TrustHostKey();
         Local = Dir.filePath(QStringLiteral("local"));
         const QString remote = QDir(Server.Root()).filePath(QStringLiteral("insp"));
         QDir().mkpath(Local);
@@ -84,6 +83,7 @@ void BM_PlainCurlSizeAndDate(benchmark::State &State, TServerKind Kind)
     const bool sftp = Kind == TServerKind::Sftp;
     const QByteArray base = sftp ? "sftp://127.0.0.1:" + QByteArray::number(setup.Server.Port()) + setup.Server.Root().toUtf8() + "/insp/"
                                  : "ftp://127.0.0.1:" + QByteArray::number(setup.Server.Port()) + "/insp/";
+    setup.Server.TrustHostKey();
     const QByteArray knownHosts = setup.Server.KnownHosts().toUtf8();
     CURL *c = curl_easy_init();
     for (auto _ : State) {

@@ -17,20 +17,6 @@ namespace {
 using test::TExchangeServer;
 using test::TServerKind;
 
-void writeFile(const QString &Path, const QByteArray &Data)
-{
-    QDir().mkpath(QFileInfo(Path).absolutePath());
-    QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(Data);
-}
-
-QByteArray readFile(const QString &Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 TEST(DataModuleFTPQualPaths, NormalizePathAndListing)
 {
     const struct {
@@ -65,14 +51,8 @@ protected:
     void SetUp() override
     {
         server = std::make_unique<TExchangeServer>(GetParam());
-        if (!server->Missing().isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                FAIL() << server->Missing().toStdString();
-            GTEST_SKIP() << server->Missing().toStdString();
-        }
+        KV_REQUIRE_SERVER(*server);
         server->Apply(m);
-        if (GetParam() == TServerKind::Sftp)
-            ASSERT_TRUE(server->TrustHostKey());
     }
     QString onServer(const QString &Relative) const { return QDir(server->Root()).filePath(Relative); }
 
@@ -83,8 +63,8 @@ protected:
 
 TEST_P(DataModuleFTPQual, FilesAndFoldersRoundTrip)
 {
-    writeFile(onServer(QStringLiteral("insp/old.dat")), "old");
-    writeFile(onServer(QStringLiteral("insp/photo.txt")), "t");
+    test::WriteTestFile(onServer(QStringLiteral("insp/old.dat")), "old");
+    test::WriteTestFile(onServer(QStringLiteral("insp/photo.txt")), "t");
     {
         QFile old(onServer(QStringLiteral("insp/old.dat")));
         ASSERT_TRUE(old.open(QIODevice::ReadWrite));
@@ -109,20 +89,20 @@ TEST_P(DataModuleFTPQual, FilesAndFoldersRoundTrip)
     EXPECT_EQ(m.FileSize(QStringLiteral("missing.dat")), -1);
 
     const QString upload = local.filePath(QStringLiteral("up.dat"));
-    writeFile(upload, QByteArray(5000, 'x'));
+    test::WriteTestFile(upload, QByteArray(5000, 'x'));
     ASSERT_TRUE(m.Upload(upload, QStringLiteral("Insp 17#X.dat")));
     EXPECT_EQ(m.FileSize(QStringLiteral("Insp 17#X.dat")), 5000);
     EXPECT_NEAR(double(m.FileDate(QStringLiteral("Insp 17#X.dat"))), double(QDateTime::currentSecsSinceEpoch()), 120.0);
     // An upload over an existing file replaces it.
-    writeFile(upload, "short");
+    test::WriteTestFile(upload, "short");
     ASSERT_TRUE(m.Upload(upload, QStringLiteral("Insp 17#X.dat")));
     EXPECT_EQ(m.FileSize(QStringLiteral("Insp 17#X.dat")), 5);
-    EXPECT_EQ(readFile(onServer(QStringLiteral("insp/Insp 17#X.dat"))), "short");
+    EXPECT_EQ(test::ReadTestFile(onServer(QStringLiteral("insp/Insp 17#X.dat"))), "short");
 
     const QString down = local.filePath(QStringLiteral("down.dat"));
-    writeFile(down, "to be overwritten, longer than the file");
+    test::WriteTestFile(down, "to be overwritten, longer than the file");
     ASSERT_TRUE(m.Download(QStringLiteral("Insp 17#X.dat"), down));
-    EXPECT_EQ(readFile(down), "short");
+    EXPECT_EQ(test::ReadTestFile(down), "short");
     EXPECT_FALSE(m.Download(QStringLiteral("missing.dat"), local.filePath(QStringLiteral("none.dat"))));
     EXPECT_FALSE(QFileInfo::exists(local.filePath(QStringLiteral("none.dat")))) << "no half file is left";
 
@@ -148,8 +128,8 @@ TEST_P(DataModuleFTPQual, FilesAndFoldersRoundTrip)
 
 TEST_P(DataModuleFTPQual, AFailedListingGivesNoNames)
 {
-    writeFile(onServer(QStringLiteral("a/one.jpg")), "1");
-    writeFile(onServer(QStringLiteral("b/two.jpg")), "2");
+    test::WriteTestFile(onServer(QStringLiteral("a/one.jpg")), "1");
+    test::WriteTestFile(onServer(QStringLiteral("b/two.jpg")), "2");
     ASSERT_NO_THROW(m.Connect());
     ASSERT_TRUE(m.ChangeFolder(QStringLiteral("a"), true));
     bool ok = false;
@@ -182,11 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, DataModuleFTPQual, testing::Values(TServerKind
 TEST(DataModuleFTPQualTls, TheLogInRunsOverTlsAndAForeignCertificateRefuses)
 {
     TExchangeServer server(TServerKind::FtpTls);
-    if (!server.Missing().isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            FAIL() << server.Missing().toStdString();
-        GTEST_SKIP() << server.Missing().toStdString();
-    }
+    KV_REQUIRE_SERVER(server);
     TDataModuleFTPQual m;
     server.Apply(m);
     // The server refuses any log-in before AUTH TLS, so a log-in that works ran over TLS.
@@ -210,14 +186,10 @@ TEST(DataModuleFTPQualTls, TheLogInRunsOverTlsAndAForeignCertificateRefuses)
 TEST(DataModuleFTPQualSftp, HostKeysAndTheLogInFolder)
 {
     TExchangeServer server(TServerKind::Sftp);
-    if (!server.Missing().isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            FAIL() << server.Missing().toStdString();
-        GTEST_SKIP() << server.Missing().toStdString();
-    }
+    KV_REQUIRE_SERVER(server);
     QDir().mkpath(QDir(server.Root()).filePath(QStringLiteral("insp")));
     TDataModuleFTPQual m;
-    server.Apply(m);
+    server.Apply(m, QStringLiteral("s3cret"), false);
     // Unknown key: refused, and offered for the trust prompt.
     m.Connect();
     EXPECT_FALSE(m.IsConnected());

@@ -1,6 +1,8 @@
 #include "quality/exchange/tests/ExchangeServers.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 namespace kv::test {
@@ -75,8 +77,10 @@ TExchangeServer::~TExchangeServer()
 
 QString TExchangeServer::LoginFolder() const { return m_kind == TServerKind::Sftp ? m_root : QStringLiteral("/"); }
 
-void TExchangeServer::Apply(TDataModuleFTPQual &Module, const QString &Password) const
+void TExchangeServer::Apply(TDataModuleFTPQual &Module, const QString &Password, bool TrustKey) const
 {
+    if (m_kind == TServerKind::Sftp && TrustKey)
+        TrustHostKey();
     Module.SetConnectionKind(m_kind == TServerKind::Sftp ? TDataModuleFTPQual::ckSFTP : TDataModuleFTPQual::ckFTP);
     Module.SetHost(QStringLiteral("127.0.0.1"));
     Module.SetPort(m_port);
@@ -93,6 +97,24 @@ bool TExchangeServer::TrustHostKey() const
         return false;
     file.write(QStringLiteral("[127.0.0.1]:%1 %2\n").arg(m_port).arg(m_hostKeyLine).toLatin1());
     return true;
+}
+
+void WriteTestFile(const QString &Path, const QByteArray &Data, qint64 AgeSeconds)
+{
+    QDir().mkpath(QFileInfo(Path).absolutePath());
+    QFile file(Path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(Data);
+    file.flush(); // a later flush would stamp the file again
+    if (AgeSeconds)
+        file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-AgeSeconds), QFileDevice::FileModificationTime);
+}
+
+QByteArray ReadTestFile(const QString &Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace kv::test

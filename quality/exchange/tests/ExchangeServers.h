@@ -29,8 +29,8 @@ public:
     QString LoginFolder() const;
     QString Cert() const { return m_cert; }
     QString KnownHosts() const { return m_dir.filePath(QStringLiteral("known_hosts")); }
-    // Sets the module up for this server (trusting its certificate, knowing its host key).
-    void Apply(TDataModuleFTPQual &Module, const QString &Password = QStringLiteral("s3cret")) const;
+    // Sets the module up for this server: its certificate trusted, its host key known unless not TrustKey.
+    void Apply(TDataModuleFTPQual &Module, const QString &Password = QStringLiteral("s3cret"), bool TrustKey = true) const;
     // Writes the server's host key into KnownHosts (SFTP); false on failure.
     bool TrustHostKey() const;
     QString HostKeyLine() const { return m_hostKeyLine; }
@@ -45,4 +45,19 @@ private:
     std::unique_ptr<QProcess> m_sftp;
 };
 
+// Writes Data into Path (folders made), its modification time AgeSeconds back when not 0.
+void WriteTestFile(const QString &Path, const QByteArray &Data, qint64 AgeSeconds = 0);
+// The content of Path; "<missing>" when it cannot be read.
+QByteArray ReadTestFile(const QString &Path);
+
 } // namespace kv::test
+
+// Skips a test whose server cannot run here, and fails it under CI.
+#define KV_REQUIRE_SERVER(Server)                                                                  \
+    do {                                                                                           \
+        if (!(Server).Missing().isEmpty()) {                                                       \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                FAIL() << (Server).Missing().toStdString();                                        \
+            GTEST_SKIP() << (Server).Missing().toStdString();                                      \
+        }                                                                                          \
+    } while (false)

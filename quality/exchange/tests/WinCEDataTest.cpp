@@ -19,23 +19,6 @@ namespace {
 using test::TExchangeServer;
 using test::TServerKind;
 
-void writeFile(const QString &Path, const QByteArray &Data, qint64 AgeSeconds = 0)
-{
-    QDir().mkpath(QFileInfo(Path).absolutePath());
-    QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(Data);
-    file.flush(); // a later flush would stamp the file again
-    if (AgeSeconds)
-        file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-AgeSeconds), QFileDevice::FileModificationTime);
-}
-
-QByteArray readFile(const QString &Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 qint64 stamp(const QString &Path) { return QFileInfo(Path).lastModified().toSecsSinceEpoch(); }
 
 // The names in a folder's trash, without the time of the move.
@@ -107,14 +90,8 @@ protected:
     void SetUp() override
     {
         server = std::make_unique<TExchangeServer>(GetParam());
-        if (!server->Missing().isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                FAIL() << server->Missing().toStdString();
-            GTEST_SKIP() << server->Missing().toStdString();
-        }
+        KV_REQUIRE_SERVER(*server);
         server->Apply(m);
-        if (GetParam() == TServerKind::Sftp)
-            ASSERT_TRUE(server->TrustHostKey());
         localFolder = dir.filePath(QStringLiteral("local"));
         QDir().mkpath(localFolder);
         QDir().mkpath(remote(QString()));
@@ -155,11 +132,11 @@ protected:
 
 TEST_P(SyncTarget, AReturnedFileOnTheServerReplacesTheLocalOne)
 {
-    writeFile(local(QStringLiteral("Insp17#X.dat")), "sent", 3600);
-    writeFile(remote(QStringLiteral("Insp17#X._dat")), "returned with results", 60);
+    test::WriteTestFile(local(QStringLiteral("Insp17#X.dat")), "sent", 3600);
+    test::WriteTestFile(remote(QStringLiteral("Insp17#X._dat")), "returned with results", 60);
     ASSERT_TRUE(sync());
     EXPECT_EQ(flags, 0);
-    EXPECT_EQ(readFile(local(QStringLiteral("Insp17#X._dat"))), "returned with results");
+    EXPECT_EQ(test::ReadTestFile(local(QStringLiteral("Insp17#X._dat"))), "returned with results");
     EXPECT_FALSE(QFileInfo::exists(local(QStringLiteral("Insp17#X.dat"))));
     EXPECT_EQ(trashed(localFolder), QStringList{QStringLiteral("Insp17#X.dat")});
     EXPECT_FALSE(QFileInfo::exists(remote(QStringLiteral("Insp17#X._dat"))));
@@ -168,24 +145,24 @@ TEST_P(SyncTarget, AReturnedFileOnTheServerReplacesTheLocalOne)
 
 TEST_P(SyncTarget, TheNewerCopyWinsAndASecondSyncTransfersNothing)
 {
-    writeFile(local(QStringLiteral("Insp1#A.dat")), "local old", 7200);
-    writeFile(remote(QStringLiteral("Insp1#A.dat")), "server newer", 60);
-    writeFile(local(QStringLiteral("Insp2#A.dat")), "local newer", 60);
-    writeFile(remote(QStringLiteral("Insp2#A.dat")), "server old", 7200);
-    writeFile(local(QStringLiteral("Insp3#A.dat")), "only local");
-    writeFile(local(QStringLiteral("CustomerInfo9.CINFO")), "info");
-    writeFile(local(QStringLiteral("TulmStandardNotes.txt")), "notes");
-    writeFile(local(QStringLiteral("Other.txt")), "not sent");
+    test::WriteTestFile(local(QStringLiteral("Insp1#A.dat")), "local old", 7200);
+    test::WriteTestFile(remote(QStringLiteral("Insp1#A.dat")), "server newer", 60);
+    test::WriteTestFile(local(QStringLiteral("Insp2#A.dat")), "local newer", 60);
+    test::WriteTestFile(remote(QStringLiteral("Insp2#A.dat")), "server old", 7200);
+    test::WriteTestFile(local(QStringLiteral("Insp3#A.dat")), "only local");
+    test::WriteTestFile(local(QStringLiteral("CustomerInfo9.CINFO")), "info");
+    test::WriteTestFile(local(QStringLiteral("TulmStandardNotes.txt")), "notes");
+    test::WriteTestFile(local(QStringLiteral("Other.txt")), "not sent");
     ASSERT_TRUE(sync());
-    EXPECT_EQ(readFile(local(QStringLiteral("Insp1#A.dat"))), "server newer");
+    EXPECT_EQ(test::ReadTestFile(local(QStringLiteral("Insp1#A.dat"))), "server newer");
     EXPECT_EQ(stamp(local(QStringLiteral("Insp1#A.dat"))), stamp(remote(QStringLiteral("Insp1#A.dat"))));
     EXPECT_FALSE(QFileInfo::exists(local(QStringLiteral("Insp1#A._Temp"))));
     EXPECT_EQ(trashed(localFolder), QStringList{QStringLiteral("Insp1#A.dat")});
-    EXPECT_EQ(readFile(remote(QStringLiteral("Insp2#A.dat"))), "local newer");
-    EXPECT_EQ(readFile(remote(QStringLiteral("Insp3#A.dat"))), "only local");
+    EXPECT_EQ(test::ReadTestFile(remote(QStringLiteral("Insp2#A.dat"))), "local newer");
+    EXPECT_EQ(test::ReadTestFile(remote(QStringLiteral("Insp3#A.dat"))), "only local");
     EXPECT_EQ(stamp(local(QStringLiteral("Insp3#A.dat"))), stamp(remote(QStringLiteral("Insp3#A.dat"))));
-    EXPECT_EQ(readFile(remote(QStringLiteral("CustomerInfo9.CINFO"))), "info");
-    EXPECT_EQ(readFile(remote(QStringLiteral("TulmStandardNotes.txt"))), "notes");
+    EXPECT_EQ(test::ReadTestFile(remote(QStringLiteral("CustomerInfo9.CINFO"))), "info");
+    EXPECT_EQ(test::ReadTestFile(remote(QStringLiteral("TulmStandardNotes.txt"))), "notes");
     EXPECT_FALSE(QFileInfo::exists(remote(QStringLiteral("Other.txt"))));
 
     const qint64 before = stamp(remote(QStringLiteral("Insp2#A.dat")));
@@ -197,35 +174,35 @@ TEST_P(SyncTarget, TheNewerCopyWinsAndASecondSyncTransfersNothing)
 
 TEST_P(SyncTarget, AKeptConnectionServesTheNextTargetFromTheLogInFolder)
 {
-    writeFile(local(QStringLiteral("Insp1#A.dat")), "first");
+    test::WriteTestFile(local(QStringLiteral("Insp1#A.dat")), "first");
     TWinCEData first(settings);
     ASSERT_TRUE(first.SyncWithServer(m, false, {}, flags, true));
     EXPECT_TRUE(m.IsConnected());
     const QString second = dir.filePath(QStringLiteral("second"));
-    writeFile(QDir(second).filePath(QStringLiteral("Insp2#B.dat")), "second");
+    test::WriteTestFile(QDir(second).filePath(QStringLiteral("Insp2#B.dat")), "second");
     QDir().mkpath(QDir(server->Root()).filePath(QStringLiteral("other")));
     settings.LocalFolder = second;
     settings.RemoteFolder = QStringLiteral("other");
     TWinCEData next(settings);
     ASSERT_TRUE(next.SyncWithServer(m, false, {}, flags, false));
-    EXPECT_EQ(readFile(QDir(server->Root()).filePath(QStringLiteral("other/Insp2#B.dat"))), "second");
-    EXPECT_EQ(readFile(remote(QStringLiteral("Insp1#A.dat"))), "first");
+    EXPECT_EQ(test::ReadTestFile(QDir(server->Root()).filePath(QStringLiteral("other/Insp2#B.dat"))), "second");
+    EXPECT_EQ(test::ReadTestFile(remote(QStringLiteral("Insp1#A.dat"))), "first");
     EXPECT_FALSE(m.IsConnected());
 }
 
 TEST_P(SyncTarget, MarkersWithdrawServerFilesAndOldTrashGoes)
 {
-    writeFile(local(QStringLiteral("Insp5#X._dat_Remove")), "");
-    writeFile(remote(QStringLiteral("Insp5#X.dat")), "a");
-    writeFile(remote(QStringLiteral("Insp5#X._dat")), "b");
-    writeFile(local(QStringLiteral("CustomerInfo7.CINFO_Remove")), "");
-    writeFile(remote(QStringLiteral("CustomerInfo7.CINFO")), "c");
-    writeFile(local(QStringLiteral("CustomerInfo7.CINFOX_Remove")), "");
-    writeFile(remote(QStringLiteral("CustomerInfo7.CINFOX")), "d");
+    test::WriteTestFile(local(QStringLiteral("Insp5#X._dat_Remove")), "");
+    test::WriteTestFile(remote(QStringLiteral("Insp5#X.dat")), "a");
+    test::WriteTestFile(remote(QStringLiteral("Insp5#X._dat")), "b");
+    test::WriteTestFile(local(QStringLiteral("CustomerInfo7.CINFO_Remove")), "");
+    test::WriteTestFile(remote(QStringLiteral("CustomerInfo7.CINFO")), "c");
+    test::WriteTestFile(local(QStringLiteral("CustomerInfo7.CINFOX_Remove")), "");
+    test::WriteTestFile(remote(QStringLiteral("CustomerInfo7.CINFOX")), "d");
     const QString trash = local(QStringLiteral("[[Trashbin]]/"));
-    writeFile(trash + QStringLiteral("Insp0.dat (old)"), "", 900);
-    writeFile(trash + QStringLiteral("Insp0.dat (fresh)"), "", 300);
-    writeFile(trash + QStringLiteral("Other (old)"), "", 900);
+    test::WriteTestFile(trash + QStringLiteral("Insp0.dat (old)"), "", 900);
+    test::WriteTestFile(trash + QStringLiteral("Insp0.dat (fresh)"), "", 300);
+    test::WriteTestFile(trash + QStringLiteral("Other (old)"), "", 900);
     retention = {600, 0, 0};
     ASSERT_TRUE(sync());
     for (const char *gone : {"Insp5#X.dat", "Insp5#X._dat", "CustomerInfo7.CINFO", "CustomerInfo7.CINFOX"})
@@ -242,7 +219,7 @@ TEST_P(SyncTarget, MarkersWithdrawServerFilesAndOldTrashGoes)
 
 TEST_P(SyncTarget, AMissingRemoteFolderOrAWrongPasswordFails)
 {
-    writeFile(local(QStringLiteral("Insp1#A.dat")), "x");
+    test::WriteTestFile(local(QStringLiteral("Insp1#A.dat")), "x");
     TWinCEData good(settings);
     EXPECT_TRUE(good.CheckConnection(m));
     EXPECT_FALSE(m.IsConnected());
@@ -265,19 +242,19 @@ TEST_P(SyncTarget, AMissingRemoteFolderOrAWrongPasswordFails)
 TEST_P(SyncTarget, PhotosLandInTheImageFolderAndEmptiedFoldersGo)
 {
     const QString images = dir.filePath(QStringLiteral("images"));
-    writeFile(QDir(images).filePath(QStringLiteral("door.jpg")), "earlier");
-    writeFile(remote(QStringLiteral("Photo/K1/door.jpg")), "new door");
-    writeFile(remote(QStringLiteral("Photo/K1/readme.txt")), "stays");
-    writeFile(remote(QStringLiteral("Photo/K2/floor.jpg")), "floor");
+    test::WriteTestFile(QDir(images).filePath(QStringLiteral("door.jpg")), "earlier");
+    test::WriteTestFile(remote(QStringLiteral("Photo/K1/door.jpg")), "new door");
+    test::WriteTestFile(remote(QStringLiteral("Photo/K1/readme.txt")), "stays");
+    test::WriteTestFile(remote(QStringLiteral("Photo/K2/floor.jpg")), "floor");
     const QString longName = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ.jpg");
-    writeFile(remote(QStringLiteral("Photo/K2/") + longName), "long");
+    test::WriteTestFile(remote(QStringLiteral("Photo/K2/") + longName), "long");
     TWinCEData target(settings);
     ASSERT_TRUE(target.FetchPhotosFromServer(m, {{QStringLiteral("K1"), images}, {QStringLiteral("K2"), images}, {QStringLiteral("K3"), images}},
                                              [this](const QString &s) { statuses << s; }, flags));
     EXPECT_EQ(flags, 0);
-    EXPECT_EQ(readFile(QDir(images).filePath(QStringLiteral("door.jpg"))), "earlier");
-    EXPECT_EQ(readFile(QDir(images).filePath(QStringLiteral("door~1.jpg"))), "new door");
-    EXPECT_EQ(readFile(QDir(images).filePath(QStringLiteral("floor.jpg"))), "floor");
+    EXPECT_EQ(test::ReadTestFile(QDir(images).filePath(QStringLiteral("door.jpg"))), "earlier");
+    EXPECT_EQ(test::ReadTestFile(QDir(images).filePath(QStringLiteral("door~1.jpg"))), "new door");
+    EXPECT_EQ(test::ReadTestFile(QDir(images).filePath(QStringLiteral("floor.jpg"))), "floor");
     EXPECT_FALSE(QFileInfo::exists(remote(QStringLiteral("Photo/K1/door.jpg"))));
     EXPECT_TRUE(QFileInfo::exists(remote(QStringLiteral("Photo/K1/readme.txt"))));
     EXPECT_FALSE(QFileInfo::exists(remote(QStringLiteral("Photo/K2")))) << "an emptied customer folder is removed";
@@ -308,19 +285,19 @@ TEST(SyncTargetExternal, TheNewerCopyWinsBetweenFolders)
     EXPECT_EQ(flags, srExternalFolderMissing);
     QDir().mkpath(external.path());
 
-    writeFile(localDir.filePath(QStringLiteral("Insp1.dat")), "old", 7200);
-    writeFile(external.filePath(QStringLiteral("Insp1.dat")), "newer", 60);
-    writeFile(localDir.filePath(QStringLiteral("Insp2.dat")), "only local");
-    writeFile(localDir.filePath(QStringLiteral("Insp3.dat")), "sent", 7200);
-    writeFile(external.filePath(QStringLiteral("Insp3._dat")), "returned", 60);
-    writeFile(localDir.filePath(QStringLiteral("Insp4._dat_Remove")), "");
-    writeFile(external.filePath(QStringLiteral("Insp4.dat")), "gone");
-    writeFile(localDir.filePath(QStringLiteral("CustomerInfo1.CINFO")), "not for folders");
+    test::WriteTestFile(localDir.filePath(QStringLiteral("Insp1.dat")), "old", 7200);
+    test::WriteTestFile(external.filePath(QStringLiteral("Insp1.dat")), "newer", 60);
+    test::WriteTestFile(localDir.filePath(QStringLiteral("Insp2.dat")), "only local");
+    test::WriteTestFile(localDir.filePath(QStringLiteral("Insp3.dat")), "sent", 7200);
+    test::WriteTestFile(external.filePath(QStringLiteral("Insp3._dat")), "returned", 60);
+    test::WriteTestFile(localDir.filePath(QStringLiteral("Insp4._dat_Remove")), "");
+    test::WriteTestFile(external.filePath(QStringLiteral("Insp4.dat")), "gone");
+    test::WriteTestFile(localDir.filePath(QStringLiteral("CustomerInfo1.CINFO")), "not for folders");
     ASSERT_TRUE(target.SyncWithExternalFolder(flags, {}));
-    EXPECT_EQ(readFile(localDir.filePath(QStringLiteral("Insp1.dat"))), "newer");
+    EXPECT_EQ(test::ReadTestFile(localDir.filePath(QStringLiteral("Insp1.dat"))), "newer");
     EXPECT_FALSE(QFileInfo::exists(localDir.filePath(QStringLiteral("Insp1._TempOri"))));
-    EXPECT_EQ(readFile(external.filePath(QStringLiteral("Insp2.dat"))), "only local");
-    EXPECT_EQ(readFile(localDir.filePath(QStringLiteral("Insp3._dat"))), "returned");
+    EXPECT_EQ(test::ReadTestFile(external.filePath(QStringLiteral("Insp2.dat"))), "only local");
+    EXPECT_EQ(test::ReadTestFile(localDir.filePath(QStringLiteral("Insp3._dat"))), "returned");
     EXPECT_TRUE(trashed(localDir.path()).contains(QStringLiteral("Insp3.dat")));
     EXPECT_EQ(trashed(external.path()), QStringList{QStringLiteral("Insp3._dat")});
     EXPECT_FALSE(QFileInfo::exists(external.filePath(QStringLiteral("Insp4.dat"))));
