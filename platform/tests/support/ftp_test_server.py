@@ -81,6 +81,8 @@ def main():
     else:
         handler = FTPHandler
     handler.authorizer = authorizer
+    # A refused log-in answers at once: the tests try wrong passwords on purpose.
+    handler.auth_failed_timeout = 0
     handler.passive_ports = None
     server = FTPServer(("127.0.0.1", 0), handler)
     print(server.address[1], flush=True)
