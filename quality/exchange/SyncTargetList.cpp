@@ -35,6 +35,12 @@ TWinCEData *TSyncTargetList::Find(const QString &Name) const
     return nullptr;
 }
 
+void TSyncTargetList::DeleteTarget(int Index)
+{
+    m_targets.at(size_t(Index))->DeleteTarget();
+    m_targets.erase(m_targets.begin() + Index);
+}
+
 int TSyncTargetList::PendingSyncCount() const
 {
     return int(std::count_if(m_targets.begin(), m_targets.end(), [](const auto &t) { return !t->IsDisabled() && t->SyncNeeded(); }));

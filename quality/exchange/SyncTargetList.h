@@ -24,6 +24,8 @@ public:
     // The target of that name; nullptr when there is none.
     TWinCEData *Find(const QString &Name) const;
     // True when a target that is not switched off has files waiting for transfer.
+    // Deletes the target's sync folder from the database and frees the target.
+    void DeleteTarget(int Index);
     bool AnySyncPending() const { return PendingSyncCount() > 0; }
     int PendingSyncCount() const;
 

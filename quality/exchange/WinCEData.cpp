@@ -164,9 +164,10 @@ bool TWinCEData::remote() const
 
 void TWinCEData::DeleteTarget()
 {
+    // Delete frees the folder; the target no longer refers to it.
     if (m_folder)
         m_folder->Delete();
-    delete this;
+    m_folder = nullptr;
 }
 
 bool TWinCEData::IsDisabled() const { return m_folder && m_folder->GetDisabledDevice(); }

@@ -73,7 +73,8 @@ public:
     // The local folder, ending in "/" unless empty.
     QString LocalFolder() const { return m_settings.LocalFolder; }
 
-    // Deletes the sync folder from the database and frees this target.
+    // Deletes the sync folder from the database; the list that owns the target frees it
+    // (TSyncTargetList::DeleteTarget).
     void DeleteTarget();
     bool IsDisabled() const;
     void SetDisabled(bool Value);

@@ -83,6 +83,9 @@ TEST(SyncTargetHelpers, PendingMarksAndTheTargetList)
     EXPECT_FALSE(list.Find(QStringLiteral("Zulu"))->SyncNeeded());
     EXPECT_EQ(list.PendingSyncCount(), 1);
     EXPECT_EQ(list.Find(QStringLiteral("none")), nullptr);
+    list.DeleteTarget(0);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Find(QStringLiteral("alpha")), nullptr);
 }
 
 class SyncTarget : public testing::TestWithParam<TServerKind> {
