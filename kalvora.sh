@@ -15,7 +15,7 @@ PACKAGES=(build-essential pkg-config cmake ninja-build ccache lld clang libclang
   qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev postgresql
   libcurl4-openssl-dev libssl-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev tzdata libdxflib-dev
-  fonts-liberation python3-pyftpdlib python3-openssl)
+  fonts-liberation python3-pyftpdlib python3-openssl python3-paramiko)
 
 install_packages() { # [extra packages...]
   local missing=()

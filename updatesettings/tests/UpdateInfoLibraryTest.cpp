@@ -7,6 +7,7 @@
 #include "persistence/settings/SecretKeys.h"
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/EnvironmentGuard.h"
+#include "platform/tests/support/FtpTestServer.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/ui/Ports.h"
 #include "updatesettings/UpdateServerKeys.h"
@@ -173,8 +174,7 @@ TEST_F(UpdateInfoLibrary, BindingKeepsTheFirstInterfaceAndIsSilentWithoutTheModu
 // version information below the module's update folder.
 TEST_F(UpdateInfoLibrary, OnlineUpdateReachesTheConfiguredServer)
 {
-    const QString python = QStringLiteral("/usr/bin/python3");
-    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")}) != 0)
+    if (!test::FtpTestServerAvailable())
         GTEST_SKIP() << "python3-pyftpdlib is not installed";
     const QString root = dir.filePath(QStringLiteral("server"));
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Vadoz/OnlineUpdate")));
@@ -183,10 +183,8 @@ TEST_F(UpdateInfoLibrary, OnlineUpdateReachesTheConfiguredServer)
     ASSERT_TRUE(info.open(QIODevice::WriteOnly));
     info.write("[Fileinfo]\r\nVersion=9.0.0.0\r\n");
     info.close();
-    QProcess server;
-    server.start(python, {QStringLiteral(KALVORA_UPDATE_FTP_SERVER), root, QStringLiteral("update"), QStringLiteral("s3cret")});
-    ASSERT_TRUE(server.waitForStarted(10000) && server.waitForReadyRead(10000));
-    const int port = server.readLine().trimmed().toInt();
+    const test::TFtpTestServer server(root);
+    const int port = server.Port;
     ASSERT_GT(port, 0);
 
     ASSERT_TRUE(SetLibraryFolder(test::BinFolder()));
@@ -208,10 +206,6 @@ TEST_F(UpdateInfoLibrary, OnlineUpdateReachesTheConfiguredServer)
         EXPECT_EQ(ftp.ReleaseFileName(), QStringLiteral("VersionInfo.INI"));
         EXPECT_EQ(ftp.FileSize(QStringLiteral("VersionInfo.INI")), info.size());
     }
-    server.closeWriteChannel();
-    if (!server.waitForFinished(5000))
-        server.kill();
-    server.waitForFinished(5000);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/shell/FrmTestCloud.h"
+#include "platform/tests/support/FtpTestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@ namespace kv {
 namespace {
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
-const QString kCertMaker = QStringLiteral(KALVORA_UPDATE_FTP_SERVER);
 const QString kServer = QStringLiteral(KALVORA_CLOUD_HTTPS_SERVER);
 const QString kToken = QStringLiteral("tok-5ecret-a1b2c3d4e5");
 
@@ -75,7 +75,7 @@ protected:
             GTEST_SKIP() << "python3-cryptography is not installed";
         const QString cert = dir.filePath(QStringLiteral("cert.pem"));
         const QString key = dir.filePath(QStringLiteral("key.pem"));
-        ASSERT_EQ(QProcess::execute(kPython, {kCertMaker, QStringLiteral("--make-cert"), cert, key, QStringLiteral("127.0.0.1")}), 0);
+        ASSERT_TRUE(test::MakeTestCertificate(cert, key, QStringLiteral("127.0.0.1")));
         // The test authority is trusted; the checks themselves stay on.
         saved = QSslConfiguration::defaultConfiguration();
         QSslConfiguration trusted = saved;

@@ -10,6 +10,7 @@
 #include "persistence/settings/Version.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/tests/support/EnvironmentGuard.h"
+#include "platform/tests/support/FtpTestServer.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QCryptographicHash>
@@ -138,39 +139,8 @@ TEST(Updater, OnlyTheFileOfThePrivateUpdateFolderStarts)
 
 // --- Against loopback servers -------------------------------------------------------------------
 
-const QString kPython = QStringLiteral("/usr/bin/python3");
-const QString kServer = QStringLiteral(KALVORA_UPDATE_FTP_SERVER);
-
-bool serverAvailable()
-{
-    return QProcess::execute(kPython, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib, cryptography")}) == 0;
-}
-
-class TFtpServer {
-public:
-    // Starts the server on Root; empty Cert: plain FTP. Port 0 when it did not start.
-    TFtpServer(const QString &Root, const QString &Cert = {}, const QString &Key = {})
-    {
-        QStringList args{kServer, Root, QStringLiteral("update"), QStringLiteral("s3cret")};
-        if (!Cert.isEmpty())
-            args << QStringLiteral("--tls") << Cert << Key;
-        m_process.start(kPython, args);
-        if (m_process.waitForStarted(10000) && m_process.waitForReadyRead(10000))
-            Port = m_process.readLine().trimmed().toInt();
-    }
-    ~TFtpServer()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    int Port = 0;
-
-private:
-    QProcess m_process;
-};
+using test::FtpTestServerAvailable;
+using test::TFtpTestServer;
 
 class TTestInternet : public IInternet {
 public:
@@ -198,7 +168,7 @@ class OnlineUpdate : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        if (!serverAvailable())
+        if (!FtpTestServerAvailable())
             GTEST_SKIP() << "python3-pyftpdlib is not installed";
         ASSERT_TRUE(dir.isValid());
         root = dir.filePath(QStringLiteral("server"));
@@ -206,7 +176,7 @@ protected:
         data.emplace("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
         cert = dir.filePath(QStringLiteral("cert.pem"));
         certKey = dir.filePath(QStringLiteral("key.pem"));
-        ASSERT_EQ(QProcess::execute(kPython, {kServer, QStringLiteral("--make-cert"), cert, certKey, QStringLiteral("127.0.0.1")}), 0);
+        ASSERT_TRUE(test::MakeTestCertificate(cert, certKey, QStringLiteral("127.0.0.1")));
         writeProgramIni(cert);
         internet = std::make_shared<TTestInternet>();
         TUpdateFtp::SetInternetSource([this] { return internet; });
@@ -265,9 +235,14 @@ protected:
                        .toUtf8());
     }
     // Starts the server of the test's flavour and points the settings at it.
-    std::unique_ptr<TFtpServer> start()
+    std::unique_ptr<TFtpTestServer> start()
     {
-        auto server = GetParam() ? std::make_unique<TFtpServer>(root, cert, certKey) : std::make_unique<TFtpServer>(root);
+        test::TFtpTestServerOptions options;
+        if (GetParam()) {
+            options.Cert = cert;
+            options.Key = certKey;
+        }
+        auto server = std::make_unique<TFtpTestServer>(root, options);
         internet->Host = QStringLiteral("127.0.0.1:%1").arg(server->Port);
         return server;
     }
@@ -438,11 +413,11 @@ TEST_P(OnlineUpdateUnreachable, AFailedCertificateOrAClosedPortDoesNotConnect)
     putRelease("[Fileinfo]\r\nVersion=1.0.0.0\r\n");
     // A certificate for another name, trusted: the host-name check must refuse it.
     const QString otherCert = dir.filePath(QStringLiteral("other.pem")), otherKey = dir.filePath(QStringLiteral("otherkey.pem"));
-    ASSERT_EQ(QProcess::execute(kPython, {kServer, QStringLiteral("--make-cert"), otherCert, otherKey, QStringLiteral("update.example")}), 0);
+    ASSERT_TRUE(test::MakeTestCertificate(otherCert, otherKey, QStringLiteral("update.example")));
     writeProgramIni(otherCert);
-    std::unique_ptr<TFtpServer> server;
+    std::unique_ptr<TFtpTestServer> server;
     if (GetParam()) {
-        server = std::make_unique<TFtpServer>(root, otherCert, otherKey);
+        server = std::make_unique<TFtpTestServer>(root, test::TFtpTestServerOptions{.Cert = otherCert, .Key = otherKey});
         ASSERT_GT(server->Port, 0);
         internet->Host = QStringLiteral("127.0.0.1:%1").arg(server->Port);
     } else {

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Loopback FTP server of the update tests.
+"""Loopback FTP server of the tests (online update, device exchange).
 
-update_ftp_server.py ROOT USER PASSWORD [--tls CERT KEY]
+ftp_test_server.py ROOT USER PASSWORD [--writable] [--tls CERT KEY]
 FTP_PROXY_ACCOUNT=USER:PASSWORD adds an account whose log-in the first account's may follow.
-update_ftp_server.py --make-cert CERT KEY NAME   a self-signed certificate for NAME (an IP or a host)
+ftp_test_server.py --make-cert CERT KEY NAME   a self-signed certificate for NAME (an IP or a host)
 Serves ROOT on 127.0.0.1 (a free port, printed as the first line), one account with write-free
-access. With --tls the server offers explicit TLS and refuses a log-in before AUTH TLS. It ends
-when its standard input closes, or after two minutes at the latest.
+access, or full access with --writable. With --tls the server offers explicit TLS and refuses a
+log-in before AUTH TLS. It ends when its standard input closes, or after two minutes at the latest.
 """
 import logging
 import os
@@ -52,14 +52,18 @@ def main():
         return
     logging.basicConfig(level=int(__import__("os").environ.get("FTP_LOG_LEVEL", logging.ERROR)))
     root, user, password = sys.argv[1:4]
+    options = sys.argv[4:]
+    writable = "--writable" in options
+    if writable:
+        options.remove("--writable")
     authorizer = DummyAuthorizer()
-    authorizer.add_user(user, password, root, perm="elr")
+    authorizer.add_user(user, password, root, perm="elradfmwMT" if writable else "elr")
     # A second account stands in for the log-in at a transparent proxy, which then takes the first.
     proxy = os.environ.get("FTP_PROXY_ACCOUNT")
     if proxy:
         proxy_user, proxy_password = proxy.split(":", 1)
         authorizer.add_user(proxy_user, proxy_password, os.path.join(root, "empty"), perm="e")
-    if len(sys.argv) > 4 and sys.argv[4] == "--tls":
+    if options and options[0] == "--tls":
         class Handler(TLS_FTPHandler):
             # The server library's TLS data channel does not interoperate with libcurl's (the
             # hand-shake is reset), so this server keeps data in clear and says so to PROT P.
@@ -70,13 +74,15 @@ def main():
                     super().ftp_PROT(line)
 
         handler = Handler
-        handler.certfile = sys.argv[5]
-        handler.keyfile = sys.argv[6]
+        handler.certfile = options[1]
+        handler.keyfile = options[2]
         handler.tls_control_required = True
         handler.tls_data_required = False
     else:
         handler = FTPHandler
     handler.authorizer = authorizer
+    # A refused log-in answers at once: the tests try wrong passwords on purpose.
+    handler.auth_failed_timeout = 0
     handler.passive_ports = None
     server = FTPServer(("127.0.0.1", 0), handler)
     print(server.address[1], flush=True)
