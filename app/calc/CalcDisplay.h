@@ -28,4 +28,8 @@ public:
     virtual bool KeyFiguresReadable() const = 0;
 };
 
+// The logged-on user's access: true when the access levels give read access to key figures; false
+// without access levels or without a logged-on user.
+const IKeyFigureAccess &SessionKeyFigureAccess();
+
 } // namespace kv::calc

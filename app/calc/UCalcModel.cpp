@@ -11,6 +11,8 @@
 #include "domain/timestandards/WTSPInfos.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "persistence/settings/AccessLevelsSettings.h"
+#include "persistence/settings/ProxySettings.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 
@@ -85,6 +87,21 @@ double periodDefWeeks(TPeriodDef Def, double Weeks)
 }
 
 } // namespace
+
+const IKeyFigureAccess &SessionKeyFigureAccess()
+{
+    class TSessionAccess final : public IKeyFigureAccess {
+    public:
+        bool KeyFiguresReadable() const override
+        {
+            const auto *levels = dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess());
+            const TAccess *keyFigures = levels ? levels->GetKeyFigures() : nullptr;
+            return keyFigures && keyFigures->GetReadEnabled();
+        }
+    };
+    static const TSessionAccess access;
+    return access;
+}
 
 // --- Construction --------------------------------------------------------------------------------
 

@@ -547,7 +547,8 @@ public:
     }
 
     // --- Display -----------------------------------------------------------------------------
-    // The formats and the key-figure right the shown texts use (not owned; nullptr: none).
+    // The formats and the key-figure right the shown texts use (not owned; nullptr: none). The
+    // right starts as the logged-on user's read access to key figures, asked at each text.
     const ICalcDisplayFormats *GetDisplayFormats() const { return m_displayFormats; }
     void SetDisplayFormats(const ICalcDisplayFormats *Value) { m_displayFormats = Value; }
     const IKeyFigureAccess *GetKeyFigureAccess() const { return m_keyFigureAccess; }
@@ -1016,7 +1017,7 @@ private:
     TCalculatedEvent m_onCalculated;
     TCalcInstanceEvent m_onCalcInstance;
     const ICalcDisplayFormats *m_displayFormats = nullptr;
-    const IKeyFigureAccess *m_keyFigureAccess = nullptr;
+    const IKeyFigureAccess *m_keyFigureAccess = &SessionKeyFigureAccess();
 };
 
 } // namespace kv::calc

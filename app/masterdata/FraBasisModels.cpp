@@ -38,8 +38,6 @@ namespace kv {
 
 namespace {
 
-QString tr(const char *Text) { return ResourceString(Text); }
-
 constexpr const char *kCaptions[] = {"ID",           "Name",          "Type",         "Area",        "Pgm P1",
                                      "Pgm P2",       "Pgm P3",        "Room Grp.",    "Serv.profile", "Qual.profile",
                                      "Hygienic RT",  "NIR (1)",       "NIR (2)",      "NIR (3)",     "T.P1",
@@ -77,7 +75,7 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
     lvList->setColumnCount(ColumnCount);
     QStringList captions;
     for (const char *c : kCaptions)
-        captions << tr(c);
+        captions << ResourceString(c);
     lvList->setHeaderLabels(captions);
     lvList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetHideHeader(true);
@@ -88,7 +86,7 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
     RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
 
     const auto action = [this](const char *Name, const char *Caption) {
-        auto *a = new QAction(tr(Caption), this);
+        auto *a = new QAction(ResourceString(Caption), this);
         a->setObjectName(QLatin1String(Name));
         return a;
     };
@@ -103,7 +101,7 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
     connect(acRemoveDuplicates, &QAction::triggered, this, &TFrameBasisModels::RemoveObjectDuplicates);
     connect(acReplace, &QAction::triggered, this, &TFrameBasisModels::ReplaceObjectReferences);
     const auto menu = [this](const char *Name, const char *Caption) {
-        auto *m = new QMenu(tr(Caption), this);
+        auto *m = new QMenu(ResourceString(Caption), this);
         m->setObjectName(QLatin1String(Name));
         return m;
     };
@@ -145,8 +143,8 @@ TFrameBasisModels::TFrameBasisModels(QWidget *Parent) : TFrameStdList(QStringLit
     // Beside the button panel, not inside it: the panel is only as tall as its buttons.
     btnDevOptions = new QToolButton(pnBack);
     btnDevOptions->setObjectName(QStringLiteral("btnDevOptions"));
-    btnDevOptions->setText(tr("Dev. options"));
-    btnDevOptions->setToolTip(tr("Developer related options"));
+    btnDevOptions->setText(ResourceString("Dev. options"));
+    btnDevOptions->setToolTip(ResourceString("Developer related options"));
     connect(btnDevOptions, &QToolButton::clicked, this, [this] { pmDeveloper->popup(QCursor::pos()); });
     // The panel changes size with its set of buttons and moves when the frame is resized.
     pnButtons->installEventFilter(this);
@@ -281,9 +279,9 @@ QString TFrameBasisModels::GetTypeText(TBasisModel &Model)
     };
     switch (Model.GetLevelType()) {
     case TLevelType::ltCustomer:
-        return with(tr("Customer"));
+        return with(ResourceString("Customer"));
     case TLevelType::ltBuilding:
-        return with(tr("Building"));
+        return with(ResourceString("Building"));
     case TLevelType::ltFloor:
         return with(ResourceString("Floor_x"));
     case TLevelType::ltCountry:
@@ -310,7 +308,7 @@ void TFrameBasisModels::FillList()
 {
     const TDMTimeFormats *formats = DMTimeFormats();
     m_areaUnit = formats ? formats->AreaEditAs.GetEnterAs() : TEnterAs::eaM2;
-    lvList->headerItem()->setText(colArea, tr("Area") + QStringLiteral(" (")
+    lvList->headerItem()->setText(colArea, ResourceString("Area") + QStringLiteral(" (")
                                                + (formats ? formats->GetAreaUnitText() : QStringLiteral("m²")) + QLatin1Char(')'));
     // The usage columns of all rows come from one walk over the customer's rooms.
     TLookupScope scope;
@@ -540,7 +538,7 @@ void TFrameBasisModels::assignToSelected(const QString &Lead, const QString &Ran
             if (!Rank.isEmpty())
                 text += Rank + kCRLF;
             text += Label + QStringLiteral("  ") + idOf(Chosen) + QLatin1Char(' ') + (Chosen ? Chosen->GetText() : QString()) + kCRLF;
-            text += tr("To Basismodel:") + QStringLiteral("  ") + model->GetUserID() + QStringLiteral("  ") + model->GetText() + kCRLF;
+            text += ResourceString("To Basismodel:") + QStringLiteral("  ") + model->GetUserID() + QStringLiteral("  ") + model->GetText() + kCRLF;
             const TModalResult answer = askEach(text);
             if (answer == TModalResult::mrCancel)
                 return;
@@ -555,14 +553,14 @@ void TFrameBasisModels::assignToSelected(const QString &Lead, const QString &Ran
 
 void TFrameBasisModels::AssignRoomGroup(TRoomGrp *Group)
 {
-    assignToSelected(tr("More than one basismodel are selected as reciever of selected room group."), QString(),
-                     tr("Assign Room Group:"), Group, [Group](TBasisModel &M) { M.SetRoomGrp(Group); });
+    assignToSelected(ResourceString("More than one basismodel are selected as reciever of selected room group."), QString(),
+                     ResourceString("Assign Room Group:"), Group, [Group](TBasisModel &M) { M.SetRoomGrp(Group); });
 }
 
 void TFrameBasisModels::AssignHygienicRoomType(THygienicRoomType *Type)
 {
-    assignToSelected(tr("More than one basismodel are selected as reciever of selected hygienic roomtype."), QString(),
-                     tr("Assign Hygienic Roomtype:"), Type, [Type](TBasisModel &M) { M.SetHygienicRoomType(Type); });
+    assignToSelected(ResourceString("More than one basismodel are selected as reciever of selected hygienic roomtype."), QString(),
+                     ResourceString("Assign Hygienic Roomtype:"), Type, [Type](TBasisModel &M) { M.SetHygienicRoomType(Type); });
 }
 
 void TFrameBasisModels::AssignNIRProfile(int Rank, TNIRHygieneProfile *Profile)
@@ -570,8 +568,8 @@ void TFrameBasisModels::AssignNIRProfile(int Rank, TNIRHygieneProfile *Profile)
     if (Rank < 0 || Rank > 2)
         return;
     const char *ranks[] = {"NIR Profile (Primary)", "NIR Profile (Secondary)", "NIR Profile (Tertiary)"};
-    assignToSelected(tr("More than one basismodel are selected as reciever of selected nir profile."), tr(ranks[Rank]),
-                     tr("Assign NIR Profile:"), Profile, [Rank, Profile](TBasisModel &M) { M.SetNIRProfile(Rank, Profile); });
+    assignToSelected(ResourceString("More than one basismodel are selected as reciever of selected nir profile."), ResourceString(ranks[Rank]),
+                     ResourceString("Assign NIR Profile:"), Profile, [Rank, Profile](TBasisModel &M) { M.SetNIRProfile(Rank, Profile); });
 }
 
 void TFrameBasisModels::CopyObjectDetails()
@@ -581,7 +579,7 @@ void TFrameBasisModels::CopyObjectDetails()
         return;
     TFormBasisModels picker(this);
     picker.SetSelectionMode();
-    picker.SetHeaderText(tr("Copy Object Details From This Basismodel"));
+    picker.SetHeaderText(ResourceString("Copy Object Details From This Basismodel"));
     picker.SetLevelTypeFilter(TLevelType::ltRoom);
     picker.SetBasisModelList(static_cast<TBasisModelList *>(targets.front()->GetOwnerList()));
     if (RunModal(picker) != QDialog::Accepted)
@@ -594,10 +592,10 @@ void TFrameBasisModels::CopyObjectDetails()
     for (int k = 0; k < n; ++k) {
         TBasisModel *target = targets[std::size_t(k)];
         if (!all) {
-            const QString text = tr("Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).") + kCRLF
+            const QString text = ResourceString("Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).") + kCRLF
                                  + kCRLF + QString::number(k + 1) + QLatin1Char('/') + QString::number(n) + kCRLF
-                                 + tr("From Basismodel:") + QStringLiteral("  ") + source->GetUserID() + QLatin1Char(' ')
-                                 + source->GetText() + kCRLF + tr("To Basismodel:") + QStringLiteral("  ")
+                                 + ResourceString("From Basismodel:") + QStringLiteral("  ") + source->GetUserID() + QLatin1Char(' ')
+                                 + source->GetText() + kCRLF + ResourceString("To Basismodel:") + QStringLiteral("  ")
                                  + target->GetUserID() + QLatin1Char(' ') + target->GetText() + kCRLF;
             const TModalResult answer = askEach(text);
             if (answer == TModalResult::mrCancel)

@@ -33,8 +33,6 @@ const std::array<TCodeValues, 15> kCodes{{
     {61, V::avSpringTime, V::avSpringCost},
 }};
 
-QString tr(const char *Text) { return ResourceString(Text); }
-
 } // namespace
 
 const std::array<int, 15> TFrTimeParamsBasisModel::PeriodCodes{11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34, 41, 51, 61};
@@ -58,13 +56,13 @@ TFrTimeParamsBasisModel::TFrTimeParamsBasisModel(QWidget *Parent) : TFrBasisMode
 
 QWidget *TFrTimeParamsBasisModel::buildGrid(bool Area)
 {
-    auto *box = new QGroupBox(Area ? tr("Area based calculation data, min/m²") : tr("Simple calculation data, minutes"), this);
+    auto *box = new QGroupBox(Area ? ResourceString("Area based calculation data, min/m²") : ResourceString("Simple calculation data, minutes"), this);
     box->setObjectName(Area ? QStringLiteral("gbAreaBased") : QStringLiteral("gbSimple"));
     auto *grid = new QGridLayout(box);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
-    const QString timeHint = Area ? tr("min/m²") : tr("minutes");
-    const QString costHint = Area ? tr("costs per m²") : tr("costs");
+    const QString timeHint = Area ? ResourceString("min/m²") : ResourceString("minutes");
+    const QString costHint = Area ? ResourceString("costs per m²") : ResourceString("costs");
     const auto edit = [&](bool Time, int Code) {
         auto *e = new components::TZVRNumEdit(box);
         e->setObjectName(QStringLiteral("%1%2_%3").arg(Area ? QStringLiteral("Area") : QStringLiteral("Simple"),
@@ -78,29 +76,29 @@ QWidget *TFrTimeParamsBasisModel::buildGrid(bool Area)
         e->OnNewValueEntered = [this, index] { entered(m_cells[index]); };
         return e;
     };
-    grid->addWidget(new QLabel(tr("Inventory"), box), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("Inventory"), box), 0, 0);
     // The period columns: a time and a cost column each.
     const char *periods[] = {"Period 1", "Period 2", "Period 3"};
     for (int p = 0; p < 3; ++p) {
-        auto *label = new QLabel(tr(periods[p]), box);
+        auto *label = new QLabel(ResourceString(periods[p]), box);
         m_periodLabels.push_back(label);
         grid->addWidget(label, 0, 1 + p * 2);
-        grid->addWidget(new QLabel(tr("Costs"), box), 0, 2 + p * 2);
+        grid->addWidget(new QLabel(ResourceString("Costs"), box), 0, 2 + p * 2);
     }
     const char *rows[] = {"Daily", "Weekly", "Thorough", "Trim"};
     for (int r = 0; r < 4; ++r) {
-        grid->addWidget(new QLabel(tr(rows[r]), box), 1 + r, 0);
+        grid->addWidget(new QLabel(ResourceString(rows[r]), box), 1 + r, 0);
         for (int p = 0; p < 3; ++p) {
             const int code = (p + 1) * 10 + r + 1;
             grid->addWidget(edit(true, code), 1 + r, 1 + p * 2);
             grid->addWidget(edit(false, code), 1 + r, 2 + p * 2);
         }
     }
-    grid->addWidget(new QLabel(tr("Periodic/Spring cleaning"), box), 5, 0, 1, 7);
+    grid->addWidget(new QLabel(ResourceString("Periodic/Spring cleaning"), box), 5, 0, 1, 7);
     const std::pair<const char *, const char *> periodic[] = {{"Periodic", "1"}, {"Periodic", "2"}, {"Spring", ""}};
     for (int i = 0; i < 3; ++i) {
         const int code = 41 + i * 10;
-        grid->addWidget(new QLabel(tr(periodic[i].first) + QLatin1Char(' ') + QLatin1String(periodic[i].second), box), 6 + i, 0);
+        grid->addWidget(new QLabel(ResourceString(periodic[i].first) + QLatin1Char(' ') + QLatin1String(periodic[i].second), box), 6 + i, 0);
         grid->addWidget(edit(true, code), 6 + i, 1);
         grid->addWidget(edit(false, code), 6 + i, 2);
     }

@@ -46,8 +46,6 @@ namespace kv {
 
 namespace {
 
-QString tr(const char *Text) { return ResourceString(Text); }
-
 QString quoted(const QString &Field) { return QLatin1Char('"') + QString(Field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
 
 QString joined(std::initializer_list<QString> Fields)
@@ -72,13 +70,13 @@ constexpr std::array<std::pair<TPeriodType, TPeriodType>, 3> kSumPeriods{{
 
 } // namespace
 
-QString TBasisModelForm::MissingObjectText() { return tr("<< The object do not exists! >>"); }
+QString TBasisModelForm::MissingObjectText() { return ResourceString("<< The object do not exists! >>"); }
 
 TBasisModelForm::TBasisModelForm(QWidget *Owner, TBasisSet *BasisSet, TFormMode EditMode)
     : TDialogMainBase(QStringLiteral("BasisModelForm"), Owner), m_basisSet(BasisSet), m_editMode(EditMode),
       m_model(std::make_unique<calc::TCalcModel>())
 {
-    setWindowTitle(tr("Basis Model"));
+    setWindowTitle(ResourceString("Basis Model"));
     auto *main = new QVBoxLayout(this);
     buildHeader();
     PageControl1 = new QTabWidget(this);
@@ -89,7 +87,7 @@ TBasisModelForm::TBasisModelForm(QWidget *Owner, TBasisSet *BasisSet, TFormMode 
         if (!page->layout())
             new QVBoxLayout(page);
         m_pages[i] = page;
-        PageControl1->addTab(page, tr(kPageCaptions[i]));
+        PageControl1->addTab(page, ResourceString(kPageCaptions[i]));
     }
     main->addWidget(PageControl1, 1);
     buildPgmFreqPage();
@@ -99,18 +97,18 @@ TBasisModelForm::TBasisModelForm(QWidget *Owner, TBasisSet *BasisSet, TFormMode 
     buildWindowsPage();
 
     auto *buttons = new QHBoxLayout;
-    btnObjectDetails = new QPushButton(tr("Object Details"), this);
+    btnObjectDetails = new QPushButton(ResourceString("Object Details"), this);
     btnObjectDetails->setObjectName(QStringLiteral("btnObjectDetails"));
     btnObjectDetails->setShortcut(QKeySequence(Qt::Key_F12));
     btnTimeFormat = new QPushButton(QStringLiteral("50/0:30"), this);
     btnTimeFormat->setObjectName(QStringLiteral("btnTimeFormat"));
-    btnTimeFormat->setToolTip(tr("Change time format (settings can be changed in usersettings)"));
-    btnOK = new QPushButton(tr("OK"), this);
+    btnTimeFormat->setToolTip(ResourceString("Change time format (settings can be changed in usersettings)"));
+    btnOK = new QPushButton(ResourceString("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = new QPushButton(ResourceString("Cancelx"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = new QPushButton(tr("Help    "), this);
+    btnHelp = new QPushButton(ResourceString("Help    "), this);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->hide();
     buttons->addWidget(btnObjectDetails);
@@ -172,7 +170,7 @@ void TBasisModelForm::buildHeader()
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnHeader"));
     auto *grid = new QGridLayout(header);
-    const auto label = [&](const char *Caption, int Row, int Col) { grid->addWidget(new QLabel(tr(Caption), header), Row, Col); };
+    const auto label = [&](const char *Caption, int Row, int Col) { grid->addWidget(new QLabel(ResourceString(Caption), header), Row, Col); };
     const auto lineEdit = [&](const char *Name, int MaxLength) {
         auto *e = new QLineEdit(header);
         e->setObjectName(QLatin1String(Name));
@@ -190,7 +188,7 @@ void TBasisModelForm::buildHeader()
     BM_LevelType = new QComboBox(header);
     BM_LevelType->setObjectName(QStringLiteral("BM_LevelType"));
     for (const char *type : {"Room", "Floor", "Building", "Customer"})
-        BM_LevelType->addItem(tr(type));
+        BM_LevelType->addItem(ResourceString(type));
     label("Level Type", 0, 5);
     grid->addWidget(BM_LevelType, 0, 6);
 
@@ -223,7 +221,7 @@ void TBasisModelForm::buildHeader()
     cbFloor = new components::TGridBox(header);
     cbFloor->setObjectName(QStringLiteral("cbFloor"));
     cbFloor->setMaxLength(12);
-    cbFloor->setToolTip(tr("Floor connection"));
+    cbFloor->setToolTip(ResourceString("Floor connection"));
     cbFloor->OnChange = [this] { floorChanged(); };
     eFloor_TXT = lineEdit("eFloor_TXT", 100);
     eFloor_TXT->setReadOnly(true);
@@ -239,12 +237,12 @@ void TBasisModelForm::buildHeader()
     label("F.L.", 3, 4);
     grid->addWidget(BM_FurnishLevel, 3, 5);
 
-    pnAvgDailyTime = new QLabel(tr("Average daily time"), header);
+    pnAvgDailyTime = new QLabel(ResourceString("Average daily time"), header);
     pnAvgDailyTime->setObjectName(QStringLiteral("pnAvgDailyTime"));
     pnAvgDailyTime->installEventFilter(this);
     grid->addWidget(pnAvgDailyTime, 4, 0, 1, 2);
     for (int p = 0; p < 3; ++p) {
-        pnPeriodCaption[std::size_t(p)] = new QLabel(tr("Period %1").arg(p + 1), header);
+        pnPeriodCaption[std::size_t(p)] = new QLabel(ResourceString("Period %1").arg(p + 1), header);
         grid->addWidget(pnPeriodCaption[std::size_t(p)], 4, 2 + p);
         auto *sum = new components::TZVRShowTime(header);
         sum->setObjectName(QStringLiteral("stSumP%1").arg(p + 1));
@@ -265,7 +263,7 @@ void TBasisModelForm::buildHeader()
     for (int m = 0; m < 4; ++m) {
         auto *marker = new QLabel(ResourceString(markers[m].first), header);
         marker->setObjectName(QLatin1String(markerNames[m]));
-        marker->setToolTip(tr(markers[m].second));
+        marker->setToolTip(ResourceString(markers[m].second));
         marker->setAutoFillBackground(true);
         pnMarker[std::size_t(m)] = marker;
         grid->addWidget(marker, 5, 5 + m);
@@ -315,7 +313,7 @@ QWidget *TBasisModelForm::buildDetailsPage()
     for (int k = 0; k < 4; ++k) {
         auto *b = new QToolButton(page);
         b->setObjectName(QLatin1String(names[k]));
-        b->setText(tr(captions[k]));
+        b->setText(ResourceString(captions[k]));
         b->setCheckable(true);
         kinds->addButton(b);
         bar->addWidget(b);
@@ -325,7 +323,7 @@ QWidget *TBasisModelForm::buildDetailsPage()
     sbDetail[0]->setChecked(true);
     sbAreaView = new QToolButton(page);
     sbAreaView->setObjectName(QStringLiteral("sbAreaView"));
-    sbAreaView->setText(tr("Area view"));
+    sbAreaView->setText(ResourceString("Area view"));
     sbAreaView->hide();
     connect(sbAreaView, &QToolButton::clicked, this, [this] {
         if (auto *area = qobject_cast<TFrAreaDetailsBasisModel *>(m_detail.data())) {
@@ -356,16 +354,16 @@ QWidget *TBasisModelForm::buildCommentPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(tr("Link References"), page));
+    layout->addWidget(new QLabel(ResourceString("Link References"), page));
     for (int r = 0; r < 3; ++r) {
-        const QString hint = r == 0 ? tr("[Left click] to see file in file explorer.\r\n[Right click] to execute file.")
-                                    : tr("[Left click] to see file in file explorer.");
+        const QString hint = r == 0 ? ResourceString("[Left click] to see file in file explorer.\r\n[Right click] to execute file.")
+                                    : ResourceString("[Left click] to see file in file explorer.");
         auto *link = new TLinkRefEdit(QStringLiteral("R%1").arg(r + 1), QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), page);
         link->setObjectName(QStringLiteral("LinkRef%1").arg(r + 1));
         edLinkRef[std::size_t(r)] = link;
         layout->addWidget(link);
     }
-    layout->addWidget(new QLabel(tr("Comment"), page));
+    layout->addWidget(new QLabel(ResourceString("Comment"), page));
     meComment = new QPlainTextEdit(page);
     meComment->setObjectName(QStringLiteral("meComment"));
     meComment->installEventFilter(this);
@@ -388,14 +386,14 @@ void TBasisModelForm::write(const std::function<void(calc::TCalcModel &)> &Write
 
 void TBasisModelForm::furnishLevelChanged()
 {
-    BM_FurnishLevel->setToolTip(tr("F.L.") + QLatin1Char(' ') + QString::number(BM_FurnishLevel->value()));
+    BM_FurnishLevel->setToolTip(ResourceString("F.L.") + QLatin1Char(' ') + QString::number(BM_FurnishLevel->value()));
     write([this](calc::TCalcModel &M) { M.SetFurnishLevel(std::int8_t(BM_FurnishLevel->value())); });
 }
 
 void TBasisModelForm::fillRoomGroups()
 {
     gbRoomGrp->Items().Clear();
-    gbRoomGrp->Items().AddObject(joined({QString(), tr("<< No connection >>")}), nullptr);
+    gbRoomGrp->Items().AddObject(joined({QString(), ResourceString("<< No connection >>")}), nullptr);
     if (TBaseList *groups = m_basisSet ? m_basisSet->GetRoomGrpList() : nullptr)
         for (int i = 0; i < groups->GetCount(); ++i)
             gbRoomGrp->Items().AddObject(TStdFunctions::GetIDNameText(groups->GetItem(i)), groups->GetItem(i));
@@ -404,7 +402,7 @@ void TBasisModelForm::fillRoomGroups()
 void TBasisModelForm::fillHygienicRoomTypes()
 {
     gbHygienicRoomType->Items().Clear();
-    gbHygienicRoomType->Items().AddObject(joined({QString(), tr("Level"), tr("<< No connection >>")}), nullptr);
+    gbHygienicRoomType->Items().AddObject(joined({QString(), ResourceString("Level"), ResourceString("<< No connection >>")}), nullptr);
     if (TBaseList *types = TPDList::GetInstance()->GetList(TGlobalListKind::glHygienicRoomType))
         for (int i = 0; i < types->GetCount(); ++i) {
             auto *type = static_cast<THygienicRoomType *>(types->GetItem(i));

@@ -48,8 +48,6 @@ namespace kv {
 
 namespace {
 
-QString tr(const char *Text) { return ResourceString(Text); }
-
 constexpr TPgmType kPgmTypes[3] = {TPgmType::ptP1, TPgmType::ptP2, TPgmType::ptP3};
 constexpr TPgmType kAltTypes[3] = {TPgmType::ptAltP1, TPgmType::ptAltP2, TPgmType::ptAltP3};
 
@@ -197,13 +195,13 @@ void TBasisModelForm::buildPgmFreqPage()
     static_cast<QVBoxLayout *>(page->layout())->addLayout(grid);
     cbServProf = gridBox(page, QStringLiteral("cbServProf"));
     edServProfText = nameField(page, QStringLiteral("edServProfText"));
-    grid->addWidget(new QLabel(tr("Service Profile"), page), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("Service Profile"), page), 0, 0);
     grid->addWidget(cbServProf, 0, 1);
     grid->addWidget(edServProfText, 0, 2);
     cbServProf->OnChange = [this] { serviceProfileChanged(); };
     cbServProf->installEventFilter(this);
 
-    grid->addWidget(new QLabel(tr("Frequency Profile Connections"), page), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(ResourceString("Frequency Profile Connections"), page), 1, 0, 1, 3);
     const char *captions[] = {"Floor_x", "Inventory", "Wall", "Ceiling", "Suppl. time", "Window", "Outdoor"};
     const char *prefixes[] = {"Flo", "Inv", "Wal", "Cei", "Sup", "Win", "Out"};
     for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
@@ -218,7 +216,7 @@ void TBasisModelForm::buildPgmFreqPage()
         }
         cbFreqID[k] = gridBox(parent, QStringLiteral("cb%1ID").arg(QLatin1String(prefixes[k])));
         edFreqName[k] = nameField(parent, QStringLiteral("BM_%1_Name").arg(QLatin1String(prefixes[k])));
-        auto *label = new QLabel(tr(captions[k]), parent);
+        auto *label = new QLabel(ResourceString(captions[k]), parent);
         if (parent == pnWinFreq) {
             lbWinFreq = label;
             for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(cbFreqID[k]), static_cast<QWidget *>(edFreqName[k])})
@@ -235,8 +233,8 @@ void TBasisModelForm::buildPgmFreqPage()
     }
     cbQualProfile = gridBox(page, QStringLiteral("cbQualProfile"));
     eQualityProfile_TXT = nameField(page, QStringLiteral("eQualityProfile_TXT"));
-    cbQualProfile->setToolTip(tr("Quality Profile Connection"));
-    grid->addWidget(new QLabel(tr("Quality Profile"), page), 9, 0);
+    cbQualProfile->setToolTip(ResourceString("Quality Profile Connection"));
+    grid->addWidget(new QLabel(ResourceString("Quality Profile"), page), 9, 0);
     grid->addWidget(cbQualProfile, 9, 1);
     grid->addWidget(eQualityProfile_TXT, 9, 2);
     cbQualProfile->OnChange = [this] { eQualityProfile_TXT->setText(linkedName(cbQualProfile)); };
@@ -261,14 +259,14 @@ void TBasisModelForm::buildPgmFreqPage()
         connect(pgm, &QLineEdit::textChanged, this, [this, p] { pgmChanged(p, false); });
         connect(alt, &QLineEdit::textChanged, this, [this, p] { pgmChanged(p, true); });
     }
-    grid->addWidget(new QLabel(tr("Pgm."), page), 11, 0);
-    grid->addWidget(new QLabel(tr("Alt.:"), page), 12, 0);
+    grid->addWidget(new QLabel(ResourceString("Pgm."), page), 11, 0);
+    grid->addWidget(new QLabel(ResourceString("Alt.:"), page), 12, 0);
     grid->setRowStretch(13, 1);
 }
 
 QLabel *TBasisModelForm::periodLabel(int Period, QWidget *Parent)
 {
-    auto *label = new QLabel(tr("Period %1").arg(Period + 1), Parent);
+    auto *label = new QLabel(ResourceString("Period %1").arg(Period + 1), Parent);
     m_periodLabels.emplace_back(label, Period);
     return label;
 }
@@ -277,10 +275,10 @@ void TBasisModelForm::PlaceWindowFrequency()
 {
     const TPage page = currentPage();
     if (page == pgWindows) {
-        lbWinFreq->setText(tr("Freq. profile"));
+        lbWinFreq->setText(ResourceString("Freq. profile"));
         static_cast<QVBoxLayout *>(m_pages[pgWindows]->layout())->insertWidget(0, pnWinFreq);
     } else if (page == pgPgmFreq) {
-        lbWinFreq->setText(tr("Window"));
+        lbWinFreq->setText(ResourceString("Window"));
         m_pgmFreqGrid->addWidget(pnWinFreq, 7, 0, 1, 3);
     }
     pnWinFreq->show();
@@ -294,7 +292,7 @@ void TBasisModelForm::buildFloorMethodsPage()
     const char *columns[] = {"Normal Method", "Thorough Method", "Trim Method"};
     const char *names[] = {"cbNormalMethod", "cbThoroughMethod", "cbTrimMethod"};
     for (int c = 0; c < 3; ++c)
-        grid->addWidget(new QLabel(tr(columns[c]), page), 0, 1 + 2 * c, 1, 2);
+        grid->addWidget(new QLabel(ResourceString(columns[c]), page), 0, 1 + 2 * c, 1, 2);
     for (int p = 0; p < 3; ++p) {
         grid->addWidget(periodLabel(p, page), 1 + p, 0);
         for (int c = 0; c < 3; ++c)
@@ -304,11 +302,11 @@ void TBasisModelForm::buildFloorMethodsPage()
                 grid->addWidget(cbFloorMethod[slot], 1 + p, 1 + 2 * c + m);
             }
     }
-    grid->addWidget(new QLabel(tr("Other Methods"), page), 4, 0, 1, 3);
+    grid->addWidget(new QLabel(ResourceString("Other Methods"), page), 4, 0, 1, 3);
     const char *others[] = {"Periodic 1", "Periodic 2", "Spring cleaning"};
     const char *otherNames[] = {"cbPeriodic1Method", "cbPeriodic2Method", "cbSpringMethod"};
     for (int o = 0; o < 3; ++o) {
-        grid->addWidget(new QLabel(tr(others[o]), page), 5 + o, 0);
+        grid->addWidget(new QLabel(ResourceString(others[o]), page), 5 + o, 0);
         for (int m = 0; m < 2; ++m) {
             const std::size_t slot = std::size_t(18 + o * 2 + m);
             cbFloorMethod[slot] = gridBox(page, QStringLiteral("%1%2").arg(QLatin1String(otherNames[o])).arg(m + 1));
@@ -324,7 +322,7 @@ void TBasisModelForm::buildParametersPage()
 {
     QWidget *page = m_pages[pgParameters];
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
-    layout->addWidget(new QLabel(tr("Parameter texts and standard values"), page));
+    layout->addWidget(new QLabel(ResourceString("Parameter texts and standard values"), page));
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
     for (int n = 0; n < 20; ++n) {
@@ -346,7 +344,7 @@ void TBasisModelForm::buildParametersPage()
     }
     // Kept for the persons parameter, not shown.
     BM_PersonsStdValue = numberEdit(page, QStringLiteral("BM_PersonsStdValue"));
-    BM_PersonsStdValue->setToolTip(tr("Persons (ex. students, workplaces)"));
+    BM_PersonsStdValue->setToolTip(ResourceString("Persons (ex. students, workplaces)"));
     BM_PersonsStdValue->hide();
     connect(BM_PersonsStdValue, &QLineEdit::textChanged, this, [this] {
         if (const auto v = valid(BM_PersonsStdValue, kParameterMax))
@@ -359,21 +357,21 @@ void TBasisModelForm::buildNIRCalcPage()
 {
     QWidget *page = m_pages[pgNIRCalc];
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
-    auto *calcGroup = new QGroupBox(tr("Calculation"), page);
+    auto *calcGroup = new QGroupBox(ResourceString("Calculation"), page);
     auto *calcLayout = new QVBoxLayout(calcGroup);
-    calcLayout->addWidget(new QLabel(tr("Operations with daily frequencies, will be executed in these periods"), calcGroup));
+    calcLayout->addWidget(new QLabel(ResourceString("Operations with daily frequencies, will be executed in these periods"), calcGroup));
     const std::array<void (calc::TCalcModel::*)(bool), 3> daily{&calc::TCalcModel::SetInclDailyFreqsP1,
                                                                &calc::TCalcModel::SetInclDailyFreqsP2,
                                                                &calc::TCalcModel::SetInclDailyFreqsP3};
     for (std::size_t p = 0; p < 3; ++p) {
-        auto *box = new QCheckBox(tr("Period %1").arg(p + 1), calcGroup);
+        auto *box = new QCheckBox(ResourceString("Period %1").arg(p + 1), calcGroup);
         box->setObjectName(QStringLiteral("cboxInclDailyFreqInPeriod%1").arg(p + 1));
         cboxInclDailyFreqInPeriod[p] = box;
         calcLayout->addWidget(box);
         connect(box, &QCheckBox::toggled, this,
                 [this, set = daily[p]](bool On) { write([&](calc::TCalcModel &M) { (M.*set)(On); }); });
     }
-    calcLayout->addWidget(new QLabel(tr("Which timedata should be included in the calculated time for the basismodel"), calcGroup));
+    calcLayout->addWidget(new QLabel(ResourceString("Which timedata should be included in the calculated time for the basismodel"), calcGroup));
     struct TSwitch {
         QCheckBox *&Box;
         const char *Name, *Caption, *Hint;
@@ -392,9 +390,9 @@ void TBasisModelForm::buildNIRCalcPage()
         {cbCalcTrimBasedTime, "cbCalcTrimBasedTime", "Include trim-based timedata",
          "Include trim-based data in calculation of basismodels total time.", &calc::TCalcModel::SetCalcTrimBasedTime}};
     for (const TSwitch &s : switches) {
-        s.Box = new QCheckBox(tr(s.Caption), calcGroup);
+        s.Box = new QCheckBox(ResourceString(s.Caption), calcGroup);
         s.Box->setObjectName(QLatin1String(s.Name));
-        s.Box->setToolTip(tr(s.Hint));
+        s.Box->setToolTip(ResourceString(s.Hint));
         calcLayout->addWidget(s.Box);
         connect(s.Box, &QCheckBox::toggled, this, [this, set = s.Set](bool On) {
             write([&](calc::TCalcModel &M) { (M.*set)(On); });
@@ -405,23 +403,23 @@ void TBasisModelForm::buildNIRCalcPage()
     cbCalcTrimBasedTime->hide();
     layout->addWidget(calcGroup);
 
-    auto *nirGroup = new QGroupBox(tr("NIR Hygiene Profiles and Room Status Info"), page);
+    auto *nirGroup = new QGroupBox(ResourceString("NIR Hygiene Profiles and Room Status Info"), page);
     auto *grid = new QGridLayout(nirGroup);
-    grid->addWidget(new QLabel(tr("NIR Hygiene Profiles"), nirGroup), 0, 1);
-    grid->addWidget(new QLabel(tr("NIR Room Status Information"), nirGroup), 0, 3);
+    grid->addWidget(new QLabel(ResourceString("NIR Hygiene Profiles"), nirGroup), 0, 1);
+    grid->addWidget(new QLabel(ResourceString("NIR Room Status Information"), nirGroup), 0, 3);
     const char *captions[] = {"Primary", "Secondary", "Tertiary"};
     for (std::size_t n = 0; n < 3; ++n) {
         cbNIR[n] = gridBox(nirGroup, QStringLiteral("cbNIR%1").arg(QLatin1String(captions[n])));
         edNIRText[n] = nameField(nirGroup, QStringLiteral("edNIR%1Text").arg(QLatin1String(captions[n])));
         cbNIRInfo[n] = textBox(nirGroup, QStringLiteral("cbNIR%1Info").arg(QLatin1String(captions[n])));
         cbNIRInfo[n]->installEventFilter(this);
-        grid->addWidget(new QLabel(tr(captions[n]), nirGroup), 1 + int(n), 0);
+        grid->addWidget(new QLabel(ResourceString(captions[n]), nirGroup), 1 + int(n), 0);
         grid->addWidget(cbNIR[n], 1 + int(n), 1);
         grid->addWidget(edNIRText[n], 1 + int(n), 2);
         grid->addWidget(cbNIRInfo[n], 1 + int(n), 3);
         cbNIR[n]->OnChange = [this, n] {
             TBaseObject *profile = findByID(nirProfiles(), cbNIR[n]->text());
-            edNIRText[n]->setText(cbNIR[n]->text().isEmpty() ? QString() : profile ? profile->GetText() : tr("<< None existing >>"));
+            edNIRText[n]->setText(cbNIR[n]->text().isEmpty() ? QString() : profile ? profile->GetText() : ResourceString("<< None existing >>"));
         };
     }
     layout->addWidget(nirGroup);
@@ -432,7 +430,7 @@ void TBasisModelForm::buildWindowsPage()
 {
     QWidget *page = m_pages[pgWindows];
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
-    layout->addWidget(new QLabel(tr("Window cleaning related data and parameters"), page));
+    layout->addWidget(new QLabel(ResourceString("Window cleaning related data and parameters"), page));
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
     struct TField {
@@ -454,9 +452,9 @@ void TBasisModelForm::buildWindowsPage()
     int row = 1;
     for (const TField &f : fields) {
         f.Edit = numberEdit(page, QLatin1String(f.Name));
-        grid->addWidget(new QLabel(tr(f.Caption), page), row, 0);
+        grid->addWidget(new QLabel(ResourceString(f.Caption), page), row, 0);
         grid->addWidget(f.Edit, row, 1);
-        grid->addWidget(new QLabel(tr(f.Unit), page), row, 2);
+        grid->addWidget(new QLabel(ResourceString(f.Unit), page), row, 2);
         ++row;
         components::TZVRNumEdit *edit = f.Edit;
         if (f.Set)
@@ -491,17 +489,17 @@ void TBasisModelForm::buildWindowsPage()
             }
         });
     }
-    tabs->addTab(params, tr("Parameters"));
+    tabs->addTab(params, ResourceString("Parameters"));
     tgWPResults = new QTreeWidget(tabs);
     tgWPResults->setObjectName(QStringLiteral("tgWPResults"));
     tgWPResults->setRootIsDecorated(false);
     tgWPResults->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tgWPResults->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tgWPResults->setHeaderLabels({tr("Freq"), tr("Time/round"), tr("Time/year"), tr("Cost/round"), tr("Cost/year")});
+    tgWPResults->setHeaderLabels({ResourceString("Freq"), ResourceString("Time/round"), ResourceString("Time/year"), ResourceString("Cost/round"), ResourceString("Cost/year")});
     tgWPResults->setColumnWidth(0, 40);
     for (int c = 1; c < 5; ++c)
         tgWPResults->setColumnWidth(c, 70);
-    tabs->addTab(tgWPResults, tr("WP Frequencies"));
+    tabs->addTab(tgWPResults, ResourceString("WP Frequencies"));
     layout->addWidget(tabs, 1);
 }
 
@@ -803,7 +801,7 @@ void TBasisModelForm::FillWindowFrequencies()
             totalTime += f->TimeSum;
             totalCost += f->CostSum;
         }
-    new QTreeWidgetItem(tgWPResults, {tr("Total"), QString(), time(totalTime), QString(), cost(totalCost)});
+    new QTreeWidgetItem(tgWPResults, {ResourceString("Total"), QString(), time(totalTime), QString(), cost(totalCost)});
 }
 
 // --- Clearing, showing, storing ----------------------------------------------------------------

@@ -29,8 +29,6 @@ namespace kv {
 
 namespace {
 
-QString tr(const char *Text) { return ResourceString(Text); }
-
 // The rows' basis models, all or the selected ones, in row order.
 std::vector<TBasisModel *> rowModels(const QTreeWidget *View, bool SelectedOnly)
 {
@@ -52,15 +50,15 @@ std::vector<TBasisModel *> rowModels(const QTreeWidget *View, bool SelectedOnly)
 TFrRecalcBasisModels::TFrRecalcBasisModels(QWidget *Owner, QTreeWidget *ListView, TBasisSet *BasisSet)
     : TDialogMainBase(QStringLiteral("FrRecalcBasisModels"), Owner), m_listView(ListView), m_basisSet(BasisSet)
 {
-    setWindowTitle(tr("Recalculate"));
+    setWindowTitle(ResourceString("Recalculate"));
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QLabel(tr("Recalculate") + QLatin1Char('\n') + tr("Basismodels"), this);
+    auto *header = new QLabel(ResourceString("Recalculate") + QLatin1Char('\n') + ResourceString("Basismodels"), this);
     layout->addWidget(header);
 
     auto *scopes = new QGroupBox(this);
     auto *scopeLayout = new QVBoxLayout(scopes);
     const auto radio = [&](const char *Name, const char *Caption) {
-        auto *button = new QRadioButton(tr(Caption), scopes);
+        auto *button = new QRadioButton(ResourceString(Caption), scopes);
         button->setObjectName(QLatin1String(Name));
         scopeLayout->addWidget(button);
         connect(button, &QRadioButton::clicked, this, [this, button] { ScopeClick(button); });
@@ -72,15 +70,15 @@ TFrRecalcBasisModels::TFrRecalcBasisModels(QWidget *Owner, QTreeWidget *ListView
     rbSelectedBasisModels->setChecked(true);
     layout->addWidget(scopes);
 
-    auto *options = new QGroupBox(tr("Calculation options"), this);
+    auto *options = new QGroupBox(ResourceString("Calculation options"), this);
     auto *optionLayout = new QVBoxLayout(options);
-    cbValidateProgramCodes = new QCheckBox(tr("Validate and correct programcodes."), options);
+    cbValidateProgramCodes = new QCheckBox(ResourceString("Validate and correct programcodes."), options);
     cbValidateProgramCodes->setObjectName(QStringLiteral("cbValidateProgramCodes"));
     optionLayout->addWidget(cbValidateProgramCodes);
     layout->addWidget(options);
 
     auto *progress = new QHBoxLayout;
-    progress->addWidget(new QLabel(tr("Progress"), this));
+    progress->addWidget(new QLabel(ResourceString("Progress"), this));
     pbProgress = new QProgressBar(this);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
     pbProgress->setRange(0, 0);
@@ -90,11 +88,11 @@ TFrRecalcBasisModels::TFrRecalcBasisModels(QWidget *Owner, QTreeWidget *ListView
     lbMaxNo->setObjectName(QStringLiteral("lbMaxNo"));
     progress->addWidget(lbMaxNo);
     layout->addLayout(progress);
-    pnProgress = new TCaptionPanel(tr("Recalculation progress info"), this);
+    pnProgress = new TCaptionPanel(ResourceString("Recalculation progress info"), this);
     pnProgress->setObjectName(QStringLiteral("pnProgress"));
     layout->addWidget(pnProgress);
 
-    auto *logBox = new QGroupBox(tr("Log info"), this);
+    auto *logBox = new QGroupBox(ResourceString("Log info"), this);
     auto *logLayout = new QHBoxLayout(logBox);
     meLog = new QPlainTextEdit(logBox);
     meLog->setObjectName(QStringLiteral("meLog"));
@@ -117,14 +115,14 @@ TFrRecalcBasisModels::TFrRecalcBasisModels(QWidget *Owner, QTreeWidget *ListView
         auto *b = new QPushButton(Caption, this);
         b->setObjectName(QLatin1String(Name));
         if (Hint)
-            b->setToolTip(tr(Hint));
+            b->setToolTip(ResourceString(Hint));
         buttons->addWidget(b);
         return b;
     };
-    btStart = button("btStart", tr("Start"), "Start recalculation");
-    btStop = button("btStop", tr("Stop"), "Stop recalculation");
-    btClose = button("btClose", tr("&Close"), nullptr);
-    btHelp = button("btHelp", tr("Help    "), "Help (F1)");
+    btStart = button("btStart", ResourceString("Start"), "Start recalculation");
+    btStop = button("btStop", ResourceString("Stop"), "Stop recalculation");
+    btClose = button("btClose", ResourceString("&Close"), nullptr);
+    btHelp = button("btHelp", ResourceString("Help    "), "Help (F1)");
     btStop->setShortcut(QKeySequence(Qt::Key_Escape));
     btStop->setEnabled(false);
     btStart->setDefault(true);
@@ -196,8 +194,8 @@ void TFrRecalcBasisModels::StartClick()
     if (!TUserRights::MayWrite(TRightArea::raModelData))
         return;
     if (cbValidateProgramCodes->isChecked()
-        && MessageDlgCaption(tr("Change incorrect programcodes?"),
-                             tr("You have selected to validate and correct programcodes.\r\nThis means that all basismodels "
+        && MessageDlgCaption(ResourceString("Change incorrect programcodes?"),
+                             ResourceString("You have selected to validate and correct programcodes.\r\nThis means that all basismodels "
                                 "with a \"wrong\" (to high) programcode,\r\nwill be changed to a valid one, and can NOT be set "
                                 "back to the original.\r\n\r\nDo you still want to continue?"),
                              TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
@@ -257,14 +255,14 @@ void TFrRecalcBasisModels::Run()
     meLog->clear();
     m_stopped = false;
     setRunning(true);
-    meLog->appendPlainText(tr("Starting basismodel recalc."));
+    meLog->appendPlainText(ResourceString("Starting basismodel recalc."));
     try {
         setMaximum(scopeCount());
         runScope();
         pnProgress->setAlignment(Qt::AlignCenter);
-        pnProgress->setText(tr("Recalculation progress info"));
+        pnProgress->setText(ResourceString("Recalculation progress info"));
         imRecalcOK->show();
-        meLog->appendPlainText(tr("Basismodels recalculated."));
+        meLog->appendPlainText(ResourceString("Basismodels recalculated."));
     } catch (const std::exception &E) {
         imRecalcNOTOK->show();
         setRunning(false);
@@ -282,7 +280,7 @@ void TFrRecalcBasisModels::CalcInstance(TBaseObject *Instance, bool Recalculatin
     if (!Accept || !Instance)
         return;
     pnProgress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pnProgress->setText(tr(Recalculating ? "Recalculating" : "Deleting") + QStringLiteral(": ") + Instance->ClassName()
+    pnProgress->setText(ResourceString(Recalculating ? "Recalculating" : "Deleting") + QStringLiteral(": ") + Instance->ClassName()
                         + QStringLiteral(" sums ") + Instance->GetUserID() + QLatin1Char(' ') + Instance->GetText());
     if (Step)
         pbProgress->setValue(pbProgress->value() + 1);

@@ -2,6 +2,7 @@
 // production figures and the largest daily area factors.
 
 #include "app/calc/tests/CalcFixture.h"
+#include "app/shell/bases/tests/RightsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,25 @@ public:
     bool readable = false;
     bool KeyFiguresReadable() const override { return readable; }
 };
+
+// A model nobody gave an access of its own asks the logged-on user's access level, so a user with
+// the key-figure right sees the figures wherever a model is made.
+TEST_F(CalcResultsTest, AModelLeftToTheSessionShowsFiguresToAUserWithTheKeyFigureRight)
+{
+    calc::TCalcElements &rows = model.GetElements();
+    EXPECT_EQ(rows.GetShownTimeText(PT::ptPeriod1, 6000), QStringLiteral("[Hidden]"));
+    mappers.AddProxy(TUser::StaticClassInfo(), &TUserList::StaticClassInfo());
+    mappers.AddProxy(TUserNotifyer::StaticClassInfo());
+    RegisterUserList();
+    TRightsScope rights(9);
+    EXPECT_NE(rows.GetShownTimeText(PT::ptPeriod1, 6000), QStringLiteral("[Hidden]"));
+    EXPECT_NE(rows.GetShownCostText(PT::ptNone, 5), QStringLiteral("[Hidden]"));
+    auto *levels = dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess());
+    ASSERT_NE(levels, nullptr);
+    levels->GetKeyFigures()->SetReadWrite(10); // read and write from level 10 on, read above 9
+    levels->GetKeyFigures()->SetNoAccess(9);
+    EXPECT_EQ(rows.GetShownTimeText(PT::ptPeriod1, 6000), QStringLiteral("[Hidden]"));
+}
 
 TEST_F(CalcResultsTest, ShownTextsNeedTheKeyFigureRight)
 {
