@@ -52,6 +52,11 @@ TFrameOptionFolderSelect::TFrameOptionFolderSelect(QWidget *Parent)
     stwPath->setGeometry(6, 48, 273, 180);
     stwPath->hide();
     connect(stwPath->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { stwPathChange(); });
+    // The model reads folders in the background: the way to a folder opens as its parts arrive.
+    connect(Folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &Loaded) {
+        if (!m_goingTo.isEmpty() && m_goingTo.startsWith(Loaded) && stwPath->isVisible())
+            goToFolder(m_goingTo);
+    });
 
     btnSelect = new QPushButton(tr("Select"), pnBack);
     btnSelect->setGeometry(284, 48, 72, 24);
@@ -120,6 +125,16 @@ QString TFrameOptionFolderSelect::SelectedFolder() const
     return current.isValid() ? QDir::toNativeSeparators(Folders->filePath(current)) : QString();
 }
 
+void TFrameOptionFolderSelect::goToFolder(const QString &Path)
+{
+    const QModelIndex folder = Folders->index(Path);
+    for (QModelIndex parent = folder.parent(); parent.isValid(); parent = parent.parent())
+        stwPath->expand(parent);
+    stwPath->setCurrentIndex(folder);
+    stwPath->scrollTo(folder, QAbstractItemView::PositionAtCenter);
+    m_goingTo = Path;
+}
+
 void TFrameOptionFolderSelect::stwPathChange()
 {
     btnSelect->setEnabled(IsValidFolder(SelectedFolder()));
@@ -131,7 +146,7 @@ void TFrameOptionFolderSelect::Expand(bool Open)
         raise();
         const QString path = edPath->text();
         if (!path.isEmpty() && QFileInfo(path).isDir())
-            stwPath->setCurrentIndex(Folders->index(path));
+            goToFolder(path);
         if (m_openHeight != 0) {
             SetBackHeight(m_openHeight);
             stwPath->resize(stwPath->width(), m_openHeight - 59);
@@ -145,9 +160,10 @@ void TFrameOptionFolderSelect::Expand(bool Open)
         imInfo->hide();
         ShowCloseIcons(true);
         if (stwPath->currentIndex().isValid())
-            stwPath->scrollTo(stwPath->currentIndex());
+            stwPath->scrollTo(stwPath->currentIndex(), QAbstractItemView::PositionAtCenter);
         stwPath->setFocus();
     } else {
+        m_goingTo.clear();
         for (QWidget *w : std::initializer_list<QWidget *>{stwPath, btnSelect, btnCancel, btnDefault})
             w->hide();
         ShowCloseIcons(false);

@@ -45,6 +45,8 @@ protected:
 
 private:
     void stwPathChange();
+    // Opens the tree down to Path and selects it.
+    void goToFolder(const QString &Path);
 
     int m_openHeight = 0;
     QString m_marker;
@@ -53,6 +55,8 @@ private:
     QString m_prompt;
     QString m_lastTyped;
     QString m_loadedPath;
+    // The folder the opened tree is on its way to.
+    QString m_goingTo;
 };
 
 } // namespace kv::policy
