@@ -183,8 +183,8 @@ void TFrameOptionStandard::WatchBack(QWidget *Widget)
 bool TFrameOptionStandard::eventFilter(QObject *Watched, QEvent *Event)
 {
     const QEvent::Type type = Event->type();
-    const bool click = type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
-    if (click && (Watched == lbActivated || Watched == imActivatedOff || Watched == imActivatedOn)) {
+    // A double click toggles twice, as two clicks do: each of its presses arrives as a press.
+    if (type == QEvent::MouseButtonPress && (Watched == lbActivated || Watched == imActivatedOff || Watched == imActivatedOn)) {
         ToggleActivated();
         return true;
     }

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 
 using namespace kv;
@@ -139,7 +140,7 @@ TEST(FolderFrame, DefaultAndAStoredFolderThatIsGone)
 TEST(OptionFrame, SwitchOfKindZeroAndTheAlwaysActiveKindTwo)
 {
     TFrameOptionCheckBox frame;
-    frame.Setup(0, QStringLiteral("help"), QString(), QString());
+    frame.Setup(0, QStringLiteral("help"), QStringLiteral("title"), QString());
     frame.Reset();
     frame.show();
     EXPECT_TRUE(frame.SetLoadedActivation(true));
@@ -150,6 +151,15 @@ TEST(OptionFrame, SwitchOfKindZeroAndTheAlwaysActiveKindTwo)
     Click(frame.imActivatedOff);
     EXPECT_TRUE(frame.imActivatedOn->isVisible());
     EXPECT_FALSE(frame.Changed());
+    QTest::mouseDClick(frame.lbActivated, Qt::LeftButton);
+    EXPECT_FALSE(frame.Changed()) << "a double click is two clicks";
+
+    ASSERT_TRUE(frame.imInfo->isVisible());
+    Click(frame.imInfo);
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("help")));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("title")));
+    QToolTip::hideText();
 
     TFrameOptionCheckBox always;
     always.Setup(2, QString(), QString(), QString());
