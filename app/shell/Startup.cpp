@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QRegion>
@@ -213,6 +214,14 @@ bool InstallTranslation(int Locale, const QString &Folder)
         return englishCatalogue != nullptr;
     chosenCatalogue = installCatalogue(Locale, folder);
     return chosenCatalogue != nullptr;
+}
+
+bool TranslationAvailable(int Locale, const QString &Folder)
+{
+    if (Locale == EnglishLocale)
+        return true;
+    const QString folder = Folder.isEmpty() ? QCoreApplication::applicationDirPath() : Folder;
+    return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Kalvora_%1.qm").arg(Locale)));
 }
 
 void RemoveTranslations()

@@ -3,6 +3,8 @@
 // in: the database-engine settings, the single-instance lock, the pending language, the splash
 // with its gauge, the message loop, and after it the restart or the repair tool.
 
+#include "domain/vocabulary/StateEnums.h"
+
 #include <QLockFile>
 #include <QProgressBar>
 #include <QString>
@@ -102,6 +104,22 @@ constexpr int EnglishLocale = 9;
 // catalogue of Locale over it, in place of those installed before; Locale 0 or 9 is English alone.
 // False when the catalogue asked for is missing (the English one, if present, still serves).
 bool InstallTranslation(int Locale, const QString &Folder = QString());
+// True when Folder (empty: the program folder) holds the catalogue of Locale; English, the source
+// texts' language, always is.
+bool TranslationAvailable(int Locale, const QString &Folder = QString());
+// The languages the stand-alone tools (policy editor, repair tool) offer, in menu order, with
+// their menu captions as source texts.
+struct TToolLanguage {
+    const char *Caption;
+    TLanguageIDType Language;
+};
+inline constexpr TToolLanguage ToolLanguages[] = {
+    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&Danish"), TLanguageIDType::ltDanish},
+    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&Swedish"), TLanguageIDType::ltSwedish},
+    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&Norwegian"), TLanguageIDType::ltNorwegian},
+    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&English"), TLanguageIDType::ltEnglish},
+    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&German"), TLanguageIDType::ltGerman},
+    {QT_TRANSLATE_NOOP("kv::ToolLanguages", "&Portuguese"), TLanguageIDType::ltPortuguese}};
 // Removes the catalogues InstallTranslation installed: resource texts read as their sources again.
 void RemoveTranslations();
 

@@ -83,9 +83,34 @@ Current<IClipboardPort, TRecordingClipboard> &clipboards()
     return c;
 }
 
+Current<IInputQueryPort, TScriptedInputQuery> &inputQueries()
+{
+    static Current<IInputQueryPort, TScriptedInputQuery> c;
+    return c;
+}
+
 int busyDepth = 0;
 
 } // namespace
+
+bool TScriptedInputQuery::Ask(const TInputRequest &query, QString &Value)
+{
+    Asked.append(query);
+    if (Answers.isEmpty() || !Answers.first()) {
+        if (!Answers.isEmpty())
+            Answers.removeFirst();
+        return false;
+    }
+    Value = *Answers.takeFirst();
+    return true;
+}
+
+IInputQueryPort &InputQueryPort() { return inputQueries().get(); }
+void SetInputQueryPort(IInputQueryPort *port) { inputQueries().port = port; }
+bool InputQuery(const QString &caption, const QString &prompt, QString &Value, bool Masked)
+{
+    return InputQueryPort().Ask(TInputRequest{caption, prompt, Value, Masked}, Value);
+}
 
 IPromptPort &PromptPort() { return prompts().get(); }
 void SetPromptPort(IPromptPort *port) { prompts().port = port; }

@@ -66,6 +66,38 @@ void ShowMessage(const QString &text);
 // The "Error!" box: text with the error icon and OK.
 void ShowErrorBox(const QString &text);
 
+// One text asked of the user (an input query): caption, prompt, the text shown first and, when
+// Masked, typed unseen (passwords).
+struct TInputRequest {
+    QString Caption;
+    QString Prompt;
+    QString Value;
+    bool Masked = false;
+};
+
+class IInputQueryPort {
+public:
+    virtual ~IInputQueryPort() = default;
+    // Asks query modally; true for OK with Value set to the text entered, false for Cancel.
+    virtual bool Ask(const TInputRequest &query, QString &Value) = 0;
+};
+
+// Headless input queries: answers from Answers in order (std::nullopt is Cancel), then Cancel.
+class TScriptedInputQuery : public IInputQueryPort {
+public:
+    bool Ask(const TInputRequest &query, QString &Value) override;
+
+    QList<std::optional<QString>> Answers;
+    QList<TInputRequest> Asked; // every query, in order
+};
+
+// The current input-query port; a process-wide TScriptedInputQuery until SetInputQueryPort.
+IInputQueryPort &InputQueryPort();
+// Makes port current (the caller keeps it alive while current); nullptr restores the default.
+void SetInputQueryPort(IInputQueryPort *port);
+// Asks the current port; Value holds the start text and, on OK, the text entered.
+bool InputQuery(const QString &caption, const QString &prompt, QString &Value, bool Masked = false);
+
 // Message numbers of the status window.
 inline constexpr int WM_IMPOSSIBLE = 0x8320; // text of an impossible case, shown in a box
 inline constexpr int WM_STATUSTEXT = 0x8321; // status text for a status-bar panel (target 2, 3 or 4)

@@ -4,6 +4,7 @@
 
 #include "app/shell/Messages.h"
 #include "app/shell/Startup.h"
+#include "app/shell/bases/MessageDialog.h"
 #include "domain/helpers/ProgramSwitches.h"
 #include "domain/vocabulary/StateEnums.h"
 #include "persistence/settings/Version.h"
@@ -36,12 +37,6 @@
 namespace kv::dbrepair {
 
 namespace {
-// The languages the tool offers, with their numbers.
-const std::pair<const char *, TLanguageIDType> kLanguages[] = {
-    {"&Danish", TLanguageIDType::ltDanish},   {"&Swedish", TLanguageIDType::ltSwedish},
-    {"&Norwegian", TLanguageIDType::ltNorwegian}, {"&English", TLanguageIDType::ltEnglish},
-    {"&German", TLanguageIDType::ltGerman},   {"&Portuguese", TLanguageIDType::ltPortuguese}};
-
 QIcon stateIcon(TLogState State)
 {
     switch (State) {
@@ -175,15 +170,13 @@ void TMainForm::buildControls()
     mnFunctions = new QMenu(this);
     QMenu *languages = mnFunctions->addMenu(tr("Lan&guage"));
     const int current = TMemIniFile(ProgramIniFileName()).ReadInteger(QStringLiteral("Multilizer"), QStringLiteral("Locale"), 0);
-    for (const auto &entry : kLanguages) {
-        const char *caption = entry.first;
-        const TLanguageIDType language = entry.second;
-        QAction *item = languages->addAction(tr(caption));
+    for (const TToolLanguage &entry : ToolLanguages) {
+        const TLanguageIDType language = entry.Language;
+        QAction *item = languages->addAction(QCoreApplication::translate("kv::ToolLanguages", entry.Caption));
         const int locale = LanguageIDToMultilizerCode(language);
         item->setCheckable(true);
         item->setChecked(locale == current || (current == 0 && locale == EnglishLocale));
-        item->setEnabled(locale == EnglishLocale
-                         || QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/Kalvora_%1.qm").arg(locale)));
+        item->setEnabled(TranslationAvailable(locale));
         connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(int(language)); });
     }
     mnFunctions->addAction(tr("System Information..."))->setEnabled(false);
@@ -231,7 +224,7 @@ void TMainForm::buildControls()
     connect(btnCustomerDB, &QPushButton::clicked, this, &TMainForm::btnCustomerDBClick);
     connect(btnUserDB, &QPushButton::clicked, this, [this] { btnUserDBClick(false); });
     connect(acManualUser, &QAction::triggered, this, [this] { btnUserDBClick(true); });
-    connect(btnRepair, &QPushButton::clicked, this, [this] { guarded([this] { btnRepairClick(); }); });
+    connect(btnRepair, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { btnRepairClick(); }); });
     connect(btnStop, &QPushButton::clicked, this, [this] {
         m_tool.RequestStop();
         btnStop->setEnabled(false);
@@ -271,19 +264,6 @@ void TMainForm::buildControls()
     connect(acBypass, &QAction::toggled, this, [this](bool On) { m_tool.BypassRunningCheck = On; });
 }
 
-bool TMainForm::guarded(const std::function<void()> &Action)
-{
-    try {
-        Action();
-        return true;
-    } catch (const Exception &e) {
-        ShowErrorBox(e.Message());
-    } catch (const std::exception &e) {
-        ShowErrorBox(QString::fromLocal8Bit(e.what()));
-    }
-    return false;
-}
-
 TRepairOptions TMainForm::options() const
 {
     return {cbRepare->isChecked(), cbWorkPlans->isChecked(), cbRepairFloor->isChecked(), cbUnique->isChecked(),
@@ -316,18 +296,18 @@ void TMainForm::btnCustomerDBClick()
 {
     btnCustomerDB->setChecked(true);
     btnUserDB->setChecked(false);
-    if (!guarded([this] { m_tool.CheckMainProgramNotRunning(); })) {
+    if (!RunShowingErrors([this] { m_tool.CheckMainProgramNotRunning(); })) {
         showKind();
         return;
     }
     const std::optional<QString> folder = m_chooser->Choose(false, TRepairTool::UserFolder(), m_tool.Folder());
     if (folder) {
-        guarded([&] { SelectDatabase(*folder); });
+        RunShowingErrors([&] { SelectDatabase(*folder); });
         ShowStep(1);
     } else {
         showKind();
     }
-    guarded([this] { m_tool.CheckLogOnMarker(); });
+    RunShowingErrors([this] { m_tool.CheckLogOnMarker(); });
 }
 
 void TMainForm::btnUserDBClick(bool Manual)
@@ -346,7 +326,7 @@ void TMainForm::btnUserDBClick(bool Manual)
 
 void TMainForm::SelectUserDatabase(const QString &Folder)
 {
-    const bool done = guarded([&] {
+    const bool done = RunShowingErrors([&] {
         m_tool.CheckMainProgramNotRunning();
         btnUserDB->setChecked(true);
         btnCustomerDB->setChecked(false);
@@ -388,7 +368,7 @@ void TMainForm::btnRepairClick()
 void TMainForm::VerifyTables()
 {
     SetBusy(true);
-    guarded([this] { m_tool.VerifyTables(); });
+    RunShowingErrors([this] { m_tool.VerifyTables(); });
     SetBusy(false);
 }
 
@@ -483,7 +463,7 @@ void TMainForm::showEvent(QShowEvent *Event)
     });
     QTimer::singleShot(CheckDelayMs, this, [this] {
         if (!m_tool.Automatic)
-            guarded([this] { m_tool.CheckMainProgramNotRunning(); });
+            RunShowingErrors([this] { m_tool.CheckMainProgramNotRunning(); });
     });
 }
 
@@ -561,7 +541,7 @@ void TMainForm::chooseLanguage(int Language)
     const int locale = LanguageIDToMultilizerCode(TLanguageIDType(Language));
     WriteLocale(locale);
     InstallTranslation(locale);
-    guarded([&] { SelectDatabase(folder); });
+    RunShowingErrors([&] { SelectDatabase(folder); });
     SetBusy(m_busy);
 }
 

@@ -78,8 +78,6 @@ private:
     void chooseLanguage(int Language);
     void printLog();
     TRepairOptions options() const;
-    // Runs Action; an Exception reaches the error box and ends the action.
-    bool guarded(const std::function<void()> &Action);
 
     TRepairTool m_tool;
     std::unique_ptr<IDatabaseChooser> m_ownChooser;

@@ -1,10 +1,12 @@
 #include "app/shell/bases/MessageDialog.h"
 
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -187,6 +189,29 @@ TModalResult TDialogPromptPort::Show(const TPrompt &Prompt)
         chosen->setFocus();
     }
     return dialog.Execute();
+}
+
+bool TDialogInputQueryPort::Ask(const TInputRequest &Query, QString &Value)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), Query.Caption, Query.Prompt,
+                                                 Query.Masked ? QLineEdit::Password : QLineEdit::Normal, Query.Value, &ok);
+    if (ok)
+        Value = answer;
+    return ok;
+}
+
+bool RunShowingErrors(const std::function<void()> &Action)
+{
+    try {
+        Action();
+        return true;
+    } catch (const Exception &e) {
+        ShowErrorBox(e.Message());
+    } catch (const std::exception &e) {
+        ShowErrorBox(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
 }
 
 } // namespace kv

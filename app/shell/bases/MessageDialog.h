@@ -8,6 +8,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -47,6 +49,16 @@ private:
 class TDialogPromptPort : public IPromptPort {
 public:
     TModalResult Show(const TPrompt &Prompt) override;
+};
+
+// Runs Action; an error it raises is shown in the "Error!" box. False when there was one.
+bool RunShowingErrors(const std::function<void()> &Action);
+
+// Input queries as the platform's input dialog owned by the active window; a masked query is typed
+// in password mode.
+class TDialogInputQueryPort : public IInputQueryPort {
+public:
+    bool Ask(const TInputRequest &Query, QString &Value) override;
 };
 
 } // namespace kv

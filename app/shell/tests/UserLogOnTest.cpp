@@ -3,6 +3,7 @@
 #include "app/shell/UserLogOn.h"
 #include "app/shell/tests/LogOnTestSupport.h"
 
+#include "app/shell/StdFunctions.h"
 #include "app/shell/SupportCodes.h"
 #include "domain/core/PDInterface.h"
 #include "domain/tests/support/MemoryProxies.h"
@@ -10,6 +11,7 @@
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/settings/PasswordDigest.h"
+#include "persistence/settings/Version.h"
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
@@ -210,6 +212,25 @@ TEST_F(LogOn, TheMasterCodeLeadsToANewStoredPasswordAndIsLogged)
     const QString line = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(line.contains(QStringLiteral("master-code used for user 12")));
     EXPECT_FALSE(line.contains(QString::number(master)));
+}
+
+TEST_F(LogOn, ThePolicyEditorItemStartsTheBuiltEditorFromTheProgramFolder)
+{
+    QStringList started;
+    StdFunctions().SetLauncher([&](const QString &Program, const QStringList &Arguments) {
+        started << Program + Arguments.join(u' ');
+        return true;
+    });
+    TUserIDAndPasswordForm form(host);
+    form.Action(QStringLiteral("heKalvoraPolicyEditor2"))->trigger();
+    StdFunctions().SetLauncher({});
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0], QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KVPolicyEditor")));
+    // The editor is built there and carries the build's version record.
+    TFileVersionInfo info;
+    info.SetFilename(started[0]);
+    ASSERT_TRUE(info.GetFileExists());
+    EXPECT_EQ(info.Results().FileVersion, TFileVersionInfo::ProgramVersionText());
 }
 
 TEST_F(LogOn, TheFifthF12RevealsResetPassword)
