@@ -671,6 +671,12 @@ void TBaseList::Remove(TBaseObject *Item)
     Update();
 }
 
+void TBaseList::Forget(TBaseObject *Item)
+{
+    if (Item && ItemExists(Item))
+        detachItem(Item);
+}
+
 void TBaseList::detachItem(TBaseObject *Item)
 {
     DeleteFromBTree(Item);
@@ -678,7 +684,8 @@ void TBaseList::detachItem(TBaseObject *Item)
     if (it != m_items.end()) {
         m_items.erase(it);
     }
-    Item->SetOwnerList(nullptr);
+    if (Item->GetOwnerList() == this)
+        Item->SetOwnerList(nullptr);
 }
 
 void TBaseList::Clear()
