@@ -18,6 +18,7 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "persistence/libraries/DllInterface.h"
 #include "app/shell/bases/FormBase.h"
+#include "app/shell/bases/FormChangeUserID.h"
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/TestPaths.h"
 #include "persistence/collector/Collector.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -268,6 +270,65 @@ TEST_F(ObjectSets, TheFrequencyChooserAnswersTheProfileClickedInThePicker)
     }
     TBaseObject *chosen = nullptr;
     EXPECT_FALSE(door.ChooseFrequencyProfile(nullptr, QString(), chosen)) << "no object set";
+}
+
+// The standard list frame's clipboard on a stored list: a clicked row copied and pasted adds a
+// copy, a cut row leaves the list and its paste brings it back, each with its row.
+TEST_F(ObjectSets, TheListFramesCopyCutAndPasteGoThroughTheObjectClipboard)
+{
+    TScriptedPrompt prompt;
+    prompt.DefaultResult = TModalResult::mrYes;
+    SetPromptPort(&prompt);
+    // As the program's collector does at log-on: the store tells the observers.
+    db.List->OnNotifyObservers = [](TBaseObject *Obj, TUpdateType Kind) {
+        TCollectorFactory::GetCollector()->NotifyObservers(Obj, Kind);
+    };
+    // The copy pasted beside its original is asked a new ID, as a user types it.
+    SetUserIDClashRunner([](TFormChangeUserID &Dialog) {
+        Dialog.ChangeUserIDButton()->click();
+        Dialog.UserIDEdit()->selectAll();
+        QTest::keyClicks(Dialog.UserIDEdit(), QStringLiteral("D2"));
+        Dialog.TryAccept();
+        return Dialog.Answer();
+    });
+    const auto restore = OnScopeExit([this] {
+        db.List->OnNotifyObservers = nullptr;
+        SetPromptPort(nullptr);
+        SetUserIDClashRunner({});
+    });
+    TObjectBaseSet *floor = basisSet->ObjectSet(TObjectType::otFloor);
+    TFreqProfileList *profiles = floor->GetFreqProfileList();
+    profiles->Add()->SetUserID(QStringLiteral("D1"));
+    db.List->Update(nullptr);
+    ClipboardPort().SetText(QString());
+    TFormFreqList window;
+    window.SetProfileList(profiles);
+    window.show();
+    TFrameFreqProfiles &frame = *window.FrameFreqProfiles;
+    const auto rowOf = [&](const QString &ID) { return frame.lvList->findItems(ID, Qt::MatchExactly).value(0); };
+    const auto click = [&](const QString &ID) {
+        QTreeWidgetItem *row = rowOf(ID);
+        ASSERT_NE(row, nullptr) << ID.toStdString();
+        QTest::mouseClick(frame.lvList->viewport(), Qt::LeftButton, {}, frame.lvList->visualItemRect(row).center());
+    };
+    const int before = profiles->GetCount();
+    click(QStringLiteral("D1"));
+    ASSERT_TRUE(frame.EditCopy1->isEnabled());
+    frame.EditCopy1->trigger();
+    EXPECT_TRUE(ClipboardPort().Text().startsWith(QStringLiteral("\"ZVROBJECT\"")));
+    ASSERT_TRUE(frame.EditPaste1->isEnabled());
+    frame.EditPaste1->trigger();
+    EXPECT_EQ(profiles->GetCount(), before + 1);
+    EXPECT_NE(rowOf(QStringLiteral("D2")), nullptr) << "the copy under its new ID";
+
+    click(QStringLiteral("D1"));
+    ASSERT_TRUE(frame.EditCut1->isEnabled());
+    frame.EditCut1->trigger();
+    EXPECT_EQ(profiles->GetCount(), before);
+    frame.EditPaste1->trigger();
+    EXPECT_EQ(profiles->GetCount(), before + 1);
+    EXPECT_NE(profiles->GetItemByID(QStringLiteral("D1")), nullptr) << "pasted back";
+    EXPECT_EQ(frame.lvList->topLevelItemCount(), before + 1);
 }
 
 TEST_F(ObjectSets, TheBrowserShowsTheBasisSetsSetOfThePressedKind)

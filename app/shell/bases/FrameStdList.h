@@ -142,7 +142,7 @@ public:
     TProblemDomain *PD;
     shell::TObserverList *osList;
     shell::TObserver *obGen;
-    QAction *EditDelete1, *EditUndo1, *acNew, *acEdit, *acSelectAll;
+    QAction *EditCopy1, *EditCut1, *EditDelete1, *EditPaste1, *EditUndo1, *acNew, *acEdit, *acSelectAll;
     QMenu *pmStd;
 
 protected:
@@ -157,6 +157,11 @@ protected:
     void btnSelectionClick();
     // Deletes the selected rows' objects, asking first unless the user's AcceptDelete is on.
     void EditDelete1Execute();
+    // The object clipboard over the list's selection: copy, cut (with the write right) and paste
+    // into the list's owner (with the write right).
+    void EditCopy1Execute();
+    void EditCut1Execute();
+    void EditPaste1Execute();
     void obGenUpdate(TObject *Obj, TUpdateType UpdateType);
 
 private:
