@@ -4,16 +4,13 @@
 
 #include "app/masterdata/FrmBasisSet.h"
 #include "app/masterdata/FrmBasisSetList.h"
+#include "app/masterdata/tests/ClipboardScene.h"
 #include "app/masterdata/tests/ProfilesFixture.h"
 
 #include "app/components/values/GridBox.h"
 #include "app/components/values/MemoMask.h"
-#include "app/shell/bases/FormChangeUserID.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/users/UserSettings.h"
-#include "persistence/collector/Collector.h"
-#include "platform/rtl/ScopeGuard.h"
-#include "platform/ui/Ports.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QAction>
@@ -23,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolTip>
@@ -237,26 +233,7 @@ TEST_F(BasisSetFormTest, NewBasisSetsNeedAFreeIDAndRepeatWhileAutoCreateIsOn)
 // and Paste brings it back.
 TEST_F(BasisSetFormTest, TheListSortsByTheClickedColumnAndCopiesCutsAndPastesSets)
 {
-    TScriptedPrompt prompt;
-    prompt.DefaultResult = TModalResult::mrYes;
-    SetPromptPort(&prompt);
-    // As the program's collector does at log-on: the store tells the observers.
-    db.List->OnNotifyObservers = [](TBaseObject *Obj, TUpdateType Kind) {
-        TCollectorFactory::GetCollector()->NotifyObservers(Obj, Kind);
-    };
-    SetUserIDClashRunner([](TFormChangeUserID &Dialog) {
-        Dialog.ChangeUserIDButton()->click();
-        Dialog.UserIDEdit()->selectAll();
-        QTest::keyClicks(Dialog.UserIDEdit(), QStringLiteral("BT"));
-        Dialog.TryAccept();
-        return Dialog.Answer();
-    });
-    const auto restore = OnScopeExit([this] {
-        db.List->OnNotifyObservers = nullptr;
-        SetPromptPort(nullptr);
-        SetUserIDClashRunner({});
-    });
-    ClipboardPort().SetText(QString());
+    TClipboardScene scene(db, QStringLiteral("BT"));
     for (const auto &[id, name] : {std::pair{"AA", "Zeta"}, std::pair{"CC", "Alpha"}}) {
         auto *set = static_cast<TBasisSet *>(TPDList::GetInstance()->GetBasisSetList()->Add());
         set->SetUserID(QLatin1String(id));

@@ -13,12 +13,12 @@
 #include "app/masterdata/FrmSetForm.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
+#include "app/masterdata/tests/ClipboardScene.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "persistence/libraries/DllInterface.h"
 #include "app/shell/bases/FormBase.h"
-#include "app/shell/bases/FormChangeUserID.h"
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/TestPaths.h"
 #include "persistence/collector/Collector.h"
@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -276,31 +275,11 @@ TEST_F(ObjectSets, TheFrequencyChooserAnswersTheProfileClickedInThePicker)
 // copy, a cut row leaves the list and its paste brings it back, each with its row.
 TEST_F(ObjectSets, TheListFramesCopyCutAndPasteGoThroughTheObjectClipboard)
 {
-    TScriptedPrompt prompt;
-    prompt.DefaultResult = TModalResult::mrYes;
-    SetPromptPort(&prompt);
-    // As the program's collector does at log-on: the store tells the observers.
-    db.List->OnNotifyObservers = [](TBaseObject *Obj, TUpdateType Kind) {
-        TCollectorFactory::GetCollector()->NotifyObservers(Obj, Kind);
-    };
-    // The copy pasted beside its original is asked a new ID, as a user types it.
-    SetUserIDClashRunner([](TFormChangeUserID &Dialog) {
-        Dialog.ChangeUserIDButton()->click();
-        Dialog.UserIDEdit()->selectAll();
-        QTest::keyClicks(Dialog.UserIDEdit(), QStringLiteral("D2"));
-        Dialog.TryAccept();
-        return Dialog.Answer();
-    });
-    const auto restore = OnScopeExit([this] {
-        db.List->OnNotifyObservers = nullptr;
-        SetPromptPort(nullptr);
-        SetUserIDClashRunner({});
-    });
+    TClipboardScene scene(db, QStringLiteral("D2"));
     TObjectBaseSet *floor = basisSet->ObjectSet(TObjectType::otFloor);
     TFreqProfileList *profiles = floor->GetFreqProfileList();
     profiles->Add()->SetUserID(QStringLiteral("D1"));
     db.List->Update(nullptr);
-    ClipboardPort().SetText(QString());
     TFormFreqList window;
     window.SetProfileList(profiles);
     window.show();

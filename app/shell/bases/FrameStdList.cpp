@@ -504,37 +504,28 @@ void TFrameStdList::EditDelete1Execute()
     UpdateActions();
 }
 
-void TFrameStdList::EditCopy1Execute()
+void TFrameStdList::clipboardCommand(QAction *Action, const std::function<void()> &Work)
 {
+    // Disabled without the right or a selection; the command may still arrive by a key or a menu.
     UpdateActions();
-    if (!EditCopy1->isEnabled())
+    if (!Action->isEnabled())
         return;
     TBusyCursor busy;
-    PD->CopyToClipboard(lvList);
+    Work();
     UpdateActions();
 }
+
+void TFrameStdList::EditCopy1Execute() { clipboardCommand(EditCopy1, [this] { PD->CopyToClipboard(lvList); }); }
 
 void TFrameStdList::EditCut1Execute()
 {
-    // Disabled without the right; the command may still arrive by a key or a menu.
-    UpdateActions();
-    if (!EditCut1->isEnabled())
-        return;
-    TBusyCursor busy;
-    if (PD->CutToClipboard(lvList))
-        m_deleted = true;
-    UpdateActions();
+    clipboardCommand(EditCut1, [this] {
+        if (PD->CutToClipboard(lvList))
+            m_deleted = true;
+    });
 }
 
-void TFrameStdList::EditPaste1Execute()
-{
-    UpdateActions();
-    if (!EditPaste1->isEnabled())
-        return;
-    TBusyCursor busy;
-    PD->PasteFromClipboard(lvList);
-    UpdateActions();
-}
+void TFrameStdList::EditPaste1Execute() { clipboardCommand(EditPaste1, [this] { PD->PasteFromClipboard(lvList); }); }
 
 void TFrameStdList::lvListColumnClick(int Column) { CollSort().SortByColumn(lvList, Column); }
 

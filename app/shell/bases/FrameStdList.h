@@ -165,6 +165,8 @@ protected:
     void obGenUpdate(TObject *Obj, TUpdateType UpdateType);
 
 private:
+    // Runs Work under the busy cursor when Action is enabled after a fresh look at the state.
+    void clipboardCommand(QAction *Action, const std::function<void()> &Work);
     void layoutControls();
     void countChanged();
     void stackButtons();
