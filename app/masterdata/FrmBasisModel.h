@@ -39,6 +39,8 @@ class QToolButton;
 
 namespace kv {
 
+class TFrPgmCode;
+
 class TBaseList;
 class TBasisModel;
 class TBasisSet;
@@ -170,6 +172,8 @@ public:
     QWidget *pnWinFreq; // the window box with its caption and name
     QLabel *lbWinFreq;
     std::array<QLineEdit *, 3> BM_ProgPeriod{}, BM_AltProgPeriod{};
+    // The days and thorough parts of each period's programme code, under the period's edits.
+    std::array<TFrPgmCode *, 3> FrPgmCode{};
     // Floor methods
     std::array<components::TGridBox *, 24> cbFloorMethod{};
     // Parameters
@@ -219,6 +223,8 @@ private:
     void floorMethodChanged(std::size_t Slot);
     void pgmChanged(int Period, bool Alternate);
     void setProgramValues(int Period, const std::array<std::int8_t, 3> &Values);
+    // Shows the period's remembered values in its programme-code frame.
+    void showProgramValues(int Period);
     void closeEmptyPeriods();
     void windowSizeChanged();
     bool refillOnEnter(QObject *Watched);

@@ -6,6 +6,7 @@
 #include "app/calc/UCalcModel.h"
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
+#include "app/masterdata/FraPgmCode.h"
 #include "app/masterdata/FrmBasisModel.h"
 #include "app/masterdata/FraServProfList.h"
 #include "app/masterdata/FrmFreqList.h"
@@ -259,9 +260,19 @@ void TBasisModelForm::buildPgmFreqPage()
         connect(pgm, &QLineEdit::textChanged, this, [this, p] { pgmChanged(p, false); });
         connect(alt, &QLineEdit::textChanged, this, [this, p] { pgmChanged(p, true); });
     }
+    for (int p = 0; p < 3; ++p) {
+        auto *frame = new TFrPgmCode(page);
+        frame->setObjectName(QStringLiteral("FrPgmCode%1").arg(p + 1));
+        FrPgmCode[std::size_t(p)] = frame;
+        grid->addWidget(frame, 13, 1 + p);
+        frame->OnChange = [this, p, frame] {
+            if (!m_loading)
+                setProgramValues(p, {frame->GetDays(), frame->GetFloorThorough(), frame->GetInventoryThorough()});
+        };
+    }
     grid->addWidget(new QLabel(ResourceString("Pgm."), page), 11, 0);
     grid->addWidget(new QLabel(ResourceString("Alt.:"), page), 12, 0);
-    grid->setRowStretch(13, 1);
+    grid->setRowStretch(14, 1);
 }
 
 QLabel *TBasisModelForm::periodLabel(int Period, QWidget *Parent)
@@ -655,6 +666,7 @@ void TBasisModelForm::pgmChanged(int Period, bool Alternate)
 void TBasisModelForm::setProgramValues(int Period, const std::array<std::int8_t, 3> &Values)
 {
     m_pgmValues[std::size_t(Period)] = Values;
+    showProgramValues(Period);
     using TSetter = void (calc::TCalcModel::*)(std::int8_t);
     static constexpr TSetter setters[3][3] = {
         {&calc::TCalcModel::SetP1Days, &calc::TCalcModel::SetP1ThoFlo, &calc::TCalcModel::SetP1ThoInv},
@@ -666,6 +678,14 @@ void TBasisModelForm::setProgramValues(int Period, const std::array<std::int8_t,
     });
 }
 
+void TBasisModelForm::showProgramValues(int Period)
+{
+    if (TFrPgmCode *frame = FrPgmCode[std::size_t(Period)]) {
+        const auto &v = m_pgmValues[std::size_t(Period)];
+        frame->SetCodes(v[0], v[1], v[2]);
+    }
+}
+
 void TBasisModelForm::closeEmptyPeriods()
 {
     TPeriodProfile *profile = m_basisSet ? m_basisSet->GetPeriodProfile() : nullptr;
@@ -675,6 +695,12 @@ void TBasisModelForm::closeEmptyPeriods()
             BM_ProgPeriod[std::size_t(p)]->clear();
             BM_AltProgPeriod[std::size_t(p)]->clear();
             m_pgmValues[std::size_t(p)] = {-1, -1, -1};
+        }
+        // The frame marks a days code above the period's days; without a profile a month's fit.
+        if (TFrPgmCode *frame = FrPgmCode[std::size_t(p)]) {
+            frame->SetPeriodDays(profile ? std::uint8_t(std::clamp(int(profile->GetPeriodDaysN(p + 1)), 0, 253)) : 31);
+            showProgramValues(p);
+            frame->setEnabled(open);
         }
         BM_ProgPeriod[std::size_t(p)]->setEnabled(open);
         BM_AltProgPeriod[std::size_t(p)]->setEnabled(open);
@@ -863,6 +889,7 @@ void TBasisModelForm::showPages(TBasisModel *Model)
         m_pgmValues[std::size_t(p)] = program ? std::array<std::int8_t, 3>{program->GetDays(periods[p]), program->GetThoFlo(periods[p]),
                                                                              program->GetThoInv(periods[p])}
                                               : std::array<std::int8_t, 3>{-1, -1, -1};
+        showProgramValues(int(p));
     }
     for (std::size_t k = 0; k < FreqKinds.size(); ++k) {
         cbFreqID[k]->setText(service ? service->FreqProfileID(FreqKinds[k]) : QString());

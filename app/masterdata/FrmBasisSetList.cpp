@@ -1,6 +1,7 @@
 #include "app/masterdata/FrmBasisSetList.h"
 
 #include "app/masterdata/FrmBasisSet.h"
+#include "app/shell/bases/CollSort.h"
 #include "app/shell/bases/Observers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/bases/UserRights.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,6 +23,9 @@
 namespace kv {
 
 namespace {
+
+// The shared column sorter's slot of this list.
+constexpr int BasisSetSortSlot = 10;
 
 TBasisSet *setOf(const QTreeWidgetItem *Row)
 {
@@ -57,8 +62,12 @@ TFmBasisSetList::TFmBasisSetList(QWidget *Owner, IMasterDataEditors *Editors)
     lstviewSets->setRootIsDecorated(false);
     lstviewSets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstviewSets->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstviewSets->setSortingEnabled(true);
-    lstviewSets->sortByColumn(0, Qt::AscendingOrder);
+    // A header click sorts by its column through the shared sorter, a second click reverses.
+    lstviewSets->setSortingEnabled(false);
+    lstviewSets->header()->setSectionsClickable(true);
+    lstviewSets->header()->setSortIndicatorShown(true);
+    connect(lstviewSets->header(), &QHeaderView::sectionClicked, this,
+            [this](int Column) { CollSort().SortBySlot(BasisSetSortSlot, lstviewSets, Column); });
 
     const auto action = [this](const char *Name, const QString &Caption) {
         auto *a = new QAction(Caption, this);
@@ -75,12 +84,15 @@ TFmBasisSetList::TFmBasisSetList(QWidget *Owner, IMasterDataEditors *Editors)
     acPreview->setToolTip(QStringLiteral("Preview Basis set"));
     acRefresh = action("acRefresh", QStringLiteral("Refresh"));
     acClose = action("acClose", QStringLiteral("Close"));
+    EditCut1 = action("EditCut1", QStringLiteral("Cu&t"));
+    EditCopy1 = action("EditCopy1", QStringLiteral("&Copy"));
+    EditPaste1 = action("EditPaste1", QStringLiteral("&Paste"));
     EditDelete1 = action("EditDelete1", QStringLiteral("&Delete"));
     EditUndo1 = action("EditUndo1", QStringLiteral("&Undo"));
     EditSelectAll1 = action("EditSelectAll1", QStringLiteral("Select &All"));
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    for (QAction *a : {acNew, acEdit, EditDelete1, EditUndo1})
+    for (QAction *a : {acNew, acEdit, EditCut1, EditCopy1, EditPaste1, EditDelete1, EditUndo1})
         tbMain->addAction(a);
     tbMain->addSeparator();
     for (QAction *a : {acExport, acPrint, acPreview, acRefresh, acClose})
@@ -113,7 +125,32 @@ TFmBasisSetList::TFmBasisSetList(QWidget *Owner, IMasterDataEditors *Editors)
         if (mayWrite())
             busy([this] { PD->Undo(lstviewSets); });
     });
+    connect(EditCopy1, &QAction::triggered, this, [this] {
+        UpdateActions();
+        if (EditCopy1->isEnabled())
+            busy([this] { PD->CopyToClipboard(lstviewSets); });
+        UpdateActions();
+    });
+    connect(EditCut1, &QAction::triggered, this, [this] {
+        UpdateActions();
+        if (EditCut1->isEnabled())
+            busy([this] { PD->CutToClipboard(lstviewSets); });
+        UpdateActions();
+    });
+    connect(EditPaste1, &QAction::triggered, this, [this] {
+        UpdateActions();
+        if (EditPaste1->isEnabled())
+            busy([this] { PD->PasteFromClipboard(lstviewSets); });
+        UpdateActions();
+    });
     connect(EditSelectAll1, &QAction::triggered, lstviewSets, &QTreeWidget::selectAll);
+    pmList = new QMenu(this);
+    pmList->setObjectName(QStringLiteral("pmList"));
+    pmList->addActions({EditUndo1, EditCut1, EditCopy1, EditPaste1, EditDelete1});
+    connect(pmList, &QMenu::aboutToShow, this, &TFmBasisSetList::UpdateActions);
+    lstviewSets->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstviewSets, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &At) { pmList->popup(lstviewSets->viewport()->mapToGlobal(At)); });
     connect(lstviewSets, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (acEdit->isEnabled())
             EditClick();
@@ -253,6 +290,10 @@ void TFmBasisSetList::UpdateActions()
     acPreview->setEnabled(selected);
     EditDelete1->setEnabled(selected && write);
     EditUndo1->setEnabled(PD->CanUndo() && write);
+    const bool copyable = PD->CanCopy(lstviewSets);
+    EditCopy1->setEnabled(copyable);
+    EditCut1->setEnabled(copyable && write);
+    EditPaste1->setEnabled(write && PD->CanPaste(lstviewSets) && !PD->GetClipboardObjectText().isEmpty());
 }
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #pragma once
-// "Basis Sets": the modal list of the basis sets with New, Edit, Export, Delete and Undo;
+// "Basis Sets": the modal list of the basis sets with New, Edit, Export, the object clipboard,
+// Delete and Undo, sorted by the clicked column;
 // the rows follow the domain through an observer. New and Edit open the basis-set editor.
 // Changing needs the model-data right.
 //
@@ -10,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -48,8 +50,9 @@ public:
 
     QTreeWidget *lstviewSets;
     QToolBar *tbMain;
-    QAction *acNew, *acEdit, *acExport, *acPrint, *acPreview, *acRefresh, *acClose, *EditDelete1, *EditUndo1,
-        *EditSelectAll1;
+    QAction *acNew, *acEdit, *acExport, *acPrint, *acPreview, *acRefresh, *acClose, *EditCopy1, *EditCut1, *EditPaste1,
+        *EditDelete1, *EditUndo1, *EditSelectAll1;
+    QMenu *pmList;
     TProblemDomain *PD;
 
 protected:

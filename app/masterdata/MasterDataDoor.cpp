@@ -20,6 +20,8 @@
 #include "app/shell/bases/FormBase.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
 #include "domain/levels/LevelAttachments.h"
 #include "domain/levels/Levels.h"
 
@@ -165,6 +167,18 @@ TFreqProfile *TMasterDataDoor::PickFreqProfile(QWidget *Owner, TBaseList *Profil
     picker.SetProfileList(Profiles);
     picker.SelectProfile(Current);
     return picker.exec() == QDialog::Accepted ? picker.GetSelectedProfile() : nullptr;
+}
+
+bool TMasterDataDoor::ChooseFrequencyProfile(TBaseObject *ObjectSet, const QString &Current, TBaseObject *&Chosen)
+{
+    Chosen = nullptr;
+    auto *set = dynamic_cast<TObjectBaseSet *>(ObjectSet);
+    TFreqProfileList *profiles = set ? set->GetFreqProfileList() : nullptr;
+    if (!profiles)
+        return false;
+    auto *current = Current.isEmpty() ? nullptr : dynamic_cast<TFreqProfile *>(profiles->GetItemByID(Current));
+    Chosen = PickFreqProfile(TFormBase::ApplicationMainForm(), profiles, current);
+    return Chosen != nullptr;
 }
 
 bool TMasterDataDoor::EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly)

@@ -29,6 +29,8 @@ public:
     bool ChooseBasisModel(TLevelType LevelType, TBasisSet *BasisSet, TBaseObject *Selected, TBaseObject *&Chosen) override;
     bool RecalculateBasisModels(QWidget *Owner, TFrameStdList *Frame, TBasisSet *BasisSet) override;
     TFreqProfile *PickFreqProfile(QWidget *Owner, TBaseList *Profiles, TFreqProfile *Current) override;
+    // The picker over the object set's profiles with the one named Current selected, on the main window.
+    bool ChooseFrequencyProfile(TBaseObject *ObjectSet, const QString &Current, TBaseObject *&Chosen) override;
     bool EditISOCodes(QWidget *Owner, TISOInfo &Info, bool ViewOnly) override;
     void ShowInstructions() override;
     void ShowLevelInstructions(QWidget *Owner, TLevel *Level) override;

@@ -29,6 +29,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace kv {
 
 namespace {
@@ -350,25 +353,35 @@ void TUserBasedOptionsForm::buildPages()
             hideBox->setStyleSheet(V == 0 ? QStringLiteral("QGroupBox { color: red }") : QString());
             QToolTip::hideText();
         });
-        const auto showRefresh = [refreshBox, seconds](int V) {
-            seconds->setText(QStringLiteral("[") + QString::number(V * 10) + QStringLiteral("]"));
-            refreshBox->setTitle(V == 0 ? QStringLiteral("Refresh Interval (0: Info are NOT send to other users)")
-                                        : QStringLiteral("Refresh Interval"));
+        // The track bar moves in tens of seconds, but a stored interval that is no multiple of ten
+        // (the default is 5) is kept as it stands until the bar is moved: otherwise opening and
+        // saving the options would turn it into 0, which stops the status being sent.
+        auto kept = std::make_shared<int>(-1);
+        const auto showRefresh = [refreshBox, seconds, kept](int V) {
+            const int shown = *kept >= 0 ? *kept : V * 10;
+            seconds->setText(QStringLiteral("[") + QString::number(shown) + QStringLiteral("]"));
+            refreshBox->setTitle(shown == 0 ? QStringLiteral("Refresh Interval (0: Info are NOT send to other users)")
+                                            : QStringLiteral("Refresh Interval"));
         };
-        connect(refresh, &QSlider::valueChanged, page, showRefresh);
-        m_io[2] = {[this, hide, show, refresh, inList, showRefresh] {
+        connect(refresh, &QSlider::valueChanged, page, [kept, showRefresh](int V) {
+            *kept = -1;
+            showRefresh(V);
+        });
+        m_io[2] = {[this, hide, show, refresh, inList, showRefresh, kept] {
                        TBehaviour *b = m_settings->GetBehaviour();
                        hide->setValue(b->GetHintWait());
                        show->setValue(b->GetHintShow());
-                       refresh->setValue(b->GetDBUpdate() / 10);
+                       const int stored = std::clamp(b->GetDBUpdate(), 0, refresh->maximum() * 10);
+                       refresh->setValue(stored == 0 ? 0 : std::max(1, stored / 10));
+                       *kept = stored;
                        showRefresh(refresh->value());
                        inList->setChecked(b->GetHintInListView());
                    },
-                   [this, hide, show, refresh, inList] {
+                   [this, hide, show, refresh, inList, kept] {
                        TBehaviour *b = m_settings->GetBehaviour();
                        b->SetHintWait(hide->value());
                        b->SetHintShow(show->value());
-                       b->SetDBUpdate(refresh->value() * 10);
+                       b->SetDBUpdate(*kept >= 0 ? *kept : refresh->value() * 10);
                        b->SetHintInListView(inList->isChecked());
                    }};
     }

@@ -671,13 +671,20 @@ void TBaseList::Remove(TBaseObject *Item)
     Update();
 }
 
+void TBaseList::Forget(TBaseObject *Item)
+{
+    if (Item && ItemExists(Item))
+        detachItem(Item);
+}
+
 void TBaseList::detachItem(TBaseObject *Item)
 {
     DeleteFromBTree(Item);
     // From the end, as TBaseObject::Delete seeks: freeing the items last first stays linear.
     if (const auto it = std::find(m_items.rbegin(), m_items.rend(), Item); it != m_items.rend())
         m_items.erase(std::next(it).base());
-    Item->SetOwnerList(nullptr);
+    if (Item->GetOwnerList() == this)
+        Item->SetOwnerList(nullptr);
 }
 
 void TBaseList::Clear()

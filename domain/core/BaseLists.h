@@ -104,6 +104,9 @@ public:
     virtual void Reload();
     // Takes Item out of the list and its index, without a change event; Item is not freed.
     virtual void Remove(TBaseObject *Item);
+    // Takes Item out without loading or writing the list: for an item that is being freed while
+    // another list than its owner list still names it.
+    void Forget(TBaseObject *Item);
 
     // Lazy load through the mapper (never for an owner that is new, a placeholder or updating).
     void Init() override;

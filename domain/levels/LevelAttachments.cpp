@@ -71,8 +71,9 @@ void TInstructionInfoList::AddInstructionInfosFromDBTable(TDataBaseTable &Table)
             const QString id = Table.GetFieldAsString(row, userID);
             info->SetUserIDEx(id);
             info->SetInstruction(catalogue ? static_cast<TInstruction *>(catalogue->GetItemByID(id)) : nullptr);
-            // Only the bits of the members count (0-11 work types, 0-30 period types).
-            info->SetWorkTypeSet(TWorkTypes::FromBits(std::uint32_t(Table.GetFieldAsInteger(row, workTypes)) & 0xFFFu));
+            // The work-type word keeps all 16 bits of its column (the connection dialog leaves the
+            // bits without a check box as they are); of the period types only bits 0-30 count.
+            info->SetWorkTypeSet(TWorkTypes::FromBits(std::uint32_t(Table.GetFieldAsInteger(row, workTypes)) & 0xFFFFu));
             info->SetPeriodTypeSet(
                 TPeriodTypes::FromBits(std::uint32_t(Table.GetFieldAsInteger(row, periodTypes)) & 0x7FFFFFFFu));
         }

@@ -98,6 +98,12 @@ QString personInits(const TPersonnel &P) { return P.GetInits(); }
 
 } // namespace
 
+void TPersonnel::BeforeDestruction()
+{
+    staff::LeaveLists(*this, [](TCustomer &C) -> TBaseList * { return C.GetPersonnelList(); }, TGlobalListKind::glPersonnel);
+    TGridObject::BeforeDestruction();
+}
+
 void TPersonnel::DoDelete(TDeleteModifyer &Modifyer)
 {
     TGridObject::DoDelete(Modifyer);

@@ -6,6 +6,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/DataBaseTable.h"
+#include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -41,6 +42,19 @@ TItem *FindNext(TBaseList &List, const QString &Key, int &Index, TKeyOf KeyOf)
             return t;
         }
     return nullptr;
+}
+
+// A person or team is named by the global list and, when a customer owns it, by that customer's
+// list too, but only one of them is its owner list. The mapper's identity map frees it: then it
+// leaves both, so that neither list keeps a freed item (which each used when cleared or freed).
+template <typename TListOf>
+void LeaveLists(TBaseObject &Item, TListOf CustomerList, TGlobalListKind Global)
+{
+    if (auto *customer = dynamic_cast<TCustomer *>(Item.OwnerRef()); customer && !customer->GetDestroying())
+        CustomerList(*customer)->Forget(&Item);
+    if (TPDList *facade = TPDList::GetInstance(); facade && !facade->GetDestroying())
+        if (TBaseList *global = facade->GetList(Global))
+            global->Forget(&Item);
 }
 
 // A customer's loaded list takes its items out of the global list and out of itself, deleting

@@ -198,6 +198,12 @@ QString teamUserID(const TTeam &T) { return T.GetUserID(); }
 
 } // namespace
 
+void TTeam::BeforeDestruction()
+{
+    staff::LeaveLists(*this, [](TCustomer &C) -> TBaseList * { return C.GetTeamList(); }, TGlobalListKind::glTeam);
+    TGridObject::BeforeDestruction();
+}
+
 void TTeam::DoDelete(TDeleteModifyer &Modifyer)
 {
     TGridObject::DoDelete(Modifyer);

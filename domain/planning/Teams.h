@@ -59,6 +59,8 @@ public:
     void AssignTo(TBaseObject *Source) override;
     // A customer's team also leaves the global list.
     void DoDelete(TDeleteModifyer &Modifyer) override;
+    // Leaves the customer's and the global list: freed by its mapper, it may be in both.
+    void BeforeDestruction() override;
 
 protected:
     ~TTeam() override = default;

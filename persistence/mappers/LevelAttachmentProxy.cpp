@@ -140,8 +140,17 @@ void TInstructionInfoProxy::SetProperties()
     addOwnerIndex(*this);
 }
 
-std::int32_t TInstructionInfoProxy::ConvWorkTypesToInt(TWorkTypes Value) { return setToMask(Value); }
-TWorkTypes TInstructionInfoProxy::ConvIntToWorkTypes(std::int32_t Value) { return maskToSet<TWorkType>(Value); }
+// The work-type word keeps all 16 bits of its column, not only those of the work types: the
+// connection dialog leaves the bits without a check box (0 and 12) as they are, so a store must
+// not drop them. The word goes out as the signed 16-bit value the small-integer column holds.
+std::int32_t TInstructionInfoProxy::ConvWorkTypesToInt(TWorkTypes Value)
+{
+    return std::int16_t(std::uint16_t(Value.Bits() & 0xFFFFu));
+}
+TWorkTypes TInstructionInfoProxy::ConvIntToWorkTypes(std::int32_t Value)
+{
+    return TWorkTypes::FromBits(std::uint32_t(Value) & 0xFFFFu);
+}
 std::int32_t TInstructionInfoProxy::ConvPeriodTypesToInt(TPeriodTypes Value) { return setToMask(Value); }
 TPeriodTypes TInstructionInfoProxy::ConvIntToPeriodTypes(std::int32_t Value) { return maskToSet<TPeriodType>(Value); }
 

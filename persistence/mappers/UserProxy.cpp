@@ -4,9 +4,12 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "persistence/mappers/UserSettingsFile.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/typinfo/ComponentStream.h"
 
 #include <QFile>
+
+#include <utility>
 
 namespace kv {
 
@@ -105,6 +108,38 @@ void TUserProxy::SetValues(TCustomPersistent *Obj)
         a[cSettings]->SetComponent(*u->GetSettings());
     else if (u->GetSettings()->GetChanged())
         WriteSettings(a[cUserID]->GetAsInteger(), *u->GetSettings());
+}
+
+TBaseObject *TUserProxy::CreateInstance(std::int32_t AOID)
+{
+    if (AOID != -1 || GetObjectClass() != &TUser::StaticClassInfo())
+        return TNotAutoOID::CreateInstance(AOID);
+    if (!m_defaultUser)
+        m_defaultUser = TNotAutoOID::CreateInstance(AOID);
+    return m_defaultUser;
+}
+
+bool TUserProxy::UpdateObject(TCustomPersistent *Obj)
+{
+    if (TNotAutoOID::UpdateObject(Obj))
+        return true;
+    // The base inserts rows under keys above 0 only.
+    auto *u = dynamic_cast<TUser *>(Obj);
+    if (!u || u->GetID() != -1)
+        return false;
+    SetForceInsert(u, true);
+    const auto finish = OnScopeExit([this, u] { SetForceInsert(u, false); });
+    return TProxyObject::UpdateObject(Obj);
+}
+
+void TUserProxy::Reset(bool FreeObjects)
+{
+    TBaseObject *defaults = std::exchange(m_defaultUser, nullptr);
+    TNotAutoOID::Reset(FreeObjects);
+    if (defaults && FreeObjects) {
+        defaults->SetPersistent(false);
+        defaults->Free();
+    }
 }
 
 void TUserProxy::DeleteInstance(TCustomPersistent *Obj)

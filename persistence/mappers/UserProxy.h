@@ -28,11 +28,21 @@ public:
     void UpdateKeys(TCustomPersistent *Obj) override;
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
+    // The user numbered -1 holds the installation's default settings. Its number is the OID the
+    // identity map keeps no object under, so this mapper owns that one user itself: every ask for
+    // -1 answers the same user, and Reset(true) frees it.
+    TBaseObject *CreateInstance(std::int32_t AOID) override;
+    // Also inserts the row of the user numbered -1 when an update wrote none.
+    bool UpdateObject(TCustomPersistent *Obj) override;
+    void Reset(bool FreeObjects) override;
 
     // The user's settings file in the user database folder.
     QString GetFileName(std::int32_t UserNumber);
     void ReadSettings(std::int32_t UserNumber, TUserSettings &Settings);
     void WriteSettings(std::int32_t UserNumber, const TUserSettings &Settings);
+
+private:
+    TBaseObject *m_defaultUser = nullptr;
 };
 
 class TUserNotifyProxy : public TUserProxy {

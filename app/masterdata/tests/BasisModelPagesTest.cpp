@@ -8,6 +8,7 @@
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/masterdata/FraBasisModels.h"
+#include "app/masterdata/FraPgmCode.h"
 #include "app/masterdata/FrmBasisModel.h"
 #include "app/masterdata/FraTimeParamsBasisModel.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
@@ -23,6 +24,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "persistence/collector/Collector.h"
 #include "platform/tests/support/EnvironmentGuard.h"
+#include "utilities/EditAlign.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -148,6 +150,37 @@ TEST_F(BasisModelPages, AServiceProfileOverwritesFrequenciesAndProgrammesAndAnUn
     EXPECT_EQ(editor->BM_AltProgPeriod[0]->text(), QString());
     EXPECT_EQ(editor->ProgramValues(0), (std::array<std::int8_t, 3>{-1, -1, -1}));
     EXPECT_EQ(m.GetInvFreqID(), nullptr);
+}
+
+// The programme-code frames under the periods show the chosen code's parts, and a part typed
+// into a frame reaches the calculation model and the stored model.
+TEST_F(BasisModelPages, TheProgrammeCodeFramesShowTheCodesPartsAndTakeWhatIsTyped)
+{
+    serviceProfile();
+    TBasisModel *stored = model(0);
+    db.List->Update(nullptr);
+    Form editor(nullptr, basisSet, TFormMode::fmUpdate);
+    editor.CalcModel().LoadBasisModel(stored);
+    editor.ShowBasisModel(stored);
+    editor.show();
+    editor.cbServProf->setText(QStringLiteral("S1"));
+    TFrPgmCode *frame = editor.FrPgmCode[0];
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("FrPgmCode1"));
+    EXPECT_EQ((std::array<std::int8_t, 3>{frame->GetDays(), frame->GetFloorThorough(), frame->GetInventoryThorough()}),
+              (std::array<std::int8_t, 3>{5, 1, 2}));
+    EXPECT_EQ(frame->P1->text(), QStringLiteral("5"));
+
+    frame->P1->setFocus();
+    frame->P1->selectAll();
+    QTest::keyClicks(frame->P1, QStringLiteral("3"));
+    EXPECT_EQ(editor.ProgramValues(0)[0], 3);
+    EXPECT_EQ(editor.CalcModel().GetP1Days(), 3);
+    editor.StoreBasisModel(stored);
+    db.List->Update(nullptr);
+    logOn();
+    EXPECT_EQ(model(0)->GetProgramInfo()->GetDays(TPeriodType::ptPeriod1), 3);
+    EXPECT_EQ(model(0)->GetProgramInfo()->GetThoInv(TPeriodType::ptPeriod1), 2);
 }
 
 TEST_F(BasisModelPages, AStoredModelShowsItsOwnFrequenciesNotItsProfilesAndStoresThemBack)

@@ -4,6 +4,7 @@
 
 #include "app/masterdata/FrmBasisSet.h"
 #include "app/masterdata/FrmBasisSetList.h"
+#include "app/masterdata/tests/ClipboardScene.h"
 #include "app/masterdata/tests/ProfilesFixture.h"
 
 #include "app/components/values/GridBox.h"
@@ -12,14 +13,19 @@
 #include "domain/users/UserSettings.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QAction>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace kv::test {
 namespace {
@@ -220,6 +226,72 @@ TEST_F(BasisSetFormTest, NewBasisSetsNeedAFreeIDAndRepeatWhileAutoCreateIsOn)
     ASSERT_NE(basisSet(QStringLiteral("N2")), nullptr);
     ASSERT_NE(basisSet(QStringLiteral("N2"))->GetPeriodProfile(), nullptr);
     EXPECT_EQ(basisSet(QStringLiteral("N2"))->GetCalendarProfile(), nullptr);
+}
+
+// A header click sorts the list by its column, a second click reverses; the pop-up's Copy and
+// Paste add a copy of the clicked set (under the ID typed at the question), Cut takes a set out
+// and Paste brings it back.
+TEST_F(BasisSetFormTest, TheListSortsByTheClickedColumnAndCopiesCutsAndPastesSets)
+{
+    TClipboardScene scene(db, QStringLiteral("BT"));
+    for (const auto &[id, name] : {std::pair{"AA", "Zeta"}, std::pair{"CC", "Alpha"}}) {
+        auto *set = static_cast<TBasisSet *>(TPDList::GetInstance()->GetBasisSetList()->Add());
+        set->SetUserID(QLatin1String(id));
+        set->SetText(QLatin1String(name));
+    }
+    flush();
+    TFmBasisSetList list;
+    list.LoadBasisSets();
+    list.resize(500, 400);
+    list.show();
+    QTreeWidget *rows = list.lstviewSets;
+    const auto column = [rows](int Column) {
+        QStringList out;
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            out << rows->topLevelItem(i)->text(Column);
+        return out;
+    };
+    const auto clickHeader = [rows](int Column) {
+        QHeaderView *header = rows->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(Column) + header->sectionSize(Column) / 2, header->height() / 2));
+    };
+    // The list comes sorted by ID: the first click on it reverses, the next sorts up again.
+    EXPECT_EQ(column(0), QStringList({"AA", "BS", "CC"}));
+    clickHeader(0);
+    EXPECT_EQ(column(0), QStringList({"CC", "BS", "AA"}));
+    clickHeader(0);
+    EXPECT_EQ(column(0), QStringList({"AA", "BS", "CC"}));
+    clickHeader(1);
+    QStringList byName = column(1);
+    byName.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(column(1), byName);
+    EXPECT_EQ(column(0).last(), QStringLiteral("AA")) << "Zeta last";
+
+    QStringList popup;
+    for (QAction *a : list.pmList->actions())
+        popup << a->objectName();
+    EXPECT_EQ(popup, QStringList({"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditDelete1"}));
+    const auto click = [&](const char *ID) {
+        QTreeWidgetItem *row = rows->findItems(QLatin1String(ID), Qt::MatchExactly).value(0);
+        ASSERT_NE(row, nullptr) << ID;
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(row).center());
+    };
+    click("BS");
+    ASSERT_TRUE(list.EditCopy1->isEnabled());
+    list.EditCopy1->trigger();
+    ASSERT_TRUE(list.EditPaste1->isEnabled());
+    list.EditPaste1->trigger();
+    EXPECT_NE(basisSet(QStringLiteral("BT")), nullptr) << "the copy under the typed ID";
+    EXPECT_EQ(rows->topLevelItemCount(), 4);
+
+    click("AA");
+    list.EditCut1->trigger();
+    EXPECT_EQ(basisSet(QStringLiteral("AA")), nullptr);
+    EXPECT_EQ(rows->topLevelItemCount(), 3);
+    list.EditPaste1->trigger();
+    EXPECT_NE(basisSet(QStringLiteral("AA")), nullptr) << "pasted back";
+    EXPECT_EQ(rows->topLevelItemCount(), 4);
 }
 
 } // namespace

@@ -5,12 +5,16 @@
 
 #include "app/components/values/NumEdit.h"
 #include "app/components/values/GridBox.h"
+#include "app/masterdata/FraFreqProfiles.h"
 #include "app/masterdata/FraMethod.h"
 #include "app/masterdata/FraObjectSet.h"
+#include "app/masterdata/FrmFreqList.h"
 #include "app/masterdata/FrmObjectSets.h"
 #include "app/masterdata/FrmSetForm.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/masterdata/tests/BasisModelFixture.h"
+#include "app/masterdata/tests/ClipboardScene.h"
+#include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "persistence/libraries/DllInterface.h"
@@ -21,6 +25,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -28,6 +33,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -219,6 +225,89 @@ TEST_F(ObjectSets, ThePickerAnswersTheChosenSet)
     EXPECT_TRUE(picker.FrameObjectSets->btnSelection->isVisibleTo(&picker));
     EXPECT_EQ(door.PickObjectSet(nullptr, nullptr, nullptr), nullptr);
     EXPECT_NE(walls, nullptr);
+}
+
+// The service-level page's frequency chooser: the picker lists the object set's profiles with the
+// current one selected; a row clicked and "Select" pressed is the answer, Close answers none.
+TEST_F(ObjectSets, TheFrequencyChooserAnswersTheProfileClickedInThePicker)
+{
+    TObjectBaseSet *floor = basisSet->ObjectSet(TObjectType::otFloor);
+    for (const char *id : {"D1", "W1"})
+        floor->GetFreqProfileList()->Add()->SetUserID(QLatin1String(id));
+    db.List->Update(nullptr);
+    TMasterDataDoor door;
+    for (const bool select : {true, false}) {
+        SCOPED_TRACE(select);
+        QString shownFirst;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, select, &shownFirst] {
+            auto *picker = dynamic_cast<TFormFreqList *>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTreeWidget *rows = picker->FrameFreqProfiles->lvList;
+            if (QTreeWidgetItem *current = rows->currentItem())
+                shownFirst = current->text(0);
+            QTreeWidgetItem *w1 = rows->findItems(QStringLiteral("W1"), Qt::MatchExactly).value(0);
+            ASSERT_NE(w1, nullptr);
+            rows->scrollToItem(w1);
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(w1).center());
+            QTest::mouseClick(select ? picker->FrameFreqProfiles->btnSelection : picker->FrameFreqProfiles->btnClose,
+                              Qt::LeftButton);
+        });
+        poll->start(10);
+        TBaseObject *chosen = nullptr;
+        EXPECT_EQ(door.ChooseFrequencyProfile(floor, QStringLiteral("D1"), chosen), select);
+        EXPECT_EQ(shownFirst, QStringLiteral("D1"));
+        if (select) {
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_EQ(chosen->GetUserID(), QStringLiteral("W1"));
+        } else {
+            EXPECT_EQ(chosen, nullptr);
+        }
+    }
+    TBaseObject *chosen = nullptr;
+    EXPECT_FALSE(door.ChooseFrequencyProfile(nullptr, QString(), chosen)) << "no object set";
+}
+
+// The standard list frame's clipboard on a stored list: a clicked row copied and pasted adds a
+// copy, a cut row leaves the list and its paste brings it back, each with its row.
+TEST_F(ObjectSets, TheListFramesCopyCutAndPasteGoThroughTheObjectClipboard)
+{
+    TClipboardScene scene(db, QStringLiteral("D2"));
+    TObjectBaseSet *floor = basisSet->ObjectSet(TObjectType::otFloor);
+    TFreqProfileList *profiles = floor->GetFreqProfileList();
+    profiles->Add()->SetUserID(QStringLiteral("D1"));
+    db.List->Update(nullptr);
+    TFormFreqList window;
+    window.SetProfileList(profiles);
+    window.show();
+    TFrameFreqProfiles &frame = *window.FrameFreqProfiles;
+    const auto rowOf = [&](const QString &ID) { return frame.lvList->findItems(ID, Qt::MatchExactly).value(0); };
+    const auto click = [&](const QString &ID) {
+        QTreeWidgetItem *row = rowOf(ID);
+        ASSERT_NE(row, nullptr) << ID.toStdString();
+        QTest::mouseClick(frame.lvList->viewport(), Qt::LeftButton, {}, frame.lvList->visualItemRect(row).center());
+    };
+    const int before = profiles->GetCount();
+    click(QStringLiteral("D1"));
+    ASSERT_TRUE(frame.EditCopy1->isEnabled());
+    frame.EditCopy1->trigger();
+    EXPECT_TRUE(ClipboardPort().Text().startsWith(QStringLiteral("\"ZVROBJECT\"")));
+    ASSERT_TRUE(frame.EditPaste1->isEnabled());
+    frame.EditPaste1->trigger();
+    EXPECT_EQ(profiles->GetCount(), before + 1);
+    EXPECT_NE(rowOf(QStringLiteral("D2")), nullptr) << "the copy under its new ID";
+
+    click(QStringLiteral("D1"));
+    ASSERT_TRUE(frame.EditCut1->isEnabled());
+    frame.EditCut1->trigger();
+    EXPECT_EQ(profiles->GetCount(), before);
+    frame.EditPaste1->trigger();
+    EXPECT_EQ(profiles->GetCount(), before + 1);
+    EXPECT_NE(profiles->GetItemByID(QStringLiteral("D1")), nullptr) << "pasted back";
+    EXPECT_EQ(frame.lvList->topLevelItemCount(), before + 1);
 }
 
 TEST_F(ObjectSets, TheBrowserShowsTheBasisSetsSetOfThePressedKind)

@@ -27,14 +27,6 @@ protected:
         db.List->Update(nullptr);
         logOn();
     }
-    void TearDown() override
-    {
-        // The mappers free the records before the customers: the customer's lists let go of them first.
-        for (TBaseList *list : {static_cast<TBaseList *>(customer->GetTeamList()), static_cast<TBaseList *>(customer->GetPersonnelList())})
-            while (list->GetCount() > 0)
-                list->Remove(list->GetItem(list->GetCount() - 1));
-        WorkPlanEditorTest::TearDown();
-    }
     TStaffEditor editor(TStaffKind Kind, TFormMode Mode, TCustomer *Owner)
     {
         TStaffEditor e(Kind);
@@ -101,6 +93,28 @@ TEST_F(StaffEditorTest, AReaderCannotStore)
     EXPECT_FALSE(e.OkEnabled());
     EXPECT_FALSE(e.Save(*ct));
     EXPECT_EQ(ct->GetText(), QStringLiteral("Customer team"));
+}
+
+// Persons and teams are freed by their mapper and named by two lists (the customer's and the
+// global one): under the sanitizer a list that kept a freed one, or freed it again, fails here.
+TEST_F(StaffEditorTest, DeletingATeamWithPersonsAndLoggingOffFreesEachOnce)
+{
+    for (const char *inits : {"P1", "P2"})
+        static_cast<TPersonnel *>(customer->GetPersonnelList()->Add())->SetInits(QLatin1String(inits));
+    db.List->Update(nullptr);
+    logOn();
+    TTeam *own = team(customer->GetTeamList(), "CT");
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(globalTeams()->FindTeam(QStringLiteral("CT"), -1), own);
+    ASSERT_EQ(customer->GetPersonnelList()->GetCount(), 2);
+    own->Delete();
+    db.List->Update(nullptr);
+    EXPECT_EQ(team(customer->GetTeamList(), "CT"), nullptr);
+    EXPECT_EQ(globalTeams()->FindTeam(QStringLiteral("CT"), -1), nullptr);
+    logOn(); // the log-off frees every stored record, the customer's lists after them
+    EXPECT_EQ(team(customer->GetTeamList(), "CT"), nullptr);
+    EXPECT_EQ(customer->GetPersonnelList()->GetCount(), 2);
+    EXPECT_NE(team(globalTeams(), "T1"), nullptr);
 }
 
 } // namespace

@@ -124,12 +124,18 @@ TFrameStdList::TFrameStdList(const QString &Name, QWidget *Parent)
 
     acNew = MakeAction(this, "acNew", QStringLiteral("New"));
     acEdit = MakeAction(this, "acEdit", QStringLiteral("Edit"));
+    EditCopy1 = MakeAction(this, "EditCopy1", QStringLiteral("&Copy"));
+    EditCut1 = MakeAction(this, "EditCut1", QStringLiteral("Cu&t"));
     EditDelete1 = MakeAction(this, "EditDelete1", QStringLiteral("Delete"));
+    EditPaste1 = MakeAction(this, "EditPaste1", QStringLiteral("&Paste"));
     EditUndo1 = MakeAction(this, "EditUndo1", QStringLiteral("&Undo"));
     acSelectAll = MakeAction(this, "acSelectAll", QStringLiteral("Select &All"));
     connect(acNew, &QAction::triggered, this, [this] { NewItem(); });
     connect(acEdit, &QAction::triggered, this, [this] { EditItem(); });
+    connect(EditCopy1, &QAction::triggered, this, &TFrameStdList::EditCopy1Execute);
+    connect(EditCut1, &QAction::triggered, this, &TFrameStdList::EditCut1Execute);
     connect(EditDelete1, &QAction::triggered, this, &TFrameStdList::EditDelete1Execute);
+    connect(EditPaste1, &QAction::triggered, this, &TFrameStdList::EditPaste1Execute);
     connect(EditUndo1, &QAction::triggered, this, [this] {
         TBusyCursor busy;
         PD->Undo(QApplication::focusWidget());
@@ -152,7 +158,7 @@ TFrameStdList::TFrameStdList(const QString &Name, QWidget *Parent)
     pmStd->setObjectName(QStringLiteral("pmStd"));
     pmStd->addAction(EditUndo1);
     pmStd->addSeparator();
-    pmStd->addAction(EditDelete1);
+    pmStd->addActions({EditCut1, EditCopy1, EditPaste1, EditDelete1});
     pmStd->addSeparator();
     pmStd->addAction(acSelectAll);
     connect(pmStd, &QMenu::aboutToShow, this, &TFrameStdList::UpdateActions);
@@ -463,6 +469,11 @@ void TFrameStdList::UpdateActions()
     acNew->setEnabled(m_list != nullptr && mayWrite);
     acEdit->setEnabled(selected);
     EditDelete1->setEnabled(selected && mayWrite);
+    // The list view, as for Delete: a frame in a window that is not active works on its own rows.
+    const bool copyable = PD->CanCopy(lvList);
+    EditCopy1->setEnabled(copyable);
+    EditCut1->setEnabled(copyable && mayWrite);
+    EditPaste1->setEnabled(mayWrite && m_list != nullptr && PD->CanPaste(lvList) && !PD->GetClipboardObjectText().isEmpty());
     if (m_writeArea) {
         const QString edit = mayWrite ? QStringLiteral("Edit") : QStringLiteral("Show");
         acEdit->setText(edit);
@@ -492,6 +503,29 @@ void TFrameStdList::EditDelete1Execute()
         m_deleted = true;
     UpdateActions();
 }
+
+void TFrameStdList::clipboardCommand(QAction *Action, const std::function<void()> &Work)
+{
+    // Disabled without the right or a selection; the command may still arrive by a key or a menu.
+    UpdateActions();
+    if (!Action->isEnabled())
+        return;
+    TBusyCursor busy;
+    Work();
+    UpdateActions();
+}
+
+void TFrameStdList::EditCopy1Execute() { clipboardCommand(EditCopy1, [this] { PD->CopyToClipboard(lvList); }); }
+
+void TFrameStdList::EditCut1Execute()
+{
+    clipboardCommand(EditCut1, [this] {
+        if (PD->CutToClipboard(lvList))
+            m_deleted = true;
+    });
+}
+
+void TFrameStdList::EditPaste1Execute() { clipboardCommand(EditPaste1, [this] { PD->PasteFromClipboard(lvList); }); }
 
 void TFrameStdList::lvListColumnClick(int Column) { CollSort().SortByColumn(lvList, Column); }
 

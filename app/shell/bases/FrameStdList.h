@@ -142,7 +142,7 @@ public:
     TProblemDomain *PD;
     shell::TObserverList *osList;
     shell::TObserver *obGen;
-    QAction *EditDelete1, *EditUndo1, *acNew, *acEdit, *acSelectAll;
+    QAction *EditCopy1, *EditCut1, *EditDelete1, *EditPaste1, *EditUndo1, *acNew, *acEdit, *acSelectAll;
     QMenu *pmStd;
 
 protected:
@@ -157,9 +157,16 @@ protected:
     void btnSelectionClick();
     // Deletes the selected rows' objects, asking first unless the user's AcceptDelete is on.
     void EditDelete1Execute();
+    // The object clipboard over the list's selection: copy, cut (with the write right) and paste
+    // into the list's owner (with the write right).
+    void EditCopy1Execute();
+    void EditCut1Execute();
+    void EditPaste1Execute();
     void obGenUpdate(TObject *Obj, TUpdateType UpdateType);
 
 private:
+    // Runs Work under the busy cursor when Action is enabled after a fresh look at the state.
+    void clipboardCommand(QAction *Action, const std::function<void()> &Work);
     void layoutControls();
     void countChanged();
     void stackButtons();

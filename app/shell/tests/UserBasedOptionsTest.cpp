@@ -186,21 +186,45 @@ TEST_F(UserOptions, ADamagedFileShowsTheImportErrorAndChangesNothing)
     EXPECT_EQ(markers(*active->GetSettings()), before);
 }
 
-TEST_F(UserOptions, RefreshIntervalIsStoredInTensOfSeconds)
+TEST_F(UserOptions, RefreshIntervalKeepsTheStoredSecondsUntilTheBarMoves)
 {
-    active->GetSettings()->GetBehaviour()->SetDBUpdate(35);
-    auto f = form();
-    f->LoadAll(active->GetSettings());
-    auto *slider = child<QSlider>(f->Page(2), "RefreshInterval");
-    auto *group = child<QGroupBox>(f->Page(2), "RefreshGroup");
-    ASSERT_TRUE(slider && group);
-    EXPECT_EQ(slider->value(), 3);
-    EXPECT_EQ(child<QLabel>(f->Page(2), "RefreshSeconds")->text(), QStringLiteral("[30]"));
-    EXPECT_EQ(group->title(), QStringLiteral("Refresh Interval"));
-    slider->setValue(0);
-    EXPECT_EQ(group->title(), QStringLiteral("Refresh Interval (0: Info are NOT send to other users)"));
-    f->SaveAll(active->GetSettings());
-    EXPECT_EQ(active->GetSettings()->GetBehaviour()->GetDBUpdate(), 0);
+    // Stored, where the bar is moved to (-1: left alone), the bar's position and label when
+    // loaded, and what is stored again.
+    struct Case {
+        int Stored, MoveTo, Position;
+        const char *Label;
+        int Saved;
+    };
+    for (const Case &c : {Case{5, -1, 1, "[5]", 5}, Case{35, -1, 3, "[35]", 35}, Case{35, 4, 3, "[35]", 40},
+                          Case{35, 0, 3, "[35]", 0}, Case{0, -1, 0, "[0]", 0}, Case{0, 12, 0, "[0]", 120},
+                          Case{500, -1, 12, "[120]", 120}, Case{-3, -1, 0, "[0]", 0}}) {
+        SCOPED_TRACE(c.Stored);
+        active->GetSettings()->GetBehaviour()->SetDBUpdate(c.Stored);
+        auto f = form();
+        f->LoadAll(active->GetSettings());
+        f->show();
+        f->SelectPage(2);
+        auto *slider = child<QSlider>(f->Page(2), "RefreshInterval");
+        auto *group = child<QGroupBox>(f->Page(2), "RefreshGroup");
+        auto *label = child<QLabel>(f->Page(2), "RefreshSeconds");
+        ASSERT_TRUE(slider && group && label);
+        EXPECT_EQ(slider->value(), c.Position);
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.Label));
+        const QString off = QStringLiteral("Refresh Interval (0: Info are NOT send to other users)");
+        EXPECT_EQ(group->title(), c.Position == 0 ? off : QStringLiteral("Refresh Interval"));
+        if (c.MoveTo >= 0) {
+            slider->setFocus();
+            // Keys move the bar as a user would; Home first when the target is the left end.
+            QTest::keyClick(slider, c.MoveTo == 0 ? Qt::Key_Home : Qt::Key_End);
+            while (slider->value() > c.MoveTo)
+                QTest::keyClick(slider, Qt::Key_Left);
+            EXPECT_EQ(slider->value(), c.MoveTo);
+            EXPECT_EQ(label->text(), QStringLiteral("[%1]").arg(c.MoveTo * 10));
+            EXPECT_EQ(group->title(), c.MoveTo == 0 ? off : QStringLiteral("Refresh Interval"));
+        }
+        f->SaveAll(active->GetSettings());
+        EXPECT_EQ(active->GetSettings()->GetBehaviour()->GetDBUpdate(), c.Saved);
+    }
 }
 
 TEST_F(UserOptions, CharacterEditsRefuseDigitsBlanksAndTheGroupsCharacters)

@@ -203,7 +203,7 @@ TEST_F(WorkPlansTest, InstructionRecordsLoadSetsFromBitsAndSortByIdentifier)
         catalogue->Add()->SetUserID(QLatin1String(id));
     TLevel *level = room(customer, 10);
     TDataBaseTable rows = MakeTable({"IDX", "OwnerIDX", "UserID", "WorkTypeSet", "PeriodTypeSet"},
-                                    {{801, level->GetOID(), "10", 6 | (1 << 12), 2},
+                                    {{801, level->GetOID(), "10", 6 | (1 << 12) | (1 << 20), 2},
                                      {802, level->GetOID(), "2", 0, 0},
                                      {803, level->GetOID(), "77", 0, 0}});
     TInstructionInfoList *infos = level->GetInstructionInfoList();
@@ -213,7 +213,8 @@ TEST_F(WorkPlansTest, InstructionRecordsLoadSetsFromBitsAndSortByIdentifier)
     EXPECT_EQ(infos->GetItems(1)->GetInstruction()->GetUserID(), QStringLiteral("2"));
     TInstructionInfo *ten = infos->GetItems(2);
     EXPECT_EQ(ten->GetInstruction()->GetUserID(), QStringLiteral("10"));
-    EXPECT_EQ(ten->GetWorkTypeSet(), (TWorkTypes{TWorkType::wtCleaning, TWorkType::wtTechnical}));
+    // The word's 16 bits stay (bit 12 has no check box but must survive); bit 20 is beyond it.
+    EXPECT_EQ(ten->GetWorkTypeSet().Bits(), 6u | 1u << 12);
     EXPECT_EQ(ten->GetPeriodTypeSet(), TPeriodTypes{P::ptPeriod1});
     ten->SetAllPeriodTypeSet(true);
     EXPECT_EQ(ten->GetPeriodTypeSet().Count(), 31);

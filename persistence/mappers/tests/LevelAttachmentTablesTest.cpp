@@ -166,12 +166,27 @@ TEST_P(LevelAttachmentTablesTest, InstructionLinksStoreTheirSetsAsMasks)
     EXPECT_EQ(loaded->GetUserID(), "INS-7");
     EXPECT_EQ(loaded->GetWorkTypeSet(), (TWorkTypes{TWorkType::wtCleaning, TWorkType::wtService}));
     EXPECT_EQ(loaded->GetPeriodTypeSet(), (TPeriodTypes{TPeriodType::ptPeriod1, high, static_cast<TPeriodType>(30)}));
+
+    // Bits 0 and 12 have no check box in the connection dialog; a store keeps them.
+    loaded->SetWorkTypeSet(TWorkTypes::FromBits(loaded->GetWorkTypeSet().Bits() | 1u | 1u << 12));
+    const std::int32_t levelOID = back->GetOID();
+    db.List->Update(nullptr);
+    EXPECT_EQ(db.Value("InstructionInfo", "WorkTypeSet", "\"IDX\" = ?", key).toInt(), 10 | 1 | 1 << 12);
+    back = reloadLevel(levelOID);
+    ASSERT_EQ(back->GetInstructionInfoList()->GetCount(), 1);
+    EXPECT_EQ(static_cast<TInstructionInfo *>(back->GetInstructionInfoList()->GetItem(0))->GetWorkTypeSet().Bits(),
+              10u | 1u | 1u << 12);
 }
 
-TEST(InstructionInfoMasks, BitsAboveTheLastElementAreIgnored)
+TEST(InstructionInfoMasks, TheWorkTypeWordKeepsItsSixteenBitsAndThePeriodsTheirThirtyOne)
 {
-    EXPECT_EQ(TInstructionInfoProxy::ConvIntToWorkTypes(10 | (1 << 12) | (1 << 20)),
-              (TWorkTypes{TWorkType::wtCleaning, TWorkType::wtService}));
+    // Bits 0 and 12 have no check box in the connection dialog but must survive a store.
+    EXPECT_EQ(TInstructionInfoProxy::ConvIntToWorkTypes(10 | (1 << 12) | (1 << 20)).Bits(), 10u | 1u << 12);
+    EXPECT_EQ(TInstructionInfoProxy::ConvWorkTypesToInt(TWorkTypes::FromBits(1u | 1u << 12 | 1u << 20)), 1 | 1 << 12);
+    // The top bit goes out as the small-integer column holds it and comes back.
+    const std::int32_t top = TInstructionInfoProxy::ConvWorkTypesToInt(TWorkTypes::FromBits(0x8001u));
+    EXPECT_EQ(top, -32767);
+    EXPECT_EQ(TInstructionInfoProxy::ConvIntToWorkTypes(top).Bits(), 0x8001u);
     EXPECT_EQ(TInstructionInfoProxy::ConvIntToPeriodTypes(std::int32_t(0x80000001u)), TPeriodTypes{TPeriodType::ptNone});
     EXPECT_EQ(TInstructionInfoProxy::ConvPeriodTypesToInt(TPeriodTypes::FromBits(0x7FFFFFFF)), 0x7FFFFFFF);
 }

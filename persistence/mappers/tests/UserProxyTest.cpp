@@ -52,6 +52,31 @@ protected:
             u->Init();
         return u;
     }
+    // The installation's default settings belong to the user numbered -1: its row and settings
+    // are stored like any other user's, it comes back from a list load owned by the mapper like
+    // the others, and a later change reaches the store too.
+    void DefaultUserRoundTrip()
+    {
+        TUser *defaults = Users().AddNewUser(-1);
+        defaults->GetSettings()->GetBehaviour()->SetDBUpdate(70);
+        defaults->GetSettings()->Update();
+        defaults->Update();
+        Users().AddNewUser(3)->SetText(QStringLiteral("Ann"));
+        Flush();
+        EXPECT_EQ(RowValue("Users", "UserID", -1, "UserID").toInt(), -1);
+        for (int round : {1, 2}) {
+            Reload();
+            TUser *back = LoadedUser(-1);
+            ASSERT_NE(back, nullptr) << round;
+            EXPECT_EQ(back->GetSettings()->GetBehaviour()->GetDBUpdate(), round == 1 ? 70 : 110) << round;
+            ASSERT_NE(Users().Find(3), nullptr);
+            EXPECT_EQ(Users().Find(3)->GetText(), QStringLiteral("Ann"));
+            back->GetSettings()->GetBehaviour()->SetDBUpdate(110);
+            back->GetSettings()->Update();
+            back->Update();
+            Flush();
+        }
+    }
 };
 
 TEST_F(UserProxyTest, AChangedUserGetsItsFileInWriterOrderAndAnUnchangedOneNone)
@@ -178,6 +203,16 @@ TEST_F(ServerUserProxyTest, SettingsTravelInTheBlobAndAnEmptyBlobKeepsTheDefault
     Reload();
     EXPECT_EQ(LoadedUser(4)->GetSettings()->GetBehaviour()->GetHintWait(), 8);
     EXPECT_EQ(LoadedUser(5)->GetSettings()->GetBehaviour()->GetHintWait(), TUserSettings().GetBehaviour()->GetHintWait());
+}
+
+TEST_F(UserProxyTest, TheDefaultUserMinusOneIsStoredAndLoadedWithItsSettingsFile)
+{
+    DefaultUserRoundTrip();
+}
+
+TEST_F(ServerUserProxyTest, TheDefaultUserMinusOneIsStoredAndLoadedWithItsSettingsBlob)
+{
+    DefaultUserRoundTrip();
 }
 
 TEST(UserSettingsBlob, OnlyTheSettingsClassWithinTheSizeLimitIsRead)

@@ -9,6 +9,7 @@
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -204,6 +205,31 @@ TEST_F(ListFrame, DeleteAsksFirstAndDeletesTheSelectedObjects)
     EXPECT_TRUE(frame.GetDeleted());
     frame.Reload();
     EXPECT_EQ(captions(), QStringList({"B2", "C3", "D4", "E5"}));
+}
+
+// The list's pop-up holds the clipboard commands; copy and cut follow the selection, paste the
+// clipboard (the object round trip runs on a stored list in the master-data tests).
+TEST_F(ListFrame, ThePopupHoldsTheClipboardCommandsEnabledByTheSelection)
+{
+    ClipboardPort().SetText(QString());
+    frame.resize(400, 300);
+    frame.show();
+    QStringList popup;
+    for (QAction *a : frame.pmStd->actions())
+        popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(popup, QStringList({"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "EditDelete1", "-", "acSelectAll"}));
+    frame.UpdateActions();
+    EXPECT_FALSE(frame.EditCopy1->isEnabled()) << "nothing selected";
+    EXPECT_FALSE(frame.EditCut1->isEnabled());
+    EXPECT_FALSE(frame.EditPaste1->isEnabled()) << "nothing on the clipboard";
+
+    QTreeWidgetItem *row = frame.lvList->topLevelItem(1);
+    QTest::mouseClick(frame.lvList->viewport(), Qt::LeftButton, {}, frame.lvList->visualItemRect(row).center());
+    EXPECT_TRUE(frame.EditCopy1->isEnabled());
+    EXPECT_TRUE(frame.EditCut1->isEnabled());
+    ClipboardPort().SetText(QStringLiteral("plain text"));
+    frame.UpdateActions();
+    EXPECT_FALSE(frame.EditPaste1->isEnabled()) << "no object text";
 }
 
 TEST_F(ListFrame, HidingTheHeaderGivesItsRoomToTheList)

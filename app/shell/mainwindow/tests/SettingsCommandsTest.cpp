@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTest>
 #include <QToolTip>
 
 namespace kv::test {
@@ -356,6 +357,46 @@ TEST_F(SettingsCommands, AnOptionsFileOfAnotherVersionIsRefusedAndChangesNothing
               0);
     ASSERT_EQ(start([&](TMainForm &) {
                   EXPECT_EQ(settings().GetNoteDateMask() + QString::number(settings().GetColorError()), before);
+              }),
+              0);
+}
+
+TEST_F(SettingsCommands, TheDefaultSettingsAreStoredAndReadAgainAtTheNextLogOn)
+{
+    const auto typeInto = [](QDialog &Dialog, int Seconds) {
+        auto &f = dynamic_cast<TUserBasedOptionsForm &>(Dialog);
+        f.show();
+        EXPECT_TRUE(f.DefaultMode());
+        f.SelectPage(2);
+        auto *slider = f.Page(2)->findChild<QSlider *>(QStringLiteral("RefreshInterval"));
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        for (int i = 0; i < Seconds / 10; ++i)
+            QTest::keyClick(slider, Qt::Key_Right);
+        f.Save();
+        return f.result();
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  realOptions(Form, [&](QDialog &Dialog) { return typeInto(Dialog, 70); });
+                  Form.MenuAction(QStringLiteral("miDefaultUserOptions"))->trigger();
+                  ASSERT_NE(TUserList::FindUser(-1), nullptr);
+                  EXPECT_EQ(TUserList::FindUser(-1)->GetSettings()->GetBehaviour()->GetDBUpdate(), 70);
+              }),
+              0);
+    // A fresh log-on reads the default user from the user database, and a second change is kept too.
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TUser *defaults = TUserList::FindUser(-1);
+                  ASSERT_NE(defaults, nullptr);
+                  EXPECT_EQ(defaults->GetSettings()->GetBehaviour()->GetDBUpdate(), 70);
+                  EXPECT_NE(defaults->GetSettings(), &settings());
+                  realOptions(Form, [&](QDialog &Dialog) { return typeInto(Dialog, 110); });
+                  Form.MenuAction(QStringLiteral("miDefaultUserOptions"))->trigger();
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &) {
+                  ASSERT_NE(TUserList::FindUser(-1), nullptr);
+                  EXPECT_EQ(TUserList::FindUser(-1)->GetSettings()->GetBehaviour()->GetDBUpdate(), 110);
+                  EXPECT_EQ(settings().GetBehaviour()->GetDBUpdate(), 5) << "the active user's own settings";
               }),
               0);
 }
