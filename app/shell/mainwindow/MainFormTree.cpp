@@ -24,6 +24,7 @@
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
@@ -288,7 +289,13 @@ void TMainForm::RebuildLevelTree()
     m_tree->selectionModel()->setCurrentIndex(rootIndex, QItemSelectionModel::ClearAndSelect);
     AddChildNodes(root, nullptr);
     LoadNodeChildren(root);
-    m_tree->expand(rootIndex);
+    {
+        // The rebuild has loaded both tiers already; the guard on the user's expansions (an edit,
+        // a database being opened) must not fold the root up again.
+        const QSignalBlocker ownExpansion(m_tree);
+        m_tree->expand(rootIndex);
+    }
+    MainTreeExpanded(root);
     postStatus(2, QString());
     LoadGlobalData();
     if (TDMNewMain *dm = DMNewMain()) {

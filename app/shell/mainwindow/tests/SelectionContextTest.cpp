@@ -31,6 +31,19 @@ protected:
     TCalculableCustomer customer;
 };
 
+// A database opened at the start rebuilds the tree while the window is loading: the root still
+// opens on its customers.
+TEST_F(SelectionContext, ARebuildWhileTheDatabaseOpensLeavesTheRootExpanded)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  Form.SetBusyFlag(0);
+                  Form.RebuildLevelTree();
+                  Form.ClearBusyFlag(0);
+                  EXPECT_TRUE(Form.MainTree()->isExpanded(Form.MainTree()->model()->index(0, 0)));
+              }),
+              0);
+}
+
 TEST_F(SelectionContext, ExpansionIsRefusedWhileAnEditIsPendingOrTheDomainLoadsAList)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {
