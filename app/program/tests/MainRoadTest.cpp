@@ -6,6 +6,9 @@
 // Object Details, the recalculation window over the customer, and the room's time and cost read
 // from the time and cost view. They must equal what the engine gives for the same room built
 // through the domain in the same test.
+#include "app/cad/engine/DMCAD.h"
+#include "app/cad/engine/EngineState.h"
+#include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -57,6 +60,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QLabel>
 #include <QCheckBox>
@@ -77,6 +81,7 @@ protected:
         prompt.DefaultResult = TModalResult::mrOk;
         RegisterProgramWindows();
         installDoors = [](TMainForm &Form) { InstallProgramDoors(Form); };
+        makeDrawingModule = [] { return MakeDrawingModule(); };
     }
     void TearDown() override
     {
@@ -556,6 +561,31 @@ TEST_F(MainRoad, APlannerOnANewDatabaseReachesARoomWithTheEnginesTimeAndCost)
                   EXPECT_GT(expectedCost, 0);
                   EXPECT_NEAR(time, expectedTime, 1e-6);
                   EXPECT_NEAR(cost, expectedCost, 1e-6);
+              }),
+              0);
+}
+
+// The drawing page: the engine started on its own door, and its buffer shows when the tab is clicked.
+TEST_F(MainRoad, TheDrawingPageShowsTheEnginesBackBuffer)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NE(DM_CAD(), nullptr);
+                  EXPECT_EQ(DM_CAD()->Timer_CAD_Drawing()->interval(), 50);
+                  EXPECT_FALSE(DM_CAD()->Timer_CAD_Drawing()->isActive());
+                  EXPECT_EQ(CAD_Engine().Host != nullptr, true);
+                  EXPECT_GE(CAD_Engine().Bitmap.width(), 2500);
+                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
+                  const int drawing = Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")));
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing).center());
+                  ASSERT_TRUE(Form.IsDrawingActive());
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  ASSERT_NE(viewport, nullptr);
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->isVisible() && viewport->width() > 100; }, 5000));
+                  Form.Doors().Drawing->RepaintDrawing();
+                  const QImage shown = viewport->grab().toImage();
+                  // A new user sees the empty page: white, with no status text of the drawing.
+                  EXPECT_EQ(shown.pixel(viewport->width() / 2, viewport->height() / 4), qRgb(255, 255, 255));
+                  EXPECT_EQ(CAD_Engine().RepaintFlags, 0u);
               }),
               0);
 }
