@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -49,6 +50,7 @@ struct TScene {
         cad->SetGuidelinesDistance(10);
         cad->SetGuidelinesInvisibles(1);
         cad->SetGuidelinesColor(0xFF8000);
+        cad->SetGuidelinesStyle(0);
         CAD_SetSettingsSource([this] { return settings.GetCAD(); });
         CAD_SetHost(&host);
         CAD_Initialize();
@@ -87,52 +89,59 @@ void BM_PagePassesFullRepaint(benchmark::State &State)
 BENCHMARK(BM_PagePassesFullRepaint)->Unit(benchmark::kMillisecond);
 
 // The same lines, pens and buffer, pixel positions computed inline.
-void BM_PlainPainterLoop(benchmark::State &State)
+void paintPlain(QImage &Buffer)
 {
-    Scene();
-    EngineState &e = CAD_Engine();
+    const EngineState &e = CAD_Engine();
     const TCAD_Rect r = e.BitmapRect;
     const double upp = e.UnitsPerPixel;
-    const int height = e.Bitmap.height();
+    const int height = Buffer.height();
     const auto px = [&](double X) { return int(std::lround((X - r.MinX) / upp)); };
     const auto py = [&](double Y) { return height - int(std::lround((Y - r.MinY) / upp)); };
     const auto within = [](double V, double Lo, double Hi) { return V >= Lo && V <= Hi; };
     const double d = 10, b = 10;
-    for (auto _ : State) {
-        QPainter p(&e.Bitmap);
-        p.fillRect(e.Bitmap.rect(), Qt::white);
-        p.setBrush(Qt::white);
-        p.setPen(QPen(QColor(255, 0, 0), 3, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(px(r.MinX), py(0), px(r.MaxX), py(0));
-        p.drawLine(px(0), py(r.MinY), px(0), py(r.MaxY));
-        p.setPen(QPen(QColor(0xD8, 0xD8, 0xD8), 1, Qt::SolidLine, Qt::FlatCap));
-        for (double y : e.GuideLines.Y)
-            if (within(y - b, r.MinY, r.MaxY) || within(y + b, r.MinY, r.MaxY)) {
-                p.drawLine(px(r.MinX), py(y + d), px(r.MaxX), py(y + d));
-                p.drawLine(px(r.MinX), py(y - d), px(r.MaxX), py(y - d));
-            }
-        for (double x : e.GuideLines.X)
-            if (within(x - b, r.MinX, r.MaxX) || within(x + b, r.MinX, r.MaxX)) {
-                p.drawLine(px(x + d), py(r.MinY), px(x + d), py(r.MaxY));
-                p.drawLine(px(x - d), py(r.MinY), px(x - d), py(r.MaxY));
-            }
-        p.setPen(QPen(QColor(0x00, 0x80, 0xFF), 1, Qt::SolidLine, Qt::FlatCap));
-        for (double y : e.GuideLines.Y)
-            if (within(y, r.MinY, r.MaxY))
-                p.drawLine(px(r.MinX), py(y), px(r.MaxX), py(y));
-        for (double x : e.GuideLines.X)
-            if (within(x, r.MinX, r.MaxX))
-                p.drawLine(px(x), py(r.MinY), px(x), py(r.MaxY));
-        p.setPen(QPen(QColor(255, 0, 0), 5, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(px(0), py(0), px(1000), py(0));
-        p.drawLine(px(0), py(0), px(0), py(1000));
-        p.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap));
-        for (int i = -1; i <= 1; ++i)
-            for (int j = 1; j <= 5; ++j) {
-                p.drawLine(px((2 * j - 1) * 100), py(i * upp - 0.1), px(2 * j * 100), py(i * upp - 0.1));
-                p.drawLine(px(i * upp - 0.1), py((2 * j - 1) * 100), px(i * upp - 0.1), py(2 * j * 100));
-            }
-    }
+    QPainter p(&Buffer);
+    p.fillRect(Buffer.rect(), Qt::white);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(255, 0, 0), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(px(r.MinX), py(0), px(r.MaxX), py(0));
+    p.drawLine(px(0), py(r.MinY), px(0), py(r.MaxY));
+    p.setPen(QPen(QColor(0xD8, 0xD8, 0xD8), 1, Qt::SolidLine, Qt::FlatCap));
+    for (double y : e.GuideLines.Y)
+        if (within(y - b, r.MinY, r.MaxY) || within(y + b, r.MinY, r.MaxY)) {
+            p.drawLine(px(r.MinX), py(y + d), px(r.MaxX), py(y + d));
+            p.drawLine(px(r.MinX), py(y - d), px(r.MaxX), py(y - d));
+        }
+    for (double x : e.GuideLines.X)
+        if (within(x - b, r.MinX, r.MaxX) || within(x + b, r.MinX, r.MaxX)) {
+            p.drawLine(px(x + d), py(r.MinY), px(x + d), py(r.MaxY));
+            p.drawLine(px(x - d), py(r.MinY), px(x - d), py(r.MaxY));
+        }
+    p.setPen(QPen(QColor(0x00, 0x80, 0xFF), 1, Qt::SolidLine, Qt::FlatCap));
+    for (double y : e.GuideLines.Y)
+        if (within(y, r.MinY, r.MaxY))
+            p.drawLine(px(r.MinX), py(y), px(r.MaxX), py(y));
+    for (double x : e.GuideLines.X)
+        if (within(x, r.MinX, r.MaxX))
+            p.drawLine(px(x), py(r.MinY), px(x), py(r.MaxY));
+    p.setPen(QPen(QColor(255, 0, 0), 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(px(0), py(0), px(1000), py(0));
+    p.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap));
+    for (int i = -1; i <= 1; ++i)
+        for (int j = 1; j <= 5; ++j)
+            p.drawLine(px((2 * j - 1) * 100), py(i * upp - 0.1), px(2 * j * 100), py(i * upp - 0.1));
+    p.setPen(QPen(QColor(255, 0, 0), 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(px(0), py(0), px(0), py(1000));
+    p.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap));
+    for (int i = -1; i <= 1; ++i)
+        for (int j = 1; j <= 5; ++j)
+            p.drawLine(px(i * upp - 0.1), py((2 * j - 1) * 100), px(i * upp - 0.1), py(2 * j * 100));
+}
+
+void BM_PlainPainterLoop(benchmark::State &State)
+{
+    Scene();
+    for (auto _ : State)
+        paintPlain(CAD_Engine().Bitmap);
 }
 BENCHMARK(BM_PlainPainterLoop)->Unit(benchmark::kMillisecond);
 
@@ -143,6 +152,16 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Both paint the same picture, or the comparison says nothing.
+    Scene();
+    CAD_Engine().RepaintFlags = kPagePasses;
+    CAD_Repaint(false, QStringLiteral("check"));
+    QImage plain(CAD_Engine().Bitmap.size(), QImage::Format_RGB32);
+    paintPlain(plain);
+    if (plain != CAD_Engine().Bitmap) {
+        fprintf(stderr, "the engine's picture differs from the plain loop's\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
