@@ -1,10 +1,14 @@
 #include "app/cad/engine/DrawingPage.h"
 
+#include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/EngineState.h"
 
 #include <QGridLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtDebug>
+
+#include <exception>
 
 namespace kv {
 
@@ -41,6 +45,16 @@ TCAD_Page::TCAD_Page(QWidget *Parent)
     e.Viewport = m_viewport;
     e.HorizScrollBar = m_horiz;
     e.VertScrollBar = m_vert;
+}
+
+void TCAD_Page::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    try {
+        CAD_Repaint(false, QStringLiteral("TabSheet_CADShow"));
+    } catch (const std::exception &error) {
+        qWarning() << "drawing page:" << error.what();
+    }
 }
 
 TCAD_Page::~TCAD_Page()

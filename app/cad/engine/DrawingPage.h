@@ -28,6 +28,10 @@ public:
     QScrollBar *HorizScrollBar() const { return m_horiz; }
     QScrollBar *VertScrollBar() const { return m_vert; }
 
+protected:
+    // The passes asked for while the page was hidden are painted when it shows.
+    void showEvent(QShowEvent *Event) override;
+
 private:
     TCAD_Viewport *m_viewport;
     QScrollBar *m_horiz;

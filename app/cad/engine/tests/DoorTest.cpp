@@ -70,6 +70,16 @@ TEST_F(Door, PageShowsTheBufferWhereTheViewIs)
     EXPECT_EQ(shown.pixel(0, bottom / 2), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(page.Viewport()->width() / 2, bottom), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(page.Viewport()->width() / 2, bottom / 2), qRgb(255, 255, 255));
+
+    // What was asked while the page was hidden is painted when it shows again.
+    page.hide();
+    doorHost->PageShown = false;
+    door->SetRepaintFlags(CAD_StartRepaintFlags);
+    door->RepaintDrawing();
+    EXPECT_EQ(CAD_Engine().RepaintFlags, CAD_StartRepaintFlags) << "the door's repaint waits for the page";
+    doorHost->PageShown = true;
+    page.show();
+    EXPECT_EQ(CAD_Engine().RepaintFlags, 0u);
 }
 
 } // namespace
