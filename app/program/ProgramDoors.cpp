@@ -3,6 +3,7 @@
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
+#include "app/program/DrawingEngineInstall.h"
 #include "app/program/LibraryDoors.h"
 #include "app/planning/WorkPlanningDoor.h"
 #include "app/properties/PropertyPages.h"
@@ -61,6 +62,7 @@ void InstallProgramDoors(TMainForm &Form)
     InstallRecalcViews(Form);
     Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
+    InstallDrawingEngine(Form);
 }
 
 } // namespace kv

@@ -1,4 +1,5 @@
 // The main program: the start-up sequence with the program's modules and main window.
+#include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/Startup.h"
 #include "app/shell/mainwindow/MainProgram.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     kv::TStartupParts parts;
     kv::TMainProgram program(parts);
     // The main window reaches the editors of later parts only through its doors.
+    program.MakeDrawingModule = [] { return kv::MakeDrawingModule(); };
     program.OnMainFormCreated = [](kv::TMainForm &Form) { kv::InstallProgramDoors(Form); };
     return kv::RunStartup(parts);
 }

@@ -4,6 +4,9 @@
 // room's "Details" page. The figures must equal the calculation written out below for the inputs
 // of the first steps: a room of 25 m², a floor type with 30 cmin per m² and a cost of 2, and two
 // desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
+#include "app/cad/engine/DMCAD.h"
+#include "app/cad/engine/EngineState.h"
+#include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 
@@ -247,6 +250,7 @@ protected:
         prompt.DefaultResult = TModalResult::mrOk;
         RegisterProgramWindows();
         installDoors = [](TMainForm &Form) { InstallProgramDoors(Form); };
+        makeDrawingModule = [] { return MakeDrawingModule(); };
     }
     void TearDown() override
     {
@@ -689,6 +693,31 @@ TEST_F(MainRoad, TheFirstStepsGiveTheRoomTheHandCalculatedTimeAndCost)
                       EXPECT_EQ(weekend.Furniture, 0);
                       EXPECT_EQ(weekend.Sum, 0);
                   }
+              }),
+              0);
+}
+
+// The drawing page: the engine started on its own door, and its buffer shows when the tab is clicked.
+TEST_F(MainRoad, TheDrawingPageShowsTheEnginesBackBuffer)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NE(DM_CAD(), nullptr);
+                  EXPECT_EQ(DM_CAD()->Timer_CAD_Drawing()->interval(), 50);
+                  EXPECT_FALSE(DM_CAD()->Timer_CAD_Drawing()->isActive());
+                  EXPECT_EQ(CAD_Engine().Host != nullptr, true);
+                  EXPECT_GE(CAD_Engine().Bitmap.width(), 2500);
+                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
+                  const int drawing = Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")));
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing).center());
+                  ASSERT_TRUE(Form.IsDrawingActive());
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  ASSERT_NE(viewport, nullptr);
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->isVisible() && viewport->width() > 100; }, 5000));
+                  Form.Doors().Drawing->RepaintDrawing();
+                  const QImage shown = viewport->grab().toImage();
+                  // A new user sees the empty page: white, with no status text of the drawing.
+                  EXPECT_EQ(shown.pixel(viewport->width() / 2, viewport->height() / 4), qRgb(255, 255, 255));
+                  EXPECT_EQ(CAD_Engine().RepaintFlags, 0u);
               }),
               0);
 }

@@ -20,6 +20,10 @@ TMainProgram::TMainProgram(TStartupParts &Parts)
         TFormEditBase::SetStampMask(&m_memo->ZVRMemoMask());
     };
     Parts.Windows = {[this] {
+                         if (MakeDrawingModule)
+                             m_drawingModule = MakeDrawingModule();
+                     },
+                     [this] {
         m_form = std::make_unique<TMainForm>();
         if (OnMainFormCreated)
             OnMainFormCreated(*m_form);
@@ -37,6 +41,7 @@ TMainProgram::~TMainProgram() { freeAll(); }
 void TMainProgram::freeAll()
 {
     m_form.reset();
+    m_drawingModule.reset();
     m_memo.reset();
     m_main.reset();
     m_timeFormats.reset();

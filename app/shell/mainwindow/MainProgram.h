@@ -1,9 +1,11 @@
 #pragma once
 // The main program's modules and windows in the order of its start-up: the time-format, main and
-// memo data modules, then the main window. They live for the message loop and are freed after it,
+// memo data modules, then the drawing module and the main window. They live for the message loop and are freed after it,
 // before the start-up releases its instance lock.
 
 #include "app/shell/Startup.h"
+
+#include <QObject>
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,8 @@ public:
 
     // Called with the main window right after it was made (tests script its dialogs here).
     std::function<void(TMainForm &)> OnMainFormCreated;
+    // Makes the drawing module, the first window of the start-up (none when empty).
+    std::function<std::unique_ptr<QObject>()> MakeDrawingModule;
     // The message loop; QApplication::exec when empty.
     std::function<int()> Loop;
     TMainForm *Form() const { return m_form.get(); }
@@ -37,6 +41,7 @@ private:
     std::unique_ptr<TDMTimeFormats> m_timeFormats;
     std::unique_ptr<TDMNewMain> m_main;
     std::unique_ptr<components::TDMMemo> m_memo;
+    std::unique_ptr<QObject> m_drawingModule;
     std::unique_ptr<TMainForm> m_form;
 };
 

@@ -95,6 +95,7 @@ protected:
         parts.RuntimeFolder = dir.filePath(QStringLiteral("run"));
         QDir().mkpath(parts.RuntimeFolder);
         TMainProgram program(parts);
+        program.MakeDrawingModule = makeDrawingModule;
         program.OnMainFormCreated = [this](TMainForm &Form) {
             if (installDoors)
                 installDoors(Form);
@@ -190,6 +191,8 @@ protected:
     bool exitByMenu = false;
     // Installs doors on the window as the program does, before its first activation.
     std::function<void(TMainForm &)> installDoors;
+    // The drawing module the program makes before its main window (none when empty).
+    std::function<std::unique_ptr<QObject>()> makeDrawingModule;
 };
 
 } // namespace kv::test

@@ -1,0 +1,46 @@
+#include "app/cad/engine/DrawingEngineDoor.h"
+
+#include "app/cad/engine/CADGeneral.h"
+#include "app/cad/engine/CADInit.h"
+#include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/DrawingHost.h"
+
+#include <QtDebug>
+
+#include <exception>
+
+namespace kv {
+
+namespace {
+
+// The main window's events call these: an error is logged and goes no further.
+template <typename F> void guarded(const char *What, F &&Call)
+{
+    try {
+        Call();
+    } catch (const std::exception &error) {
+        qWarning() << What << error.what();
+    } catch (...) {
+        qWarning() << What << "unknown error";
+    }
+}
+
+} // namespace
+
+TDrawingEngineDoor::TDrawingEngineDoor(std::unique_ptr<IDrawingHost> Host) : m_host(std::move(Host)) { CAD_SetHost(m_host.get()); }
+
+TDrawingEngineDoor::~TDrawingEngineDoor()
+{
+    if (CAD_Engine().Host == m_host.get())
+        CAD_SetHost(nullptr);
+}
+
+void TDrawingEngineDoor::Initialize() { guarded("CAD_Initialize", [] { CAD_Initialize(); }); }
+
+void TDrawingEngineDoor::Finalize() { guarded("CAD_Finalize", [] { CAD_Finalize(); }); }
+
+void TDrawingEngineDoor::RepaintDrawing() { guarded("CAD_Repaint", [] { CAD_Repaint(false, QStringLiteral("RepaintCAD")); }); }
+
+void TDrawingEngineDoor::SetRepaintFlags(std::uint32_t Bits) { CAD_SetRepaintFlags(Bits); }
+
+} // namespace kv

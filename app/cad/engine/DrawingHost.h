@@ -1,0 +1,92 @@
+#pragma once
+// What the drawing engine reads of the main window and the drawing-tool panel, and the ports it
+// writes to. The program fills the host from its main window; tests use a recording fake.
+
+#include "domain/drawings/CADTypes.h"
+
+#include <QModelIndex>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace kv {
+
+class TLevel;
+class TCADSettings;
+
+// The texts of the drawing page's status line and information labels.
+struct TCAD_StatusTexts {
+    QString Panel4;
+    QString CoordX, CoordY, Width, Height, AtoB, M2;
+    QString Special;
+    // The information labels' second style (while the marked items are stretched or moved).
+    bool SecondStyle = false;
+    bool operator==(const TCAD_StatusTexts &) const = default;
+};
+
+class IDrawingHost {
+public:
+    virtual ~IDrawingHost() = default;
+    // The drawing page is the data page shown.
+    virtual bool DrawingPageShown() const = 0;
+    // The client sizes of the main window and of the viewport, in pixels.
+    virtual QSize MainWindowSize() const = 0;
+    virtual QSize ViewportSize() const = 0;
+    // The main tree: its selected nodes, its focused node, whether a node is expanded and its level.
+    virtual std::vector<QModelIndex> SelectedNodes() const = 0;
+    virtual QModelIndex FocusedNode() const = 0;
+    virtual bool IsExpanded(const QModelIndex &Node) const = 0;
+    virtual TLevel *LevelOf(const QModelIndex &Node) const = 0;
+    virtual int ShownDrawingPeriod() const = 0;
+    // The checked state of a main-window action (acViewTexts, acViewSymbols, acViewDXFs,
+    // acProfessional, acViewLevelGraphics, acRoomsUntouchables); false for one that does not exist.
+    virtual bool ActionChecked(const QString &Name) const = 0;
+    // The drawing-mode button is down; the tool panel shows its sections page.
+    virtual bool DrawingModeDown() const = 0;
+    virtual bool SectionsPageShown() const = 0;
+    // Writes status bar panel 4, the information labels and the special text, at once.
+    virtual void ShowStatus(const TCAD_StatusTexts &Texts) = 0;
+};
+
+// The room information window: the level under the mouse (none: nullptr).
+class ICADRoomInfoPort {
+public:
+    virtual ~ICADRoomInfoPort() = default;
+    virtual void ShowLevelUnderMouse(TLevel *Level) = 0;
+};
+
+// The screen cursor position in global pixels.
+class ICADCursorPort {
+public:
+    virtual ~ICADCursorPort() = default;
+    virtual QPoint GlobalCursorPos() const = 0;
+};
+
+// The per-level painters of the drawings, external drawings and pictures, and the overlays; the
+// issues that build them fill their slots. An empty slot paints nothing.
+using TCAD_LevelPainter = std::function<void(TLevel *Level, const QModelIndex &Node, TCAD_DrawAction Action, std::uint8_t Pass)>;
+using TCAD_OverlayPainter = std::function<void(bool Erase)>;
+struct TCAD_Painters {
+    TCAD_LevelPainter DrawClosedObject, DrawClosedObjectLines, DrawDxfFile, DrawGraphicsFile, DrawClosedObjectText,
+        ChangeDrawingInfo;
+    TCAD_OverlayPainter RefPoint, DrawingCross, SelectionRect, RubberBands, RubberRectangle, Sections, MarkedObjCorner,
+        SelectedObjectAreaMarks, SelectedObjectCorners, MovingObjects;
+};
+
+// The engine's painters, ports and host (each may be left empty; the host's answers then are the
+// start values: page hidden, no tree, nothing checked).
+TCAD_Painters &CAD_Painters();
+void CAD_SetHost(IDrawingHost *Host);
+void CAD_SetRoomInfoPort(ICADRoomInfoPort *Port);
+ICADRoomInfoPort *CAD_RoomInfoPort();
+void CAD_SetCursorPort(ICADCursorPort *Port);
+// The drawing settings the painters read: the active user's unless a source is set (empty: back to
+// the active user's); nullptr when there is none.
+void CAD_SetSettingsSource(std::function<TCADSettings *()> Source);
+TCADSettings *CAD_DrawingSettings();
+ICADCursorPort *CAD_CursorPort();
+
+} // namespace kv

@@ -1,0 +1,41 @@
+#pragma once
+// The drawing page's own controls: the viewport showing the back buffer at its place and the two
+// scroll bars. The page registers them with the engine state while it exists.
+
+#include <QWidget>
+
+class QScrollBar;
+
+namespace kv {
+
+// The panel the back buffer shows in (CAD_Viewport).
+class TCAD_Viewport : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCAD_Viewport(QWidget *Parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+};
+
+class TCAD_Page : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCAD_Page(QWidget *Parent = nullptr);
+    ~TCAD_Page() override;
+
+    TCAD_Viewport *Viewport() const { return m_viewport; }
+    QScrollBar *HorizScrollBar() const { return m_horiz; }
+    QScrollBar *VertScrollBar() const { return m_vert; }
+
+protected:
+    // The passes asked for while the page was hidden are painted when it shows.
+    void showEvent(QShowEvent *Event) override;
+
+private:
+    TCAD_Viewport *m_viewport;
+    QScrollBar *m_horiz;
+    QScrollBar *m_vert;
+};
+
+} // namespace kv

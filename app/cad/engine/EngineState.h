@@ -1,0 +1,229 @@
+#pragma once
+// The drawing engine's one state: every variable the CAD_ routines share, with its start value.
+// The engine has no engine object; the routines are free functions over CAD_Engine(). CAD_State and
+// CAD_State_Previous stay in the floor-plan drawings (CADTypes.h) and are not copied here.
+//
+// OWNERSHIP: the state is process-wide and lives until program end; it owns its lists, the back
+// buffer and the grid-distance converter. The page widget, its scroll bars and the host belong to
+// the main window; the state only points at them while the page exists.
+
+#include "domain/drawings/CADTypes.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QScrollBar;
+class QWidget;
+
+namespace kv {
+
+class TLevel;
+class TExternalDrawing;
+class TSection;
+class IDrawingHost;
+
+// A world coordinate not set yet (first points of the two-click actions).
+inline constexpr double CAD_UnsetCoordinate = -2147483647.0;
+
+// The repaint passes by their bit values.
+inline constexpr std::uint32_t POP_Bit(TCAD_POPSItem Item) { return std::uint32_t(1) << unsigned(Item); }
+// The page's own passes, which the first repaint after start paints.
+inline constexpr std::uint32_t CAD_StartRepaintFlags = 0xF800;
+// What a full repaint adds, and the erase passes it drops.
+inline constexpr std::uint32_t CAD_FullRepaintAdd = 0x1821F800;
+inline constexpr std::uint32_t CAD_ErasePasses = 0x3FF;
+
+struct TCAD_Rect {
+    double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+    bool operator==(const TCAD_Rect &) const = default;
+};
+
+// One marked drawing item or one item under the mouse.
+struct TCAD_SelectionEntry {
+    TLevel *Level = nullptr;
+    TCAD_ObjType Kind = TCAD_ObjType::otWalls;
+    int Index = -1;
+    double Area = 0;
+    int TextIndex = -1;
+    bool Keep = false;
+};
+
+struct TCAD_ZoomBoxRec {
+    bool Active = false;
+    TCAD_XYRec Corner1, Corner2;
+    bool Drawn = false;
+    std::array<int, 4> LastDrawn{};
+};
+
+struct TCAD_SelectionRec {
+    bool MarqueeActive = false;
+    TCAD_XYRec MarkedMin, MarkedMax;
+    double CentreX = 0, CentreY = 0;
+    double BoundsMaxY = 0, BoundsMinY = 0, BoundsMinX = 0, BoundsMaxX = 0;
+    bool FramePresent = false;
+    std::array<QPoint, 9> Handles{};
+    TCAD_MarkPtsType MarkPoints = TCAD_MarkPtsType::mpNone;
+    int HitTolerance = 5;
+    // Overlays on the back buffer now.
+    std::uint8_t MarkedCornerShown = 0;
+    std::uint8_t RubberBandsShown = 0;
+    std::uint8_t RubberRectangleShown = 0;
+    std::uint8_t SelectedCornersShown = 0;
+    std::uint8_t SelectedAreaMarksShown = 0;
+    std::uint8_t TreeSync = 0;
+};
+
+struct TCAD_MovingObjectsRec {
+    std::uint8_t Pending = 0;
+    std::uint8_t Moving = 0;
+    TCAD_XYRec Start;
+    double DX = 0, DY = 0;
+    double ScaleX = 1.0, ScaleY = 1.0;
+    double Angle = 0;
+    int Handle = 0;
+    // The marked area when the action started, and the centre of rotation.
+    double Left = 0, Right = 0, Bottom = 0, Top = 0;
+    double CentreX = 0, CentreY = 0;
+    TCAD_msrActionType Kind = TCAD_msrActionType::msrNone;
+};
+
+struct TCAD_UseRulerType {
+    TCAD_BasePtInfoTblRec Points;
+    TCAD_XYRec Current;
+    double SegmentLength = 0, TotalLength = 0, MeasuredLength = 0, KnownLength = 0;
+};
+
+struct TCAD_Digitizer {
+    std::uint8_t OnOffIndicator = 0;
+    std::int32_t PacketCounter = 0;
+    bool InputOn = false;
+    TCAD_XYRec Point;
+    double DigitizerWidth = 100.0, DigitizerHeight = 100.0;
+    std::int32_t DrawingScale = 100;
+    double ScaleFactor = 0.2;
+    std::uint8_t Sensitivity = 5, ResolutionIndex = 3;
+    double UnitFactor = 5.0;
+    QString InitString;
+    double FixPointOffsetX = 0, FixPointOffsetY = 0;
+    TCAD_XYRec FixPointFirst;
+    double CalibrationAngle = 0;
+    TCAD_XYRec CalibrationFirst;
+    TCAD_XYRec CalcScaleFirst;
+    TCAD_XYRec CopyDrawingPoint;
+    double KnownLength = 0;
+    std::array<std::int32_t, 8> ButtonCodes{1, 2, 4, 8, 0, 0, 0, 0};
+};
+
+// Guideline coordinates collected from the drawings, and the edges of level graphics.
+struct TCAD_GuideLineTableType {
+    std::vector<double> X, Y, LevelGraphicsX, LevelGraphicsY;
+};
+
+// A loaded external drawing with its snapping flag and the snap points of its point lists.
+struct TCAD_ExternalDrawingEntry {
+    TExternalDrawing *Drawing = nullptr;
+    bool Snap = false;
+    bool Flag = false;
+    std::vector<TCAD_XYRec> SnapPoints;
+};
+struct TCAD_ExternalDrawingsRec {
+    std::vector<TCAD_ExternalDrawingEntry> List;
+    int Current = -1;
+};
+
+struct TCAD_DrawingInfoRec {
+    double SegmentWidth = 0, SegmentHeight = 0, SegmentLength = 0, ObjectArea = 0;
+};
+
+// A plain, non-recursive busy flag: a second entry by anyone, the owner too, is refused.
+struct TCAD_PaintLock {
+    bool Busy = false;
+};
+
+// The active user's grid distances in centimetres (the user keeps them in the unit system's unit).
+class TCmInch {
+public:
+    // UnitSystem answers the program's unit system (1 imperial); empty: the collector's.
+    explicit TCmInch(std::function<int()> UnitSystem = {}) : m_readUnitSystem(std::move(UnitSystem)) {}
+    // Non-zero when the program's unit system is the imperial one.
+    std::uint8_t UnitIsImperial();
+    double GridDistance();
+    double GuidelinesDistance();
+
+private:
+    std::function<int()> m_readUnitSystem;
+    std::uint8_t m_unitSystem = 0;
+};
+
+struct EngineState {
+    std::uint32_t RepaintFlags = CAD_StartRepaintFlags;
+    bool FullRepaint = false;
+    bool PaintSuspended = false;
+    bool MouseBusy = false;
+    bool DigitizerBusy = false;
+    TCAD_Rect ViewRect;
+    TCAD_Rect BitmapRect;
+    std::int32_t ZoomPercent = 100;
+    double UnitsPerPixel = 4.0;
+    QPoint MousePixel;
+    TCAD_XYRec MouseWorld;
+    std::uint8_t MouseButton = 0, MouseShift = 0;
+    TCAD_ZoomBoxRec ZoomBox;
+    bool PanActive = false;
+    TCAD_XYRec PanAnchor;
+    TCAD_SelectionRec Selection;
+    std::vector<TCAD_SelectionEntry> MarkedList;
+    std::vector<TCAD_SelectionEntry> CandidateList;
+    TCAD_MovingObjectsRec MovingObjects;
+    bool VertexMovePending = false, VertexMoving = false;
+    bool DrawingActive = false;
+    TLevel *ActLevel = nullptr;
+    std::int32_t ActObject = -1, ActTable = -1;
+    std::uint8_t HitTable = 0;
+    std::int32_t HitPoint = -1, InsertAt = -1;
+    TCAD_DrawingInfoRec DrawingInfo;
+    bool EditingExistingObject = false;
+    bool ContinueDrawing = true;
+    TCAD_Rect Extents{CAD_UnsetMin, CAD_UnsetMin, CAD_UnsetMax, CAD_UnsetMax};
+    TCAD_GuideLineTableType GuideLines;
+    TCAD_ExternalDrawingsRec ExternalDrawings;
+    TCAD_UseRulerType Ruler;
+    TCAD_Digitizer Digitizer;
+    bool SingleMarkedSection = false;
+    bool SectionRendering = false;
+    // The section being rendered into a picture, its print rectangle (integer world units, Top above
+    // Bottom), scale denominator and turn, and the device values.
+    TSection *RenderSection = nullptr;
+    int RenderLeft = 0, RenderTop = 0, RenderRight = 0, RenderBottom = 0;
+    int RenderScale = 100;
+    bool RenderLandscape = false;
+    std::uint16_t RenderResolution = 0, RenderPenFactor = 1, RenderPenUnit = 0;
+    bool MakeRoomsMode = false;
+    std::int32_t LastInfoLevel = -1;
+    bool HScrollLock = false, VScrollLock = false;
+    std::unique_ptr<TCmInch> CmInch;
+    TCAD_PaintLock PaintLock;
+
+    // The back buffer (RGB32: the overlays paint in raster XOR) and where it sits in the viewport.
+    QImage Bitmap;
+    // The canvas every painter draws on while a repaint runs (the back buffer's).
+    QPainter *Canvas = nullptr;
+    QPoint BitmapPos;
+    // The page's controls while the page exists.
+    QWidget *Viewport = nullptr;
+    QScrollBar *HorizScrollBar = nullptr;
+    QScrollBar *VertScrollBar = nullptr;
+    IDrawingHost *Host = nullptr;
+};
+
+// The one engine state of the process.
+EngineState &CAD_Engine();
+
+} // namespace kv

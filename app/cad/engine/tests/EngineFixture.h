@@ -1,0 +1,115 @@
+#pragma once
+// A fresh engine over a recording host, under an offscreen QApplication; the drawing settings
+// are the fixture's own.
+
+#include "app/cad/engine/CADGeneral.h"
+#include "app/cad/engine/CADInit.h"
+#include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/EngineState.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/UserSettingsParts.h"
+
+#include <QApplication>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <memory>
+
+namespace kv::test {
+
+class TRecordingHost : public IDrawingHost {
+public:
+    bool DrawingPageShown() const override { return PageShown; }
+    QSize MainWindowSize() const override { return Window; }
+    QSize ViewportSize() const override { return Viewport; }
+    std::vector<QModelIndex> SelectedNodes() const override { return Selected; }
+    QModelIndex FocusedNode() const override { return Focused; }
+    bool IsExpanded(const QModelIndex &Node) const override { return Expanded.count(Node) != 0; }
+    TLevel *LevelOf(const QModelIndex &Node) const override
+    {
+        return static_cast<TLevel *>(Node.data(Qt::UserRole).value<void *>());
+    }
+    int ShownDrawingPeriod() const override { return 1; }
+    bool ActionChecked(const QString &Name) const override { return Checked.contains(Name); }
+    bool DrawingModeDown() const override { return false; }
+    bool SectionsPageShown() const override { return SectionsShown; }
+    void ShowStatus(const TCAD_StatusTexts &Texts) override { Shown.push_back(Texts); }
+
+    bool PageShown = true;
+    bool SectionsShown = false;
+    QSize Window{1000, 800};
+    QSize Viewport{600, 400};
+    std::vector<QModelIndex> Selected;
+    QModelIndex Focused;
+    std::set<QPersistentModelIndex> Expanded;
+    QStringList Checked;
+    std::vector<TCAD_StatusTexts> Shown;
+};
+
+class TRecordingRoomInfo : public ICADRoomInfoPort {
+public:
+    void ShowLevelUnderMouse(TLevel *Level) override { Levels.push_back(Level); }
+    std::vector<TLevel *> Levels;
+};
+
+inline QApplication &TestApplication()
+{
+    static int argc = 1;
+    static char name[] = "cad_engine_tests";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qApp)
+        new QApplication(argc, argv);
+    return *static_cast<QApplication *>(qApp);
+}
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestApplication();
+        cad = settings.GetCAD();
+        cad->SetGridShow(false);
+        cad->SetAxisShow(false);
+        cad->SetGuidelinesShow(false);
+        CAD_SetSettingsSource([this] { return cad; });
+        CAD_SetHost(&host);
+        CAD_SetRoomInfoPort(&roomInfo);
+        CAD_State = {TCAD_GeneralStates::gsSelect, TCAD_DrawStates::dsNone};
+        CAD_Engine() = EngineState{};
+        CAD_Engine().Host = &host;
+        CAD_Initialize();
+        CAD_Engine().CmInch = std::make_unique<TCmInch>([this] { return unitSystem; });
+    }
+    void TearDown() override
+    {
+        CAD_Finalize();
+        CAD_Painters() = {};
+        CAD_SetRoomInfoPort(nullptr);
+        CAD_SetSettingsSource({});
+        CAD_Engine() = EngineState{};
+        CAD_State = {TCAD_GeneralStates::gsSelect, TCAD_DrawStates::dsNone};
+    }
+    // The back buffer's pixel at a world point.
+    QRgb pixelAt(double X, double Y) const
+    {
+        const QPoint p = CAD_WorldToScreen({X, Y});
+        return CAD_Engine().Bitmap.pixel(p);
+    }
+    // The probe image beside the test results, for a look when a case fails.
+    static void saveProbe(const char *Name)
+    {
+        CAD_Engine().Bitmap.save(QStringLiteral("%1.png").arg(QString::fromLatin1(Name)));
+    }
+
+    TRecordingHost host;
+    TRecordingRoomInfo roomInfo;
+    TUserSettings settings;
+    TCADSettings *cad = nullptr;
+    int unitSystem = 0;
+};
+
+} // namespace kv::test

@@ -1,0 +1,74 @@
+#include "app/program/DrawingEngineInstall.h"
+
+#include "app/cad/engine/DMCAD.h"
+#include "app/cad/engine/DrawingEngineDoor.h"
+#include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/DrawingPage.h"
+#include "app/shell/mainwindow/LevelTreeModel.h"
+#include "app/shell/mainwindow/MainForm.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QTabWidget>
+#include <QTreeView>
+
+namespace kv {
+
+namespace {
+
+// The engine's view of the main window. The drawing-tool panel does not exist yet: its drawing
+// mode is up and its sections page hidden.
+class TMainFormDrawingHost : public IDrawingHost {
+public:
+    TMainFormDrawingHost(TMainForm &Form, TCAD_Page &Page) : m_form(Form), m_page(Page) {}
+
+    bool DrawingPageShown() const override { return m_form.IsDrawingActive(); }
+    QSize MainWindowSize() const override { return m_form.size(); }
+    QSize ViewportSize() const override { return m_page.Viewport()->size(); }
+    std::vector<QModelIndex> SelectedNodes() const override
+    {
+        const QModelIndexList rows = m_form.MainTree()->selectionModel()->selectedRows();
+        return {rows.begin(), rows.end()};
+    }
+    QModelIndex FocusedNode() const override { return m_form.MainTree()->currentIndex(); }
+    bool IsExpanded(const QModelIndex &Node) const override { return m_form.MainTree()->isExpanded(Node); }
+    TLevel *LevelOf(const QModelIndex &Node) const override
+    {
+        const TLevelTreeModel::TNode *node = Node.isValid() ? TLevelTreeModel::NodeOf(Node) : nullptr;
+        return node ? node->Data.Level : nullptr;
+    }
+    int ShownDrawingPeriod() const override { return m_form.GetShownDrawingPeriod(); }
+    bool ActionChecked(const QString &Name) const override
+    {
+        const QAction *action = m_form.MenuAction(Name);
+        return action && action->isChecked();
+    }
+    bool DrawingModeDown() const override { return false; }
+    bool SectionsPageShown() const override { return false; }
+    void ShowStatus(const TCAD_StatusTexts &Texts) override { m_form.SetStatusPanelText(4, Texts.Panel4); }
+
+private:
+    TMainForm &m_form;
+    TCAD_Page &m_page;
+};
+
+} // namespace
+
+void InstallDrawingEngine(TMainForm &Form)
+{
+    QWidget *tab = Form.Page(QStringLiteral("TabSheet_CAD"));
+    auto *page = new TCAD_Page(tab);
+    tab->layout()->setContentsMargins(0, 0, 0, 0);
+    tab->layout()->addWidget(page);
+    // The OK/Cancel panel of edit mode stays above the drawing.
+    if (QWidget *buttons = tab->findChild<QWidget *>(QStringLiteral("pnCADButtons")))
+        buttons->raise();
+    Form.Doors().Drawing = std::make_unique<TDrawingEngineDoor>(std::make_unique<TMainFormDrawingHost>(Form, *page));
+    // The window's own start called the empty door; the engine starts now that it is in place.
+    Form.Doors().Drawing->Initialize();
+}
+
+std::unique_ptr<QObject> MakeDrawingModule() { return std::make_unique<TDM_CAD>(); }
+
+} // namespace kv
