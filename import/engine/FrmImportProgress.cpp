@@ -137,6 +137,9 @@ TFormImportProgress::TFormImportProgress(TImportMode Mode, QWidget *Owner)
     m_bitbtnCancel = new QPushButton(QStringLiteral("S&top"), this);
     m_bitBtnClose = new QPushButton(QStringLiteral("&Close"), this);
     m_bitbtnHelp = new QPushButton(QStringLiteral("Help"), this);
+    m_bitbtnStart->setObjectName(QStringLiteral("bitbtnStart"));
+    m_bitbtnCancel->setObjectName(QStringLiteral("bitbtnCancel"));
+    m_bitBtnClose->setObjectName(QStringLiteral("BitBtnClose"));
     m_bitbtnCancel->setEnabled(false);
     buttons->addStretch(1);
     for (QPushButton *button : {m_bitbtnStart, m_bitbtnCancel, m_bitBtnClose, m_bitbtnHelp})

@@ -1,6 +1,7 @@
 #include "import/engine/ImportEntryPoints.h"
 
 #include "domain/drawings/ExternalDrawings.h"
+#include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "import/engine/FrmImportProgress.h"
 #include "platform/ui/Ports.h"
@@ -18,7 +19,8 @@ void AttachDXFDrawing(TObject *Target)
     if (file.isEmpty())
         return;
     TBusyCursor busy;
-    if (auto *level = dynamic_cast<TLevel *>(Target))
+    // Only the levels below a customer take an attached drawing.
+    if (auto *level = dynamic_cast<TLevel *>(Target); level && !dynamic_cast<TCustomer *>(Target))
         if (TExternalDrawingList *drawings = level->GetExternalDrawings())
             drawings->AddFile(file);
 }
