@@ -224,25 +224,17 @@ public:
 // --- Master data and the level side ---------------------------------------------------------------
 
 // Records whose field writes come with their record imports: framed and counted as not imported.
-class TPendingRecordImport : public TRecordImportBase {
+template <typename Base> class TPendingImport : public Base {
 public:
-    using TRecordImportBase::TRecordImportBase;
+    using Base::Base;
     void ImportLine(const QString &Line, int LineNo) override
     {
         TImportBase::ImportLine(Line, LineNo);
-        CountNotImported();
+        this->CountNotImported();
     }
 };
-
-class TPendingLevelRecordImport : public TLevelImportBase {
-public:
-    using TLevelImportBase::TLevelImportBase;
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        CountNotImported();
-    }
-};
+using TPendingRecordImport = TPendingImport<TRecordImportBase>;
+using TPendingLevelRecordImport = TPendingImport<TLevelImportBase>;
 
 class TCustomerImport : public TLevelImportBase {
 public:
