@@ -1,0 +1,58 @@
+#pragma once
+// The twenty record importers, one per record code, in the engine's creation order. Each frames its
+// line through TImportBase, checks the acceptance flags, finds or creates its target by the user
+// indexes of its fields and asks before it overwrites an object that exists.
+
+#include "import/engine/ImportBase.h"
+
+namespace kv {
+
+class TLevel;
+
+// Creates the twenty importers in their registration order and adds them to List.
+void CreateRecordImporters(TImportList &List);
+
+// An importer of the table: code, minimum field count and the fields its error lines name.
+class TRecordImportBase : public TImportBase {
+public:
+    TRecordImportBase(TImportList &List, const QString &Code, int MinFieldCount, int NameField, int UserIDField);
+    QString GetRecordName() override { return m_nameField < 0 ? QString() : Field(m_nameField); }
+    QString GetRecordUserID() override { return m_userIDField < 0 ? QString() : Field(m_userIDField); }
+
+protected:
+    enum class TOverwrite { Write, Skip, Cancel };
+    // The four-button question before an existing object is overwritten; Skip has added its
+    // error line, Cancel has set the Stop request.
+    TOverwrite AskOverwrite(const QString &Message, const QString &First, const QString &Second,
+                            const QString &NoMessage = {});
+    // Runs Write inside the guard: imported on success, FailureMessage as error line otherwise.
+    template <typename F> void Guarded(const QString &FailureMessage, F Write);
+
+private:
+    int m_nameField;
+    int m_userIDField;
+};
+
+class TBasisSetBaseImport : public TRecordImportBase {
+public:
+    using TRecordImportBase::TRecordImportBase;
+
+protected:
+    bool Accepted() const;
+    void SetAccepted(bool Value);
+};
+
+class TLevelImportBase : public TRecordImportBase {
+public:
+    using TRecordImportBase::TRecordImportBase;
+
+protected:
+    bool Accepted() const;
+    void SetAccepted(bool Value);
+    // The user index and name of a level: all of it when the level is new or the kind is not XML
+    // or URL; on an existing level of those kinds only the selected fields, and only while it and
+    // its parents are not locked or locked levels may be written.
+    void WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField, TURLTempFieldDef NameDef);
+};
+
+} // namespace kv
