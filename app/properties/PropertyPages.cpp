@@ -744,6 +744,18 @@ void TPropertyPages::ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Se
     frame->SelectObject(Selected);
 }
 
+void TPropertyPages::CallLevelList(QWidget &Frame, TLevelListCall Call)
+{
+    auto *frame = qobject_cast<TFrameLevelList *>(&Frame);
+    if (!frame)
+        return;
+    switch (Call) {
+    case TLevelListCall::BuildColumns: frame->BuildColumns(); break;
+    case TLevelListCall::SortRows: frame->SortRows(); break;
+    case TLevelListCall::ReloadList: frame->ReloadList(); break;
+    }
+}
+
 void InstallPropertyPages(TMainForm &Form) { Form.Doors().PropertyPages = std::make_unique<TPropertyPages>(Form); }
 
 } // namespace kv

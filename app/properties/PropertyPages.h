@@ -87,6 +87,7 @@ public:
     // writes recalculate through the window.
     QWidget *CreateLevelListFrame(QWidget *Parent) override;
     void ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected) override;
+    void CallLevelList(QWidget &Frame, TLevelListCall Call) override;
 
     // The change of the data page or of the property page: save or cancel a pending edit when the
     // page kind changes, then place the shared controls on the active page.

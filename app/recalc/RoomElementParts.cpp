@@ -3,6 +3,12 @@
 #include "app/properties/elements/FrmRoomElementMethod.h"
 #include "app/properties/elements/FrmRoomElementObject.h"
 #include "app/recalc/FrameFactorInfo.h"
+#include "app/calc/UCalcWorkPlan.h"
+#include "app/masterdata/FrmBasisModels.h"
+#include "app/planning/FraWorkPlans.h"
+#include "app/planning/FrmWorkPlans.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/WorkPlans.h"
 
 namespace kv {
 
@@ -22,16 +28,40 @@ std::unique_ptr<calc::IRoomElementMethodEditor> TRoomElementParts::CreateMethodE
     return std::make_unique<elements::TFrRoomElementMethod>(Owner, Model, Elements, Mode, Editable);
 }
 
-bool TRoomElementParts::PickBasisModels(QWidget *, TLevelType, TBasisModelList *, std::vector<TBasisModel *> &Picked)
+bool TRoomElementParts::PickBasisModels(QWidget *Owner, TLevelType LevelType, TBasisModelList *List,
+                                        std::vector<TBasisModel *> &Picked)
 {
     Picked.clear();
-    return false;
+    if (!List)
+        return false;
+    TFormBasisModels picker(Owner);
+    picker.SetSelectionMode(true);
+    picker.SetLevelTypeFilter(LevelType);
+    picker.SetBasisModelList(List);
+    if (picker.exec() != QDialog::Accepted)
+        return false;
+    Picked = picker.GetSelectedBasisModels();
+    return !Picked.empty();
 }
 
-bool TRoomElementParts::PickWorkPlans(QWidget *, calc::TCalcModel &, std::vector<TWorkPlan *> &Picked)
+bool TRoomElementParts::PickWorkPlans(QWidget *Owner, calc::TCalcModel &Model, std::vector<TWorkPlan *> &Picked)
 {
     Picked.clear();
-    return false;
+    auto *planModel = dynamic_cast<calc::TCalcWorkPlan *>(&Model);
+    TCustomer *customer = planModel ? planModel->GetCustomer() : nullptr;
+    if (!customer)
+        return false;
+    TFormWorkPlans picker(Owner);
+    picker.SetSelectionMode();
+    picker.SetOnlyActivePlanType(false);
+    picker.SetFilterByPeriodType(false);
+    picker.SetWorkPlanList(customer->GetWorkPlanList());
+    if (picker.exec() != QDialog::Accepted)
+        return false;
+    for (int i = 0; TBaseObject *row = picker.FrameWorkPlans->GetSelectedObject(i); ++i)
+        if (auto *plan = dynamic_cast<TWorkPlan *>(row))
+            Picked.push_back(plan);
+    return !Picked.empty();
 }
 
 calc::IFactorInfoFrame *TRoomElementParts::CreateFactorInfoFrame(QWidget *Parent)

@@ -1,7 +1,6 @@
 #pragma once
 // The program's parts of the element list window: the object and method row editors, the factor
-// information frame, and stand-ins for the basis-model and work-plan pickers, which open nothing
-// until the master-data and work-planning editors bring their pickers.
+// information frame, and the basis-model and work-plan list windows as multi-selection pickers.
 
 #include "app/calc/RoomElementListParts.h"
 
@@ -15,9 +14,10 @@ public:
     std::unique_ptr<calc::IRoomElementMethodEditor> CreateMethodEditor(QWidget *Owner, bool Editable, int Mode,
                                                                        calc::TCalcElements &Elements,
                                                                        calc::TCalcModel &Model) override;
-    // Stand-ins: nothing is picked.
+    // The basis models of List limited to LevelType; false on Close or with nothing chosen.
     bool PickBasisModels(QWidget *Owner, TLevelType LevelType, TBasisModelList *List,
                          std::vector<TBasisModel *> &Picked) override;
+    // Every work plan of the work-plan model's customer, unfiltered; false for another model.
     bool PickWorkPlans(QWidget *Owner, calc::TCalcModel &Model, std::vector<TWorkPlan *> &Picked) override;
     calc::IFactorInfoFrame *CreateFactorInfoFrame(QWidget *Parent) override;
 };

@@ -132,6 +132,48 @@ TEST_F(CalcResultsTest, TheAlternativeSumsTogetherAreTheSumsOneByOne)
                          model.GetAltCalcFactor(PT::ptPeriod1));
 }
 
+// A year-based days code spreads its yearly occurrences over each period's own days of the year,
+// holidays included where the profile puts them: time and cost of each period follow together.
+// Worked by hand: weekdays 5 x 50 days, holidays on 3 Mondays, 2 Wednesdays and 1 Saturday
+// (all in the weekend period), weekend 2 x 52 days; P1 has 250 days a year, P2 104 + 6 = 110.
+TEST_F(CalcTest, AMonthlyCodeGivesEachPeriodItsShareOfTheYearForTimeAndCost)
+{
+    calendar->SetMondayHolidays(3);
+    calendar->SetWednesdayHolidays(2);
+    calendar->SetSaturdayOrdinary(52);
+    calendar->SetSundayOrdinary(52);
+    calendar->SetSaturdayHolidays(1);
+    profile->CalculateDays(calendar); // as the customer handing the profile out does
+    withCalendar(model);
+    ASSERT_EQ(profile->PeriodDaysPerYear(PT::ptPeriod1), 250);
+    ASSERT_EQ(profile->PeriodDaysPerYear(PT::ptPeriod2), 110);
+    model.SetP1Days(-7);
+    model.SetP2Days(-7);
+    // Monthly: P / Y x 12 days per cycle.
+    EXPECT_DOUBLE_EQ(model.GetReelP1Days(), 5.0 / 250 * 12);
+    EXPECT_DOUBLE_EQ(model.GetReelP2Days(), 2.0 / 110 * 12);
+
+    calc::TAltCalcInfo &simple = model.GetSimpleCalcInfo();
+    simple.SetDailyP1Time(2);
+    simple.SetDailyP1Cost(30);
+    simple.SetDailyP2Time(4);
+    simple.SetDailyP2Cost(50);
+    // Occurrences per period day, in hundredths: 100 x the cleaning days per cycle / the cycle's days.
+    struct Case {
+        PT period;
+        double occurrences, time, cost;
+    };
+    for (const Case &c : {Case{PT::ptPeriod1, 100 * 12.0 / 250, 2, 30}, Case{PT::ptPeriod2, 100 * 12.0 / 110, 4, 50}}) {
+        SCOPED_TRACE(Ord(c.period));
+        EXPECT_DOUBLE_EQ(model.GetAltOccurrences(c.period, 0), c.occurrences);
+        // The factor a daily object row's time and its own cost are both multiplied by.
+        EXPECT_DOUBLE_EQ(model.GetCleaningDayFactor(OT::otInventory, c.period, TFreqPeriodType::fptDaily),
+                         c.occurrences / 100);
+        EXPECT_DOUBLE_EQ(model.GetPeriodTime(c.period, OT::otAllObjects, WT::wtAllTypes), c.time * c.occurrences);
+        EXPECT_DOUBLE_EQ(model.GetPeriodCost(c.period, OT::otAllObjects, WT::wtAllTypes), c.cost * c.occurrences / 100);
+    }
+}
+
 TEST_F(CalcResultsTest, ProductionFigures)
 {
     model.SetAreaNetto(100);

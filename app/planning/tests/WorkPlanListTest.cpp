@@ -5,13 +5,18 @@
 #include "app/planning/FrmWeekPlanning.h"
 #include "app/planning/FrmWorkPlans.h"
 #include "app/planning/tests/WorkPlanFixture.h"
+#include "app/calc/UCalcWorkPlan.h"
+#include "app/recalc/RoomElementParts.h"
 
 #include "app/shell/DMTimeFormats.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/timestandards/TimeStandardLists.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -108,6 +113,41 @@ TEST_F(WorkPlanListTest, TheWeekPlanningBindsThePlanPickedInTheList)
     window.PickModal = [](QDialog &) { return int(QDialog::Rejected); };
     window.acSelectWorkPlan->trigger();
     EXPECT_EQ(window.WorkPlan(), tr) << "a cancelled pick keeps the plan";
+}
+
+// The Object Details import of a work plan lists every plan of the work-plan model's customer,
+// other plan and period types too, and hands back the plans picked; another model opens nothing.
+TEST_F(WorkPlanListTest, TheObjectDetailsImportPicksAmongAllPlansOfTheCustomer)
+{
+    TRoomElementParts parts;
+    calc::TCalcWorkPlan model(customer);
+    std::vector<TWorkPlan *> picked;
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto *picker = qobject_cast<TFormWorkPlans *>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        listed = rows(*picker->FrameWorkPlans);
+        QTreeWidget *list = picker->FrameWorkPlans->lvList;
+        for (const char *id : {"P2", "TR"})
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (QTreeWidgetItem *item = list->topLevelItem(i);
+                    TFrameStdList::ObjectOf(item)->GetUserID() == QLatin1String(id))
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                                      id[0] == 'P' ? Qt::NoModifier : Qt::ControlModifier,
+                                      list->visualItemRect(item).center());
+        QTest::mouseClick(picker->FrameWorkPlans->btnSelection, Qt::LeftButton);
+    });
+    ASSERT_TRUE(parts.PickWorkPlans(nullptr, model, picked));
+    EXPECT_EQ(listed, (QStringList{"OTHERTYPE", "P2", "TR", "WP1"}));
+    QStringList ids;
+    for (TWorkPlan *plan : picked)
+        ids << plan->GetUserID();
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"P2", "TR"}));
+
+    calc::TCalcModel other;
+    EXPECT_FALSE(parts.PickWorkPlans(nullptr, other, picked));
+    EXPECT_TRUE(picked.empty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/FraLevelList.h"
 #include "app/properties/PropertyPages.h"
+#include "app/properties/columns/LevelPropManagers.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
@@ -804,6 +805,73 @@ TEST_F(PropertyWindow, TheListviewPageListsTheSelectedRoomsFloorAndItsRowsSelect
                   EXPECT_EQ(model.rowCount(), 7);
                   EXPECT_NE(model.RowOf(levels[0]->GetOwnerList()->GetItemByID(QStringLiteral("R5"))), -1);
                   EXPECT_EQ(frame->NewLevelRow(), newRow + 1);
+              }),
+              0);
+}
+
+// A display-settings refresh rebuilds the level list's columns, changed user options sort its rows
+// again and a plan-type change reads its list again; without a level list the calls go nowhere.
+TEST_F(PropertyWindow, TheMainWindowsRefreshesReachTheLevelList)
+{
+    using Call = IPropertyPages::TLevelListCall;
+    static std::vector<Call> calls;
+    calls.clear();
+    class RecordingPages : public TPropertyPages {
+    public:
+        using TPropertyPages::TPropertyPages;
+        void CallLevelList(QWidget &Frame, TLevelListCall Kind) override
+        {
+            calls.push_back(Kind);
+            TPropertyPages::CallLevelList(Frame, Kind);
+        }
+    };
+    class Accepting : public IOptionsDialogs {
+    public:
+        bool ShowUserOptions(QWidget *, int, bool) override { return true; }
+    };
+    installDoors = [](TMainForm &Form) {
+        Form.Doors().PropertyPages = std::make_unique<RecordingPages>(Form);
+        Form.Doors().Options = std::make_unique<Accepting>();
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  select(Form, {0});
+                  Form.acPlanTypeExecute(1);
+                  Form.ApplyTimeFormats();
+                  EXPECT_TRUE(calls.empty()) << "no level list yet";
+
+                  Form.SetPageShown(QStringLiteral("tsListview"), true);
+                  std::vector<TLevel *> levels = select(Form, {0});
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("tsListview")));
+                  auto *frame = qobject_cast<TFrameLevelList *>(Form.LevelListFrame());
+                  ASSERT_NE(frame, nullptr);
+                  TLevelListModel &model = frame->Model();
+
+                  // A column placed since the last build shows after the refresh.
+                  props::TColumnList &columns = frame->PropManager()->Columns();
+                  props::TColumn *hidden = nullptr;
+                  for (int i = 0; i < columns.Count() && !hidden; ++i)
+                      if (!columns.Items(i)->IsShown())
+                          hidden = columns.Items(i);
+                  ASSERT_NE(hidden, nullptr);
+                  const int shown = model.columnCount();
+                  hidden->SetPosition(shown + 1);
+                  Form.ApplyTimeFormats();
+                  EXPECT_EQ(calls, (std::vector<Call>{Call::BuildColumns}));
+                  EXPECT_EQ(model.columnCount(), shown + 1);
+
+                  calls.clear();
+                  Form.acUserOptionsExecute(0);
+                  EXPECT_EQ(calls, (std::vector<Call>{Call::BuildColumns, Call::SortRows}));
+
+                  // Reading the list again keeps the widths the user gave the columns.
+                  calls.clear();
+                  const int width = model.Column(0)->GetWidth() + 37;
+                  frame->Grid()->setColumnWidth(0, width);
+                  Form.acPlanTypeExecute(2);
+                  EXPECT_EQ(calls, (std::vector<Call>{Call::ReloadList}));
+                  EXPECT_EQ(model.Column(0)->GetWidth(), width);
+                  EXPECT_EQ(frame->LevelList(), levels[0]->GetOwnerList());
+                  EXPECT_EQ(model.rowCount(), 6);
               }),
               0);
 }

@@ -13,10 +13,16 @@
 #include "app/recalc/FrameFactorInfo.h"
 #include "app/recalc/RecalcDoor.h"
 #include "app/recalc/RoomElementParts.h"
+#include "app/masterdata/FraBasisModels.h"
+#include "app/masterdata/FrmBasisModels.h"
+#include "domain/levels/ObjectRelations.h"
+#include "domain/timestandards/BasisModels.h"
 #include "platform/ui/Ports.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -74,6 +80,68 @@ TEST_F(ProgramParts, TheNewObjectCommandAddsTheRowsThroughTheObjectEditor)
     EXPECT_EQ(window.Grid()->CurRow(), added);
     EXPECT_EQ(row(added).NameText, QStringLiteral("Panel"));
     EXPECT_EQ(row(added).Time, 5); // the basis set's time set, looked up again after OK
+}
+
+// The basis-model list opens as a picker of room models only; the models picked with Ctrl held
+// bring their wall lines in as new rows, the rows already there stay.
+TEST_F(ProgramParts, TheBasisModelImportPicksRoomModelsInTheListAndAddsTheirLines)
+{
+    const auto addModel = [&](const char *ID, TLevelType Level, TCustomObject *Line) {
+        auto *m = static_cast<TBasisModel *>(basis->GetBasisModelList()->Add());
+        m->SetUserID(QLatin1String(ID));
+        m->SetLevelType(Level);
+        auto *relation = static_cast<TBaseRelation *>(m->ObjectRelationList(TObjectType::otWall)->Add());
+        relation->SetItemType(TItemType::itObject);
+        relation->SetUserID(Line->GetUserID());
+        relation->SetAmount(1);
+        db.List->Update(nullptr);
+        return m;
+    };
+    addModel("R1", TLevelType::ltRoom, board);
+    addModel("F1", TLevelType::ltFloor, panel);
+    addModel("R2", TLevelType::ltRoom, tile);
+    model.AddObjectElement(TObjectType::otWall, TPlanType::ptAllPlanTypes, TPeriodType::ptNone,
+                           TFreqPeriodType::fptNoPeriodType, 0, false, TRoundType::rtNotRounded,
+                           TParameterType::ptAmount, TParameterType::ptAmount, false, QString(), 1,
+                           QStringLiteral("PANEL"));
+    const QStringList before = wallRows(model);
+
+    calc::TfrRoomElementList window(nullptr, false, false, model, parts);
+    window.show();
+    for (bool choose : {false, true}) {
+        SCOPED_TRACE(choose ? "Select" : "Close");
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            auto *picker = qobject_cast<TFormBasisModels *>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            QTreeWidget *list = picker->FrameBasisModels->lvList;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                listed << static_cast<TBasisModel *>(TFrameStdList::ObjectOf(list->topLevelItem(i)))->GetUserID();
+            if (!choose) {
+                QTest::mouseClick(picker->FrameBasisModels->btnClose, Qt::LeftButton);
+                return;
+            }
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QRect at = list->visualItemRect(list->topLevelItem(i));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier,
+                                  at.center());
+            }
+            QTest::mouseClick(picker->FrameBasisModels->btnSelection, Qt::LeftButton);
+        });
+        window.acImportObjectsBM->trigger();
+        EXPECT_EQ(listed, (QStringList{"R1", "R2"}));
+        if (!choose)
+            EXPECT_EQ(wallRows(model), before);
+    }
+    QStringList expected = before;
+    expected << QStringLiteral("1 BOARD ") << QStringLiteral("1 TILE ");
+    QStringList got = wallRows(model);
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
+    for (int i = 0; i < rows().Count(); ++i)
+        if (row(i).IDText == QStringLiteral("BOARD") || row(i).IDText == QStringLiteral("TILE"))
+            EXPECT_EQ(row(i).DBType, TDBType::dbBasisModel) << row(i).IDText.toStdString();
 }
 
 TEST_F(ProgramParts, TheFactorWindowShowsTheFrameForTheSelectedRow)

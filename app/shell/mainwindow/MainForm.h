@@ -214,6 +214,8 @@ public:
     TNode *SelectCustomerNode(TCustomer *Customer);
     // The level list of the "Listview" page for the node.
     void ShowLevelList(TNode *Node);
+    // Hands the call to the level list of the "Listview" page; nothing while it does not exist.
+    void CallLevelList(IPropertyPages::TLevelListCall Call);
 
     // --- key-figure, plan and personnel pages (MainFormPages.cpp) ------------------------------
     TLevelType GetNewLevelType() const { return m_newLevelType; }
@@ -417,7 +419,8 @@ public:
     bool IsCursorOverDrawing() const;
 
     // --- user settings, options commands and view switches (MainFormSettings.cpp) ---------------
-    // The seven shown time formats, then the collector's user behaviour.
+    // The seven shown time formats, then the collector's user behaviour; the level list rebuilds
+    // its columns.
     void ApplyTimeFormats();
     // The database's unit system, full-time hours and cost decimals to the value controls.
     void ApplyUnitSystem();

@@ -378,6 +378,7 @@ void TMainForm::acPlanTypeExecute(int Number)
     MenuAction(planTypeAction(Number))->setChecked(true);
     RefreshCustomerNode(customer);
     m_doors.PropertyPages->RefreshLevelProperties(true);
+    CallLevelList(IPropertyPages::TLevelListCall::ReloadList);
     m_doors.RecalcViews->RefreshOwnTimeCosts(GetSelectedLevels());
     m_doors.Drawing->RepaintDrawing();
 }

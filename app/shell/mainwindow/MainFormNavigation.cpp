@@ -403,4 +403,10 @@ void TMainForm::ShowLevelList(TNode *Node)
     m_doors.PropertyPages->ShowLevelListIn(*m_levelListFrame, list, level);
 }
 
+void TMainForm::CallLevelList(IPropertyPages::TLevelListCall Call)
+{
+    if (m_levelListFrame)
+        m_doors.PropertyPages->CallLevelList(*m_levelListFrame, Call);
+}
+
 } // namespace kv

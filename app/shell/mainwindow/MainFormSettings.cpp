@@ -217,6 +217,8 @@ void TMainForm::ApplyTimeFormats()
     applyTimeFormatValues(*formats, *settings->GetTimeFormat());
     if (ICollector *collector = m_pd->GetCollector())
         collector->ApplyUserBehaviour();
+    // Once for the whole refresh: the level list's columns show times in the new form.
+    CallLevelList(IPropertyPages::TLevelListCall::BuildColumns);
 }
 
 void TMainForm::ApplyUnitSystem()
@@ -283,6 +285,7 @@ void TMainForm::acUserOptionsExecute(int Page)
     if (TDMNewMain *dm = DMNewMain())
         dm->SetForceRefresh(true);
     RefreshNodeCaptions();
+    CallLevelList(IPropertyPages::TLevelListCall::SortRows);
     m_doors.Drawing->RepaintDrawing();
 }
 

@@ -86,6 +86,11 @@ public:
     virtual QWidget *CreateLevelListFrame(QWidget *Parent);
     // Shows List (none: no list) in a frame of CreateLevelListFrame with Selected as its selected row.
     virtual void ShowLevelListIn(QWidget &Frame, TBaseList *List, TLevel *Selected);
+    // What the main window asks of that frame: its columns rebuilt after the display settings
+    // changed, its rows sorted again after the user options changed, its list read again after the
+    // active plan type changed.
+    enum class TLevelListCall { BuildColumns, SortRows, ReloadList };
+    virtual void CallLevelList(QWidget & /*Frame*/, TLevelListCall) {}
     // Refreshes the details header over the marked levels.
     virtual void RefreshDetailsHeader() {}
     // The contact pages' captions from the system's names of contact types.
