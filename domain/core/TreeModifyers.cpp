@@ -2,6 +2,7 @@
 
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
+#include "domain/core/ClassCast.h"
 
 namespace kv {
 
@@ -16,9 +17,9 @@ void TCustomModifyer::Modify(TCustomPersistent *Subject)
     try {
         if (!DoModify())
             return;
-        if (dynamic_cast<TContainerList *>(Subject)) {
+        if (ClassCast<TContainerList>(Subject)) {
             ModifyContainer();
-        } else if (dynamic_cast<TBaseList *>(Subject)) {
+        } else if (ClassCast<TBaseList>(Subject)) {
             ModifyList();
         } else if (ModifyObject()) {
             Subject->ModifyChildren(*this);
@@ -34,10 +35,10 @@ void TCustomModifyer::Modify(TCustomPersistent *Subject)
 
 bool TCustomModifyer::DoModify()
 {
-    if (auto *object = dynamic_cast<TBaseObject *>(m_subject)) {
+    if (auto *object = ClassCast<TBaseObject>(m_subject)) {
         if (object->GetOID() < 0)
             return false;
-    } else if (auto *list = dynamic_cast<TBaseList *>(m_subject)) {
+    } else if (auto *list = ClassCast<TBaseList>(m_subject)) {
         if (list->GetCount() == 0)
             return false;
     } else {
@@ -56,7 +57,7 @@ bool TCustomModifyer::AskOnModify()
 
 bool TDeleteModifyer::ModifyObject()
 {
-    if (auto *object = dynamic_cast<TBaseObject *>(GetSubject()))
+    if (auto *object = ClassCast<TBaseObject>(GetSubject()))
         object->DoDelete(*this);
     return true;
 }

@@ -9,6 +9,10 @@
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
+#include "domain/drawings/CADFunc.h"
+#include "domain/drawings/LevelDrawing.h"
+#include "domain/levels/Levels.h"
+#include "persistence/mapping/ProxyList.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -720,6 +724,112 @@ TEST_F(MainRoad, TheDrawingPageShowsTheEnginesBackBuffer)
                   EXPECT_EQ(CAD_Engine().RepaintFlags, 0u);
               }),
               0);
+}
+
+// A level's floor-plan drawing cut short in the database. Opening the level on the drawing page says
+// that the drawing cannot be read; neither the cut bytes nor any other row change, so the next log-on
+// reads the same levels and the same bytes back.
+class BadInput : public MainRoad {
+protected:
+    struct TStored {
+        QStringList Levels;
+        QByteArray Drawing;
+    };
+    // The customer database in Folder, read beside the program: its levels and Level's drawing.
+    static TStored stored(const QString &Folder, std::int32_t Level)
+    {
+        TSqliteConnection tables(QStringLiteral("BadInputCheck"));
+        tables.Open(Folder);
+        TStored s;
+        TSqliteStatement ids(tables, QStringLiteral("SELECT \"UserIndex\" FROM \"Levels\" ORDER BY \"UserIndex\""));
+        while (ids.Step())
+            s.Levels << ids.ColumnText(0);
+        TSqliteStatement cad(tables, QStringLiteral("SELECT \"CAD\" FROM \"Levels\" WHERE \"IDX\" = %1").arg(Level));
+        if (cad.Step())
+            s.Drawing = cad.Column(0, TFieldType::ftBlob).toByteArray();
+        return s;
+    }
+    // A drawing of one room of 10 × 5 m.
+    static std::unique_ptr<TCAD_CADObjectsRec> oneRoom()
+    {
+        auto d = InitializeCADPtr();
+        TCAD_CADObjectRec o;
+        for (auto [x, y] : {std::pair{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}) {
+            TCAD_PtInfoRec p;
+            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
+            p.Pt = {double(x), double(y)};
+            o.Walls.Points.push_back(p);
+        }
+        o.Walls.Count = 4;
+        d->Objects.push_back(o);
+        d->Count = 1;
+        return d;
+    }
+};
+
+TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAsStored)
+{
+    QString folder;
+    std::int32_t floorOID = 0;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  const auto add = [](TLevelList *List, TLevelType Type, const QString &ID) {
+                      TLevel *l = List->Add(Type);
+                      l->SetUserID(ID);
+                      return l;
+                  };
+                  TLevel *customer = add(Form.PD().GetLevelList(), TLevelType::ltCustomer, QStringLiteral("CUST"));
+                  TLevel *building = add(customer->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BUIL"));
+                  TLevel *floor = add(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("FLOO"));
+                  add(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM"));
+                  floor->SetDrawing(oneRoom());
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+                  floorOID = floor->GetOID();
+                  folder = TCollectorFactory::Existing()->GetDataPath();
+              }),
+              0);
+    const QStringList levels{QStringLiteral("BUIL"), QStringLiteral("CUST"), QStringLiteral("FLOO"), QStringLiteral("ROOM")};
+    ASSERT_EQ(stored(folder, floorOID).Levels, levels);
+    const QByteArray whole = stored(folder, floorOID).Drawing;
+    ASSERT_GT(whole.size(), 40);
+    const QByteArray cut = whole.left(20);
+    {
+        TSqliteConnection tables(QStringLiteral("BadInputCut"));
+        tables.Open(folder);
+        tables.Execute(QStringLiteral("UPDATE \"Levels\" SET \"CAD\" = ? WHERE \"IDX\" = %1").arg(floorOID), {QVariant(cut)});
+    }
+    ASSERT_EQ(stored(folder, floorOID).Drawing, cut);
+
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  form = &Form;
+                  form->activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
+                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
+                  ASSERT_TRUE(Form.IsDrawingActive());
+                  openNode(QStringLiteral("CUST"));
+                  openNode(QStringLiteral("BUIL"));
+                  prompt.Shown.clear();
+                  clickNode(QStringLiteral("FLOO"));
+                  EXPECT_TRUE(shown(QStringLiteral("Error reading Drawing"))) << boxes().toStdString();
+                  // The program goes on: the room under the floor opens as before.
+                  prompt.Shown.clear();
+                  openNode(QStringLiteral("FLOO"));
+                  clickNode(QStringLiteral("ROOM"));
+                  EXPECT_TRUE(prompt.Shown.isEmpty()) << boxes().toStdString();
+              }),
+              0);
+    EXPECT_EQ(stored(folder, floorOID).Levels, levels);
+    EXPECT_EQ(stored(folder, floorOID).Drawing, cut);
+
+    prompt.Shown.clear();
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  EXPECT_EQ(TCollectorFactory::Existing()->GetDataPath(), folder);
+                  EXPECT_EQ(Form.TreeModel()->Root()->Children.size(), 1u);
+              }),
+              0);
+    EXPECT_TRUE(prompt.Shown.isEmpty()) << boxes().toStdString();
+    EXPECT_EQ(stored(folder, floorOID).Levels, levels);
+    EXPECT_EQ(stored(folder, floorOID).Drawing, cut);
 }
 
 } // namespace

@@ -113,7 +113,8 @@ void BM_SumRowBareLoop(benchmark::State &State)
 }
 BENCHMARK(BM_SumRowBareLoop)->Unit(benchmark::kMillisecond);
 
-// A sheet of Side × Side empty cells, stored in the in-memory mappers; 255 makes 65 025 cells, a
+// A sheet of Side × Side empty cells, stored in the null store, which keeps them in an
+// identity map of OIDs as the table mappers keep their rows; 255 makes 65 025 cells, a
 // quarter of them 128.
 void fillEmptyCells(TSheetBed &Bed, int Side)
 {
