@@ -199,6 +199,8 @@ public:
 
     TBaseObject *NewObject(const TClassInfo &AClass) override;
     TBaseList *GetList(TGlobalListKind Kind) override;
+    // The global list of Kind if it was made already: neither makes nor loads it.
+    TBaseList *MadeList(TGlobalListKind Kind) const { return m_lists[std::size_t(Kind)].get(); }
     TCommandList &GetCommandList() override { return m_commandList; }
     TBaseObject *GetDefaultCustomer() override;
     TProxyBase *GetProxy(const TClassInfo &AClass) override;

@@ -178,6 +178,12 @@ void TLevel::freeLists()
 
 void TLevel::BeforeDestruction()
 {
+    // A level the global list names may be owned by a parent's list that loaded its row later (a
+    // pasted top level whose stored parent is another level); freed, it leaves the global list too,
+    // so that list never hands out a freed level. The owning list takes it off itself.
+    if (TPDList *facade = TPDList::GetInstance(); facade && !facade->GetDestroying())
+        if (TBaseList *global = facade->MadeList(TGlobalListKind::glLevel); global && global != GetOwnerList())
+            global->Forget(this);
     freeLists();
     TDepartmentRelation::BeforeDestruction();
 }
