@@ -213,7 +213,7 @@ constexpr int kTimeCostTop = 140, kTimeCostLeft = 340;
 constexpr int kCaptionTop = kTimeCostTop + 1, kOwnCaptionLeft = kTimeCostLeft + 98, kTotalCaptionLeft = kTimeCostLeft + 159;
 
 // Moves a control onto Parent at its place.
-void put(QWidget *Control, QWidget *Parent, int Top, int Left = -1, int Width = -1)
+void put(QWidget *Control, QWidget *Parent, int Top, int Left = -1, int Width = -1, int Height = -1)
 {
     if (!Control || !Parent)
         return;
@@ -221,8 +221,8 @@ void put(QWidget *Control, QWidget *Parent, int Top, int Left = -1, int Width = 
     const bool hidden = Control->testAttribute(Qt::WA_WState_Hidden) && Control->testAttribute(Qt::WA_WState_ExplicitShowHide);
     Control->setParent(Parent);
     Control->move(Left < 0 ? Control->x() : Left, Top);
-    if (Width >= 0)
-        Control->resize(Width, Control->height());
+    if (Width >= 0 || Height >= 0)
+        Control->resize(Width >= 0 ? Width : Control->width(), Height >= 0 ? Height : Control->height());
     Control->setVisible(!hidden);
 }
 // Gives Control place Order (0 first) among the controls of its parent that Tab reaches.
@@ -397,7 +397,9 @@ void TPropertyPages::buildPages()
     QWidget *service = panel("Panel_ServiceProfile");
     make<QWidget>(service, QStringLiteral("pnPgm2"), QRect(4, 90, 330, 56));
     make<QWidget>(service, QStringLiteral("pnAltPgm2"), QRect(4, 150, 330, 56));
-    make<QWidget>(service, QStringLiteral("Panel_QualAndHyg"), QRect(4, 210, 550, 100));
+    QWidget *qualAndHyg = make<QWidget>(service, QStringLiteral("Panel_QualAndHyg"), QRect(4, 210, 550, 100));
+    make<QLabel>(qualAndHyg, QStringLiteral("Panel_QualHeader"), QRect(0, 0, 290, 18))->setText(QStringLiteral("Quality profile"));
+    make<QLabel>(qualAndHyg, QStringLiteral("Panel_HygieneHeader"), QRect(0, 44, 290, 18))->setText(QStringLiteral("Hygienic room type"));
     QWidget *quality = panel("Panel_Quality");
     make<QLabel>(quality, QStringLiteral("Panel_QualHeader2"), QRect(4, 30, 550, 20))->setText(QStringLiteral("Quality profile"));
     make<QLabel>(quality, QStringLiteral("Panel_HygieneHeader2"), QRect(4, 120, 550, 20))->setText(QStringLiteral("Hygienic room type"));
@@ -482,7 +484,7 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         put(c("edBasisModelText"), p, 110, 115);
         put(c("sbBasisModel"), p, 113, 300);
         put(c("cbServProfID"), c("pnServProf"), 2, 4);
-        put(c("edServProfTxt"), c("pnServProf"), 2, 115);
+        put(c("edServProfTxt"), c("pnServProf"), 2, 115, 180);
         programs(c("pnPgm1"), c("pnAltPgm1"));
         timeCost(p);
         tabPlace(c("cbBasisModel"), 3);
@@ -506,18 +508,21 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         tabPlace(c("seFurnishLevel"), 2);
     } else if (name == QLatin1String("TabSheet_ServiceProfile")) {
         QWidget *p = c("Panel_ServiceProfile");
-        put(c("cbServProfID"), p, 60, 120);
-        put(c("edServProfTxt"), p, 60, 231);
+        // Above the programmes, left of the frequency rows.
+        put(c("cbServProfID"), p, 40, 120);
+        put(c("edServProfTxt"), p, 40, 231, TServiceLevelPage::FreqCaptionLeft - 6 - 231);
         const int qual = topOf("Panel_QualAndHyg");
         put(c("cbQualProfID"), p, qual + 18, 4);
         put(c("edQualProfTxt"), p, qual + 18, 115);
-        put(c("gbHygienicRoomType"), p, qual + 40, 4);
-        put(c("edHygienicRoomType"), p, qual + 40, 115);
-        put(c("edHygienicLevel"), p, qual + 40, 300);
+        put(c("gbHygienicRoomType"), p, qual + 62, 4);
+        put(c("edHygienicRoomType"), p, qual + 62, 115);
+        put(c("edHygienicLevel"), p, qual + 62, 300);
         c("Panel_QualAndHyg")->lower();
         programs(c("pnPgm2"), c("pnAltPgm2"));
-        put(c("cbWinFreqID"), p, 99, 340);
-        put(c("KeyInfo_Win_Name"), p, 99, 396, 96);
+        const int window = TServiceLevelPage::FreqRowTop(5);
+        // The window row is as high as its neighbours here.
+        put(c("cbWinFreqID"), p, window, TServiceLevelPage::FreqBoxLeft, TServiceLevelPage::FreqBoxWidth, 18);
+        put(c("KeyInfo_Win_Name"), p, window, TServiceLevelPage::FreqNameLeft, TServiceLevelPage::FreqNameWidth, 18);
         timeCost(p);
         tabPlace(c("cbServProfID"), 0);
         tabPlace(c("cbQualProfID"), 3);
@@ -543,8 +548,8 @@ void TPropertyPages::PlaceSharedControls(QWidget *Page)
         timeCost(c("Panel_Personnel"));
     } else if (name == QLatin1String("TabSheet_WindowCleaning")) {
         QWidget *p = c("Panel_WindowCleaning");
-        put(c("cbWinFreqID"), p, 62, 4);
-        put(c("KeyInfo_Win_Name"), p, 62, 115, 282);
+        put(c("cbWinFreqID"), p, 62, 4, 108, 22);
+        put(c("KeyInfo_Win_Name"), p, 62, 115, 282, 22);
         tabPlace(c("cbWinFreqID"), 0);
     }
 }

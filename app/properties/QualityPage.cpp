@@ -64,7 +64,7 @@ TQualityPage::TQualityPage(IPageHost &Host, QWidget &Panel, QWidget &ServicePane
         gbNIR[rank]->installEventFilter(this);
     }
     Label55 = differenceMark(Make<QLabel>("Label55", 280, 121, 20, 18));
-    lbHygienicRoomTypeOBS = differenceMark(Make<QLabel>("lbHygienicRoomTypeOBS", 298, 230, 20, 18, &ServicePanel));
+    lbHygienicRoomTypeOBS = differenceMark(Make<QLabel>("lbHygienicRoomTypeOBS", 298, 254, 20, 18, &ServicePanel));
     for (QLabel *mark : {Label55, lbHygienicRoomTypeOBS})
         mark->installEventFilter(this);
 

@@ -38,17 +38,17 @@ using components::TGridBox;
 namespace {
 
 struct TKind {
-    const char *Box, *Name, *Mark;
+    const char *Box, *Name, *Mark, *Label, *Caption, *Hint;
     TObjectType Type;
 };
 constexpr TKind kKinds[TServiceLevelPage::KindCount] = {
-    {"cbFloFreqID", "KeyInfo_Flo_Name", "lbFreqFloorOBS", TObjectType::otFloor},
-    {"cbInvFreqID", "KeyInfo_Inv_Name", "lbFreqInventoryOBS", TObjectType::otInventory},
-    {"cbWalFreqID", "KeyInfo_Wal_Name", "lbFreqWallOBS", TObjectType::otWall},
-    {"cbCeiFreqID", "KeyInfo_Cei_Name", "lbFreqCeilingOBS", TObjectType::otCeiling},
-    {"cbSupFreqID", "KeyInfo_Sup_Name", "lbFreqSupplTimeOBS", TObjectType::otSuppTime},
-    {"cbWinFreqID", "KeyInfo_Win_Name", "lbFreqWindowOBS", TObjectType::otWindow},
-    {"cbOutFreqID", "KeyInfo_Out_Name", "lbFreqOutdoorOBS", TObjectType::otOutdoor},
+    {"cbFloFreqID", "KeyInfo_Flo_Name", "lbFreqFloorOBS", "lbFreqFloor", "Flo", "Floor", TObjectType::otFloor},
+    {"cbInvFreqID", "KeyInfo_Inv_Name", "lbFreqInventoryOBS", "lbFreqInventory", "Inv", "Inventory", TObjectType::otInventory},
+    {"cbWalFreqID", "KeyInfo_Wal_Name", "lbFreqWallOBS", "lbFreqWall", "Wal", "Wall", TObjectType::otWall},
+    {"cbCeiFreqID", "KeyInfo_Cei_Name", "lbFreqCeilingOBS", "lbFreqCeiling", "Cei", "Ceiling", TObjectType::otCeiling},
+    {"cbSupFreqID", "KeyInfo_Sup_Name", "lbFreqSupplTimeOBS", "lbFreqSupplTime", "Sup", "Suppl. time", TObjectType::otSuppTime},
+    {"cbWinFreqID", "KeyInfo_Win_Name", "lbFreqWindowOBS", "lbFreqWindow", "Win", "Window", TObjectType::otWindow},
+    {"cbOutFreqID", "KeyInfo_Out_Name", "lbFreqOutdoorOBS", "lbFreqOutdoor", "Out", "Outdoor", TObjectType::otOutdoor},
 };
 constexpr TPgmType kPgmTypes[3] = {TPgmType::ptP1, TPgmType::ptP2, TPgmType::ptP3};
 constexpr TPgmType kAltTypes[3] = {TPgmType::ptAltP1, TPgmType::ptAltP2, TPgmType::ptAltP3};
@@ -103,16 +103,21 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
       m_window(Window),
       m_quality(Quality)
 {
-    // One row per object type right of the programmes, above the time and cost block.
+    // One row per object type right of the programmes, above the time and cost block: its caption,
+    // the frequency profile with its name, the factor and the difference mark.
     for (int k = 0; k < KindCount; ++k) {
-        const int top = 4 + k * 19;
+        const int top = FreqRowTop(k);
         const TKind &kind = kKinds[k];
+        // The short names of the time and cost columns, to fit the panel; the hint gives the whole.
+        QLabel *caption = Make<QLabel>(kind.Label, FreqCaptionLeft, top, FreqBoxLeft - FreqCaptionLeft - 2, 18);
+        caption->setText(QString::fromLatin1(kind.Caption));
+        caption->setToolTip(QString::fromLatin1(kind.Hint));
         if (kind.Type == TObjectType::otWindow) {
             cbFreqID[k] = Shared.cbWinFreqID;
             edFreqName[k] = Shared.KeyInfo_Win_Name;
         } else {
-            cbFreqID[k] = Make<TGridBox>(kind.Box, 340, top, 54, 18);
-            edFreqName[k] = Make<QLineEdit>(kind.Name, 396, top, 96, 18);
+            cbFreqID[k] = Make<TGridBox>(kind.Box, FreqBoxLeft, top, FreqBoxWidth, 18);
+            edFreqName[k] = Make<QLineEdit>(kind.Name, FreqNameLeft, top, FreqNameWidth, 18);
             edFreqName[k]->setReadOnly(true);
         }
         cbFreqID[k]->setProperty("Tag", k);
@@ -121,15 +126,18 @@ TServiceLevelPage::TServiceLevelPage(IPageHost &Host, IServiceLevelHost &Window,
         cbFreqID[k]->OnChange = [this, k] { cbFreqIDChange(k, cbFreqID[size_t(k)]); };
         cbFreqID[k]->installEventFilter(this);
         // The factor page records and shows the factors; here they take their row and the popup.
-        seFactor[k]->setGeometry(494, top, 44, 18);
+        seFactor[k]->setGeometry(FreqNameLeft + FreqNameWidth + 2, top, 46, 18);
         seFactor[k]->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(seFactor[k], &QWidget::customContextMenuRequested, this, [this, k](const QPoint &At) {
             m_popupFactor = seFactor[size_t(k)];
             pmFactors->exec(seFactor[size_t(k)]->mapToGlobal(At));
             m_popupFactor = nullptr;
         });
-        lbFreqOBS[k] = mark(Make<QLabel>(kind.Mark, 540, top, 16, 18), QStringLiteral("frequency"));
+        lbFreqOBS[k] = mark(Make<QLabel>(kind.Mark, FreqNameLeft + FreqNameWidth + 48, top, 16, 18), QStringLiteral("frequency"));
     }
+
+    lbServProf = Make<QLabel>("lbServProf", 4, 42, 112, 18);
+    lbServProf->setText(QStringLiteral("Service profile"));
 
     // The programmes and their alternates, one above the other by the switch.
     lbProgramAlt = Make<QLabel>("lbProgramAlt", 4, 72, 90, 16);

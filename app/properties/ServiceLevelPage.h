@@ -53,6 +53,9 @@ public:
 class TServiceLevelPage : public TPagePresenter {
 public:
     static constexpr int KindCount = 7;
+    // The frequency rows' columns; the window row's shared box and name take them when the page is shown.
+    static constexpr int FreqCaptionLeft = 340, FreqBoxLeft = 364, FreqBoxWidth = 50, FreqNameLeft = 416, FreqNameWidth = 80;
+    static constexpr int FreqRowTop(int Kind) { return 4 + Kind * 19; }
     struct TShared {
         components::TGridBox *cbServProfID, *cbWinFreqID;
         QLineEdit *edServProfTxt, *KeyInfo_Win_Name;
@@ -74,7 +77,7 @@ public:
     std::array<TFrPgmCode *, 3> FrPgmCode{};
     QLabel *lbProgramOBS = nullptr, *lbQualityProfileOBS = nullptr, *lbNoticeQualityAndHygienic = nullptr;
     QStackedWidget *nbPgms = nullptr;
-    QLabel *lbProgramAlt = nullptr;
+    QLabel *lbProgramAlt = nullptr, *lbServProf = nullptr;
     QToolButton *sbPgm = nullptr;
     QMenu *pmFactors = nullptr;
 

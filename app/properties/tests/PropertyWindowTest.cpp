@@ -29,6 +29,8 @@
 #include "persistence/settings/ProxySettings.h"
 #include "platform/rtl/ScopeGuard.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QCheckBox>
@@ -237,7 +239,7 @@ TEST_F(PropertyWindow, APageChangeKeepsSavesOrCancelsThePendingEditAndMovesTheSh
 
                   show("TabSheet_ServiceProfile");
                   EXPECT_EQ(serviceProfile->parentWidget()->objectName(), QStringLiteral("Panel_ServiceProfile"));
-                  EXPECT_EQ(serviceProfile->pos(), QPoint(120, 60));
+                  EXPECT_EQ(serviceProfile->pos(), QPoint(120, 40));
                   show("TabSheet_KeyInfo");
                   EXPECT_EQ(serviceProfile->parentWidget()->objectName(), QStringLiteral("pnServProf"));
                   EXPECT_EQ(control<QWidget>(Form, "cbFloor")->y(), 232);
@@ -655,6 +657,66 @@ TEST_F(PropertyWindow, TheSharedControlsTakeTheirTabPlacesOnEachPage)
                       pages.setCurrentWidget(Form.Page(QString::fromLatin1(row.Page)));
                       EXPECT_EQ(place(control<QWidget>(Form, row.Control)), row.Place) << row.Page << " " << row.Control;
                   }
+              }),
+              0);
+}
+
+// The controls a person reads or uses on a page, in the panel's coordinates: labels with text,
+// edits, boxes, spin edits and buttons, without the parts inside another control.
+std::vector<std::pair<QWidget *, QRect>> pageControls(QWidget *Panel)
+{
+    const auto isControl = [](QWidget *w) {
+        auto *label = qobject_cast<QLabel *>(w);
+        return (label && !label->text().isEmpty()) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+               qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w);
+    };
+    std::vector<std::pair<QWidget *, QRect>> out;
+    for (QWidget *w : Panel->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(Panel) || !isControl(w))
+            continue;
+        bool inner = false;
+        for (QWidget *up = w->parentWidget(); up && up != Panel; up = up->parentWidget())
+            inner = inner || isControl(up);
+        if (!inner)
+            out.emplace_back(w, QRect(w->mapTo(Panel, QPoint(0, 0)), w->size()));
+    }
+    return out;
+}
+
+TEST_F(PropertyWindow, TheServiceLevelPageNamesEachFrequencyRowAndNoControlCoversAnother)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  select(Form, {0});
+                  QTabWidget &pages = *Form.PageControl_Properties();
+                  Form.SetPageShown(QStringLiteral("TabSheet_ServiceProfile"), true);
+                  pages.setCurrentWidget(Form.Page(QStringLiteral("TabSheet_ServiceProfile")));
+                  QWidget *panel = control<QWidget>(Form, "Panel_ServiceProfile");
+                  const auto controls = pageControls(panel);
+                  for (size_t i = 0; i < controls.size(); ++i) {
+                      EXPECT_TRUE(panel->rect().contains(controls[i].second)) << qPrintable(controls[i].first->objectName());
+                      for (size_t j = i + 1; j < controls.size(); ++j)
+                          EXPECT_FALSE(controls[i].second.intersects(controls[j].second))
+                              << qPrintable(controls[i].first->objectName()) << " covers " << qPrintable(controls[j].first->objectName());
+                  }
+                  // The caption a person reads left of each frequency box, on its row.
+                  const struct {
+                      const char *Box, *Caption;
+                  } rows[] = {{"cbFloFreqID", "Flo"}, {"cbInvFreqID", "Inv"}, {"cbWalFreqID", "Wal"}, {"cbCeiFreqID", "Cei"},
+                              {"cbSupFreqID", "Sup"}, {"cbWinFreqID", "Win"}, {"cbOutFreqID", "Out"}};
+                  for (const auto &row : rows) {
+                      const QRect box = control<QWidget>(Form, row.Box)->geometry();
+                      QString caption;
+                      for (const auto &[w, place] : controls)
+                          if (auto *label = qobject_cast<QLabel *>(w); label && place.right() < box.left() &&
+                                                                       place.top() == box.top() && box.left() - place.right() < 8)
+                              caption = label->text();
+                      EXPECT_EQ(caption, QString::fromLatin1(row.Caption)) << row.Box;
+                  }
+                  EXPECT_EQ(control<QWidget>(Form, "cbWinFreqID")->parentWidget(), panel);
+                  // The window-cleaning page gives the shared box its own width back.
+                  Form.SetPageShown(QStringLiteral("TabSheet_WindowCleaning"), true);
+                  pages.setCurrentWidget(Form.Page(QStringLiteral("TabSheet_WindowCleaning")));
+                  EXPECT_EQ(control<QWidget>(Form, "cbWinFreqID")->width(), 108);
               }),
               0);
 }
