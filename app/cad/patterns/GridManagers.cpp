@@ -102,7 +102,7 @@ void TGridManager::SetListView(QTreeView *View)
         // Connected after the view's own handlers, so those run first.
         m_viewConnections.push_back(QObject::connect(View, &QAbstractItemView::doubleClicked, this, [this] { ListViewDblClick(); }));
         // The legend forgets a view that is destroyed before the manager.
-        m_viewConnections.push_back(QObject::connect(View, &QObject::destroyed, this, [this] { Legend->SetListView(nullptr); }));
+        m_viewConnections.push_back(QObject::connect(View, &QObject::destroyed, this, [this] { Legend->ForgetListView(); }));
     }
 }
 
@@ -145,9 +145,15 @@ void TGridManager::SetPopupMenu(QMenu *Menu)
         item->setData(Ord(entry.Kind));
         item->setChecked(first);
         first = false;
-        QObject::connect(item, &QAction::triggered, this, [this, item] { PopupItemClick(item); }, Qt::UniqueConnection);
+        QObject::disconnect(item, &QAction::triggered, this, nullptr);
+        QObject::connect(item, &QAction::triggered, this, [this, item] { PopupItemClick(item); });
     }
 }
+
+QComboBox *TGridManager::GetComboBox() const { return m_comboBox; }
+QMenu *TGridManager::GetPopupMenu() const { return m_popupMenu; }
+void TGridManager::SetDrawImage(QWidget *Image) { m_drawImage = Image; }
+QWidget *TGridManager::GetDrawImage() const { return m_drawImage; }
 
 void TGridManager::comboBoxChange() { SelectGridTypeFromCombo(0); }
 
@@ -329,7 +335,7 @@ void TGridManager::ShowUsedValues()
 
 void TGridManager::SetUsedOnly(bool Value) { Legend->SetUsedOnly(Value); }
 
-TGridList *TGridManager::GetGridLevels(TLevel *Object)
+const TGridRefs *TGridManager::GetGridLevels(TLevel *Object)
 {
     if (LookupStopped || !Object)
         return nullptr;
@@ -337,22 +343,21 @@ TGridList *TGridManager::GetGridLevels(TLevel *Object)
         TPatternOperation *operation = GetOperation();
         if (!operation)
             return nullptr;
-        TGridList *grids = operation->GetGridsOfObject(Object);
-        const int n = grids->GetCount();
+        const TGridRefs &grids = operation->GetGridsOfObject(Object);
         if (Legend->LegendCollecting) {
-            for (int i = 0; i < n; ++i) {
-                TGridLevelList *row = Legend->FindOrAddRow(grids->GetItems(i));
+            for (TGrid *grid : grids) {
+                TGridLevelList *row = Legend->FindOrAddRow(grid);
                 if (!row->Holds(Object))
                     row->Levels.push_back(Object);
                 if (!row->ListItem)
                     Legend->AddRow(*row);
             }
-        } else if (!Legend->UsedOnly && n > 0) {
-            TGridLevelList *row = Legend->FindOrAddRow(grids->GetItems(0));
+        } else if (!Legend->UsedOnly && !grids.empty()) {
+            TGridLevelList *row = Legend->FindOrAddRow(grids.front());
             if (!row->Holds(Object))
                 row->Levels.push_back(Object);
         }
-        return grids;
+        return &grids;
     } catch (...) {
         LookupStopped = true;
         throw;

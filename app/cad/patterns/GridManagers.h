@@ -49,13 +49,13 @@ public:
     QTreeView *GetListView() const;
     // The kind chooser: its items become every kind, each carrying its kind; item 0 selected.
     void SetComboBox(QComboBox *Combo);
-    QComboBox *GetComboBox() const { return m_comboBox; }
+    QComboBox *GetComboBox() const;
     // The popup chooser: an item for kinds 0 to 9 and the frequency profiles, found by caption
     // (first "&" ignored) or added; item 0 checked.
     void SetPopupMenu(QMenu *Menu);
-    QMenu *GetPopupMenu() const { return m_popupMenu; }
-    void SetDrawImage(QWidget *Image) { m_drawImage = Image; }
-    QWidget *GetDrawImage() const { return m_drawImage; }
+    QMenu *GetPopupMenu() const;
+    void SetDrawImage(QWidget *Image);
+    QWidget *GetDrawImage() const;
 
     // --- Kind and options -------------------------------------------------------------------------
     // Records the kind; with a customer, hands the operation its options (shown in options mode 2,
@@ -67,7 +67,8 @@ public:
     // The operation of the current kind with the manager's settings copied in; nullptr for a kind
     // without one. A kind change frees the old operation.
     TPatternOperation *GetOperation();
-    std::unique_ptr<TPatternOperation> CreateOperation(TGridType Kind);
+    // The operation of a kind, given the specific lists; nullptr for a kind without one.
+    virtual std::unique_ptr<TPatternOperation> CreateOperation(TGridType Kind);
     TPatternOperation *ResetGridType();
     bool HasOptions();
     TGridType GetGridType() const { return GridType; }
@@ -88,7 +89,7 @@ public:
     void SetUsedOnly(bool Value);
     // The patterns the painter fills Object with; nullptr after a failed look-up, without object or
     // operation. An exception stops every later look-up and is raised again.
-    TGridList *GetGridLevels(TLevel *Object);
+    const TGridRefs *GetGridLevels(TLevel *Object);
     int GridCount() const;
     TGrid *GetGrid(int Index) const;
     TGrid *GetSelectedGrid() const;

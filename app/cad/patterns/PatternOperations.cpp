@@ -26,10 +26,7 @@ namespace kv {
 
 // --- TPatternOperation ---------------------------------------------------------------------------
 
-TPatternOperation::TPatternOperation(TProblemDomain *ADomain) : Domain(ADomain), Grids(MakeOwned<TGridList>())
-{
-    Grids->SetPersistent(false);
-}
+TPatternOperation::TPatternOperation(TProblemDomain *ADomain) : Domain(ADomain) {}
 
 TPatternOperation::~TPatternOperation()
 {
@@ -410,32 +407,32 @@ void TPatternOperation::GetSubHeaderText(QString &Text) { GetHeaderText(false, T
 
 void TPatternOperation::SelectOptions(TBaseObject *, bool, TOptionsChanged &Callback) { OnOptionsChanged = Callback; }
 
-TGridList *TPatternOperation::GetGridsOfObject(TLevel *Level)
+const TGridRefs &TPatternOperation::GetGridsOfObject(TLevel *Level)
 {
     CurrentObject = Level;
-    Grids->Clear();
+    Grids.clear();
     if (!Level)
-        return Grids.get();
+        return Grids;
     TGridList *system = systemList();
     const bool inactive = Level->InActiveSelfOrParent();
     if (inactive && ShowInactive && !ShowGridBeforeInactivity) {
         if (system)
             AddGrid(system->GetInactiveGrid());
-        return Grids.get();
+        return Grids;
     }
     if (LevelMatchesFilter(Level, false, 0))
         CollectLevelGrids();
-    if (Grids->GetCount() == 0 && inactive && ShowInactive && ShowGridBeforeInactivity && system)
+    if (Grids.empty() && inactive && ShowInactive && ShowGridBeforeInactivity && system)
         AddGrid(system->GetInactiveGrid());
-    if (Grids->GetCount() == 0 && ShowUnassignedPattern && system)
+    if (Grids.empty() && ShowUnassignedPattern && system)
         AddGrid(system->GetDefaultGrid());
-    return Grids.get();
+    return Grids;
 }
 
 void TPatternOperation::AddGrid(TGrid *Grid)
 {
     if (Grid)
-        Grids->Add(Grid, false);
+        Grids.push_back(Grid);
 }
 
 void TPatternOperation::AddGridsOfValues(const std::vector<TGridObject *> &Values)

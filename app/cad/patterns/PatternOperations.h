@@ -4,8 +4,7 @@
 // pattern stands for is written back into a level when the user assigns it by clicking rooms. The
 // legend rows (TSelectedList, TGridLevelList) keep the patterns met and the levels that show them.
 //
-// OWNERSHIP: an operation owns its result list Grids (its entries are not owned) and its options
-// menu; the specific lists belong to the caller. Patterns belong to the pattern lists and their
+// OWNERSHIP: an operation owns its options menu; its result Grids refers to patterns it does not own; the specific lists belong to the caller. Patterns belong to the pattern lists and their
 // mappers; a pattern made while a store bracket stands belongs to its mapper's new objects until
 // the bracket's end stores it into the system list. A TSelectedList owns its rows; rows refer to
 // their pattern and levels without owning them.
@@ -39,12 +38,16 @@ class TSelectedList;
 
 // The entries of a specific selection (work plans, departments, persons ...), compared by identity.
 using TSpecificList = std::vector<TBaseObject *>;
+// The patterns to paint for one level, in order (not owned). A plain vector, not a pattern list: a
+// list would touch its entries when cleared or freed, and a pattern freed with its mapper while
+// still listed would be touched then.
+using TGridRefs = std::vector<TGrid *>;
 // Called after the options changed through an options menu.
 using TOptionsChanged = std::function<void()>;
 
 class TPatternOperation {
 public:
-    // Grids made (not persistent); specific kinds and sub kinds 1.
+    // Specific kinds and sub kinds 1.
     explicit TPatternOperation(TProblemDomain *ADomain);
     // Stores what a store bracket left unstored.
     virtual ~TPatternOperation();
@@ -86,7 +89,7 @@ public:
     // --- Plain operations ------------------------------------------------------------------------
     // The patterns to paint for Level, in the order added; the list is the operation's and valid
     // until the next call.
-    TGridList *GetGridsOfObject(TLevel *Level);
+    const TGridRefs &GetGridsOfObject(TLevel *Level);
     // Appends Grid to Grids (not owned); nullptr is ignored.
     void AddGrid(TGrid *Grid);
     // AddGrid(GridOfValue(v)) for every object of List in order; nothing for nullptr.
@@ -109,7 +112,7 @@ public:
 
     // --- State (the grid manager copies its settings in before each use) -------------------------
     TProblemDomain *Domain = nullptr;
-    TOwned<TGridList> Grids;
+    TGridRefs Grids;
     TSpecificList *SpecificList1 = nullptr;
     TSpecificList *SpecificList2 = nullptr;
     TPeriodType PeriodType = TPeriodType::ptNone;
@@ -228,6 +231,8 @@ public:
     static TGridLevelList *RowOf(const QStandardItem *Item);
     // Binds the view (nullptr: none) and gives it the legend's model; the old view loses it.
     void SetListView(QTreeView *View);
+    // The view is being destroyed: forgotten without being touched.
+    void ForgetListView() { m_view = nullptr; }
     QTreeView *ListView() const { return m_view; }
     // The items the view shows (two columns: key, text), owned by the legend.
     QStandardItemModel &Model() const { return *m_model; }

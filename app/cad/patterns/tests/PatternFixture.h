@@ -120,10 +120,10 @@ protected:
     // Key and sub type of each pattern the operation gives Level, joined with "; ".
     static QString shown(TPatternOperation &Op, TLevel *Level)
     {
-        TGridList *grids = Op.GetGridsOfObject(Level);
+        const TGridRefs &grids = Op.GetGridsOfObject(Level);
         QStringList parts;
-        for (int i = 0; i < grids->GetCount(); ++i)
-            parts << QStringLiteral("%1/%2").arg(grids->GetItems(i)->GetUserID()).arg(grids->GetItems(i)->GetSubType());
+        for (TGrid *grid : grids)
+            parts << QStringLiteral("%1/%2").arg(grid->GetUserID()).arg(grid->GetSubType());
         return parts.join(QStringLiteral("; "));
     }
     // How many system patterns of Kind carry Key.

@@ -61,7 +61,7 @@ TEST_F(PatternKinds, EveryKindShowsTheKeyAndSubTypeOfTheRoomsValue)
     // The furnish pattern reads "Level 7"; the planning and inspection kinds have no operation yet.
     auto furnish = operation(TGridType::gtFurnishLevel);
     furnish->GetGridsOfObject(rooms().at(2));
-    EXPECT_EQ(furnish->Grids->GetItems(0)->GetText(), ResourceString("Level") + QStringLiteral(" 7"));
+    EXPECT_EQ(furnish->Grids.at(0)->GetText(), ResourceString("Level") + QStringLiteral(" 7"));
     for (TGridType kind : {TGridType::gtWorkPlan, TGridType::gtInspection, TGridType::gtWeekPlanning, TGridType::gtNone})
         EXPECT_EQ(operation(kind), nullptr);
 }
@@ -89,9 +89,9 @@ TEST_F(PatternKinds, TheLevelsOwnPatternWinsAndTheCustomersBeatsTheSystems)
             auto op = operation(kind);
             if (bracket)
                 op->BeginStoreBracket();
-            TGridList *grids = op->GetGridsOfObject(room);
-            ASSERT_EQ(grids->GetCount(), 1);
-            EXPECT_EQ(grids->GetItems(0)->GetOwnerList(), customer->GetGridList()) << GridTypeToStr(kind).toStdString();
+            const TGridRefs &grids = op->GetGridsOfObject(room);
+            ASSERT_EQ(grids.size(), 1u);
+            EXPECT_EQ(grids.at(0)->GetOwnerList(), customer->GetGridList()) << GridTypeToStr(kind).toStdString();
             if (bracket)
                 op->EndStoreBracket();
         }
@@ -100,9 +100,9 @@ TEST_F(PatternKinds, TheLevelsOwnPatternWinsAndTheCustomersBeatsTheSystems)
     room->SetGrid(system);
     for (TGridType kind : {TGridType::gtFurnishLevel, TGridType::gtInspector, TGridType::gtAreaNetto, TGridType::gtLockUnlockState}) {
         auto op = operation(kind);
-        TGridList *grids = op->GetGridsOfObject(room);
-        ASSERT_EQ(grids->GetCount(), 1);
-        EXPECT_EQ(grids->GetItems(0), system) << GridTypeToStr(kind).toStdString();
+        const TGridRefs &grids = op->GetGridsOfObject(room);
+        ASSERT_EQ(grids.size(), 1u);
+        EXPECT_EQ(grids.at(0), system) << GridTypeToStr(kind).toStdString();
         EXPECT_EQ(op->FindOrAddGrid(TGridType::gtWorkState, QStringLiteral("other")), system);
     }
 }
