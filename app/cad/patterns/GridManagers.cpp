@@ -14,6 +14,8 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include <exception>
+
 namespace kv {
 
 namespace {
@@ -28,24 +30,28 @@ QString withoutFirstAmpersand(QString Text)
     return Text;
 }
 
-// Closes the operation's store bracket on every way out.
-class TStoreBracket {
+// Opens the manager's paint bracket and closes it on every way out; a failing store while an
+// exception already travels does not end the program.
+class TPaintBracket {
 public:
-    explicit TStoreBracket(TPatternOperation *Operation) : m_operation(Operation)
+    explicit TPaintBracket(TGridManager &Manager) : m_manager(Manager) { m_manager.BeginPaint(); }
+    ~TPaintBracket() noexcept(false)
     {
-        if (m_operation)
-            m_operation->BeginStoreBracket();
+        if (std::uncaught_exceptions() == m_exceptions) {
+            m_manager.EndPaint();
+            return;
+        }
+        try {
+            m_manager.EndPaint();
+        } catch (...) {
+        }
     }
-    ~TStoreBracket() noexcept(false)
-    {
-        if (m_operation)
-            m_operation->EndStoreBracket();
-    }
-    TStoreBracket(const TStoreBracket &) = delete;
-    TStoreBracket &operator=(const TStoreBracket &) = delete;
+    TPaintBracket(const TPaintBracket &) = delete;
+    TPaintBracket &operator=(const TPaintBracket &) = delete;
 
 private:
-    TPatternOperation *m_operation;
+    TGridManager &m_manager;
+    int m_exceptions = std::uncaught_exceptions();
 };
 
 } // namespace
@@ -281,8 +287,7 @@ void TGridManager::reload(bool Clear)
     });
     if (Clear)
         Legend->Clear();
-    // Patterns met for the first time wait until the paint is done, then are stored together.
-    const TStoreBracket bracket(LookupStopped ? nullptr : GetOperation());
+    const TPaintBracket bracket(*this);
     if (OnRepaint)
         OnRepaint(*this);
 }
@@ -314,7 +319,7 @@ void TGridManager::ShowAllValues()
 {
     TPatternOperation *operation = GetOperation();
     if (operation && Customer) {
-        const TStoreBracket bracket(operation);
+        const TPaintBracket bracket(*this);
         operation->FillLegend(Customer, *Legend);
     }
     if (operation && Customer) {
@@ -334,6 +339,25 @@ void TGridManager::ShowUsedValues()
 }
 
 void TGridManager::SetUsedOnly(bool Value) { Legend->SetUsedOnly(Value); }
+
+void TGridManager::BeginPaint()
+{
+    if (m_paints++ == 0 && !LookupStopped && GetOperation()) {
+        m_paintOperation = m_operation.get();
+        m_paintOperation->BeginStoreBracket();
+    }
+}
+
+void TGridManager::EndPaint()
+{
+    if (m_paints == 0 || --m_paints > 0 || !m_paintOperation)
+        return;
+    TPatternOperation *operation = m_paintOperation;
+    m_paintOperation = nullptr;
+    // A kind change inside the paint freed that operation, and its destructor stored its patterns.
+    if (operation == m_operation.get())
+        operation->EndStoreBracket();
+}
 
 const TGridRefs *TGridManager::GetGridLevels(TLevel *Object)
 {

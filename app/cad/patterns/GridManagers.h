@@ -87,6 +87,10 @@ public:
     void ShowUsedValues();
     void ClearLegend() { Legend->Clear(); }
     void SetUsedOnly(bool Value);
+    // The painter brackets each paint (brackets nest): patterns met for the first time wait in
+    // memory and are stored together when the outermost paint ends. Reload brackets its repaint.
+    void BeginPaint();
+    void EndPaint();
     // The patterns the painter fills Object with; nullptr after a failed look-up, without object or
     // operation. An exception stops every later look-up and is raised again.
     const TGridRefs *GetGridLevels(TLevel *Object);
@@ -184,6 +188,8 @@ private:
     void copyIntoOperation();
 
     std::unique_ptr<TPatternOperation> m_operation;
+    TPatternOperation *m_paintOperation = nullptr; // the operation whose store bracket a paint opened
+    int m_paints = 0;
     QPointer<QTreeView> m_listView;
     QPointer<QComboBox> m_comboBox;
     QPointer<QMenu> m_popupMenu;

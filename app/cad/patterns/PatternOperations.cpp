@@ -139,8 +139,8 @@ TGrid *TPatternOperation::addSystemGrid(TGridType Kind, const QString &Key, std:
             grid->SetUserID(Key);
             grid->SetSubType(SubType);
         }
-        if (!Text.isEmpty())
-            grid->SetText(Text);
+        // Not the unassigned pattern's text it started as copy of.
+        grid->SetText(Text);
         return grid;
     }
     // In a bracket the pattern waits in memory, with the look a new system pattern starts with.
