@@ -527,6 +527,8 @@ constexpr int RowRole = Qt::UserRole + 1;
 TSelectedList::TSelectedList(QTreeView *View) : m_model(std::make_unique<QStandardItemModel>())
 {
     m_model->setColumnCount(2);
+    // The frame that shows the legend names its columns; the model's numbers would show otherwise.
+    m_model->setHorizontalHeaderLabels({QString(), QString()});
     SetListView(View);
 }
 
