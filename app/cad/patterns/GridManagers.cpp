@@ -485,13 +485,20 @@ void TGridManager::afterAssignment(TLevel *Level)
     }
 }
 
+TPatternOperation *TGridManager::operationFor(TLevel *Level)
+{
+    TPatternOperation *operation = GetOperation();
+    // Only the lock kind may change a locked level: it is how a level is unlocked.
+    if (!operation || (Level->LockStateSelfOrParent() && GridType != TGridType::gtLockUnlockState))
+        return nullptr;
+    return operation;
+}
+
 void TGridManager::removeFromLevel(TLevel *Level)
 {
     const TBusyCursor busy;
-    TPatternOperation *operation = GetOperation();
+    TPatternOperation *operation = operationFor(Level);
     if (!operation)
-        return;
-    if (Level->LockStateSelfOrParent() && GridType != TGridType::gtLockUnlockState)
         return;
     operation->AssignToLevel(Level, nullptr);
     afterAssignment(Level);
@@ -504,10 +511,8 @@ void TGridManager::assignSelectedToLevel(TLevel *Level)
     if (!row)
         return;
     const TBusyCursor busy;
-    TPatternOperation *operation = GetOperation();
+    TPatternOperation *operation = operationFor(Level);
     if (!operation)
-        return;
-    if (Level->LockStateSelfOrParent() && GridType != TGridType::gtLockUnlockState)
         return;
     operation->AssignToLevel(Level, row->Grid);
     afterAssignment(Level);

@@ -180,6 +180,8 @@ private:
     void comboBoxChange();
     void selectComboKind(TGridType Kind);
     void reload(bool Clear);
+    // The operation when it may change Level; nullptr for a locked level (but with the lock kind).
+    TPatternOperation *operationFor(TLevel *Level);
     void removeFromLevel(TLevel *Level);
     void assignSelectedToLevel(TLevel *Level);
     // After an assignment: recalculate the level or mark its customer.

@@ -28,6 +28,15 @@ TBasisSet *basisSetOf(TCustomer *Customer) { return Customer ? Customer->GetBasi
 // The value object of a pattern when it is of class T; nullptr otherwise.
 template <typename T> T *valueOf(TGrid *Grid) { return Grid ? dynamic_cast<T *>(Grid->GridObjectRef()) : nullptr; }
 
+// Writes the value Grid stands for through Write (nullptr for a removal); a pattern whose value is
+// not of class T writes nothing.
+template <typename T, typename F> void writeValue(TGrid *Grid, F Write)
+{
+    T *value = valueOf<T>(Grid);
+    if (!Grid || value)
+        Write(value);
+}
+
 // The level's mainly used work plan of the period under its customer's active plan type.
 TWorkPlan *mainPlanOf(TLevel &Level, TPeriodType Period)
 {
@@ -59,10 +68,7 @@ TBaseList *TFloorTypeOper::GetValueList(TCustomer *Customer)
 
 void TFloorTypeOper::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    auto *floor = valueOf<TFloorObject>(Grid);
-    if (Grid && !floor)
-        return;
-    Level->SetNewFloor(floor);
+    writeValue<TFloorObject>(Grid, [&](TFloorObject *Value) { Level->SetNewFloor(Value); });
 }
 
 void TServiceProfileOpe::CollectLevelGrids()
@@ -79,11 +85,8 @@ TBaseList *TServiceProfileOpe::GetValueList(TCustomer *Customer)
 
 void TServiceProfileOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    auto *profile = valueOf<TServiceProfile>(Grid);
-    if (Grid && !profile)
-        return;
     // The run-time switch of the level editor's service-profile field decides what comes along.
-    Level->SetNewServiceProfileRelation(profile);
+    writeValue<TServiceProfile>(Grid, [&](TServiceProfile *Value) { Level->SetNewServiceProfileRelation(Value); });
 }
 
 void TQualityProfileOpe::CollectLevelGrids()
@@ -100,11 +103,10 @@ TBaseList *TQualityProfileOpe::GetValueList(TCustomer *Customer)
 
 void TQualityProfileOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    auto *profile = valueOf<TQualityProfile>(Grid);
-    if (Grid && !profile)
-        return;
-    if (TServiceInfo *info = Level->GetServiceInfo())
-        info->SetQualityProfile(profile);
+    writeValue<TQualityProfile>(Grid, [&](TQualityProfile *Value) {
+        if (TServiceInfo *info = Level->GetServiceInfo())
+            info->SetQualityProfile(Value);
+    });
 }
 
 void TBasisModelOpe::CollectLevelGrids()
@@ -120,10 +122,7 @@ TBaseList *TBasisModelOpe::GetValueList(TCustomer *Customer)
 
 void TBasisModelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    auto *model = valueOf<TBasisModel>(Grid);
-    if (Grid && !model)
-        return;
-    Level->SetNewBasisModel(model);
+    writeValue<TBasisModel>(Grid, [&](TBasisModel *Value) { Level->SetNewBasisModel(Value); });
 }
 
 void TWPBasisModelOpe::CollectLevelGrids()
@@ -133,10 +132,7 @@ void TWPBasisModelOpe::CollectLevelGrids()
 
 void TWPBasisModelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    auto *model = valueOf<TBasisModel>(Grid);
-    if (Grid && !model)
-        return;
-    Level->SetNewWPBasisModel(model);
+    writeValue<TBasisModel>(Grid, [&](TBasisModel *Value) { Level->SetNewWPBasisModel(Value); });
 }
 
 void TRoomGroupOpe::CollectLevelGrids()
@@ -160,10 +156,7 @@ TBaseList *TInspectorOpe::GetValueList(TCustomer *Customer) { return personnelOf
 
 void TInspectorOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    auto *person = valueOf<TPersonnel>(Grid);
-    if (Grid && !person)
-        return;
-    Level->SetInspector(person);
+    writeValue<TPersonnel>(Grid, [&](TPersonnel *Value) { Level->SetInspector(Value); });
 }
 
 void TAssistantOpe::CollectLevelGrids()
@@ -258,18 +251,10 @@ void TWorkStateOpe::CollectLevelGrids()
 
 void TWorkStateOpe::FillLegend(TCustomer *Customer, TSelectedList &Legend)
 {
-    if (Legend.LegendUpdating)
-        return;
-    CurrentObject = nullptr;
-    Legend.SetUpdating(true);
-    const auto done = OnScopeExit([&] { Legend.SetUpdating(false); });
-    Legend.Clear();
-    addRowsOfKind(Customer, operationKind(), Legend);
-    for (int s = 0; s < EnumCount<TWorkState>; ++s) {
-        const QString key = WorkStateCaption(EnumValue<TWorkState>(s));
-        if (TGrid *grid = numberedGrid(Customer, operationKind(), key, key))
-            Legend.FindOrAddRow(grid);
-    }
+    std::vector<std::pair<QString, QString>> keys;
+    for (int s = 0; s < EnumCount<TWorkState>; ++s)
+        keys.emplace_back(WorkStateCaption(EnumValue<TWorkState>(s)), WorkStateCaption(EnumValue<TWorkState>(s)));
+    fillKeyedLegend(Customer, operationKind(), keys, Legend);
 }
 
 void TWorkStateOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
@@ -294,18 +279,10 @@ void TFurnishLevelOpe::CollectLevelGrids()
 
 void TFurnishLevelOpe::FillLegend(TCustomer *Customer, TSelectedList &Legend)
 {
-    if (Legend.LegendUpdating)
-        return;
-    CurrentObject = nullptr;
-    Legend.SetUpdating(true);
-    const auto done = OnScopeExit([&] { Legend.SetUpdating(false); });
-    Legend.Clear();
-    addRowsOfKind(Customer, operationKind(), Legend);
-    for (int n = 1; n <= 9; ++n) {
-        const QString key = QString::number(n);
-        if (TGrid *grid = numberedGrid(Customer, operationKind(), key, levelText(key)))
-            Legend.FindOrAddRow(grid);
-    }
+    std::vector<std::pair<QString, QString>> keys;
+    for (int n = 1; n <= 9; ++n)
+        keys.emplace_back(QString::number(n), levelText(QString::number(n)));
+    fillKeyedLegend(Customer, operationKind(), keys, Legend);
 }
 
 void TFurnishLevelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)

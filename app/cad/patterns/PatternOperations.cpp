@@ -87,16 +87,20 @@ void TPatternOperation::indexList(TGridList *List)
             indexGrid(List, grid);
 }
 
+TGrid *TPatternOperation::lookUp(TGridList *List, const TKey &Key)
+{
+    indexList(List);
+    TGrid *const *found = m_index.Find(Key);
+    return found ? *found : nullptr;
+}
+
 TGrid *TPatternOperation::findIn(TGridList *List, TGridType Kind, const QString &Key, std::int32_t SubType, bool Stored)
 {
     if (!List)
         return nullptr;
     const bool system = List == systemList();
-    if (m_bracket > 0) {
-        indexList(List);
-        TGrid *const *found = m_index.Find(TKey{List, Stored ? 1 : 0, Ord(Kind), Stored ? SubType : 0, Key});
-        return found ? *found : nullptr;
-    }
+    if (m_bracket > 0)
+        return lookUp(List, TKey{List, Stored ? 1 : 0, Ord(Kind), Stored ? SubType : 0, Key});
     if (TGrid *grid = Stored ? List->FindGrid(Kind, Key, SubType) : List->FindGrid(Kind, Key))
         return grid;
     if (system)
@@ -110,11 +114,8 @@ TGrid *TPatternOperation::findKindIn(TGridList *List, TGridType Kind, std::int32
 {
     if (!List)
         return nullptr;
-    if (m_bracket > 0) {
-        indexList(List);
-        TGrid *const *found = m_index.Find(TKey{List, 2, Ord(Kind), SubType, QString()});
-        return found ? *found : nullptr;
-    }
+    if (m_bracket > 0)
+        return lookUp(List, TKey{List, 2, Ord(Kind), SubType, QString()});
     if (TGrid *grid = List->FindGrid(Kind, SubType))
         return grid;
     if (List == systemList())
@@ -350,11 +351,8 @@ TGrid *TPatternOperation::GridOfValueFor(TGridObject *Value, TCustomer *Customer
         auto storedOfKind = [&](TGridList *List) -> TGrid * {
             if (!List)
                 return nullptr;
-            if (m_bracket > 0) {
-                indexList(List);
-                TGrid *const *found = m_index.Find(TKey{List, 3, Ord(kind), 0, key});
-                return found ? *found : nullptr;
-            }
+            if (m_bracket > 0)
+                return lookUp(List, TKey{List, 3, Ord(kind), 0, key});
             if (TGrid *g = List->FindGrid(Value))
                 return g;
             if (List == systemList())
@@ -374,7 +372,7 @@ TGrid *TPatternOperation::GridOfValueFor(TGridObject *Value, TCustomer *Customer
     return grid && grid->GetOID() >= 0 ? grid : nullptr;
 }
 
-void TPatternOperation::FillLegend(TCustomer *Customer, TSelectedList &Legend)
+void TPatternOperation::rebuildLegend(TSelectedList &Legend, const std::function<void()> &Fill)
 {
     if (Legend.LegendUpdating)
         return;
@@ -382,21 +380,28 @@ void TPatternOperation::FillLegend(TCustomer *Customer, TSelectedList &Legend)
     Legend.SetUpdating(true);
     const auto done = OnScopeExit([&] { Legend.SetUpdating(false); });
     Legend.Clear();
-    TBaseList *values = GetValueList(Customer);
-    if (!values)
-        return;
-    const bool models = operationKind() == TGridType::gtBasisModel || operationKind() == TGridType::gtWPBasisModel;
-    const int n = values->GetCount();
-    for (int i = 0; i < n; ++i) {
-        auto *value = dynamic_cast<TGridObject *>(values->GetItem(i));
-        if (models) {
-            auto *model = dynamic_cast<TBasisModel *>(value);
-            if (!model || model->GetLevelType() != TLevelType::ltRoom)
-                continue;
+    Fill();
+}
+
+void TPatternOperation::FillLegend(TCustomer *Customer, TSelectedList &Legend)
+{
+    rebuildLegend(Legend, [&] {
+        TBaseList *values = GetValueList(Customer);
+        if (!values)
+            return;
+        const bool models = operationKind() == TGridType::gtBasisModel || operationKind() == TGridType::gtWPBasisModel;
+        const int n = values->GetCount();
+        for (int i = 0; i < n; ++i) {
+            auto *value = dynamic_cast<TGridObject *>(values->GetItem(i));
+            if (models) {
+                auto *model = dynamic_cast<TBasisModel *>(value);
+                if (!model || model->GetLevelType() != TLevelType::ltRoom)
+                    continue;
+            }
+            if (TGrid *grid = GridOfValueFor(value, Customer))
+                Legend.FindOrAddRow(grid);
         }
-        if (TGrid *grid = GridOfValueFor(value, Customer))
-            Legend.FindOrAddRow(grid);
-    }
+    });
 }
 
 void TPatternOperation::AssignToLevel(TLevel *, TGrid *) {}
@@ -457,28 +462,33 @@ void TPatternOperation::collectTwoState(TGridType Kind, bool On, const QString &
 
 void TPatternOperation::fillTwoStateLegend(TGridType Kind, const QString &OffKey, const QString &OnKey, TSelectedList &Legend)
 {
-    if (Legend.LegendUpdating)
-        return;
-    CurrentObject = nullptr;
-    Legend.SetUpdating(true);
-    const auto done = OnScopeExit([&] { Legend.SetUpdating(false); });
-    Legend.Clear();
-    for (std::int32_t sub : {0, 1}) {
-        const QString &key = sub == 0 ? OffKey : OnKey;
-        TGrid *grid = findKindIn(systemList(), Kind, sub);
-        if (!grid)
-            grid = addSystemGrid(Kind, key, sub, QString());
-        if (grid)
-            Legend.FindOrAddRow(grid);
-    }
+    rebuildLegend(Legend, [&] {
+        for (std::int32_t sub : {0, 1}) {
+            const QString &key = sub == 0 ? OffKey : OnKey;
+            TGrid *grid = findKindIn(systemList(), Kind, sub);
+            if (!grid)
+                grid = addSystemGrid(Kind, key, sub, QString());
+            if (grid)
+                Legend.FindOrAddRow(grid);
+        }
+    });
 }
 
-TGrid *TPatternOperation::numberedGrid(TCustomer *Customer, TGridType Kind, const QString &Key, const QString &Text)
+void TPatternOperation::fillKeyedLegend(TCustomer *Customer, TGridType Kind,
+                                        const std::vector<std::pair<QString, QString>> &KeysAndTexts, TSelectedList &Legend)
 {
-    TGrid *grid = Customer ? findIn(Customer->GetGridList(), Kind, Key, 0, false) : nullptr;
-    if (!grid)
-        grid = findIn(systemList(), Kind, Key, 0, false);
-    return grid ? grid : addSystemGrid(Kind, Key, 0, Text);
+    rebuildLegend(Legend, [&] {
+        addRowsOfKind(Customer, Kind, Legend);
+        for (const auto &[key, text] : KeysAndTexts) {
+            TGrid *grid = Customer ? findIn(Customer->GetGridList(), Kind, key, 0, false) : nullptr;
+            if (!grid)
+                grid = findIn(systemList(), Kind, key, 0, false);
+            if (!grid)
+                grid = addSystemGrid(Kind, key, 0, text);
+            if (grid)
+                Legend.FindOrAddRow(grid);
+        }
+    });
 }
 
 void TPatternOperation::addRowsOfKind(TCustomer *Customer, TGridType Kind, TSelectedList &Legend)

@@ -145,13 +145,17 @@ protected:
     TGrid *addSystemGrid(TGridType Kind, const QString &Key, std::int32_t SubType, const QString &Text);
     // A row for every pattern of Kind in the customer's list, then in the system list.
     void addRowsOfKind(TCustomer *Customer, TGridType Kind, TSelectedList &Legend);
+    // Rebuilds Legend through Fill: nothing while it is updating; CurrentObject cleared, the legend
+    // cleared inside its update (which sorts it on every way out).
+    void rebuildLegend(TSelectedList &Legend, const std::function<void()> &Fill);
+    // Rows of the kind's patterns (customer's list, then system list), then one per key: the first
+    // pattern of the kind with the key, else a new system pattern with the key's text.
+    void fillKeyedLegend(TCustomer *Customer, TGridType Kind, const std::vector<std::pair<QString, QString>> &KeysAndTexts,
+                         TSelectedList &Legend);
     // The two-state kinds: the pattern of state On (sub type 1, OnKey) or off (sub type 0, OffKey),
     // and the legend of both, off first (the system's stored pattern of that sub type, else a new one).
     void collectTwoState(TGridType Kind, bool On, const QString &OffKey, const QString &OnKey);
     void fillTwoStateLegend(TGridType Kind, const QString &OffKey, const QString &OnKey, TSelectedList &Legend);
-    // The first form of legend rows of the numbered kinds: rows of the kind's patterns, then one
-    // per key (customer's list, system list, else a new system pattern with Text).
-    TGrid *numberedGrid(TCustomer *Customer, TGridType Kind, const QString &Key, const QString &Text);
 
 private:
     struct TKey {
@@ -166,6 +170,8 @@ private:
         static std::size_t Hash(const TKey &Key) noexcept;
         static bool Same(const TKey &A, const TKey &B) { return A == B; }
     };
+    // The indexed answer inside the bracket (List indexed on first use).
+    TGrid *lookUp(TGridList *List, const TKey &Key);
     // The index of List inside the bracket (made on first use).
     void indexList(TGridList *List);
     void indexGrid(const TGridList *List, TGrid *Grid);
