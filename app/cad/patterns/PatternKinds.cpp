@@ -17,6 +17,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace kv {
@@ -192,6 +193,21 @@ QString lockedKey() { return ResourceString("[Locked]"); }
 QString unlockedKey() { return ResourceString("[Unlocked]"); }
 QString levelText(const QString &Key) { return ResourceString("Level") + QLatin1Char(' ') + Key; }
 
+// The two-state kinds' flag (inactive, locked) from a pattern: SetKey sets it, ClearKey clears it,
+// another key leaves it; no pattern (a removal) turns it over.
+void assignFlag(TGrid *Grid, const QString &SetKey, const QString &ClearKey, bool Current, const std::function<void(bool)> &Set)
+{
+    if (!Grid) {
+        Set(!Current);
+        return;
+    }
+    const QString key = Grid->GetUserID();
+    if (key == SetKey)
+        Set(true);
+    else if (key == ClearKey)
+        Set(false);
+}
+
 } // namespace
 
 void TActiveInactiveStateOpe::CollectLevelGrids()
@@ -206,15 +222,7 @@ void TActiveInactiveStateOpe::FillLegend(TCustomer *, TSelectedList &Legend)
 
 void TActiveInactiveStateOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    if (!Grid) {
-        Level->SetInActive(!Level->GetInActive());
-        return;
-    }
-    const QString key = Grid->GetUserID();
-    if (key == inactiveKey())
-        Level->SetInActive(true);
-    else if (key == activeKey())
-        Level->SetInActive(false);
+    assignFlag(Grid, inactiveKey(), activeKey(), Level->GetInActive(), [Level](bool On) { Level->SetInActive(On); });
 }
 
 void TLockUnlockStateOpe::CollectLevelGrids()
@@ -229,15 +237,7 @@ void TLockUnlockStateOpe::FillLegend(TCustomer *, TSelectedList &Legend)
 
 void TLockUnlockStateOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    if (!Grid) {
-        Level->SetLockState(!Level->GetLockState());
-        return;
-    }
-    const QString key = Grid->GetUserID();
-    if (key == lockedKey())
-        Level->SetLockState(true);
-    else if (key == unlockedKey())
-        Level->SetLockState(false);
+    assignFlag(Grid, lockedKey(), unlockedKey(), Level->GetLockState(), [Level](bool On) { Level->SetLockState(On); });
 }
 
 void TWorkStateOpe::CollectLevelGrids()

@@ -9,6 +9,8 @@
 #include "domain/timestandards/Objects.h"
 #include "platform/rtl/Translate.h"
 
+#include <tuple>
+
 namespace kv::test {
 namespace {
 
@@ -105,6 +107,41 @@ TEST_F(PatternKinds, TheLevelsOwnPatternWinsAndTheCustomersBeatsTheSystems)
         EXPECT_EQ(grids.at(0), system) << GridTypeToStr(kind).toStdString();
         EXPECT_EQ(op->FindOrAddGrid(TGridType::gtWorkState, QStringLiteral("other")), system);
     }
+}
+
+// The bracket's index answers what the list's own look-ups answer: the first match in list order.
+TEST_F(PatternKinds, TheBracketsIndexAnswersTheListsFirstMatch)
+{
+    TGridList &list = *customer->GetGridList();
+    const std::tuple<TGridType, const char *, int> stored[] = {
+        {TGridType::gtWorkState, "A", 2}, {TGridType::gtWorkState, "A", 1}, {TGridType::gtWorkState, "A", 2},
+        {TGridType::gtFurnishLevel, "A", 1}, {TGridType::gtWorkState, "B", 1},
+    };
+    for (const auto &[kind, key, sub] : stored) {
+        auto *grid = static_cast<TGrid *>(list.Add());
+        grid->SetGridType(kind);
+        grid->SetUserID(QLatin1String(key));
+        grid->SetSubType(sub);
+    }
+    db.List->Update(nullptr);
+    TLevel *room = rooms().at(2);
+    auto plain = operation(TGridType::gtWorkState), indexed = operation(TGridType::gtWorkState);
+    plain->CurrentObject = indexed->CurrentObject = room;
+    indexed->BeginStoreBracket();
+    const std::tuple<TGridType, const char *, int> asks[] = {
+        {TGridType::gtWorkState, "A", 1}, {TGridType::gtWorkState, "A", 2}, {TGridType::gtWorkState, "B", 1},
+        {TGridType::gtFurnishLevel, "A", 1},
+    };
+    for (const auto &[kind, key, sub] : asks) {
+        const QString k = QLatin1String(key);
+        SCOPED_TRACE(k.toStdString() + " " + std::to_string(sub));
+        TGrid *first = list.FindGrid(kind, k, sub);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(plain->FindOrAddGrid(kind, k, sub, QString()), first);
+        EXPECT_EQ(indexed->FindOrAddGrid(kind, k, sub, QString()), first);
+        EXPECT_EQ(indexed->FindOrAddGrid(kind, k), list.FindGrid(kind, k));
+    }
+    indexed->EndStoreBracket();
 }
 
 TEST_F(PatternKinds, InactivityUnassignedAndSpecificSelections)
