@@ -7,13 +7,13 @@
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/FloorRelations.h"
+#include "domain/levels/LevelWorkPlans.h"
+#include "domain/levels/Levels.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/planning/Teams.h"
 #include "domain/quality/QualityProfiles.h"
-#include "domain/timestandards/RoomGrps.h"
-#include "domain/levels/Levels.h"
-#include "domain/levels/LevelWorkPlans.h"
-#include "domain/levels/WorkPlans.h"
 #include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -98,16 +98,10 @@ TGrid *TPatternOperation::findIn(TGridList *List, TGridType Kind, const QString 
 {
     if (!List)
         return nullptr;
-    const bool system = List == systemList();
+    // Unstored patterns exist only inside a bracket, where the index holds them.
     if (m_bracket > 0)
         return lookUp(List, TKey{List, Stored ? 1 : 0, Ord(Kind), Stored ? SubType : 0, Key});
-    if (TGrid *grid = Stored ? List->FindGrid(Kind, Key, SubType) : List->FindGrid(Kind, Key))
-        return grid;
-    if (system)
-        for (TGrid *grid : m_unstored)
-            if (grid->GetGridType() == Kind && grid->GetUserID() == Key && (!Stored || grid->GetSubType() == SubType))
-                return grid;
-    return nullptr;
+    return Stored ? List->FindGrid(Kind, Key, SubType) : List->FindGrid(Kind, Key);
 }
 
 TGrid *TPatternOperation::findKindIn(TGridList *List, TGridType Kind, std::int32_t SubType)
@@ -116,13 +110,7 @@ TGrid *TPatternOperation::findKindIn(TGridList *List, TGridType Kind, std::int32
         return nullptr;
     if (m_bracket > 0)
         return lookUp(List, TKey{List, 2, Ord(Kind), SubType, QString()});
-    if (TGrid *grid = List->FindGrid(Kind, SubType))
-        return grid;
-    if (List == systemList())
-        for (TGrid *grid : m_unstored)
-            if (grid->GetGridType() == Kind && grid->GetSubType() == SubType)
-                return grid;
-    return nullptr;
+    return List->FindGrid(Kind, SubType);
 }
 
 TGrid *TPatternOperation::addSystemGrid(TGridType Kind, const QString &Key, std::int32_t SubType, const QString &Text)
@@ -353,13 +341,7 @@ TGrid *TPatternOperation::GridOfValueFor(TGridObject *Value, TCustomer *Customer
                 return nullptr;
             if (m_bracket > 0)
                 return lookUp(List, TKey{List, 3, Ord(kind), 0, key});
-            if (TGrid *g = List->FindGrid(Value))
-                return g;
-            if (List == systemList())
-                for (TGrid *g : m_unstored)
-                    if (g->GetGridType() == kind && g->GetUserID() == key)
-                        return g;
-            return nullptr;
+            return List->FindGrid(Value);
         };
         grid = storedOfKind(Customer->GetGridList());
         if (!grid)
