@@ -84,8 +84,15 @@ TEST_F(GridManager, APainterFillsTheLegendAndNewPatternsAreStoredAfterThePaint)
     all[1]->SetFurnishLevel(3);
     all[2]->SetFurnishLevel(7);
     db.List->Update(nullptr);
+    std::vector<std::int32_t> duringPaint;
+    manager.OnRepaint = [&](TGridManager &M) {
+        ++repaints;
+        for (TLevel *room : all)
+            duringPaint.push_back(M.GetGridLevels(room)->at(0)->GetOID());
+    };
     manager.SetCustomer(customer);
     EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(duringPaint, (std::vector<std::int32_t>{0, 0, 0})) << "new patterns wait while painting";
     EXPECT_EQ(legend(), (QStringList{"3:R1,R2", "7:R3"}));
     EXPECT_EQ(manager.GetGrid(1)->GetText(), ResourceString("Level") + QStringLiteral(" 7"));
     EXPECT_GT(manager.GetGrid(0)->GetOID(), 0) << "stored once the paint is over";
