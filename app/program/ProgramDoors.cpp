@@ -1,5 +1,6 @@
 #include "app/program/ProgramDoors.h"
 
+#include "app/cad/patterns/DrawingToolsDoor.h"
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
@@ -63,6 +64,7 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
     InstallDrawingEngine(Form);
+    Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD());
 }
 
 } // namespace kv

@@ -6,6 +6,7 @@
 // desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
+#include "app/cad/patterns/GridManagers.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
@@ -722,6 +723,20 @@ TEST_F(MainRoad, TheDrawingPageShowsTheEnginesBackBuffer)
                   // A new user sees the empty page: white, with no status text of the drawing.
                   EXPECT_EQ(shown.pixel(viewport->width() / 2, viewport->height() / 4), qRgb(255, 255, 255));
                   EXPECT_EQ(CAD_Engine().RepaintFlags, 0u);
+              }),
+              0);
+}
+
+// The pattern legend is reached through the drawing tools' door, on the window's domain door.
+TEST_F(MainRoad, TheDrawingToolsDoorHoldsTheGridManager)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TGridManager *manager = Form.Doors().DrawingTools->GridManager();
+                  ASSERT_NE(manager, nullptr);
+                  EXPECT_EQ(manager->ProblemDomain(), &Form.PD());
+                  EXPECT_EQ(manager->GetGridType(), TGridType::gtNone);
+                  Form.Doors().DrawingTools->BindLevel(nullptr, true);
+                  EXPECT_EQ(manager->GetCustomer(), nullptr);
               }),
               0);
 }

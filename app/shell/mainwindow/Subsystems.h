@@ -377,6 +377,8 @@ public:
     virtual void SetDrawingCursor(int) {}
 };
 
+class TGridManager;
+
 // The drawing tools and the grid manager.
 class IDrawingTools {
 public:
@@ -394,6 +396,9 @@ public:
     virtual void DrawPlusWalls() {}
     // Draws the section again (its report drawing changed).
     virtual void RedrawSection(TSection *) {}
+    // The pattern legend of the drawing (the painter and the mouse handling ask it); nullptr
+    // while no drawing tools are installed.
+    virtual TGridManager *GridManager() { return nullptr; }
 };
 
 // Bytes received at a port and waiting to be read (the digitizer's serial port).
