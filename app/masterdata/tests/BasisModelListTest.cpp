@@ -308,7 +308,9 @@ TEST_F(BasisModelList, TheBasisModelsWindowStartsOnTheCallersModelOrTheFirstRow)
         list->scrollToItem(list->topLevelItem(preselected ? 0 : list->topLevelItemCount() - 1));
         QTest::keyClick(&window, Qt::Key_Home);
         EXPECT_EQ(across->value(), 0);
-        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem()).center()));
+        // The row is wider than the list: its start, with the first column, is what comes into view.
+        const QRect row = list->visualItemRect(list->currentItem());
+        EXPECT_TRUE(list->viewport()->rect().contains(QPoint(row.left() + 1, row.center().y())));
         EXPECT_EQ(TFrameStdList::ObjectOf(list->currentItem()), expected);
         EXPECT_EQ(window.GetSelectedBasisModels(), std::vector<TBasisModel *>{expected});
     }
