@@ -3,6 +3,7 @@
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
+#include "app/program/CostSheetsDoor.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/LibraryDoors.h"
 #include "app/planning/WorkPlanningDoor.h"
@@ -63,6 +64,7 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
     InstallDrawingEngine(Form);
+    Form.Doors().CostSheets = std::make_unique<TProgramCostSheets>(&Form);
 }
 
 } // namespace kv
