@@ -55,7 +55,8 @@ TCalcGrid::TCalcGrid(QWidget *Parent) : QAbstractScrollArea(Parent)
 {
     setObjectName(QStringLiteral("CalcGrid"));
     setFocusPolicy(Qt::StrongFocus);
-    viewport()->setMouseTracking(false);
+    // The sizing cursor shows over the title lines.
+    viewport()->setMouseTracking(true);
     m_editor = new TInplaceEditEx(this);
     SetColCount(2);
     SetRowCount(2);
@@ -266,6 +267,34 @@ bool TCalcGrid::cellAt(const QPoint &At, int &Col, int &Row) const
             Row = r;
     }
     return Col >= 0 && Row >= 0;
+}
+
+int TCalcGrid::sizingColAt(const QPoint &At) const
+{
+    if (At.y() >= RowHeight(0))
+        return 0;
+    for (int c = std::max(1, leftCol()); c < m_colCount; ++c) {
+        const QRect rect = CellRect(c, 0);
+        if (rect.isEmpty())
+            break;
+        if (std::abs(At.x() - (rect.right() + 1)) <= 2)
+            return c;
+    }
+    return 0;
+}
+
+int TCalcGrid::sizingRowAt(const QPoint &At) const
+{
+    if (At.x() >= ColWidth(0))
+        return 0;
+    for (int r = std::max(1, topRow()); r < m_rowCount; ++r) {
+        const QRect rect = CellRect(0, r);
+        if (rect.isEmpty())
+            break;
+        if (std::abs(At.y() - (rect.bottom() + 1)) <= 2)
+            return r;
+    }
+    return 0;
 }
 
 void TCalcGrid::updateScrollBars()
@@ -564,6 +593,13 @@ void TCalcGrid::mousePressEvent(QMouseEvent *Event)
 {
     setFocus();
     const bool shift = Event->modifiers() & Qt::ShiftModifier;
+    if (Event->button() == Qt::LeftButton) {
+        // A title line: the column or row is sized, nothing is selected.
+        m_sizingCol = sizingColAt(Event->position().toPoint());
+        m_sizingRow = m_sizingCol ? 0 : sizingRowAt(Event->position().toPoint());
+        if (m_sizingCol || m_sizingRow)
+            return;
+    }
     if (Event->button() != Qt::RightButton) {
         const bool wasRows = m_wholeRows, wasCols = m_wholeCols;
         m_wholeRows = m_wholeCols = false;
@@ -608,8 +644,21 @@ void TCalcGrid::mousePressEvent(QMouseEvent *Event)
 
 void TCalcGrid::mouseMoveEvent(QMouseEvent *Event)
 {
+    const QPoint at = Event->position().toPoint();
+    if (m_sizingCol) {
+        SetColWidth(m_sizingCol, std::max(1, at.x() - CellRect(m_sizingCol, 0).left()));
+        return;
+    }
+    if (m_sizingRow) {
+        SetRowHeight(m_sizingRow, std::max(1, at.y() - CellRect(0, m_sizingRow).top()));
+        return;
+    }
+    if (!(Event->buttons() & Qt::LeftButton))
+        viewport()->setCursor(sizingColAt(at)   ? Qt::SplitHCursor
+                              : sizingRowAt(at) ? Qt::SplitVCursor
+                                                : Qt::ArrowCursor);
     int c = 0, r = 0;
-    if (m_dragging && (Event->buttons() & Qt::LeftButton) && cellAt(Event->position().toPoint(), c, r) && c > 0 && r > 0) {
+    if (m_dragging && (Event->buttons() & Qt::LeftButton) && cellAt(at, c, r) && c > 0 && r > 0) {
         m_selection = normalised(m_anchor, QPoint(c, r));
         viewport()->update();
     }
@@ -617,6 +666,10 @@ void TCalcGrid::mouseMoveEvent(QMouseEvent *Event)
 
 void TCalcGrid::mouseReleaseEvent(QMouseEvent *Event)
 {
+    if (m_sizingCol || m_sizingRow) {
+        m_sizingCol = m_sizingRow = 0;
+        return;
+    }
     m_dragging = false;
     QAbstractScrollArea::mouseReleaseEvent(Event);
     click();

@@ -144,6 +144,9 @@ private:
     int topRow() const;
     // The cell under a viewport point; false outside the cells.
     bool cellAt(const QPoint &At, int &Col, int &Row) const;
+    // The data column / row whose right / bottom edge in the titles lies at the point; 0 for none.
+    int sizingColAt(const QPoint &At) const;
+    int sizingRowAt(const QPoint &At) const;
     void writeTitles();
     void updateScrollBars();
     void ensureVisible(int Col, int Row);
@@ -172,6 +175,8 @@ private:
     QRect m_selection{1, 1, 1, 1};
     QPoint m_anchor{1, 1};
     bool m_dragging = false;
+    // The column or row whose size the mouse drags (0: none).
+    int m_sizingCol = 0, m_sizingRow = 0;
     bool m_wholeRows = false, m_wholeCols = false;
     // The cell entered last (column 0: none) and whether the editor was open then.
     int m_enteredCol = 0, m_enteredRow = 0;

@@ -167,6 +167,26 @@ TEST_F(CalcGrid, TitleClicksSelectWholeRowsAndColumnsAndShiftGrowsThem)
     EXPECT_EQ(grid.Selection(), QRect(2, 2, 1, 1));
 }
 
+TEST_F(CalcGrid, DraggingATitleLineSizesTheColumnOrRowAndSelectsNothing)
+{
+    click(2, 2);
+    const QRect b = grid.CellRect(2, 0);
+    const QPoint line(b.right() + 1, b.center().y());
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseMove(grid.viewport(), line + QPoint(30, 0));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, line + QPoint(30, 0));
+    EXPECT_EQ(grid.ColWidth(2), TCalcGrid::DefaultColWidth + 30);
+    EXPECT_FALSE(grid.WholeCols());
+    EXPECT_EQ(grid.Selection(), QRect(2, 2, 1, 1));
+    const QRect four = grid.CellRect(0, 4);
+    const QPoint under(four.center().x(), four.bottom() + 1);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, under);
+    QTest::mouseMove(grid.viewport(), under + QPoint(0, 10));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, under + QPoint(0, 10));
+    EXPECT_EQ(grid.RowHeight(4), TCalcGrid::DefaultRowHeight + 10);
+    EXPECT_EQ(grid.CellRect(2, 5).top(), grid.CellRect(2, 4).bottom() + 2);
+}
+
 TEST_F(CalcGrid, ShiftClickAndDragSpanTheSelectionAndTheFrameIsTwoPixels)
 {
     click(2, 2);
