@@ -351,8 +351,10 @@ QColor TCalcGrid::cellBackColor(int Col, int Row) const
 void TCalcGrid::prepareCellFont(QFont &Font, QColor &TextColor, int Col, int Row) const
 {
     if (Col > 0 && Row > 0) {
-        const bool single = m_selection.width() == 1 && m_selection.height() == 1;
-        if (inSelection(Col, Row) && !(single && hasFocus()))
+        // White exactly where the background is the highlight: the current cell keeps its colour
+        // while the grid has the focus, and its text must stay readable on it.
+        const bool current = Col == m_col && Row == m_row && hasFocus();
+        if (inSelection(Col, Row) && !current)
             TextColor = Qt::white;
         return;
     }

@@ -211,6 +211,27 @@ TEST_F(CalcGrid, ShiftClickAndDragSpanTheSelectionAndTheFrameIsTwoPixels)
     EXPECT_NE(image.pixelColor(first.left() + 1, midY), QColor(Qt::black));
 }
 
+TEST_F(CalcGrid, TheCurrentCellOfALargerSelectionShowsItsTextOnItsOwnColour)
+{
+    grid.SetCells(2, 2, QStringLiteral("WWW"));
+    grid.SetCells(3, 2, QStringLiteral("WWW"));
+    click(2, 2);
+    click(3, 3, Qt::ShiftModifier);
+    ASSERT_TRUE(grid.hasFocus());
+    const QImage image = picture();
+    // The current cell keeps the grid's colour and dark text; its selected neighbour is highlighted
+    // with white text.
+    const QRect current = grid.CellRect(2, 2).adjusted(1, 2, -1, -2), neighbour = grid.CellRect(3, 2).adjusted(1, 2, -1, -2);
+    EXPECT_EQ(image.pixelColor(current.right(), current.bottom()), grid.palette().color(QPalette::Base));
+    EXPECT_TRUE(anyDark(image, current));
+    EXPECT_EQ(image.pixelColor(neighbour.right(), neighbour.bottom()), grid.palette().color(QPalette::Highlight));
+    bool white = false;
+    for (int x = neighbour.left(); x <= neighbour.right(); ++x)
+        for (int y = neighbour.top(); y <= neighbour.bottom(); ++y)
+            white = white || image.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(white);
+}
+
 TEST_F(CalcGrid, ALeftTextSpillsOverEmptyCellsAndStopsAtTheFirstFilledOne)
 {
     click(1, 12);

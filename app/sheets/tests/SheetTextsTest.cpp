@@ -4,6 +4,9 @@
 
 #include "app/sheets/SheetTexts.h"
 
+#include "app/sheets/CalcGrid.h"
+#include "utilities/tests/QtApplicationEnvironment.h"
+
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/PDInterface.h"
 #include "domain/planning/Sheets.h"
@@ -250,6 +253,64 @@ TEST_F(SheetTexts, ALinkNeedsACopiedCellOnTheClipboard)
             EXPECT_EQ(e.Message(), QStringLiteral("Can't insert sheet reference!"));
         }
     }
+}
+
+// Not run by ctest: a sheet of salaries by the rules and a block of sums shown in the grid on the
+// screen until its window is closed, with what is typed stored and evaluated, for walking the grid
+// by hand under Xvfb (--gtest_also_run_disabled_tests --gtest_filter=*Walk*).
+TEST_F(SheetTexts, DISABLED_WalkTheGridOnATestSheet)
+{
+    TSalary *cleaner = salary("7", "Cleaner", 200);
+    TSalary *window = salary("8", "Window cleaner with ladder", 300, TPeriodType::ptPeriod2);
+    master->SetValueOffSet(2);
+    master->SetUserIDOffSet(0);
+    master->SetNameOffSet(1);
+    master->SetAmountOffSet(3);
+    master->SetResultOffSet(4);
+    StoreCellTexts(*sheet, ItemTextsByRules({cleaner, window}, 1, 2, *master, sheet));
+    for (int r = 5; r <= 6; ++r)
+        for (int c = 1; c <= 3; ++c)
+            StoreCellText(*sheet, {c, r, QString::number(r * c), {}, false});
+    StoreCellTexts(*sheet, AutoSumTexts(QRect(QPoint(1, 5), QPoint(4, 7))));
+    StoreCellText(*sheet, {1, 9, QStringLiteral("A left text that is longer than its column"), MaskText, false});
+
+    sheets::TCalcGrid grid;
+    grid.setWindowTitle(QStringLiteral("Formula grid on a test sheet"));
+    grid.resize(760, 420);
+    grid.SetColCount(15);
+    grid.SetRowCount(20);
+    const auto shown = [&](int Col, int Row) {
+        TCell *cell = at(Col, Row);
+        return cell ? cell->AsString() : QString();
+    };
+    for (int r = 1; r < 20; ++r)
+        for (int c = 1; c < 15; ++c)
+            grid.SetCells(c, r, shown(c, r));
+    grid.OnDrawFont = [&](QFont &, int Col, int Row, int &Alignment) {
+        if (TCell *cell = at(Col, Row))
+            Alignment = cell->GetAlignment() == TAlignment::taRightJustify ? sheets::TCalcGrid::caRight : sheets::TCalcGrid::caLeft;
+    };
+    grid.OnEnterCell = [&](sheets::TCalcGrid *Grid, int Col, int Row, bool Editor) {
+        if (Editor)
+            Grid->SetCells(Col, Row, formula(Col, Row) == QStringLiteral("<none>") ? QString() : formula(Col, Row));
+    };
+    grid.OnExitCell = [&](sheets::TCalcGrid *Grid, int Col, int Row, bool Editor) {
+        if (!Editor)
+            return;
+        const QString text = Grid->Cells(Col, Row);
+        StoreCellText(*sheet, {Col, Row, text, {}, false});
+        for (int r = 1; r < 20; ++r)
+            for (int c = 1; c < 15; ++c)
+                if (at(c, r))
+                    at(c, r)->Change();
+        for (int r = 1; r < 20; ++r)
+            for (int c = 1; c < 15; ++c)
+                Grid->SetCells(c, r, shown(c, r));
+    };
+    grid.show();
+    QEventLoop loop;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
