@@ -47,6 +47,9 @@ void TInplaceEditEx::keyPressEvent(QKeyEvent *Event)
 {
     if (!m_grid->editorKey(Event))
         QLineEdit::keyPressEvent(Event);
+    // What the line does not use (Shift alone, say) must not reach the grid, whose cell events
+    // would load the cell's text over what is being typed.
+    Event->accept();
 }
 
 // --- The grid ------------------------------------------------------------------------------------

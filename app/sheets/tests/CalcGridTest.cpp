@@ -91,6 +91,11 @@ TEST_F(CalcGrid, TypingOpensTheEditorAndEnterGoesOnEditingOneRowLower)
     ASSERT_TRUE(grid.Editing());
     EXPECT_EQ(grid.Editor()->text(), QStringLiteral("42"));
     EXPECT_EQ(events, (QStringList{"exit 3,4", "enter 3,4 editing"}));
+    // A capital letter, Shift held: the typed text stays and no cell event comes.
+    QTest::keyClick(grid.Editor(), 'C', Qt::ShiftModifier);
+    EXPECT_EQ(grid.Editor()->text(), QStringLiteral("42C"));
+    EXPECT_EQ(events.size(), 2);
+    QTest::keyClick(grid.Editor(), Qt::Key_Backspace);
     events.clear();
     QTest::keyClick(grid.Editor(), Qt::Key_Return);
     EXPECT_EQ(grid.Cells(3, 4), QStringLiteral("42"));
