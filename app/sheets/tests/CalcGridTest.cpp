@@ -5,6 +5,7 @@
 
 #include "app/sheets/CalcGrid.h"
 
+#include "platform/ui/Ports.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QDir>
@@ -258,6 +259,41 @@ TEST_F(CalcGrid, ALeftTextSpillsOverEmptyCellsAndStopsAtTheFirstFilledOne)
     right.setLeft(right.center().x());
     EXPECT_FALSE(anyDark(image, right));
     EXPECT_FALSE(anyDark(image, inner(4, 6)));
+}
+
+TEST_F(CalcGrid, ARightTextSpillsToTheLeftAndACentredOneToBothSides)
+{
+    click(1, 12);
+    grid.OnDrawFont = [](QFont &, int Col, int, int &Alignment) {
+        Alignment = Col == 5 ? TCalcGrid::caRight : Col == 9 ? TCalcGrid::caCenter : TCalcGrid::caLeft;
+    };
+    const QString wide = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
+    grid.SetCells(5, 3, wide);
+    grid.SetCells(3, 3, QStringLiteral("I"));
+    grid.SetCells(9, 3, wide);
+    const QImage image = picture();
+    const auto inner = [&](int Col) { return grid.CellRect(Col, 3).adjusted(1, 2, -1, -2); };
+    EXPECT_TRUE(anyDark(image, inner(4)));  // right text over the empty cell on its left
+    EXPECT_FALSE(anyDark(image, inner(6))); // and nothing on its right
+    QRect filled = inner(3);
+    filled.setLeft(filled.center().x());
+    EXPECT_FALSE(anyDark(image, filled)); // stopped at the filled cell
+    EXPECT_TRUE(anyDark(image, inner(8)));
+    EXPECT_TRUE(anyDark(image, inner(10)));
+}
+
+TEST_F(CalcGrid, APasteOpensTheEditorAndPutsTheClipboardIntoTheCell)
+{
+    click(2, 2);
+    ClipboardPort().SetText(QStringLiteral("= [1]"));
+    events.clear();
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(grid.Editing());
+    EXPECT_EQ(grid.Editor()->text(), QStringLiteral("= [1]"));
+    EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("= [1]"));
+    // Ctrl alone raises the cell events too; the paste enters the cell with the editor open.
+    ASSERT_GE(events.size(), 2);
+    EXPECT_EQ(events.mid(events.size() - 2), (QStringList{"exit 2,2", "enter 2,2 editing"}));
 }
 
 TEST_F(CalcGrid, TheCsvHoldsWhatTheGridShowsWithoutTheTitleColumn)
