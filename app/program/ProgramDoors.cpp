@@ -4,6 +4,7 @@
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
+#include "app/program/CostSheetsDoor.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/LibraryDoors.h"
 #include "app/planning/WorkPlanningDoor.h"
@@ -65,6 +66,7 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
     InstallDrawingEngine(Form);
     Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD());
+    Form.Doors().CostSheets = std::make_unique<TProgramCostSheets>(&Form);
 }
 
 } // namespace kv
