@@ -3,6 +3,7 @@
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
+#include "app/program/DigitizerInstall.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/LibraryDoors.h"
 #include "app/planning/WorkPlanningDoor.h"
@@ -63,6 +64,7 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
     InstallDrawingEngine(Form);
+    InstallDigitizer(Form);
 }
 
 } // namespace kv
