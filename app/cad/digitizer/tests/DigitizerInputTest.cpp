@@ -2,6 +2,7 @@
 // profiles applied to the drawing record, and switching the kinds of port that cannot open here.
 #include "app/cad/digitizer/tests/DigitizerFixture.h"
 
+#include "app/cad/engine/tests/EngineFixture.h"
 #include "platform/ui/Ports.h"
 
 namespace kv::test {
@@ -61,6 +62,35 @@ TEST_F(DigitizerInput, TheQueueKeepsOnePacketPerButtonStateAndNeverOverflows)
     EXPECT_EQ(runs, 1);
     ASSERT_EQ(queued(), 1);
     EXPECT_EQ(packet(0).X, 500);
+}
+
+TEST_F(DigitizerInput, ABusyDrawingPageKeepsThePacketsQueued)
+{
+    TRecordingHost host;
+    EngineState &e = CAD_Engine();
+    e.Host = &host;
+    int runs = 0;
+    CAD_DigitizerInput().ProcessPackets = [&runs] {
+        ++runs;
+        CAD_DigitizerInput().CAD_DigitizerPacketCount = 0;
+    };
+    // A mouse handler, packet processing or a repaint on the shown drawing page hold the input back.
+    for (bool *busy : {&e.MouseBusy, &e.DigitizerBusy, &e.PaintLock.Busy}) {
+        *busy = true;
+        EXPECT_FALSE(DigitizerInputAllowed());
+        for (int i = 0; i < 40; ++i)
+            QueueDigitizerPacket(withButtons(std::uint8_t(i % 2), i));
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(queued(), DigitizerQueueSlots);
+        EXPECT_EQ(packet(DigitizerQueueSlots - 1).X, 39);
+        host.PageShown = false;
+        EXPECT_TRUE(DigitizerInputAllowed()) << "another page is not held back";
+        host.PageShown = true;
+        *busy = false;
+        CAD_DigitizerInput().CAD_DigitizerPacketCount = 0;
+    }
+    EXPECT_TRUE(DigitizerInputAllowed());
+    e.Host = nullptr;
 }
 
 TEST_F(DigitizerInput, SerialBytesBecomeQueuedPackets)
