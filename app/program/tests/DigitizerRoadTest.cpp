@@ -4,6 +4,7 @@
 // ComPort_DigitizerRxChar, and the status bar's indicator and the menu item follow the port.
 #include "app/cad/digitizer/Digitizer.h"
 #include "app/cad/digitizer/DigitizerPort.h"
+#include "app/cad/digitizer/tests/PseudoTerminal.h"
 #include "app/cad/engine/DMCAD.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
@@ -14,9 +15,6 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <unistd.h>
 
 namespace kv::test {
 namespace {
@@ -31,33 +29,16 @@ protected:
         RegisterProgramWindows();
         installDoors = [](TMainForm &Form) { InstallProgramDoors(Form); };
         makeDrawingModule = [] { return MakeDrawingModule(); };
-        char name[256] = {};
-        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        ASSERT_FALSE(tablet.SlaveName().isEmpty());
         TRegistry registry;
         registry.SetRootKey(HKEY_LOCAL_MACHINE);
         ASSERT_TRUE(registry.OpenKey(DigitizerPortKey(), true));
-        registry.WriteString(QStringLiteral("COM1"), QString::fromLocal8Bit(name));
+        registry.WriteString(QStringLiteral("COM1"), tablet.SlaveName());
     }
     void TearDown() override
     {
-        ::close(master);
-        ::close(slave);
         ResetDigitizerInput();
         TProgramFixture::TearDown();
-    }
-    // What the program wrote to the tablet, waiting up to a second for Count bytes.
-    QByteArray received(int Count) const
-    {
-        QByteArray got;
-        static_cast<void>(QTest::qWaitFor([&] {
-            char buffer[64];
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n > 0)
-                got.append(buffer, n);
-            return got.size() >= Count;
-        }, 1000));
-        return got;
     }
     // Whether the System menu shows its digitizer item checked when it opens.
     static bool menuItemChecked(TMainForm &Form)
@@ -85,7 +66,7 @@ protected:
         return fill.green() > 120 && fill.red() < 100;
     }
 
-    int master = -1, slave = -1;
+    TPseudoTerminal tablet;
 };
 
 TEST_F(DigitizerRoad, TheSystemMenuSwitchesASerialTabletWhoseBytesBecomePackets)
@@ -111,8 +92,8 @@ TEST_F(DigitizerRoad, TheSystemMenuSwitchesASerialTabletWhoseBytesBecomePackets)
         Form.MenuAction(QStringLiteral("miDigitizerActive"))->trigger();
         EXPECT_TRUE(menuItemChecked(Form));
         EXPECT_TRUE(indicatorGreen(Form));
-        EXPECT_EQ(received(3), QByteArray("\x1B" "AB"));
-        ASSERT_EQ(::write(master, "1234,5678,1\r", 12), 12);
+        EXPECT_EQ(tablet.Received(3), QByteArray("\x1B" "AB"));
+        tablet.Send("1234,5678,1\r");
         ASSERT_TRUE(QTest::qWaitFor([] { return CAD_DigitizerInput().CAD_DigitizerPacketCount == 1; }, 2000));
         EXPECT_EQ(CAD_DigitizerInput().CAD_DigitizerPackets[0].X, 1567);
         EXPECT_EQ(CAD_DigitizerInput().CAD_DigitizerPackets[0].Buttons, 1);
