@@ -33,7 +33,9 @@ public:
     std::function<void(const TTabletReport &)> Report;
 };
 
-TEST(TabletResolution, ReportsMapOntoTheTableOrScaleByThemselves)
+using Tablet = DigitizerFixture;
+
+TEST_F(Tablet, AProvidersResolutionMapsOntoTheTableOrScalesByItself)
 {
     struct TCase {
         TTabletAxis::TUnits Units;
@@ -47,6 +49,7 @@ TEST(TabletResolution, ReportsMapOntoTheTableOrScaleByThemselves)
         {TTabletAxis::TU_INCHES, 1000, 8, 1.27},
         // The fixed-point report's fraction does not count.
         {TTabletAxis::TU_INCHES, 1000.75, 8, 1.27},
+        {TTabletAxis::TU_CENTIMETERS, 2000, 12, 0.25},
         // Not in the table: its own scale, not the finest entry's.
         {TTabletAxis::TU_INCHES, 300, 12, 1270.0 / 300},
         {TTabletAxis::TU_CENTIMETERS, 300, 12, 1270.0 / 762},
@@ -54,19 +57,17 @@ TEST(TabletResolution, ReportsMapOntoTheTableOrScaleByThemselves)
         {TTabletAxis::TU_NONE, 1000, 12, 0.25},
     };
     for (const TCase &c : cases) {
-        TTabletAxis axis;
-        axis.Units = c.Units;
-        axis.Resolution = c.Resolution;
-        const TTabletResolution r = MapTabletResolution(axis);
-        EXPECT_EQ(r.ResolutionIndex, c.Index) << c.Resolution;
-        EXPECT_DOUBLE_EQ(r.UnitFactor, c.Factor) << c.Resolution;
+        auto fake = std::make_unique<TFakeProvider>();
+        fake->X = TTabletAxis{0, 1000, c.Units, c.Resolution};
+        TWinTab32_Tablet driver(std::move(fake));
+        driver.Get_TabletResolutionLPI();
+        EXPECT_EQ(CAD_Engine().Digitizer.ResolutionIndex, c.Index) << c.Resolution;
+        EXPECT_DOUBLE_EQ(CAD_Engine().Digitizer.UnitFactor, c.Factor) << c.Resolution;
     }
     // No report at all: the provider sends 1270 units per inch.
     EXPECT_EQ(MapTabletResolution(std::nullopt).ResolutionIndex, 10);
     EXPECT_DOUBLE_EQ(MapTabletResolution(std::nullopt).UnitFactor, 1.0);
 }
-
-using Tablet = DigitizerFixture;
 
 TEST_F(Tablet, TheDriverMeasuresAFakeProvidersTablet)
 {
