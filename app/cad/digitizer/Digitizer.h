@@ -5,8 +5,9 @@
 // packet processing empties.
 //
 // OWNERSHIP: the input state is process-wide and lives until program end; it owns the two tablet
-// drivers, made by the first switch. The serial port belongs to the digitizer door; the state only
-// points at it while the door exists, and at the open button-assignment dialog while it is shown.
+// drivers, made by the first switch and freed with the digitizer door. The serial port belongs to
+// the door; the state only points at it while the door exists, and at the open button-assignment
+// dialog while it is shown.
 
 #include "app/cad/digitizer/SerialProtocols.h"
 #include "app/cad/digitizer/Tablet.h"

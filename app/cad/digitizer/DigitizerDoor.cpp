@@ -14,6 +14,9 @@ TDigitizerDoor::~TDigitizerDoor()
     TDigitizerInputState &s = CAD_DigitizerInput();
     if (s.ComPort == m_port.get())
         s.ComPort = nullptr;
+    // The tablet drivers go with the main window, before the application they listen to.
+    s.WinTab32Tablet.reset();
+    s.TabConTablet.reset();
 }
 
 void TDigitizerDoor::ReadReceived(IByteSource &Port, int Count) { ReadDigitizerPort(Port, Count); }
