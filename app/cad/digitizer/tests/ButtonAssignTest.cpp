@@ -1,10 +1,12 @@
 // The button-assignment dialog as the options page opens it: the user points at a row, presses a
 // puck button, and OK stores the codes and restarts the digitizer with them.
 #include "app/cad/digitizer/DigitizerDoor.h"
+#include "app/cad/digitizer/DigitizerPort.h"
 #include "app/cad/digitizer/FrmDigitizerButtonAssign.h"
 #include "app/cad/digitizer/tests/DigitizerFixture.h"
 #include "app/shell/SystemAndDatabaseOptions.h"
 
+#include "platform/registry/Registry.h"
 #include "platform/tests/support/EnvironmentGuard.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
@@ -26,6 +28,12 @@ protected:
     void SetUp() override
     {
         DigitizerFixture::SetUp();
+        // The machine's serial devices stay untouched: the ports name nothing.
+        TRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(registry.OpenKey(DigitizerPortKey(), true));
+        for (const char *port : {"COM1", "COM2"})
+            registry.WriteString(QString::fromLatin1(port), dir.filePath(QStringLiteral("no-such-tty")));
         activeProfile(TComPort::cpCOM1).SetName(QStringLiteral("Other"));
         TDigitizerProfile &p = activeProfile(TComPort::cpCOM2);
         p.SetButton(5, 32);
