@@ -211,6 +211,8 @@ void TSystemAndDatabaseOptionsForm::SelectPage(int Page)
     if (Page < 0 || Page >= PageCount)
         Page = 0;
     m_tree->setCurrentItem(m_nodes[std::size_t(Page)]);
+    // A node that was current already tells the tree nothing: the notebook follows it all the same.
+    m_pages->setCurrentIndex(Page);
 }
 
 void TSystemAndDatabaseOptionsForm::OpenOnRuntimeSettings()

@@ -49,6 +49,10 @@ protected:
             if (b->text() == QStringLiteral("Set digitizer buttons"))
                 setButtons = b;
         ASSERT_NE(setButtons, nullptr);
+        // Opened on the digitizer settings, the window shows them once it is up.
+        QTest::qWait(100);
+        ASSERT_TRUE(setButtons->isVisible());
+        ASSERT_TRUE(form->ProfileList()->isVisible());
     }
     void TearDown() override
     {
