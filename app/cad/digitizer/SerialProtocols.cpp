@@ -34,74 +34,66 @@ std::optional<std::int32_t> numberField(const QByteArray &S, int Position, int C
     return std::int32_t(negative ? -value : value);
 }
 
-// A button character of the Bit Pad, HDG, MM and GTCO lines: its distance from "0".
-std::uint8_t digitButton(char C) { return std::uint8_t(C - '0'); }
-// A Calcomp button character: "U" (up) is none, any other its code minus 47, so "0" is 1.
-std::uint8_t calcompButton(char C) { return C == 'U' ? 0 : std::uint8_t(std::uint8_t(C) - 47); }
+// How one ASCII line is laid out: its length, the marks its framer checks (commas, or a blank),
+// and where its fields lie (1-based positions). The three Bit Pad-like protocols share theirs.
+struct TAsciiLayout {
+    enum TButton : std::uint8_t { Digit, Calcomp, Number };
+    TProtocol Family;
+    int Length;
+    char Mark;
+    int Mark1, Mark2;
+    int XPos, XLen, YPos, YLen;
+    TButton Button;
+    int ButtonPos, ButtonLen;
+};
 
-// X at (Position, Count), Y at (Position, Count), and the buttons.
-std::optional<TDigitizerReading> reading(std::optional<std::int32_t> X, std::optional<std::int32_t> Y, std::optional<std::uint8_t> Buttons)
+constexpr TAsciiLayout AsciiLayouts[] = {
+    {TProtocol::BP2_A, 11, ',', 5, 10, 1, 4, 6, 4, TAsciiLayout::Digit, 11, 1},
+    {TProtocol::BP2_A, 13, ',', 6, 12, 1, 5, 7, 5, TAsciiLayout::Digit, 13, 1},
+    {TProtocol::UIOF_A, 18, ',', 7, 14, 2, 5, 9, 5, TAsciiLayout::Number, 15, 2},
+    {TProtocol::UIOF_A, 20, ',', 8, 16, 2, 6, 10, 6, TAsciiLayout::Number, 17, 2},
+    {TProtocol::CALCOMP_A_1, 13, 0, 0, 0, 4, 5, 9, 5, TAsciiLayout::Calcomp, 3, 1},
+    {TProtocol::CALCOMP_A_1, 15, 0, 0, 0, 4, 6, 10, 6, TAsciiLayout::Calcomp, 3, 1},
+    {TProtocol::CALCOMP_A_2, 15, ',', 6, 12, 1, 5, 7, 5, TAsciiLayout::Calcomp, 15, 1},
+    {TProtocol::CALCOMP_A_2, 17, ',', 7, 14, 1, 6, 8, 6, TAsciiLayout::Calcomp, 17, 1},
+    {TProtocol::CALCOMP_A_3, 12, 0, 0, 0, 3, 5, 8, 5, TAsciiLayout::Calcomp, 1, 1},
+    {TProtocol::CALCOMP_A_3, 14, 0, 0, 0, 3, 6, 9, 6, TAsciiLayout::Calcomp, 1, 1},
+    {TProtocol::GTCO_A, 11, 0, 0, 0, 2, 5, 7, 5, TAsciiLayout::Digit, 1, 1},
+    {TProtocol::GTCO_A, 12, ' ', 7, 7, 2, 5, 8, 5, TAsciiLayout::Digit, 1, 1},
+};
+
+TProtocol asciiFamily(TProtocol Protocol)
 {
-    if (!X || !Y || !Buttons)
+    return Protocol == TProtocol::HDG_A || Protocol == TProtocol::MM_A ? TProtocol::BP2_A : Protocol;
+}
+
+// The layout the line fits: its protocol's of that length, with its marks in place.
+const TAsciiLayout *asciiLayoutOf(TProtocol Protocol, const QByteArray &S)
+{
+    for (const TAsciiLayout &l : AsciiLayouts)
+        if (l.Family == asciiFamily(Protocol) && l.Length == S.size() && (l.Mark == 0 || (charAt(S, l.Mark1, l.Mark) && charAt(S, l.Mark2, l.Mark))))
+            return &l;
+    return nullptr;
+}
+
+std::optional<TDigitizerReading> decodeAscii(TProtocol Protocol, const QByteArray &S)
+{
+    const TAsciiLayout *l = asciiLayoutOf(Protocol, S);
+    if (!l)
         return std::nullopt;
-    return TDigitizerReading{*X, *Y, *Buttons};
-}
-
-std::optional<TDigitizerReading> decodeBitPadAscii(const QByteArray &S)
-{
-    if (S.size() == 11)
-        return reading(numberField(S, 1, 4), numberField(S, 6, 4), digitButton(S.at(10)));
-    if (S.size() == 13)
-        return reading(numberField(S, 1, 5), numberField(S, 7, 5), digitButton(S.at(12)));
-    return std::nullopt;
-}
-
-std::optional<TDigitizerReading> decodeUIOFAscii(const QByteArray &S)
-{
-    const auto buttons = [](std::optional<std::int32_t> N) -> std::optional<std::uint8_t> {
-        return N ? std::optional<std::uint8_t>(std::uint8_t(*N)) : std::nullopt;
-    };
-    if (S.size() == 18)
-        return reading(numberField(S, 2, 5), numberField(S, 9, 5), buttons(numberField(S, 15, 2)));
-    if (S.size() == 20)
-        return reading(numberField(S, 2, 6), numberField(S, 10, 6), buttons(numberField(S, 17, 2)));
-    return std::nullopt;
-}
-
-std::optional<TDigitizerReading> decodeCalcompAscii1(const QByteArray &S)
-{
-    if (S.size() == 13)
-        return reading(numberField(S, 4, 5), numberField(S, 9, 5), calcompButton(S.at(2)));
-    if (S.size() == 15)
-        return reading(numberField(S, 4, 6), numberField(S, 10, 6), calcompButton(S.at(2)));
-    return std::nullopt;
-}
-
-std::optional<TDigitizerReading> decodeCalcompAscii2(const QByteArray &S)
-{
-    if (S.size() == 15)
-        return reading(numberField(S, 1, 5), numberField(S, 7, 5), calcompButton(S.at(14)));
-    if (S.size() == 17)
-        return reading(numberField(S, 1, 6), numberField(S, 8, 6), calcompButton(S.at(16)));
-    return std::nullopt;
-}
-
-std::optional<TDigitizerReading> decodeCalcompAscii3(const QByteArray &S)
-{
-    if (S.size() == 12)
-        return reading(numberField(S, 3, 5), numberField(S, 8, 5), calcompButton(S.at(0)));
-    if (S.size() == 14)
-        return reading(numberField(S, 3, 6), numberField(S, 9, 6), calcompButton(S.at(0)));
-    return std::nullopt;
-}
-
-std::optional<TDigitizerReading> decodeGTCOAscii(const QByteArray &S)
-{
-    if (S.size() == 11)
-        return reading(numberField(S, 2, 5), numberField(S, 7, 5), digitButton(S.at(0)));
-    if (S.size() == 12)
-        return reading(numberField(S, 2, 5), numberField(S, 8, 5), digitButton(S.at(0)));
-    return std::nullopt;
+    const std::optional<std::int32_t> x = numberField(S, l->XPos, l->XLen), y = numberField(S, l->YPos, l->YLen);
+    const char c = S.at(l->ButtonPos - 1);
+    std::optional<std::int32_t> buttons;
+    switch (l->Button) {
+    // A digit's distance from "0".
+    case TAsciiLayout::Digit: buttons = c - '0'; break;
+    // "U" (up) is none, any other character its code minus 47, so "0" is 1.
+    case TAsciiLayout::Calcomp: buttons = c == 'U' ? 0 : std::uint8_t(c) - 47; break;
+    case TAsciiLayout::Number: buttons = numberField(S, l->ButtonPos, l->ButtonLen); break;
+    }
+    if (!x || !y || !buttons)
+        return std::nullopt;
+    return TDigitizerReading{*x, *y, std::uint8_t(*buttons)};
 }
 
 // The binary decoders read bytes b0 … b(n-1) of a packet of exactly n bytes.
@@ -202,23 +194,7 @@ void TSerialFramer::frameAscii(char C)
     m_buffer.append(C);
 }
 
-bool TSerialFramer::asciiLineFits() const
-{
-    const QByteArray &s = m_buffer;
-    const int n = int(s.size());
-    const auto commas = [&s](int A, int B) { return charAt(s, A, ',') && charAt(s, B, ','); };
-    switch (m_protocol) {
-    case TProtocol::BP2_A:
-    case TProtocol::HDG_A:
-    case TProtocol::MM_A: return (n == 11 && commas(5, 10)) || (n == 13 && commas(6, 12));
-    case TProtocol::UIOF_A: return (n == 18 && commas(7, 14)) || (n == 20 && commas(8, 16));
-    case TProtocol::CALCOMP_A_1: return n == 13 || n == 15;
-    case TProtocol::CALCOMP_A_2: return (n == 15 && commas(6, 12)) || (n == 17 && commas(7, 14));
-    case TProtocol::CALCOMP_A_3: return n == 12 || n == 14;
-    case TProtocol::GTCO_A: return n == 11 || (n == 12 && charAt(s, 7, ' '));
-    default: return false;
-    }
-}
+bool TSerialFramer::asciiLineFits() const { return asciiLayoutOf(m_protocol, m_buffer) != nullptr; }
 
 void TSerialFramer::frameBinary(std::uint8_t B)
 {
@@ -240,17 +216,7 @@ void TSerialFramer::frameBinary(std::uint8_t B)
 
 std::optional<TDigitizerReading> DecodeDigitizerPacket(TProtocol Protocol, const QByteArray &Packet)
 {
-    switch (Protocol) {
-    case TProtocol::BP2_A:
-    case TProtocol::HDG_A:
-    case TProtocol::MM_A: return decodeBitPadAscii(Packet);
-    case TProtocol::UIOF_A: return decodeUIOFAscii(Packet);
-    case TProtocol::CALCOMP_A_1: return decodeCalcompAscii1(Packet);
-    case TProtocol::CALCOMP_A_2: return decodeCalcompAscii2(Packet);
-    case TProtocol::CALCOMP_A_3: return decodeCalcompAscii3(Packet);
-    case TProtocol::GTCO_A: return decodeGTCOAscii(Packet);
-    default: return decodeBinary(Protocol, Packet);
-    }
+    return IsAsciiProtocol(Protocol) ? decodeAscii(Protocol, Packet) : decodeBinary(Protocol, Packet);
 }
 
 std::optional<TDigitizerReading> DecodeSerialPacket(TProtocol Protocol, const QByteArray &Packet, double UnitFactor)
