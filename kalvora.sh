@@ -16,6 +16,8 @@ PACKAGES=(build-essential pkg-config cmake ninja-build ccache lld clang libclang
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev postgresql
   libcurl4-openssl-dev libssl-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev tzdata libdxflib-dev
   fonts-liberation python3-pyftpdlib python3-openssl python3-paramiko)
+# The digitizer's serial port.
+PACKAGES+=(qt6-serialport-dev)
 
 install_packages() { # [extra packages...]
   local missing=()

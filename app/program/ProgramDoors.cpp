@@ -5,6 +5,7 @@
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
 #include "app/program/CostSheetsDoor.h"
+#include "app/program/DigitizerInstall.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/LibraryDoors.h"
 #include "app/planning/WorkPlanningDoor.h"
@@ -67,6 +68,7 @@ void InstallProgramDoors(TMainForm &Form)
     InstallDrawingEngine(Form);
     Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD());
     Form.Doors().CostSheets = std::make_unique<TProgramCostSheets>(&Form);
+    InstallDigitizer(Form);
 }
 
 } // namespace kv

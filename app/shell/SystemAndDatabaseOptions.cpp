@@ -211,6 +211,8 @@ void TSystemAndDatabaseOptionsForm::SelectPage(int Page)
     if (Page < 0 || Page >= PageCount)
         Page = 0;
     m_tree->setCurrentItem(m_nodes[std::size_t(Page)]);
+    // A node that was current already tells the tree nothing: the notebook follows it all the same.
+    m_pages->setCurrentIndex(Page);
 }
 
 void TSystemAndDatabaseOptionsForm::OpenOnRuntimeSettings()
@@ -401,6 +403,25 @@ void TSystemAndDatabaseOptionsForm::SelectProfile(int Row)
     rebuildProfiles();
     if (QTreeWidgetItem *row = m_profiles->topLevelItem(Row))
         m_profiles->setCurrentItem(row);
+}
+
+void TSystemAndDatabaseOptionsForm::refreshSetButtons()
+{
+    TDigitizerProfileList *list = ShownSystem() ? ShownSystem()->GetDigitizerProfiles() : nullptr;
+    const int row = m_profiles->indexOfTopLevelItem(m_profiles->currentItem());
+    m_setButtons->setEnabled(list && row >= 0 && row == list->ActiveIndex());
+}
+
+void TSystemAndDatabaseOptionsForm::SetDigitizerButtons(int Row)
+{
+    TSystemSettings *system = ShownSystem();
+    TDigitizerProfileList *list = system ? system->GetDigitizerProfiles() : nullptr;
+    if (!list || !m_services.Digitizer || Row < 0 || Row >= list->Count() || !checkWriteRight(m_setButtons))
+        return;
+    if (!m_services.Digitizer->AssignButtons(this, *list, Row))
+        return;
+    SelectProfile(Row);
+    SelectProfile(Row);
 }
 
 void TSystemAndDatabaseOptionsForm::DeleteProfile(int Row)

@@ -88,6 +88,9 @@ public:
     // right to write them (else the balloon and nothing changes).
     void SelectProfile(int Row);
     void DeleteProfile(int Row);
+    // The button assignment of the active profile's row; after OK the codes are stored and the
+    // profile is selected twice, so that the port restarts with them.
+    void SetDigitizerButtons(int Row);
 
     // For the tests and the look.
     QWidget *Page(int Index) const;
@@ -114,6 +117,8 @@ private:
     void refreshSearchTexts();
     void rebuildProfiles();
     void ensureActiveProfile();
+    // "Set digitizer buttons" is for the active profile's row only.
+    void refreshSetButtons();
     bool checkWriteRight(QWidget *At);
     void showTreeMenu(const QPoint &At);
     void refillYears();
@@ -134,6 +139,7 @@ private:
     QTreeWidget *m_profiles = nullptr;
     QPushButton *m_selectProfile = nullptr;
     QPushButton *m_deleteProfile = nullptr;
+    QPushButton *m_setButtons = nullptr;
     QTreeWidget *m_switches = nullptr;
     std::function<void()> m_years;
     int m_calendar = 0;

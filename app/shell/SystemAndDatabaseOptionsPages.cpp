@@ -198,7 +198,8 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         auto *buttons = new QHBoxLayout;
         m_selectProfile = new QPushButton(QStringLiteral("Select as default/used digitizer"), page);
         m_deleteProfile = new QPushButton(QStringLiteral("Delete"), page);
-        for (QPushButton *b : {m_selectProfile, m_deleteProfile}) {
+        m_setButtons = new QPushButton(QStringLiteral("Set digitizer buttons"), page);
+        for (QPushButton *b : {m_selectProfile, m_deleteProfile, m_setButtons}) {
             b->setEnabled(false);
             buttons->addWidget(b);
         }
@@ -217,10 +218,12 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         connect(m_profiles, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *Row) {
             m_selectProfile->setEnabled(Row);
             m_deleteProfile->setEnabled(Row);
+            refreshSetButtons();
         });
         const auto row = [this] { return m_profiles->indexOfTopLevelItem(m_profiles->currentItem()); };
         connect(m_selectProfile, &QPushButton::clicked, this, [this, row] { SelectProfile(row()); });
         connect(m_deleteProfile, &QPushButton::clicked, this, [this, row] { DeleteProfile(row()); });
+        connect(m_setButtons, &QPushButton::clicked, this, [this, row] { SetDigitizerButtons(row()); });
         m_io[1].Load = [this] { rebuildProfiles(); };
     }
     // --- 2 Other: the system calendar --------------------------------------------------------

@@ -43,6 +43,7 @@ class TDepartmentList;
 class TTimeCostList;
 class TWorkPlan;
 class TDigitizerProfile;
+class TDigitizerProfileList;
 class IDigitizer;
 
 // Property pages and level editing.
@@ -426,6 +427,9 @@ public:
     // Takes a profile's port, speed, stop, data and parity bits, flow control, resolution,
     // protocol, initialisation text and button assignments onto the connection.
     virtual void ApplyProfile(const TDigitizerProfile &) {}
+    // The button assignment of profile ProfileIndex of Profiles, modal; true when OK stored the
+    // codes into that profile.
+    virtual bool AssignButtons(QWidget * /*Owner*/, TDigitizerProfileList & /*Profiles*/, int /*ProfileIndex*/) { return false; }
 };
 
 // The report generator behind the library wrapper.
