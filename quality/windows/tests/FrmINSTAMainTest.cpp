@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -74,6 +76,10 @@ TEST_F(QualityWindow, NodesCarryTheirFontsPicturesAndMarks)
     tree().setCurrentItem(node(middle));
     EXPECT_EQ(window->SelectedCustomer(), c1);
     EXPECT_EQ(window->SelectedCustomerNode(), node(c1));
+    // Without a list the window shows every customer of the database.
+    window->SetCustomers(nullptr);
+    EXPECT_EQ(tree().topLevelItemCount(), 2);
+    EXPECT_NE(node(late), nullptr);
 }
 
 TEST_F(QualityWindow, InspectionPicturesFollowStateSyncPathAndFile)
@@ -330,6 +336,26 @@ TEST_F(QualityWindow, MarkActionsClearMarksOfTheSelectedInspections)
         selected << n->text(0);
     selected.sort();
     EXPECT_EQ(selected, QStringList({"Early round", "Late round", "Middle round"}));
+}
+
+TEST_F(QualityWindow, TheTitleSwitchIsKeptPerUserAndTheDataViewCentres)
+{
+    open();
+    window->resize(900, 700);
+    window->ActionCenter->trigger();
+    QWidget *area = window->ScrollBox->viewport();
+    EXPECT_EQ(window->PageControl->x(), std::max(8, (area->width() - window->PageControl->width()) / 2));
+    EXPECT_GT(window->PageControl->x(), 8);
+    window->ActionCenter->trigger();
+    EXPECT_EQ(window->PageControl->pos(), QPoint(8, 16));
+
+    window->ActionShowTitle->trigger();
+    EXPECT_TRUE(window->TitlesShown);
+    window->close();
+    window.reset();
+    open();
+    EXPECT_TRUE(window->ActionShowTitle->isChecked());
+    EXPECT_TRUE(window->TitlesShown);
 }
 
 class QualityWindowReadOnly : public TQualityWindowFixture {
