@@ -427,9 +427,15 @@ void TFormMain::ClearTree()
     TreeView->clear();
 }
 
+// A customer is shown even when none of its schemes is.
 QTreeWidgetItem *TFormMain::AddCustomerNode(TCustomer *Customer)
 {
-    return newNode(nullptr, Customer, nodeTextOf(Customer), true, 8, 0, -1);
+    QTreeWidgetItem *node = newNode(nullptr, Customer, nodeTextOf(Customer), true, 8, 0, -1);
+    TSamplingSchemeList *schemes = Customer->GetSamplingSchemeList();
+    for (int i = 0; schemes && i < schemes->GetCount(); ++i)
+        AddSchemeNode(schemes->GetItems(i), false, node);
+    node->setExpanded(true);
+    return node;
 }
 
 void TFormMain::FillTree(const TObjectPointers *Customers)
@@ -447,26 +453,16 @@ void TFormMain::FillTree(const TObjectPointers *Customers)
                 customer && customer->GetLevelType() == TLevelType::ltCustomer)
                 customers.push_back(customer);
     }
-    for (TCustomer *customer : customers) {
-        QTreeWidgetItem *node = AddCustomerNode(customer);
-        TSamplingSchemeList *schemes = customer->GetSamplingSchemeList();
-        for (int i = 0; schemes && i < schemes->GetCount(); ++i)
-            AddSchemeNode(schemes->GetItems(i), false, node);
-        node->setExpanded(true);
-    }
+    for (TCustomer *customer : customers)
+        AddCustomerNode(customer);
 }
 
 void TFormMain::FillCustomerTree()
 {
     const QSignalBlocker quiet(TreeView);
     ClearTree();
-    if (!Customer)
-        return;
-    QTreeWidgetItem *node = AddCustomerNode(Customer);
-    TSamplingSchemeList *schemes = Customer->GetSamplingSchemeList();
-    for (int i = 0; schemes && i < schemes->GetCount(); ++i)
-        AddSchemeNode(schemes->GetItems(i), false, node);
-    node->setExpanded(true);
+    if (Customer)
+        AddCustomerNode(Customer);
 }
 
 bool TFormMain::AddSchemeNode(TSamplingScheme *Scheme, bool CheckExisting, QTreeWidgetItem *Parent)

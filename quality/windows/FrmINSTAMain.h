@@ -189,6 +189,7 @@ protected:
     void SetTreeImages(std::vector<QIcon> Images, std::vector<QIcon> StateImages);
     // Adds a scheme's node under Parent with its plans; true when something below it is shown.
     bool AddSchemeNode(TSamplingScheme *Scheme, bool CheckExisting, QTreeWidgetItem *Parent);
+    // Adds a customer's root node with its schemes, expanded one level.
     QTreeWidgetItem *AddCustomerNode(TCustomer *Customer);
     // Empties the tree; the pages forget their nodes.
     void ClearTree();
