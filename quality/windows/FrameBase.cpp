@@ -127,6 +127,9 @@ bool TFraBase::ButtonsVisible() const { return PanelButtons->isVisibleTo(this); 
 
 void TFraBase::SetNode(QTreeWidgetItem *Value)
 {
+    // The edits belong to the node shown so far: they are written while it is still the page's.
+    if (Value != m_node && nodeObject(Value) != m_editObject)
+        ApplyChanges();
     m_node = Value;
     if (m_node)
         SetObject(nodeObject(m_node));
@@ -143,10 +146,12 @@ void TFraBase::SetObject(TBaseObject *Object)
     Load();
 }
 
-// The selection decides where the edits go: every selected node whose object is of the shown
-// object's class gets them, the focused one as the object in view, the others as further objects.
-// Afterwards the page shows the node and the object it showed before (the one in focus), so that a
-// later Cancel or OK works on that object and not on the last one written.
+// The selection decides where the edits go: while the page's node is selected, every selected
+// node whose object is of the shown object's class gets them, the page's node as the object in
+// view, the others as further objects. When the selection has moved on (the user went to another
+// node), only the shown object is written: the newly selected objects never get another's edits.
+// Afterwards the page shows the node and the object it showed before, so that a later Cancel or
+// OK works on that object and not on the last one written.
 void TFraBase::ApplyChanges()
 {
     SetButtonsVisible(false);
@@ -161,12 +166,16 @@ void TFraBase::ApplyChanges()
         m_node = shownNode;
         m_editObject = shownObject;
     });
-    if (!m_node) {
+    QTreeWidget *tree = m_node ? m_node->treeWidget() : nullptr;
+    const QList<QTreeWidgetItem *> selection = tree ? tree->selectedItems() : QList<QTreeWidgetItem *>{};
+    if (!selection.contains(m_node)) {
         Save(false);
+        if (m_node) {
+            nameChanged(shownObject->GetText());
+            userIDChanged(shownObject->GetUserID());
+        }
         return;
     }
-    QTreeWidget *tree = m_node->treeWidget();
-    const QList<QTreeWidgetItem *> selection = tree ? tree->selectedItems() : QList<QTreeWidgetItem *>{m_node};
     const TClassInfo *edited = shownObject->ClassType();
     for (QTreeWidgetItem *node : selection) {
         TBaseObject *object = nodeObject(node);

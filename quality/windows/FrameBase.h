@@ -72,13 +72,15 @@ public:
     virtual void SetButtonsVisible(bool Value);
 
     // --- What the window calls --------------------------------------------------------------------
-    // Node := the node; a node also shows its object (SetObject).
+    // Node := the node, after the pending changes went into the node shown so far; a node also
+    // shows its object (SetObject).
     void SetNode(QTreeWidgetItem *Value);
     QTreeWidgetItem *GetNode() const { return m_node; }
     // Shows the object; another object than the shown one gets the pending changes applied first.
     void SetObject(TBaseObject *Object);
     TBaseObject *GetEditObject() const { return m_editObject; }
-    // Writes pending edits into every selected node of the edited class (see the .cpp).
+    // Writes pending edits into the shown object, and into every selected node of its class while
+    // the page's node is selected (see the .cpp).
     void ApplyChanges();
     // The tree is losing Node or the model EditObject: the page forgets both without saving.
     void ReleaseObject();

@@ -232,6 +232,35 @@ TEST_F(QualityWindow, SelectingAPlanStoresTheEditedSchemeFirst)
     EXPECT_EQ(page(TSamplingPlan::StaticClassInfo()).edtName->text(), QStringLiteral("Offices A"));
 }
 
+TEST_F(QualityWindow, GoingToAnotherSchemeByMouseOrKeyStoresTheEditedOneAlone)
+{
+    open();
+    node(s1)->setExpanded(false);
+    click(s2);
+    TTestPage &scheme = page(TSamplingScheme::StaticClassInfo());
+    scheme.edtName->setFocus();
+    QTest::keyClicks(scheme.edtName, QStringLiteral(" 2"));
+    scheme.edtComment->setFocus();
+    QTest::keyClicks(scheme.edtComment, QStringLiteral("tiled"));
+    tree().setFocus();
+    QTest::keyClick(&tree(), Qt::Key_Up);
+    ASSERT_EQ(tree().currentItem(), node(s1));
+    EXPECT_EQ(s2->GetText(), QStringLiteral("Kitchens 2"));
+    EXPECT_EQ(s2->GetComment(), QStringLiteral("tiled"));
+    EXPECT_EQ(s1->GetText(), QStringLiteral("Offices"));
+    EXPECT_TRUE(s1->GetComment().isEmpty()) << "the scheme gone to gets nothing of the other's edits";
+    EXPECT_EQ(node(s2)->text(0), QStringLiteral("Kitchens 2"));
+    EXPECT_EQ(scheme.edtName->text(), QStringLiteral("Offices"));
+
+    scheme.edtName->setFocus();
+    QTest::keyClicks(scheme.edtName, QStringLiteral(" 2"));
+    click(s2);
+    EXPECT_EQ(s1->GetText(), QStringLiteral("Offices 2"));
+    EXPECT_EQ(node(s1)->text(0), QStringLiteral("Offices 2"));
+    EXPECT_EQ(s2->GetText(), QStringLiteral("Kitchens 2"));
+    EXPECT_EQ(node(s2)->text(0), QStringLiteral("Kitchens 2"));
+}
+
 TEST_F(QualityWindow, OkWritesThePageIntoEverySelectedInspectionAndOnlyThose)
 {
     open();
