@@ -1,4 +1,5 @@
 #include "quality/windows/FrameBase.h"
+#include "quality/windows/TreeNodes.h"
 
 #include "app/components/values/GridBox.h"
 #include "app/components/values/ZVRComboBox.h"
@@ -19,11 +20,6 @@ namespace kv::quality {
 
 namespace {
 using F = TEditStateFlag;
-
-TBaseObject *nodeObject(const QTreeWidgetItem *Node)
-{
-    return Node ? reinterpret_cast<TBaseObject *>(Node->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
-}
 
 QPushButton *panelButton(QWidget *Panel, const char *Name, const QString &Caption, const QString &Hint, int Top)
 {
@@ -128,11 +124,11 @@ bool TFraBase::ButtonsVisible() const { return PanelButtons->isVisibleTo(this); 
 void TFraBase::SetNode(QTreeWidgetItem *Value)
 {
     // The edits belong to the node shown so far: they are written while it is still the page's.
-    if (Value != m_node && nodeObject(Value) != m_editObject)
+    if (Value != m_node && NodeObject(Value) != m_editObject)
         ApplyChanges();
     m_node = Value;
     if (m_node)
-        SetObject(nodeObject(m_node));
+        SetObject(NodeObject(m_node));
 }
 
 void TFraBase::SetObject(TBaseObject *Object)
@@ -178,7 +174,7 @@ void TFraBase::ApplyChanges()
     }
     const TClassInfo *edited = shownObject->ClassType();
     for (QTreeWidgetItem *node : selection) {
-        TBaseObject *object = nodeObject(node);
+        TBaseObject *object = NodeObject(node);
         if (!object || object->ClassType() != edited)
             continue;
         m_editObject = object;

@@ -122,7 +122,6 @@ protected:
     // Swallows the keys of the combo boxes while the page is read-only.
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
-    void setIsNewObject(bool Value) { m_isNewObject = Value; }
 
 private:
     void userIDChanged(const QString &Text) const;

@@ -345,19 +345,14 @@ void TFormMain::addFrame(TFraBase *Page)
     Page->hide();
     const bool customer = &Page->EditedClass() == &TCustomer::StaticClassInfo();
     Page->setEnabled(!customer && mayWrite());
-    Page->OnUserIDChanged = [this](const QString &UserID) { FrameIDChanged(UserID); };
-    Page->OnNameChanged = [this](const QString &Name) { FrameNameChanged(Name); };
+    Page->OnUserIDChanged = [this, Page](const QString &UserID) { FrameIDChanged(Page, UserID); };
+    Page->OnNameChanged = [this, Page](const QString &Name) { FrameNameChanged(Page, Name); };
     m_frames.push_back(Page);
 }
 
 bool TFormMain::mayWrite() { return TUserRights::MayWrite(TRightArea::raQualityInspec); }
 
 // --- The tree ------------------------------------------------------------------------------------
-
-TBaseObject *TFormMain::NodeObject(const QTreeWidgetItem *Node)
-{
-    return Node ? reinterpret_cast<TBaseObject *>(Node->data(0, nrObject).value<quintptr>()) : nullptr;
-}
 
 void TFormMain::SetTreeImages(std::vector<QIcon> Images, std::vector<QIcon> StateImages)
 {
@@ -767,9 +762,9 @@ void TFormMain::PageControlChange(int Index)
 
 // The text goes to the node the page is writing (during OK over several selected nodes each in
 // turn), which is the focused node while the user types.
-void TFormMain::FrameNameChanged(const QString &Name)
+void TFormMain::FrameNameChanged(TFraBase *Page, const QString &Name)
 {
-    QTreeWidgetItem *node = m_currentFrame && m_currentFrame->GetNode() ? m_currentFrame->GetNode() : TreeView->currentItem();
+    QTreeWidgetItem *node = Page->GetNode();
     TBaseObject *object = NodeObject(node);
     if (!object)
         return;
@@ -779,9 +774,9 @@ void TFormMain::FrameNameChanged(const QString &Name)
         node->setText(0, Name);
 }
 
-void TFormMain::FrameIDChanged(const QString &UserID)
+void TFormMain::FrameIDChanged(TFraBase *Page, const QString &UserID)
 {
-    QTreeWidgetItem *node = m_currentFrame && m_currentFrame->GetNode() ? m_currentFrame->GetNode() : TreeView->currentItem();
+    QTreeWidgetItem *node = Page->GetNode();
     TBaseObject *object = NodeObject(node);
     if (!object || !acShowID->isChecked() || dynamic_cast<TInspection *>(object))
         return;

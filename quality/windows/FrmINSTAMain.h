@@ -9,6 +9,8 @@
 // domain object as its data and never owns it; the customer list given to SetCustomers belongs to
 // the caller.
 
+#include "quality/windows/TreeNodes.h"
+
 #include "app/shell/bases/FormBase.h"
 #include "domain/vocabulary/StateEnums.h"
 #include "persistence/libraries/LibraryEntryPoints.h"
@@ -47,13 +49,6 @@ class TObserverList;
 namespace kv::quality {
 
 class TFraBase;
-
-// The data of a tree node beside its text (column 0).
-enum TNodeRole : int {
-    nrObject = Qt::UserRole, // the domain object (TBaseObject *) as quintptr
-    nrImageIndex,            // the picture number of ImageListTree
-    nrStateIndex,            // the picture number of ilState; -1: none
-};
 
 class TFormMain : public TFormMainBase {
     Q_OBJECT
@@ -143,8 +138,9 @@ public:
     // --- Handlers -------------------------------------------------------------------------------
     void TreeViewChange();
     void PageControlChange(int Index);
-    void FrameNameChanged(const QString &Name);
-    void FrameIDChanged(const QString &UserID);
+    // A page's name or identifier changed: the page's node shows it.
+    void FrameNameChanged(TFraBase *Page, const QString &Name);
+    void FrameIDChanged(TFraBase *Page, const QString &UserID);
     void CenterDataView();
     void ActionShowTitleExecute();
     void acShowIDExecute();
@@ -193,7 +189,6 @@ protected:
     QTreeWidgetItem *AddCustomerNode(TCustomer *Customer);
     // Empties the tree; the pages forget their nodes.
     void ClearTree();
-    static TBaseObject *NodeObject(const QTreeWidgetItem *Node);
 
     QMenu *createPopupMenu() override;
     void showEvent(QShowEvent *Event) override;
