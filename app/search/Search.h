@@ -16,6 +16,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 #include "platform/rtl/Exception.h"
+#include "platform/typinfo/ComponentStream.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QString>
@@ -86,7 +87,8 @@ public:
 using TSearchFrameFactory = std::function<std::unique_ptr<ISearchFrame>(TSearch &)>;
 void SetSearchFrameFactory(TSearchFrameFactory Factory);
 
-class TSearch : public TObject {
+// A streamed component with a name and no children, so that profiles name every criterion.
+class TSearch : public TObject, public IStreamedComponent {
 public:
     static const TClassInfo &StaticClassInfo();
     // The kind's own class, so that the writer names it.
@@ -110,7 +112,11 @@ public:
     ISearchFrame *GetFrame();
     ISearchFrame *Frame() const { return m_frame.get(); }
 
-    QString GetComponentName() const { return m_name; }
+    QString GetComponentName() const override { return m_name; }
+    int GetChildCount() const override { return 0; }
+    const TObject &GetChild(int) const override { return *this; }
+    TObject *ReadChild(const TClassInfo &, const QString &) override { return nullptr; }
+    void ClearChildren() override {}
     void SetComponentName(const QString &Name) { m_name = Name; }
     TSearchList *List() const { return m_list; }
     void SetList(TSearchList *List) { m_list = List; }
