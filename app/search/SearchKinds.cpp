@@ -139,36 +139,36 @@ QString supervisors(TLevel &L)
 TBaseObject *primaryWorkPlan(TLevel &L, PT Period) { return L.MainlyUsedWorkplan({Period}, L.GetActivePlanType()); }
 TBaseObject *primaryTeam(TLevel &L, PT Period) { return FindPrimaryTeam(L, {Period}, L.GetActivePlanType()); }
 
-#define KV_DEP(Pos, L)                                                                                        \
-    object(Pos, "TSearchDep" #L, "_list_Department " #L, [](TLevel &Lv, PT) -> TBaseObject * { return Lv.GetDepartment##L(); })
+#define KV_DEP(Pos, L, Name)                                                                                  \
+    object(Pos, "TSearchDep" #L, Name, [](TLevel &Lv, PT) -> TBaseObject * { return Lv.GetDepartment##L(); })
 #define KV_FREQ(Pos, Suffix, Name, Getter)                                                                    \
-    object(Pos, "TSearchFreq" #Suffix, "_list_Frequency profile, " Name, [](TLevel &L, PT) -> TBaseObject * { \
+    object(Pos, "TSearchFreq" #Suffix, Name, [](TLevel &L, PT) -> TBaseObject * { \
         TFreqRelation *s = service(L);                                                                      \
         return s ? s->Getter() : nullptr;                                                                   \
     })
 #define KV_METHOD(Pos, Class, Name, Index)                                                                    \
-    object(Pos, Class, "_list_Floor method, " Name, [](TLevel &L, PT P) { return periodMethod(L, Index, P); }, F::sfMethod)
+    object(Pos, Class, Name, [](TLevel &L, PT P) { return periodMethod(L, Index, P); }, F::sfMethod)
 #define KV_SLOT(Pos, Class, Name, Slot)                                                                       \
-    object(Pos, Class, "_list_Floor method, " Name, [](TLevel &L, PT) { return floorMethod(L, TModelFloorType::Slot); })
+    object(Pos, Class, Name, [](TLevel &L, PT) { return floorMethod(L, TModelFloorType::Slot); })
 #define KV_FACTOR(Pos, N, Name, Type)                                                                         \
-    text(Pos, "TSearchFactor" #N, "_list_Factor, " Name, F::sfInterval,                                        \
+    text(Pos, "TSearchFactor" #N, Name, F::sfInterval,                                        \
          [](TLevel &L) { return QString::number(factor(L, TObjectType::Type)); })
-#define KV_PARAM(Pos, N)                                                                                      \
-    amount(Pos, "TSearchParameter" #N, "_list_Parameter, type " #N, F::sfAmount, [](TLevel &L) { return parameter(L, N); })
-#define KV_WPPARAM(Pos, N)                                                                                    \
-    amount(Pos, "TSearchWPParameter" #N, "_list_WP_Parameter, type " #N, F::sfAmount, [](TLevel &L) { return wpParameter(L, N); })
+#define KV_PARAM(Pos, N, Name)                                                                                \
+    amount(Pos, "TSearchParameter" #N, Name, F::sfAmount, [](TLevel &L) { return parameter(L, N); })
+#define KV_WPPARAM(Pos, N, Name)                                                                              \
+    amount(Pos, "TSearchWPParameter" #N, Name, F::sfAmount, [](TLevel &L) { return wpParameter(L, N); })
 #define KV_WPVALUE(Pos, Class, Name, Family, Getter)                                                          \
     amount(Pos, Class, Name, Family, [](TLevel &L) { return wpValue(L, &TWPParameterInfo::Getter); })
-#define KV_ISO(Pos, N)                                                                                        \
-    text(Pos, "TSearchISOCode" #N, "_list_ISO Code " #N, F::sfInterval, [](TLevel &L) { return isoCode(L, N); })
+#define KV_ISO(Pos, N, Name)                                                                                  \
+    text(Pos, "TSearchISOCode" #N, Name, F::sfInterval, [](TLevel &L) { return isoCode(L, N); })
 #define KV_YESNO(Pos, Class, Name, Getter) onOff(Pos, Class, Name, [](TLevel &L) { return L.Getter(); }, "Yes", "No")
 #define KV_AREA(Pos, Class, Name, Getter)                                                                     \
     amount(Pos, Class, Name, F::sfArea, [](TLevel &L) { return L.Getter(); }, true)
 #define KV_PRIMARY_WP(Pos, Suffix, Name, Period)                                                              \
-    object(Pos, "TSearchPrimaryWorkPlan" #Suffix, "_list_Workplan Primary, " Name, primaryWorkPlan,           \
+    object(Pos, "TSearchPrimaryWorkPlan" #Suffix, Name, primaryWorkPlan,           \
            F::sfPrimaryWorkPlan, PT::Period)
 #define KV_PRIMARY_TEAM(Pos, Suffix, Name, Period)                                                            \
-    object(Pos, "TSearchPrimaryTeam" #Suffix, "_list_Team Primary, " Name, primaryTeam, F::sfPrimaryTeam, PT::Period)
+    object(Pos, "TSearchPrimaryTeam" #Suffix, Name, primaryTeam, F::sfPrimaryTeam, PT::Period)
 
 std::vector<TSearchKind> makeKinds()
 {
@@ -186,15 +186,26 @@ std::vector<TSearchKind> makeKinds()
             const auto *model = dynamic_cast<TBasisModel *>(L.GetBasisModel());
             return model ? model->GetRoomGrp() : nullptr;
         }),
-        KV_DEP(7, A), KV_DEP(8, B), KV_DEP(9, C), KV_DEP(10, D), KV_DEP(11, E),
-        KV_DEP(12, F), KV_DEP(13, G), KV_DEP(14, H), KV_DEP(15, I), KV_DEP(16, J),
+        KV_DEP(7, A, "_list_Department A"),
+        KV_DEP(8, B, "_list_Department B"),
+        KV_DEP(9, C, "_list_Department C"),
+        KV_DEP(10, D, "_list_Department D"),
+        KV_DEP(11, E, "_list_Department E"),
+        KV_DEP(12, F, "_list_Department F"),
+        KV_DEP(13, G, "_list_Department G"),
+        KV_DEP(14, H, "_list_Department H"),
+        KV_DEP(15, I, "_list_Department I"),
+        KV_DEP(16, J, "_list_Department J"),
         object(17, "TSearchService", "_list_Service profile", [](TLevel &L, PT) -> TBaseObject * {
             TServiceInfo *s = L.GetServiceInfo();
             return s ? s->GetServiceProfile() : nullptr;
         }),
-        KV_FREQ(18, Flo, "floor", GetFloorFreq), KV_FREQ(19, Inv, "inventory", GetInventoryFreq),
-        KV_FREQ(20, Wal, "wall", GetWallFreq), KV_FREQ(21, Cei, "ceiling", GetCeilingFreq),
-        KV_FREQ(22, Sup, "supplementary time", GetSupplTimeFreq), KV_FREQ(23, Win, "window", GetWindowFreq),
+        KV_FREQ(18, Flo, "_list_Frequency profile, floor", GetFloorFreq),
+        KV_FREQ(19, Inv, "_list_Frequency profile, inventory", GetInventoryFreq),
+        KV_FREQ(20, Wal, "_list_Frequency profile, wall", GetWallFreq),
+        KV_FREQ(21, Cei, "_list_Frequency profile, ceiling", GetCeilingFreq),
+        KV_FREQ(22, Sup, "_list_Frequency profile, supplementary time", GetSupplTimeFreq),
+        KV_FREQ(23, Win, "_list_Frequency profile, window", GetWindowFreq),
         object(24, "TSearchQuality", "_list_Quality profile", [](TLevel &L, PT) -> TBaseObject * {
             TFreqRelation *s = service(L);
             return s ? s->GetQualityProfile() : nullptr;
@@ -208,21 +219,33 @@ std::vector<TSearchKind> makeKinds()
              [](TLevel &L) { return L.GetProgramInfo() ? L.GetProgramInfo()->GetAltPgmP2() : QString(); }),
         text(30, "TSearchPgmAlt3", "_list_Programcode, alt. period 3", F::sfProgram,
              [](TLevel &L) { return L.GetProgramInfo() ? L.GetProgramInfo()->GetAltPgmP3() : QString(); }),
-        KV_METHOD(31, "TSearchNormalMet1", "normal, method 1", 0), KV_METHOD(32, "TSearchNormalMet2", "normal, method 2", 1),
-        KV_METHOD(33, "TSearchThoroughMet1", "thorough, method 1", 2),
-        KV_METHOD(34, "TSearchThoroughMet2", "thorough, method 2", 3),
-        KV_METHOD(35, "TSearchTrimMet1", "trim, method 1", 4), KV_METHOD(36, "TSearchTrimMet2", "trim, method 2", 5),
-        KV_SLOT(37, "TSearchPeriodic1Met1", "periodic 1, method 1", mftPeriodic1Met1),
-        KV_SLOT(38, "TSearchPeriodic1Met2", "periodic 1, method 2", mftPeriodic1Met2),
-        KV_SLOT(39, "TSearchPeriodic2Met1", "periodic 2, method 1", mftPeriodic2Met1),
-        KV_SLOT(40, "TSearchPeriodic2Met2", "periodic 2, method 2", mftPeriodic2Met2),
-        KV_SLOT(41, "TSearchSpringMet1", "spring cleaning, method 1", mftSpringMet1),
-        KV_SLOT(42, "TSearchSpringMet2", "spring cleaning, method 2", mftSpringMet2),
-        KV_FACTOR(43, 1, "floor", otFloor), KV_FACTOR(44, 2, "inventory", otInventory), KV_FACTOR(45, 3, "wall", otWall),
-        KV_FACTOR(46, 4, "ceiling", otCeiling), KV_FACTOR(47, 5, "window", otWindow),
-        KV_FACTOR(48, 6, "supplementary time", otSuppTime), KV_FACTOR(49, 7, "outdoor work", otOutdoor),
-        KV_PARAM(50, 1), KV_PARAM(51, 2), KV_PARAM(52, 3), KV_PARAM(53, 4), KV_PARAM(54, 5), KV_PARAM(55, 6),
-        KV_PARAM(56, 7), KV_PARAM(57, 8), KV_PARAM(58, 9),
+        KV_METHOD(31, "TSearchNormalMet1", "_list_Floor method, normal, method 1", 0),
+        KV_METHOD(32, "TSearchNormalMet2", "_list_Floor method, normal, method 2", 1),
+        KV_METHOD(33, "TSearchThoroughMet1", "_list_Floor method, thorough, method 1", 2),
+        KV_METHOD(34, "TSearchThoroughMet2", "_list_Floor method, thorough, method 2", 3),
+        KV_METHOD(35, "TSearchTrimMet1", "_list_Floor method, trim, method 1", 4),
+        KV_METHOD(36, "TSearchTrimMet2", "_list_Floor method, trim, method 2", 5),
+        KV_SLOT(37, "TSearchPeriodic1Met1", "_list_Floor method, periodic 1, method 1", mftPeriodic1Met1),
+        KV_SLOT(38, "TSearchPeriodic1Met2", "_list_Floor method, periodic 1, method 2", mftPeriodic1Met2),
+        KV_SLOT(39, "TSearchPeriodic2Met1", "_list_Floor method, periodic 2, method 1", mftPeriodic2Met1),
+        KV_SLOT(40, "TSearchPeriodic2Met2", "_list_Floor method, periodic 2, method 2", mftPeriodic2Met2),
+        KV_SLOT(41, "TSearchSpringMet1", "_list_Floor method, spring cleaning, method 1", mftSpringMet1),
+        KV_SLOT(42, "TSearchSpringMet2", "_list_Floor method, spring cleaning, method 2", mftSpringMet2),
+        KV_FACTOR(43, 1, "_list_Factor, floor", otFloor),
+        KV_FACTOR(44, 2, "_list_Factor, inventory", otInventory),
+        KV_FACTOR(45, 3, "_list_Factor, wall", otWall),
+        KV_FACTOR(46, 4, "_list_Factor, ceiling", otCeiling), KV_FACTOR(47, 5, "_list_Factor, window", otWindow),
+        KV_FACTOR(48, 6, "_list_Factor, supplementary time", otSuppTime),
+        KV_FACTOR(49, 7, "_list_Factor, outdoor work", otOutdoor),
+        KV_PARAM(50, 1, "_list_Parameter, type 1"),
+        KV_PARAM(51, 2, "_list_Parameter, type 2"),
+        KV_PARAM(52, 3, "_list_Parameter, type 3"),
+        KV_PARAM(53, 4, "_list_Parameter, type 4"),
+        KV_PARAM(54, 5, "_list_Parameter, type 5"),
+        KV_PARAM(55, 6, "_list_Parameter, type 6"),
+        KV_PARAM(56, 7, "_list_Parameter, type 7"),
+        KV_PARAM(57, 8, "_list_Parameter, type 8"),
+        KV_PARAM(58, 9, "_list_Parameter, type 9"),
         text(59, "TSearchText", "_list_Name", F::sfInterval, [](TLevel &L) { return L.GetText(); }),
         text(60, "TSearchShortName", "_list_Name, short", F::sfInterval, [](TLevel &L) { return L.GetShortName(); }),
         text(61, "TSearchNote", "_list_Note", F::sfLines, [](TLevel &L) { return L.GetNote(); }),
@@ -251,7 +274,11 @@ std::vector<TSearchKind> makeKinds()
                            return type ? double(type->GetHygienicLevel()) : 0.0;
                        }),
                 "1", "5"),
-        KV_WPPARAM(75, 1), KV_WPPARAM(76, 2), KV_WPPARAM(77, 3), KV_WPPARAM(78, 4), KV_WPPARAM(79, 5),
+        KV_WPPARAM(75, 1, "_list_WP_Parameter, type 1"),
+        KV_WPPARAM(76, 2, "_list_WP_Parameter, type 2"),
+        KV_WPPARAM(77, 3, "_list_WP_Parameter, type 3"),
+        KV_WPPARAM(78, 4, "_list_WP_Parameter, type 4"),
+        KV_WPPARAM(79, 5, "_list_WP_Parameter, type 5"),
         KV_WPVALUE(80, "TSearchWPArea", "_list_WP_Area", F::sfArea, GetArea),
         KV_WPVALUE(81, "TSearchWPCircumference", "_list_WP_Circumference", F::sfLength, GetCircumference),
         KV_WPVALUE(82, "TSearchWPPanesLarge", "_list_WP_LargePanes", F::sfAmount, GetLargePanes),
@@ -261,7 +288,12 @@ std::vector<TSearchKind> makeKinds()
         KV_WPVALUE(86, "TSearchWPWidth", "_list_WP_Width", F::sfLength, GetWidth),
         onOff(87, "TSearchISOCodeAny", "_list_ISO Code Any", [](TLevel &L) { return L.GetISOInfo() && L.GetISOInfo()->AnyData(); },
               "ISO-Code(s) present", "No ISO-Code(s)"),
-        KV_ISO(88, 1), KV_ISO(89, 2), KV_ISO(90, 3), KV_ISO(91, 4), KV_ISO(92, 5), KV_ISO(93, 6),
+        KV_ISO(88, 1, "_list_ISO Code 1"),
+        KV_ISO(89, 2, "_list_ISO Code 2"),
+        KV_ISO(90, 3, "_list_ISO Code 3"),
+        KV_ISO(91, 4, "_list_ISO Code 4"),
+        KV_ISO(92, 5, "_list_ISO Code 5"),
+        KV_ISO(93, 6, "_list_ISO Code 6"),
         onOff(94, "TSearchUnassignedWorkPeriod1", "_list_Unassigned work, Period 1",
               [](TLevel &L) { return L.UnassignedWork(PT::ptPeriod1); }, "Available", "Not Available", PT::ptPeriod1),
         onOff(95, "TSearchUnassignedWorkPeriod2", "_list_Unassigned work, Period 2",
@@ -284,11 +316,13 @@ std::vector<TSearchKind> makeKinds()
               "Image(s) present", "No Image(s)"),
         amount(109, "TSearchVolume", "_list_Volume", F::sfVolume, [](TLevel &L) { return L.GetVolume(); }, true),
         KV_AREA(110, "TSearchWallSpace", "_list_WallSpace", GetWallSpace),
-        KV_FREQ(111, Out, "outdoor work", GetOutDoorFreq),
-        KV_PRIMARY_WP(112, Period1, "Period 1", ptPeriod1), KV_PRIMARY_WP(113, Period2, "Period 2", ptPeriod2),
-        KV_PRIMARY_WP(114, Period3, "Period 3", ptPeriod3), KV_PRIMARY_WP(115, Periodic1, "Periodic 1", ptPeriodic1),
-        KV_PRIMARY_WP(116, Periodic2, "Periodic 2", ptPeriodic2),
-        KV_PRIMARY_WP(117, SpringCleaning, "Spring Cleaning", ptSpring),
+        KV_FREQ(111, Out, "_list_Frequency profile, outdoor work", GetOutDoorFreq),
+        KV_PRIMARY_WP(112, Period1, "_list_Workplan Primary, Period 1", ptPeriod1),
+        KV_PRIMARY_WP(113, Period2, "_list_Workplan Primary, Period 2", ptPeriod2),
+        KV_PRIMARY_WP(114, Period3, "_list_Workplan Primary, Period 3", ptPeriod3),
+        KV_PRIMARY_WP(115, Periodic1, "_list_Workplan Primary, Periodic 1", ptPeriodic1),
+        KV_PRIMARY_WP(116, Periodic2, "_list_Workplan Primary, Periodic 2", ptPeriodic2),
+        KV_PRIMARY_WP(117, SpringCleaning, "_list_Workplan Primary, Spring Cleaning", ptSpring),
         object(118, "TSearchInspector", "_list_Inspector", [](TLevel &L, PT) { return L.GetInspector(); }),
         text(119, "TSearchSupervisorsUsed", "_list_Supervisor", F::sfSupervisors, supervisors),
         onOff(120, "TSearchInstructionsPresent", "Instructions prensent",
@@ -296,10 +330,12 @@ std::vector<TSearchKind> makeKinds()
               "Not present"),
         KV_WPVALUE(121, "TSearchWPAmount", "_list_WP_Amount", F::sfAmount, GetAmount),
         text(122, "TSearchUniqueID", "_list_Unique ID", F::sfInterval, [](TLevel &L) { return L.GetUniqueID(); }),
-        KV_PRIMARY_TEAM(123, Period1, "Period 1", ptPeriod1), KV_PRIMARY_TEAM(124, Period2, "Period 2", ptPeriod2),
-        KV_PRIMARY_TEAM(125, Period3, "Period 3", ptPeriod3), KV_PRIMARY_TEAM(126, Periodic1, "Periodic 1", ptPeriodic1),
-        KV_PRIMARY_TEAM(127, Periodic2, "Periodic 2", ptPeriodic2),
-        KV_PRIMARY_TEAM(128, SpringCleaning, "Spring Cleaning", ptSpring),
+        KV_PRIMARY_TEAM(123, Period1, "_list_Team Primary, Period 1", ptPeriod1),
+        KV_PRIMARY_TEAM(124, Period2, "_list_Team Primary, Period 2", ptPeriod2),
+        KV_PRIMARY_TEAM(125, Period3, "_list_Team Primary, Period 3", ptPeriod3),
+        KV_PRIMARY_TEAM(126, Periodic1, "_list_Team Primary, Periodic 1", ptPeriodic1),
+        KV_PRIMARY_TEAM(127, Periodic2, "_list_Team Primary, Periodic 2", ptPeriodic2),
+        KV_PRIMARY_TEAM(128, SpringCleaning, "_list_Team Primary, Spring Cleaning", ptSpring),
         KV_AREA(129, "TSearchWorkAreaPeriod1", "_list_Area, Workarea, Period 1", GetWorkingAreaPeriod1),
         KV_AREA(130, "TSearchWorkAreaPeriod2", "_list_Area, Workarea, Period 2", GetWorkingAreaPeriod2),
         KV_AREA(131, "TSearchWorkAreaPeriod3", "_list_Area, Workarea, Period 3", GetWorkingAreaPeriod3),
@@ -322,9 +358,20 @@ std::vector<TSearchKind> makeKinds()
         KV_YESNO(147, "TSearchIncludeSpringCleaningCalculation", "_list_Calc Time, Include Spring Cleaning Calculation",
                  GetIncludeSpringCleaningCalc),
         TSearchKind{148, "TSearchLevelType", "_list_Level type", F::sfLevelType},
-        KV_PARAM(149, 10), KV_PARAM(150, 11), KV_PARAM(151, 12), KV_PARAM(152, 13), KV_PARAM(153, 14), KV_PARAM(154, 15),
-        KV_PARAM(155, 16), KV_PARAM(156, 17), KV_PARAM(157, 18), KV_PARAM(158, 19), KV_PARAM(159, 20),
-        KV_WPPARAM(160, 6), KV_WPPARAM(161, 7), KV_WPPARAM(162, 8),
+        KV_PARAM(149, 10, "_list_Parameter, type 10"),
+        KV_PARAM(150, 11, "_list_Parameter, type 11"),
+        KV_PARAM(151, 12, "_list_Parameter, type 12"),
+        KV_PARAM(152, 13, "_list_Parameter, type 13"),
+        KV_PARAM(153, 14, "_list_Parameter, type 14"),
+        KV_PARAM(154, 15, "_list_Parameter, type 15"),
+        KV_PARAM(155, 16, "_list_Parameter, type 16"),
+        KV_PARAM(156, 17, "_list_Parameter, type 17"),
+        KV_PARAM(157, 18, "_list_Parameter, type 18"),
+        KV_PARAM(158, 19, "_list_Parameter, type 19"),
+        KV_PARAM(159, 20, "_list_Parameter, type 20"),
+        KV_WPPARAM(160, 6, "_list_WP_Parameter, type 6"),
+        KV_WPPARAM(161, 7, "_list_WP_Parameter, type 7"),
+        KV_WPPARAM(162, 8, "_list_WP_Parameter, type 8"),
         object(163, "TSearchNIRProfilePrimary", "_list_NIR Hygiene Profile, Primary",
                [](TLevel &L, PT) { return L.GetNIRProfilePrimary(); }),
         object(164, "TSearchNIRProfileSecondary", "_list_NIR Hygiene Profile, Secondary",
