@@ -195,6 +195,61 @@ TEST_F(SearchCriteria, MethodKindsReadThePeriodOfTheirPeriodType)
     }
 }
 
+TEST_F(SearchCriteria, PickListsOfferEachValueOnceInCandidateOrder)
+{
+    TDepartment *b = depA(QStringLiteral("B")), *a = depA(QStringLiteral("A"));
+    a->SetText(QStringLiteral("North"));
+    b->SetText(QStringLiteral("South"));
+    std::vector<TLevel *> candidates{room(), room(), room(), room(), nullptr};
+    candidates[0]->SetDepartmentA(b);
+    candidates[1]->SetDepartmentA(a);
+    candidates[2]->SetDepartmentA(b);
+    std::vector<std::pair<QString, TBaseObject *>> entries{{QStringLiteral("A, North"), nullptr}}; // already offered
+    static_cast<TSearchObject &>(*criterion(kDepA)).FillList(candidates, entries);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].first, "B, South");
+    EXPECT_EQ(entries[1].second, b);
+
+    // The supervisor kind offers each leader's ID (no object).
+    TPersonnel *p1 = make<TPersonnel>(), *p2 = make<TPersonnel>();
+    p1->SetUserID(QStringLiteral("P1"));
+    p2->SetUserID(QStringLiteral("P2"));
+    TWorkPlan *w1 = workPlan(customer, QStringLiteral("W1")), *w2 = workPlan(customer, QStringLiteral("W2"));
+    w1->SetLeader(p1);
+    w2->SetLeader(p2);
+    sum(candidates[0], TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 5)->SetWorkPlan(w2);
+    sum(candidates[0], TObjectType::otWall, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 5)->SetWorkPlan(w1);
+    sum(candidates[1], TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 5)->SetWorkPlan(w1);
+    std::vector<std::pair<QString, TBaseObject *>> leaders;
+    static_cast<TSearchObject &>(*criterion(kSupervisor)).FillList(candidates, leaders);
+    ASSERT_EQ(leaders.size(), 2u);
+    EXPECT_EQ(leaders[0].first + leaders[1].first, "P2P1");
+    EXPECT_EQ(leaders[0].second, nullptr);
+    p1->Free();
+    p2->Free();
+}
+
+TEST_F(SearchCriteria, ThePrimaryTeamDoesMostOfTheTime)
+{
+    TTeam *small = make<TTeam>(), *large = make<TTeam>();
+    small->SetUserID(QStringLiteral("T1"));
+    large->SetUserID(QStringLiteral("T2"));
+    TWorkPlan *w1 = workPlan(customer, QStringLiteral("W1")), *w2 = workPlan(customer, QStringLiteral("W2"));
+    w1->SetTeam(small);
+    w2->SetTeam(large);
+    TLevel *level = room();
+    sum(level, TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 5)->SetWorkPlan(w1);
+    sum(level, TObjectType::otWall, TWorkType::wtCleaning, TPeriodType::ptPeriod1, 20)->SetWorkPlan(w2);
+    const TPlanType plan = level->GetActivePlanType();
+    EXPECT_EQ(FindPrimaryTeam(*level, {TPeriodType::ptPeriod1}, plan), large);
+    EXPECT_EQ(FindPrimaryTeam(*level, {TPeriodType::ptPeriod2}, plan), nullptr);
+    auto team = criterion(123); // primary team, period 1
+    static_cast<TSearchObject &>(*team).SetObjectIDs(QStringLiteral("T2"));
+    EXPECT_TRUE(team->Matches(level));
+    small->Free();
+    large->Free();
+}
+
 TEST_F(SearchCriteria, CriteriaTexts)
 {
     TDMTimeFormats formats;
