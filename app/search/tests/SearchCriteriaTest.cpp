@@ -18,7 +18,7 @@ using LT = TLevelType;
 // Kind positions used below.
 enum : int {
     kDoorNr = 1, kAreaNetto = 4, kDepA = 7, kText = 59, kNote = 61, kFurnish = 66, kHygienicRoomType = 73,
-    kHygienicLevel = 74, kSupervisor = 119, kLevelType = 148, kParameter11 = 150
+    kHygienicLevel = 74, kVolume = 109, kSupervisor = 119, kLevelType = 148, kParameter11 = 150
 };
 
 class SearchCriteria : public LevelViewsTest {
@@ -89,6 +89,12 @@ TEST_F(SearchCriteria, MatchTable)
     const auto note = [](QString Value) -> TLevelSet { return [=](TLevel &l) { l.SetNote(Value); }; };
     const auto dep = [](TDepartment *D) -> TLevelSet { return [=](TLevel &l) { l.SetDepartmentA(D); }; };
     const auto area = [](double Value) -> TLevelSet { return [=](TLevel &l) { l.SetAreaNetto(Value); }; };
+    const auto volume = [](double Value) -> TLevelSet {
+        return [=](TLevel &l) {
+            l.SetAreaNetto(Value);
+            l.SetHeight(1);
+        };
+    };
     const QString lines = QStringLiteral("Floor\r\nMop\r\nWax"), inside = QStringLiteral("Wet Mop here");
     struct Case {
         const char *What;
@@ -96,7 +102,7 @@ TEST_F(SearchCriteria, MatchTable)
         TSet Criterion;
         TLevelSet Level;
         bool Expected;
-        bool Feet = false;
+        bool Feet = false; // areas in square feet, lengths in feet
     };
     const std::vector<Case> cases{
         {"* finds a value", kText, bounds("*", ""), text("Hall"), true},
@@ -129,6 +135,8 @@ TEST_F(SearchCriteria, MatchTable)
         {"area 10-20 in sq ft holds 1.5 m2", kAreaNetto, bounds("10", "20"), area(1.5), true, true},
         {"area 10-20 in sq ft not 2 m2", kAreaNetto, bounds("10", "20"), area(2), false, true},
         {"area outside 10-20", kAreaNetto, bounds("10", "20", false), area(25), true},
+        {"a volume in cubic metres", kVolume, bounds("2", "2"), volume(2), true},
+        {"a volume in cubic feet", kVolume, bounds("70", "71"), volume(2), true, true},
         {"no object chosen finds a level without", kDepA, ids(""), [](TLevel &) {}, true},
         {"no object chosen skips a level with one", kDepA, ids(""), dep(depUpper), false},
         {"A;B finds A", kDepA, ids("A;B"), dep(depUpper), true},
@@ -162,6 +170,8 @@ TEST_F(SearchCriteria, MatchTable)
     for (const Case &c : cases) {
         formats.AreaEditAs.SetUnitSystem(c.Feet ? TUnitSystem::usImperial : TUnitSystem::usMetric);
         formats.AreaEditAs.SetEnterAs(c.Feet ? TEnterAs::eaSqFt : TEnterAs::eaM2);
+        formats.LengthEditAs.SetUnitSystem(c.Feet ? TUnitSystem::usImperial : TUnitSystem::usMetric);
+        formats.LengthEditAs.SetEnterAs(c.Feet ? TEnterAs::eaFeet : TEnterAs::eaMeters);
         TLevel *level = room();
         c.Level(*level);
         const auto s = criterion(c.Kind);
