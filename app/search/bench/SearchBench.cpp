@@ -8,6 +8,7 @@
 // the customer node, which loads the floors' rooms from the file (reported on its own).
 
 #include "app/search/SearchManager.h"
+#include "app/search/tests/SearchTreeDouble.h"
 
 #include "persistence/mappers/tests/MapperDatabase.h"
 
@@ -24,8 +25,6 @@
 
 #include <chrono>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 using namespace kv;
@@ -37,43 +36,7 @@ constexpr int kBuildings = 500, kFloors = 2, kRooms = 49;
 const QStringList kNames{QStringLiteral("Hall"), QStringLiteral("Kitchen"), QStringLiteral("Office"),
                          QStringLiteral("Store"), QStringLiteral("Toilet")};
 
-// The main window's tree as the search sees it: nodes by OID, their selection and the focus.
-class TBenchTree : public ISearchTree {
-public:
-    void Add(TLevel *Level) { m_nodes[Level->GetOID()] = Level; }
-    TLevel *NodeLevel(std::int32_t OID) const override
-    {
-        const auto it = m_nodes.find(OID);
-        return it == m_nodes.end() ? nullptr : it->second;
-    }
-    bool NodeSelected(std::int32_t OID) const override { return Selected.count(OID) > 0; }
-    void SetNodeSelected(std::int32_t OID, bool On) override
-    {
-        if (On)
-            Selected.insert(OID);
-        else
-            Selected.erase(OID);
-    }
-    void FocusNode(std::int32_t OID) override { Focused = OID; }
-    // Loads the node's children (from the file on first use) and adds them to the tree.
-    std::vector<std::int32_t> ExpandNode(std::int32_t OID) override
-    {
-        std::vector<std::int32_t> children;
-        TLevel *level = NodeLevel(OID);
-        TLevelList *list = level ? level->GetLevelList() : nullptr;
-        for (int i = 0; list && i < list->GetCount(); ++i) {
-            TLevel *child = list->GetLevel(i);
-            Add(child);
-            children.push_back(child->GetOID());
-        }
-        return children;
-    }
-    std::unordered_set<std::int32_t> Selected;
-    std::int32_t Focused = 0;
-
-private:
-    std::unordered_map<std::int32_t, TLevel *> m_nodes;
-};
+using TBenchTree = test::TSearchTreeDouble;
 
 // The customer's rows: room i has the net area 5 + i % 25, a name of kNames[i % 5] and its number,
 // and work state wsNew when i % 4 is 0, so that rooms with i % 100 = 32 match all five criteria.
@@ -124,8 +87,8 @@ TLoaded load(test::TMapperDatabase &Db)
     loaded.List->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
     CurrConnectionType = TConnectionType::ctNotSet;
     for (int i = 0; i < loaded.List->GetCount(); ++i)
-        if (loaded.List->GetLevel(i)->GetLevelType() == TLevelType::ltCustomer)
-            loaded.Customer = loaded.List->GetLevel(i);
+        if (loaded.List->GetItems(i)->GetLevelType() == TLevelType::ltCustomer)
+            loaded.Customer = loaded.List->GetItems(i);
     return loaded;
 }
 

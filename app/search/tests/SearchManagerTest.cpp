@@ -2,12 +2,12 @@
 // a time with wrap-around, the domain's filter, the filter texts and the candidates built from the
 // start selection.
 #include "app/search/SearchManager.h"
+#include "app/search/tests/SearchTreeDouble.h"
 
 #include "domain/levels/tests/LevelViewsFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 namespace kv::test {
@@ -16,36 +16,7 @@ namespace {
 using namespace kv::search;
 using LT = TLevelType;
 
-// The main window's tree as the search sees it: nodes by level OID, their selection and the focus.
-class TFakeTree : public ISearchTree {
-public:
-    void Add(TLevel *Level) { Nodes[Level->GetOID()] = Level; }
-    TLevel *NodeLevel(std::int32_t OID) const override
-    {
-        const auto it = Nodes.find(OID);
-        return it == Nodes.end() ? nullptr : it->second;
-    }
-    bool NodeSelected(std::int32_t OID) const override { return Selected.count(OID) > 0; }
-    void SetNodeSelected(std::int32_t OID, bool On) override
-    {
-        if (On)
-            Selected.insert(OID);
-        else
-            Selected.erase(OID);
-    }
-    void FocusNode(std::int32_t OID) override { Focused.push_back(OID); }
-    std::vector<std::int32_t> ExpandNode(std::int32_t OID) override
-    {
-        std::vector<std::int32_t> children;
-        if (TLevel *level = NodeLevel(OID))
-            for (int i = 0; i < level->GetLevelList()->GetCount(); ++i)
-                children.push_back(static_cast<TLevel *>(level->GetLevelList()->GetItem(i))->GetOID());
-        return children;
-    }
-    std::map<std::int32_t, TLevel *> Nodes;
-    std::set<std::int32_t> Selected;
-    std::vector<std::int32_t> Focused;
-};
+using TFakeTree = TSearchTreeDouble;
 
 class SearchManager : public LevelViewsTest {
 protected:
@@ -72,9 +43,9 @@ protected:
         s->SetToValue(To);
         return s;
     }
-    std::set<std::int32_t> oids(std::initializer_list<TLevel *> Levels)
+    std::unordered_set<std::int32_t> oids(std::initializer_list<TLevel *> Levels)
     {
-        std::set<std::int32_t> out;
+        std::unordered_set<std::int32_t> out;
         for (TLevel *l : Levels)
             out.insert(l->GetOID());
         return out;
