@@ -45,14 +45,6 @@ bool objectRule(const QString &Value, const QString &S)
     return S.compare(Value, Qt::CaseInsensitive) == 0;
 }
 
-double toNumber(const QString &Text)
-{
-    double value = 0;
-    if (!TryStrToFloat(Text.trimmed(), value))
-        throw ESearchError(ResourceString("Search value is not a number"));
-    return value;
-}
-
 } // namespace
 
 void SetSearchFrameFactory(TSearchFrameFactory Factory) { frameFactory() = std::move(Factory); }
@@ -133,15 +125,16 @@ bool TSearchInterval::Matches(TLevel *Level) const
 {
     if (!Level)
         return false;
-    const QString v = GetValue(*Level), f = GetFromValue(), t = GetToValue();
+    const TBounds b = bounds();
+    const QString v = GetValue(*Level);
     bool r;
-    if (f.contains(u'*'))
-        r = containsRule(f, v);
-    else if (t != f && !t.isEmpty())
-        r = rangeRule(f, t, v);
+    if (b.From.contains(u'*'))
+        r = containsRule(b.From, v);
+    else if (b.To != b.From && !b.To.isEmpty())
+        r = rangeRule(b.From, b.To, v);
     else
-        r = CompareTextEx(f, v) == 0;
-    return GetBetween() ? r : !r;
+        r = CompareTextEx(b.From, v) == 0;
+    return b.Between ? r : !r;
 }
 
 QString TSearchInterval::GetCriteriaAsText() const
@@ -173,7 +166,8 @@ bool TSearchIntervalStrings::Matches(TLevel *Level) const
 {
     if (!Level)
         return false;
-    const QString v = GetValue(*Level), f = GetFromValue(), t = GetToValue();
+    const TBounds b = bounds();
+    const QString v = GetValue(*Level), &f = b.From, &t = b.To;
     bool r;
     if (f.contains(u'*') || f == t)
         r = containsRule(f, v);
@@ -181,7 +175,7 @@ bool TSearchIntervalStrings::Matches(TLevel *Level) const
         r = rangeRule(f, t, v);
     else
         r = CompareTextEx(f, v) == 0 || v.startsWith(f + CRLF) || v.contains(CRLF + f + CRLF) || v.endsWith(CRLF + f);
-    return GetBetween() ? r : !r;
+    return b.Between ? r : !r;
 }
 
 // ---- Amount -----------------------------------------------------------------------------------
@@ -211,14 +205,38 @@ QString TSearchAmountUnit::GetValue(TLevel &Level) const
     return QString::number(GetNumber(Level), 'g', QLocale::FloatingPointShortest);
 }
 
+TSearchAmountUnit::TNumbers TSearchAmountUnit::numbers() const
+{
+    if (m_runNumbers)
+        return *m_runNumbers;
+    TNumbers n;
+    n.Numbers = TryStrToFloat(GetFromValue().trimmed(), n.From) && TryStrToFloat(GetToValue().trimmed(), n.To);
+    n.Between = GetBetween();
+    return n;
+}
+
+void TSearchAmountUnit::BeginRun()
+{
+    TSearchInterval::BeginRun();
+    m_runNumbers = numbers();
+}
+
+void TSearchAmountUnit::EndRun()
+{
+    TSearchInterval::EndRun();
+    m_runNumbers.reset();
+}
+
 bool TSearchAmountUnit::Matches(TLevel *Level) const
 {
     if (!Level)
         return false;
-    const double f = toNumber(GetFromValue()), t = toNumber(GetToValue());
+    const TNumbers n = numbers();
+    if (!n.Numbers)
+        throw ESearchError(ResourceString("Search value is not a number"));
     const double v = GetNumber(*Level);
-    const bool r = f <= v && v <= t;
-    return GetBetween() ? r : !r;
+    const bool r = n.From <= v && v <= n.To;
+    return n.Between ? r : !r;
 }
 
 QString TSearchAmountUnit::GetCriteriaAsText() const
@@ -294,7 +312,7 @@ bool TSearchObject::Matches(TLevel *Level) const
 {
     if (!Level)
         return false;
-    const QString s = GetObjectIDs();
+    const QString s = m_runIDs ? *m_runIDs : GetObjectIDs();
     if (Kind().Family == TSearchFamily::sfSupervisors) {
         // One of the leaders of the level's work plans is among the chosen.
         const QStringList leaders = GetValue(*Level).split(QStringLiteral("; "), Qt::SkipEmptyParts);

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -108,6 +109,12 @@ public:
     // Display name, ": ", criteria text.
     QString GetFilterTotalAsText() const;
 
+    // A search run tests every candidate with the values the criterion had when the run began,
+    // read once from the frame or the fields: nothing can change them while a search runs, since
+    // no event loop runs then. EndRun goes back to reading the live values.
+    virtual void BeginRun() {}
+    virtual void EndRun() {}
+
     // The frame, made on first use through the installed factory; nullptr without one.
     ISearchFrame *GetFrame();
     ISearchFrame *Frame() const { return m_frame.get(); }
@@ -166,7 +173,16 @@ public:
     bool GetBetween() const { return live(QStringLiteral("Between"), m_between).toBool(); }
     void SetBetween(bool Value) { store(QStringLiteral("Between"), m_between, Value); }
 
+    void BeginRun() override { m_run = bounds(); }
+    void EndRun() override { m_run.reset(); }
+
 protected:
+    struct TBounds {
+        QString From, To;
+        bool Between;
+    };
+    // The run's bounds while a run lasts, else the live ones.
+    TBounds bounds() const { return m_run ? *m_run : TBounds{GetFromValue(), GetToValue(), GetBetween()}; }
     void FillFrame(ISearchFrame &Frame) const override;
     // The contains rule of a From with "*" (every "*" removed).
     static bool containsRule(const QString &From, const QString &Value);
@@ -176,6 +192,7 @@ protected:
 private:
     QString m_from, m_to;
     bool m_between = true;
+    std::optional<TBounds> m_run;
 };
 
 // Values of several lines (CR LF): a single From finds one whole line.
@@ -197,9 +214,21 @@ public:
     // The compared number (in the shown unit where the kind says so).
     double GetNumber(TLevel &Level) const;
 
+    void BeginRun() override;
+    void EndRun() override;
+
 protected:
     // What follows the amount text (" m2", " %"); empty here.
     virtual QString unitSuffix() const { return {}; }
+
+private:
+    // The bounds read as numbers; Numbers false when one of them is none.
+    struct TNumbers {
+        double From = 0, To = 0;
+        bool Numbers = false, Between = true;
+    };
+    TNumbers numbers() const;
+    std::optional<TNumbers> m_runNumbers;
 };
 
 class TSearchArea : public TSearchAmountUnit {
@@ -276,11 +305,15 @@ public:
     // writes the same text.
     void SetObjectIDs(const QString &Value);
 
+    void BeginRun() override { m_runIDs = GetObjectIDs(); }
+    void EndRun() override { m_runIDs.reset(); }
+
 protected:
     void FillFrame(ISearchFrame &Frame) const override;
 
 private:
     QString m_objectIDs;
+    std::optional<QString> m_runIDs;
 };
 
 // A method of the level's floor relation in the criterion's period.

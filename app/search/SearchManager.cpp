@@ -171,6 +171,18 @@ void TSearchList::CriterionFreed(TSearch *Criterion)
         m_current = nullptr;
 }
 
+TSearchList::TRunScope::TRunScope(const TSearchList &List) : m_list(List)
+{
+    for (const auto &criterion : m_list.m_items)
+        criterion->BeginRun();
+}
+
+TSearchList::TRunScope::~TRunScope()
+{
+    for (const auto &criterion : m_list.m_items)
+        criterion->EndRun();
+}
+
 bool TSearchList::criteriaHold(TLevel &Level) const
 {
     bool r = false;
@@ -229,6 +241,7 @@ bool TSearchList::findBackward()
 
 bool TSearchList::First()
 {
+    const TRunScope run(*this);
     if (!m_levelList)
         return false;
     m_levelList->UnselectAll();
@@ -238,6 +251,7 @@ bool TSearchList::First()
 
 bool TSearchList::Next()
 {
+    const TRunScope run(*this);
     ++m_cursor;
     if (!m_levelList)
         return false;
@@ -252,6 +266,7 @@ bool TSearchList::Next()
 
 bool TSearchList::Previous()
 {
+    const TRunScope run(*this);
     --m_cursor;
     if (!m_levelList)
         return false;
@@ -266,6 +281,7 @@ bool TSearchList::Previous()
 
 void TSearchList::SelectAllMatches()
 {
+    const TRunScope run(*this);
     if (!m_levelList)
         return;
     bool focus = true;

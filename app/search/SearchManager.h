@@ -148,6 +148,18 @@ public:
     void CriterionFreed(TSearch *Criterion);
 
 private:
+    // The criteria's run from its start to its end (BeginRun, EndRun).
+    class TRunScope {
+    public:
+        explicit TRunScope(const TSearchList &List);
+        ~TRunScope();
+        TRunScope(const TRunScope &) = delete;
+        TRunScope &operator=(const TRunScope &) = delete;
+
+    private:
+        const TSearchList &m_list;
+    };
+
     bool criteriaHold(TLevel &Level) const;
     bool findForward();
     bool findBackward();

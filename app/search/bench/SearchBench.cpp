@@ -86,9 +86,7 @@ TLoaded load(test::TMapperDatabase &Db)
     loaded.List = MakeOwned<TLevelList>();
     loaded.List->LoadLevelsFromDbTable(TLevelListLoadType::ltProblemDomainLoad);
     CurrConnectionType = TConnectionType::ctNotSet;
-    for (int i = 0; i < loaded.List->GetCount(); ++i)
-        if (loaded.List->GetItems(i)->GetLevelType() == TLevelType::ltCustomer)
-            loaded.Customer = loaded.List->GetItems(i);
+    loaded.Customer = loaded.List->GetLevel(std::int32_t(2)); // the customer's row
     return loaded;
 }
 
@@ -106,30 +104,33 @@ void addCriteria(TSearchList &List)
     List.AddKind(3); // floor type: none chosen, so the rooms without one
 }
 
-// The same five tests written out, through the same getters, the matches selected in the tree.
+// The same five tests written out, through the same getters; the tree left as the search leaves
+// it (the matches selected, the first focused, every other level unselected).
+bool plainMatch(TLevel &Level, const QString &From, const QString &To)
+{
+    if (Ord(Level.GetLevelType()) < Ord(TLevelType::ltRoomGrp))
+        return false;
+    const double area = Level.GetAreaNetto();
+    if (area < 10 || area > 14)
+        return false;
+    const QString text = Level.GetText();
+    if (CompareTextEx(From, text) > 0 || CompareTextEx(To, text) < 0)
+        return false;
+    if (Level.GetWorkState() != TWorkState::wsNew || Level.GetLevelType() != TLevelType::ltRoom)
+        return false;
+    TFloorRelation *floor = Level.GetFloorRelation();
+    const TBaseObject *type = floor ? floor->GetRelation() : nullptr;
+    return !type || type->GetUserID().isEmpty();
+}
 [[gnu::noinline]] int plainLoop(const std::vector<TLevel *> &Levels, TBenchTree &Tree)
 {
     const QString from = QStringLiteral("Office"), to = QStringLiteral("Office~");
-    Tree.Selected.clear();
     int matches = 0;
     for (TLevel *level : Levels) {
-        if (Ord(level->GetLevelType()) < Ord(TLevelType::ltRoomGrp))
-            continue;
-        const double area = level->GetAreaNetto();
-        if (area < 10 || area > 14)
-            continue;
-        const QString text = level->GetText();
-        if (CompareTextEx(from, text) > 0 || CompareTextEx(to, text) < 0)
-            continue;
-        if (level->GetWorkState() != TWorkState::wsNew || level->GetLevelType() != TLevelType::ltRoom)
-            continue;
-        TFloorRelation *floor = level->GetFloorRelation();
-        const TBaseObject *type = floor ? floor->GetRelation() : nullptr;
-        if (type && !type->GetUserID().isEmpty())
-            continue;
-        if (matches++ == 0)
+        const bool match = plainMatch(*level, from, to);
+        Tree.SetNodeSelected(level->GetOID(), match);
+        if (match && matches++ == 0)
             Tree.FocusNode(level->GetOID());
-        Tree.SetNodeSelected(level->GetOID(), true);
     }
     return matches;
 }
