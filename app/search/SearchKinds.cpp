@@ -486,7 +486,10 @@ std::unique_ptr<TSearch> CreateSearch(const TSearchKind &Kind)
 
 // ---- the families' published properties -------------------------------------------------------
 
-KV_IMPLEMENT_CLASS(TSearch, TObject, nullptr, Published("Added", &TSearch::GetAdded, &TSearch::SetAdded))
+KV_IMPLEMENT_CLASS(TSearch, TObject, nullptr, Published("Added", &TSearch::GetAdded, &TSearch::SetAdded),
+                   PublishedReadOnly("DisplayName", &TSearch::GetDisplayName),
+                   PublishedReadOnly("CriteriaAsText", &TSearch::GetCriteriaAsText),
+                   PublishedReadOnly("FilterTotalAsText", &TSearch::GetFilterTotalAsText))
 KV_IMPLEMENT_CLASS(TSearchInterval, TSearch, nullptr,
                    Published("FromValue", &TSearchInterval::GetFromValue, &TSearchInterval::SetFromValue).ReadingNumbersAsText(),
                    Published("ToValue", &TSearchInterval::GetToValue, &TSearchInterval::SetToValue).ReadingNumbersAsText(),

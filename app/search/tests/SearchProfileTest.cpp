@@ -80,7 +80,8 @@ protected:
             const TSearch &c = *M.Criteria().GetItem(i);
             QString line = c.ClassName() + u' ' + c.GetComponentName();
             for (const TPropInfo *p : c.ClassType()->Properties())
-                line += u' ' + p->Name + u'=' + p->Get(c).toString();
+                if (!p->ReadOnly()) // the texts shown follow the language
+                    line += u' ' + p->Name + u'=' + p->Get(c).toString();
             out << line;
         }
         return out.join(u'\n').toStdString();
