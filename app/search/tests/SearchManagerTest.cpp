@@ -183,6 +183,27 @@ TEST_F(SearchManager, FilterTextsAndAbandonedSearches)
     EXPECT_EQ(error, "Search value is not a number");
 }
 
+TEST_F(SearchManager, MixedBasisSetsAreThoseOfTwoCandidateCustomers)
+{
+    const auto basisSet = [this] {
+        return static_cast<TBasisSet *>(TBaseObject::CreateInstance(TBasisSet::StaticClassInfo(), nullptr, ++nextOID));
+    };
+    TBasisSet *a = basisSet(), *b = basisSet();
+    EXPECT_FALSE(manager.HasMixedBasisSets()); // no customer with a basis set
+    customer->SetBasisSet(a);
+    EXPECT_FALSE(manager.HasMixedBasisSets());
+    TCustomer *other = storedCustomer();
+    tree.Add(other);
+    TLevel *otherRoom = level(other, LT::ltRoom, "X1");
+    manager.Candidates().AddItem(other->GetOID());
+    EXPECT_EQ(manager.Candidates().OIDs().back(), otherRoom->GetOID());
+    EXPECT_FALSE(manager.HasMixedBasisSets()); // the other customer has none
+    other->SetBasisSet(a);
+    EXPECT_FALSE(manager.HasMixedBasisSets());
+    other->SetBasisSet(b);
+    EXPECT_TRUE(manager.HasMixedBasisSets());
+}
+
 TEST_F(SearchManager, NamesStayUniqueAfterDeletions)
 {
     TSearchList &list = manager.Criteria();
