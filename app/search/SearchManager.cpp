@@ -217,20 +217,9 @@ bool TSearchList::FilterMatch(TObject *Object) const
     return m_items.empty() || criteriaHold(*level);
 }
 
-bool TSearchList::findForward()
+bool TSearchList::find(int Step)
 {
-    for (int i = m_cursor; i < m_levelList->Count(); ++i)
-        if (MatchesLevel(m_levelList->GetItemObject(i))) {
-            m_levelList->SelectItem(i, true);
-            m_cursor = i;
-            return true;
-        }
-    return false;
-}
-
-bool TSearchList::findBackward()
-{
-    for (int i = std::min(m_cursor, m_levelList->Count() - 1); i >= 0; --i)
+    for (int i = std::min(m_cursor, m_levelList->Count() - 1); i >= 0 && i < m_levelList->Count(); i += Step)
         if (MatchesLevel(m_levelList->GetItemObject(i))) {
             m_levelList->SelectItem(i, true);
             m_cursor = i;
@@ -246,7 +235,7 @@ bool TSearchList::First()
         return false;
     m_levelList->UnselectAll();
     m_cursor = 0;
-    return findForward();
+    return find(1);
 }
 
 bool TSearchList::Next()
@@ -258,10 +247,10 @@ bool TSearchList::Next()
     if (m_cursor >= m_levelList->Count())
         m_cursor = 0;
     m_levelList->UnselectAll();
-    if (findForward())
+    if (find(1))
         return true;
     m_cursor = 0;
-    return findForward();
+    return find(1);
 }
 
 bool TSearchList::Previous()
@@ -273,10 +262,10 @@ bool TSearchList::Previous()
     if (m_cursor < 0)
         m_cursor = m_levelList->Count() - 1;
     m_levelList->UnselectAll();
-    if (findBackward())
+    if (find(-1))
         return true;
     m_cursor = m_levelList->Count() - 1;
-    return findBackward();
+    return find(-1);
 }
 
 void TSearchList::SelectAllMatches()

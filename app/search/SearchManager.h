@@ -161,8 +161,9 @@ private:
     };
 
     bool criteriaHold(TLevel &Level) const;
-    bool findForward();
-    bool findBackward();
+    // From Cursor on, forwards (Step 1) or backwards (-1): selects and focuses the first match and
+    // moves Cursor to it; false (Cursor kept) when there is none.
+    bool find(int Step);
     // The class name without its first letter and the next index free for it.
     QString freeName(const TSearch &Criterion) const;
 
