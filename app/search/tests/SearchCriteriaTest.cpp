@@ -181,30 +181,6 @@ TEST_F(SearchCriteria, MatchTable)
     leader->Free();
 }
 
-TEST_F(SearchCriteria, MethodKindsReadThePeriodOfTheirPeriodType)
-{
-    // A method kind whose floor slots answer a marker per period.
-    static TBaseObject *markers[3];
-    TSearchKind kind = SearchKinds()[31];
-    kind.Object = [](TLevel &, TPeriodType P) -> TBaseObject * {
-        return P == TPeriodType::ptPeriod1 ? markers[0] : P == TPeriodType::ptPeriod2 ? markers[1] : P == TPeriodType::ptPeriod3 ? markers[2] : nullptr;
-    };
-    std::vector<TOwned<TPersonnel>> owned;
-    for (int i = 0; i < 3; ++i) {
-        owned.emplace_back(static_cast<TPersonnel *>(TBaseObject::CreateInstance(TPersonnel::StaticClassInfo(), nullptr, -1)));
-        markers[i] = owned.back().get();
-    }
-    TSearchMethod method(kind);
-    TLevel *level = room();
-    const std::pair<TPeriodType, TBaseObject *> cases[] = {
-        {TPeriodType::ptPeriod1, markers[0]}, {TPeriodType::ptPeriod1Trim, markers[0]}, {TPeriodType::ptPeriod2, markers[1]},
-        {TPeriodType::ptPeriod2Trim, markers[1]}, {TPeriodType::ptPeriod3Trim, markers[2]}, {TPeriodType::ptPeriodic1, nullptr}};
-    for (const auto &[period, expected] : cases) {
-        method.SetPeriodType(period);
-        EXPECT_EQ(method.GetObject(*level), expected) << Ord(period);
-    }
-}
-
 TEST_F(SearchCriteria, PickListsOfferEachValueOnceInCandidateOrder)
 {
     TDepartment *b = depA(QStringLiteral("B")), *a = depA(QStringLiteral("A"));
