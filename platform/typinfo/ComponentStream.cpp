@@ -169,6 +169,8 @@ public:
             }
             if (p->ReadOnly())
                 continue;
+            if (p->Default && v == *p->Default)
+                continue;
             if (p->Reference) {
                 const QString target = v.toString();
                 if (target.isEmpty())
@@ -519,6 +521,8 @@ QVariant toVariant(const TPropInfo &p, const TNode &n, const QString &path)
     case TTypeKind::tkString:
         if (auto *s = std::get_if<QString>(&v)) return *s;
         if (auto *id = std::get_if<TIdent>(&v); id && p.Reference) return id->Name;
+        if (i && p.NumbersAsText) return QString::number(*i);
+        if (d && p.NumbersAsText && std::isfinite(*d)) return QString::number(*d, 'g', QLocale::FloatingPointShortest);
         break;
     case TTypeKind::tkBoolean:
         if (auto *b = std::get_if<bool>(&v)) return *b;

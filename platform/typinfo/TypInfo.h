@@ -106,6 +106,24 @@ struct TPropInfo {
     // A text property naming another component: streamed as an identifier, and not at all when
     // empty (no component referred to).
     bool Reference = false;
+    // The value the component writer leaves out (the VCL's default specifier): a property holding it
+    // is not written, and a reader leaves it at the object's own start value. None: always written.
+    std::optional<QVariant> Default;
+    // A text property that a component stream may also give as a number (the VCL's variants): the
+    // number is read as its text.
+    bool NumbersAsText = false;
+    // For declarations: Published(...).WithDefault(QVariant(true)).
+    TPropInfo &&WithDefault(QVariant Value) &&
+    {
+        Default = std::move(Value);
+        return std::move(*this);
+    }
+    // For declarations: Published(...).ReadingNumbersAsText().
+    TPropInfo &&ReadingNumbersAsText() &&
+    {
+        NumbersAsText = true;
+        return std::move(*this);
+    }
     // The name of the column that stores the property where it is not the property's own name.
     QString Column;
     const QString &StoredColumn() const { return Column.isEmpty() ? Name : Column; }

@@ -612,6 +612,30 @@
         <translation>Area, production avg., period 3</translation>
     </message>
     <message>
+        <source>_list_Area, Production, Average, Period 1</source>
+        <translation>Area, production, average, period 1</translation>
+    </message>
+    <message>
+        <source>_list_Area, Production, Average, Period 2</source>
+        <translation>Area, production, average, period 2</translation>
+    </message>
+    <message>
+        <source>_list_Area, Production, Average, Period 3</source>
+        <translation>Area, production, average, period 3</translation>
+    </message>
+    <message>
+        <source>_list_Area, Production, Period 1</source>
+        <translation>Area, production, period 1</translation>
+    </message>
+    <message>
+        <source>_list_Area, Production, Period 2</source>
+        <translation>Area, production, period 2</translation>
+    </message>
+    <message>
+        <source>_list_Area, Production, Period 3</source>
+        <translation>Area, production, period 3</translation>
+    </message>
+    <message>
         <source>_list_Area, Production, period 1</source>
         <translation>Area, production, period 1</translation>
     </message>
@@ -622,6 +646,30 @@
     <message>
         <source>_list_Area, Production, period 3</source>
         <translation>Area, production, period 3</translation>
+    </message>
+    <message>
+        <source>_list_Area, Workarea, Average, Period 1</source>
+        <translation>Area, work area, average, period 1</translation>
+    </message>
+    <message>
+        <source>_list_Area, Workarea, Average, Period 2</source>
+        <translation>Area, work area, average, period 2</translation>
+    </message>
+    <message>
+        <source>_list_Area, Workarea, Average, Period 3</source>
+        <translation>Area, work area, average, period 3</translation>
+    </message>
+    <message>
+        <source>_list_Area, Workarea, Period 1</source>
+        <translation>Area, work area, period 1</translation>
+    </message>
+    <message>
+        <source>_list_Area, Workarea, Period 2</source>
+        <translation>Area, work area, period 2</translation>
+    </message>
+    <message>
+        <source>_list_Area, Workarea, Period 3</source>
+        <translation>Area, work area, period 3</translation>
     </message>
     <message>
         <source>_list_Area, Working Avg., period 1</source>
@@ -956,6 +1004,14 @@
         <translation>Dept. J</translation>
     </message>
     <message>
+        <source>_list_DrawingState</source>
+        <translation>Drawing state</translation>
+    </message>
+    <message>
+        <source>_list_ExternalDrawingState</source>
+        <translation>External drawings</translation>
+    </message>
+    <message>
         <source>_list_Factor, ceiling</source>
         <translation>Factor, ceiling</translation>
     </message>
@@ -1208,6 +1264,10 @@
         <translation>ISO code 6</translation>
     </message>
     <message>
+        <source>_list_ISO Code Any</source>
+        <translation>ISO code, any</translation>
+    </message>
+    <message>
         <source>_list_Identification</source>
         <translation>Identification</translation>
     </message>
@@ -1248,8 +1308,20 @@
         <translation>Level type</translation>
     </message>
     <message>
+        <source>_list_LevelGraphicsState</source>
+        <translation>Level graphics</translation>
+    </message>
+    <message>
+        <source>_list_LevelImagesState</source>
+        <translation>Level images</translation>
+    </message>
+    <message>
         <source>_list_Lock/Unlock</source>
         <translation>Lock/Unlock</translation>
+    </message>
+    <message>
+        <source>_list_LockState</source>
+        <translation>Lock state</translation>
     </message>
     <message>
         <source>_list_NIR Hygiene Profile</source>
@@ -1282,6 +1354,10 @@
     <message>
         <source>_list_Number</source>
         <translation>Number</translation>
+    </message>
+    <message>
+        <source>_list_ObjectsOnLevel</source>
+        <translation>Objects on level</translation>
     </message>
     <message>
         <source>_list_Parameter, Persons</source>
@@ -1516,6 +1592,30 @@
         <translation>Team</translation>
     </message>
     <message>
+        <source>_list_Team Primary, Period 1</source>
+        <translation>Primary team, period 1</translation>
+    </message>
+    <message>
+        <source>_list_Team Primary, Period 2</source>
+        <translation>Primary team, period 2</translation>
+    </message>
+    <message>
+        <source>_list_Team Primary, Period 3</source>
+        <translation>Primary team, period 3</translation>
+    </message>
+    <message>
+        <source>_list_Team Primary, Periodic 1</source>
+        <translation>Primary team, periodic 1</translation>
+    </message>
+    <message>
+        <source>_list_Team Primary, Periodic 2</source>
+        <translation>Primary team, periodic 2</translation>
+    </message>
+    <message>
+        <source>_list_Team Primary, Spring Cleaning</source>
+        <translation>Primary team, spring cleaning</translation>
+    </message>
+    <message>
         <source>_list_Teams, Period 1</source>
         <translation>Teams, period 1</translation>
     </message>
@@ -1586,6 +1686,10 @@
     <message>
         <source>_list_Unassigned work, Period 3</source>
         <translation>Unassigned work, period 3</translation>
+    </message>
+    <message>
+        <source>_list_Unique ID</source>
+        <translation>Unique ID</translation>
     </message>
     <message>
         <source>_list_Volume</source>

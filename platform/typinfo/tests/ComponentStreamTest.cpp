@@ -161,6 +161,20 @@ KV_IMPLEMENT_CLASS(TBlob, TObject, nullptr, Published("Width", &TBlob::GetWidth,
 KV_IMPLEMENT_CLASS(TLeaf, TObject, KV_FACTORY(TLeaf), Published("Size", &TLeaf::GetSize, &TLeaf::SetSize))
 KV_IMPLEMENT_CLASS(TBox, TObject, KV_FACTORY(TBox), Published("Caption", &TBox::GetCaption, &TBox::SetCaption))
 
+// A switch left out while on, and a text that older streams hold as a number.
+class TOption : public TObject {
+    KV_CLASS(TOption)
+public:
+    bool GetOn() const { return On; }
+    void SetOn(bool v) { On = v; }
+    QString GetBound() const { return Bound; }
+    void SetBound(const QString &v) { Bound = v; }
+    bool On = true;
+    QString Bound;
+};
+KV_IMPLEMENT_CLASS(TOption, TObject, KV_FACTORY(TOption), Published("On", &TOption::GetOn, &TOption::SetOn).WithDefault(true),
+                   Published("Bound", &TOption::GetBound, &TOption::SetBound).ReadingNumbersAsText())
+
 namespace {
 
 void fill(TSample &s)
@@ -506,6 +520,23 @@ TEST(ComponentStreamTest, ACheckRaisesAsTheReadForLayoutAndClassesWithoutCreatin
             << c.Message;
     TBox target;
     EXPECT_EQ(readError(badValue, target, boxAndLeaf()), QStringLiteral("Error reading Size: Invalid property value"));
+}
+
+TEST(ComponentStreamTest, ADefaultIsLeftOutAndANumberReadsIntoAText)
+{
+    TOption option;
+    EXPECT_EQ(WriteComponentText(option), "object TOption\n  Bound = ''\nend\n");
+    option.SetOn(false);
+    EXPECT_EQ(WriteComponentText(option), "object TOption\n  On = False\n  Bound = ''\nend\n");
+    for (const auto &[text, bound] : {std::pair{"object TOption Bound = 12 end", "12"}, std::pair{"object TOption Bound = 2.5 end", "2.5"},
+                                      std::pair{"object TOption Bound = 'x' end", "x"}}) {
+        TOption read;
+        ReadComponentText(text, read);
+        EXPECT_EQ(read.GetBound(), bound) << text;
+        EXPECT_TRUE(read.GetOn()); // left out: the start value stays
+    }
+    TBox box; // a text without ReadingNumbersAsText still refuses a number
+    EXPECT_THROW(ReadComponentText("object TBox Caption = 12 end", box, boxAndLeaf()), EReadError);
 }
 
 TEST(ComponentStreamTest, DamagedTextRaises)
