@@ -203,7 +203,13 @@ TEST_F(ParadoxManagerTest, ASecondSearchStopsTheFirstBeforeItBegins)
 {
     for (int i = 0; i < 200; ++i)
         QDir().mkpath(root.filePath(QStringLiteral("big/%1/sub").arg(i)));
-    QPointer<TSearchThread> first = TSearchThread::StartThread(true, root.filePath(QStringLiteral("big")), QStringLiteral("KVDB.ini"));
+    // The first search waits at its first status text until this thread serves it, so that it is
+    // still running however fast the machine walks the folders.
+    QObject mainThread;
+    QPointer<TSearchThread> first =
+        TSearchThread::StartThread(true, root.filePath(QStringLiteral("big")), QStringLiteral("KVDB.ini"), [&](TSearchThread &t) {
+            QObject::connect(&t, &TSearchThread::StatusText, &mainThread, [](const QString &) {}, Qt::BlockingQueuedConnection);
+        });
     ASSERT_TRUE(first);
     EXPECT_EQ(TSearchThread::StartThread(false, root.path(), QStringLiteral("KVDB.ini")), nullptr);
     bool secondStarted = false;
