@@ -717,7 +717,7 @@ TEST_F(MainRoad, TheDrawingPageShowsTheEnginesBackBuffer)
                   auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
                   ASSERT_NE(viewport, nullptr);
                   ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->isVisible() && viewport->width() > 100; }, 5000));
-                  Form.Doors().Drawing->RepaintDrawing();
+                  Form.RepaintDrawing(false);
                   const QImage shown = viewport->grab().toImage();
                   // A new user sees the empty page: white, with no status text of the drawing.
                   EXPECT_EQ(shown.pixel(viewport->width() / 2, viewport->height() / 4), qRgb(255, 255, 255));

@@ -70,16 +70,24 @@ const TIconSwitch iconSwitches[] = {
 
 // The drawing's view switches and the CAD settings they stand for.
 struct TViewSwitch {
-    const char *Action, *Caption;
+    const char *Action, *Caption, *Hint;
     bool (TCADSettings::*Get)() const;
     void (TCADSettings::*Set)(bool);
 };
 const TViewSwitch viewSwitches[] = {
-    {"acViewComments", "View Comments", &TCADSettings::GetViewComments, &TCADSettings::SetViewComments},
-    {"acViewDXFs", "View DXF Drawings", &TCADSettings::GetViewDXFs, &TCADSettings::SetViewDXFs},
-    {"acViewTexts", "View Texts", &TCADSettings::GetViewTexts, &TCADSettings::SetViewTexts},
-    {"acViewWeekplanning", "View Weekplanning", &TCADSettings::GetViewWeekplanning, &TCADSettings::SetViewWeekplanning},
-    {"acViewSymbols", "View Symbols", &TCADSettings::GetViewSymbols, &TCADSettings::SetViewSymbols}};
+    {"acViewComments", "Visible Room Comments/Notes", "", &TCADSettings::GetViewComments, &TCADSettings::SetViewComments},
+    {"acViewDXFs", "Visible D&XF Graphics", "", &TCADSettings::GetViewDXFs, &TCADSettings::SetViewDXFs},
+    {"acViewTexts", "Visible Room Texts", "Display the room texts (On/Off)", &TCADSettings::GetViewTexts, &TCADSettings::SetViewTexts},
+    {"acViewWeekplanning", "Visible Weekplanning info", "", &TCADSettings::GetViewWeekplanning, &TCADSettings::SetViewWeekplanning},
+    {"acViewSymbols", "Visible Room Symbols", "", &TCADSettings::GetViewSymbols, &TCADSettings::SetViewSymbols}};
+
+const TViewSwitch &viewSwitch(const char *Action)
+{
+    for (const TViewSwitch &view : viewSwitches)
+        if (qstrcmp(view.Action, Action) == 0)
+            return view;
+    return viewSwitches[0];
+}
 
 } // namespace
 
@@ -110,14 +118,19 @@ void TMainForm::buildSettingsCommands()
         drawing->addSeparator();
         for (const TViewSwitch &view : viewSwitches) {
             QAction *a = menus::AddItem(drawing, QString::fromLatin1(view.Action), QString::fromLatin1(view.Caption));
+            a->setStatusTip(QString::fromLatin1(view.Hint));
             a->setCheckable(true);
             a->setChecked(true);
-            on(a, [this, a, view] {
-                if (TUserSettings *settings = userSettings(); settings && (settings->GetCAD()->*view.Get)() != a->isChecked())
-                    (settings->GetCAD()->*view.Set)(a->isChecked());
-                m_doors.Drawing->RepaintDrawing();
+            on(a, [this, a, action = view.Action] {
+                setViewSwitch(action, a->isChecked());
+                RepaintDrawing(false);
             });
         }
+        // Not stored: the rooms show through while level graphics are worked on.
+        QAction *transparent = menus::AddItem(drawing, QStringLiteral("acViewTransparent"), QStringLiteral("Transparent Rooms"));
+        transparent->setStatusTip(QStringLiteral("Make rooms transparent (on/off)\r\nThis function is especially useful while working with levelgraphics."));
+        transparent->setCheckable(true);
+        on(transparent, [this] { RepaintDrawing(false); });
     }
 
     // The tree's icons: each switch flips its setting and shows the tree again.
@@ -137,6 +150,26 @@ void TMainForm::buildSettingsCommands()
                           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
            [this] { acRetrieveDefaultsExecute(); });
 }
+
+void TMainForm::setViewSwitch(const char *Action, bool On)
+{
+    const TViewSwitch &view = viewSwitch(Action);
+    if (QAction *a = MenuAction(QString::fromLatin1(view.Action)))
+        a->setChecked(On);
+    TUser *user = TUserList::GetActiveUser();
+    TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    if (!settings || (settings->GetCAD()->*view.Get)() == On)
+        return;
+    (settings->GetCAD()->*view.Set)(On);
+    settings->Update();
+    user->Update();
+}
+
+void TMainForm::SetViewComments(bool On) { setViewSwitch("acViewComments", On); }
+void TMainForm::SetViewDXFs(bool On) { setViewSwitch("acViewDXFs", On); }
+void TMainForm::SetViewTexts(bool On) { setViewSwitch("acViewTexts", On); }
+void TMainForm::SetViewWeekplanning(bool On) { setViewSwitch("acViewWeekplanning", On); }
+void TMainForm::SetViewSymbols(bool On) { setViewSwitch("acViewSymbols", On); }
 
 const THintTiming &TMainForm::HintTiming() const { return *m_hintTiming; }
 
@@ -198,9 +231,13 @@ void TMainForm::ApplyUserSettings()
     formats->SetDecimalsSqIn(measures.GetDecimalsSqIn());
     formats->SetDecimalsSqFt(measures.GetDecimalsSqFt());
     formats->SetDecimalsSqYd(measures.GetDecimalsSqYd());
-    for (const TViewSwitch &view : viewSwitches)
-        if (QAction *a = MenuAction(QString::fromLatin1(view.Action)))
-            a->setChecked((settings->GetCAD()->*view.Get)());
+    const TCADSettings &drawing = *settings->GetCAD();
+    SetViewComments(drawing.GetViewComments());
+    SetViewDXFs(drawing.GetViewDXFs());
+    SetViewTexts(drawing.GetViewTexts());
+    SetViewWeekplanning(drawing.GetViewWeekplanning());
+    SetViewSymbols(drawing.GetViewSymbols());
+    SetDrawingInfoStyle(int(drawing.GetInfoState()));
     if (ICollector *collector = m_pd->GetCollector())
         collector->SetUnitSystem(collector->GetUnitSystem());
     ApplyUnitSystem();
@@ -286,7 +323,7 @@ void TMainForm::acUserOptionsExecute(int Page)
         dm->SetForceRefresh(true);
     RefreshNodeCaptions();
     CallLevelList(IPropertyPages::TLevelListCall::SortRows);
-    m_doors.Drawing->RepaintDrawing();
+    RepaintDrawing(false);
 }
 
 void TMainForm::acSystemOptionsExecute(IOptionsDialogs::TSystemStart Start)
