@@ -324,7 +324,8 @@ void TMainForm::buildDrawingCommands()
     if (ICollector *collector = m_pd->GetCollector())
         m_drawingToolsDock = collector->GetPatternListDockPosition();
 
-    connect(drawing, &QMenu::aboutToShow, this, [this] { UpdateDrawingActions(); });
+    for (QMenu *menu : {drawing, graphics})
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateDrawingActions(); });
     connect(m_pageData, &QTabWidget::currentChanged, this, [this] {
         UpdateDrawingActions();
         AdjustDrawingToolsDock();
