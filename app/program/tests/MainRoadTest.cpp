@@ -9,6 +9,7 @@
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
+#include "domain/tests/support/DrawingSamples.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/levels/Levels.h"
@@ -749,22 +750,6 @@ protected:
             s.Drawing = cad.Column(0, TFieldType::ftBlob).toByteArray();
         return s;
     }
-    // A drawing of one room of 10 × 5 m.
-    static std::unique_ptr<TCAD_CADObjectsRec> oneRoom()
-    {
-        auto d = InitializeCADPtr();
-        TCAD_CADObjectRec o;
-        for (auto [x, y] : {std::pair{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}) {
-            TCAD_PtInfoRec p;
-            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
-            p.Pt = {double(x), double(y)};
-            o.Walls.Points.push_back(p);
-        }
-        o.Walls.Count = 4;
-        d->Objects.push_back(o);
-        d->Count = 1;
-        return d;
-    }
 };
 
 TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAsStored)
@@ -781,7 +766,7 @@ TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAs
                   TLevel *building = add(customer->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BUIL"));
                   TLevel *floor = add(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("FLOO"));
                   add(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM"));
-                  floor->SetDrawing(oneRoom());
+                  floor->SetDrawing(OneRoomDrawing());
                   static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
                   floorOID = floor->GetOID();
                   folder = TCollectorFactory::Existing()->GetDataPath();

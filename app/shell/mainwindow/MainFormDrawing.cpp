@@ -201,6 +201,8 @@ void TMainForm::buildDrawingCommands()
     checkable(drawing, "acProfessional", "&Calculate Areas");
     checkable(drawing, "acViewLevelGraphics", "Visible Graphics/Images")->setChecked(true);
     checkable(drawing, "acRoomsUntouchables", "Rooms Untouchable");
+    // The room-text layouts' menu is enabled as the drawing's text-layout command.
+    m_setLayout->menuAction()->setObjectName(QStringLiteral("acTextLayout"));
 
     // The commands on the drawings of the marked levels.
     drawing->addSeparator();
@@ -401,7 +403,7 @@ void TMainForm::UpdateDrawingActions()
     set("acExternalDrawings", focused && focusedType <= int(TLevelType::ltRoomGrp) && drawings);
     set("acLevelGraphics", focused && focusedType > int(TLevelType::ltCustomerPart) && drawings);
     set("acProfessional", shown && drawMode);
-    if (QAction *layouts = m_setLayout->menuAction()) {
+    if (QAction *layouts = set("acTextLayout", false)) {
         TDefaultRoomTextsList *list = m_pd->GetDefaultRoomTextsList();
         layouts->setEnabled(drawingActive && list && list->GetCount() > 0);
     }

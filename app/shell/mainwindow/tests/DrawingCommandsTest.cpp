@@ -7,8 +7,7 @@
 #include "app/calc/UCalcRoom.h"
 #include "app/properties/PropertyPages.h"
 #include "app/shell/mainwindow/MenuItems.h"
-#include "domain/drawings/CADFunc.h"
-#include "domain/drawings/LevelDrawing.h"
+#include "domain/tests/support/DrawingSamples.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 
@@ -55,23 +54,6 @@ struct TRecordingTools : IDrawingTools {
         return Metres.has_value();
     }
 };
-
-// A drawing of one room of 10 × 5 m.
-std::unique_ptr<TCAD_CADObjectsRec> oneRoom()
-{
-    auto d = InitializeCADPtr();
-    TCAD_CADObjectRec o;
-    for (auto [x, y] : {std::pair{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}) {
-        TCAD_PtInfoRec p;
-        p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
-        p.Pt = {double(x), double(y)};
-        o.Walls.Points.push_back(p);
-    }
-    o.Walls.Count = 4;
-    d->Objects.push_back(o);
-    d->Count = 1;
-    return d;
-}
 
 class DrawingCommands : public TTreeFixture {
 protected:
@@ -245,7 +227,7 @@ TEST_F(DrawingCommands, CommandsOnTheMarkedLevelsAndTheRulerFollowTheMarksAndThe
                   build(Form);
                   TLevel *r1 = room(floor1, QStringLiteral("R1"));
                   TLevel *r2 = room(floor1, QStringLiteral("R2"));
-                  r1->SetDrawing(oneRoom());
+                  r1->SetDrawing(OneRoomDrawing());
                   flush();
                   // On "Properties": a marked, unlocked room with a drawing.
                   select({r2});
@@ -363,7 +345,7 @@ TEST_F(DrawingCommands, TheDrawnMarkShowsTheFocusedLevelsDrawing)
     ASSERT_EQ(start([&](TMainForm &Form) {
                   build(Form);
                   TLevel *r1 = room(floor1, QStringLiteral("R1"));
-                  r1->SetDrawing(oneRoom());
+                  r1->SetDrawing(OneRoomDrawing());
                   select({r1});
                   Form.Doors().PropertyPages->RefreshLevelProperties(true);
                   auto *mark = Form.findChild<QLabel *>(QStringLiteral("pnDrawnRoom"));
