@@ -38,6 +38,11 @@ struct TRecordingDrawing : IDrawingEngine {
     void SetCADStateVars(int General, int Draw) override { Calls << QStringLiteral("state %1 %2").arg(General).arg(Draw); }
     void PlaceMouseInViewport() override { Calls << QStringLiteral("mouse in"); }
     void StartRulerAction(int Hundredths) override { Calls << QStringLiteral("ruler %1").arg(Hundredths); }
+    void UpdateAreaFromDrawing(TLevel *Level, bool Area, bool Circumference) override
+    {
+        Calls << QStringLiteral("area %1 %2 %3").arg(Level->GetUserID()).arg(Area).arg(Circumference);
+    }
+    void UpdateLevelCircumference(TLevel *Level) override { Calls << QStringLiteral("circumference ") + Level->GetUserID(); }
 };
 
 struct TRecordingTools : IDrawingTools {
@@ -275,6 +280,14 @@ TEST_F(DrawingCommands, CommandsOnTheMarkedLevelsAndTheRulerFollowTheMarksAndThe
                   drawing->Calls.clear();
                   clickInMenu("acCADMeasureLength");
                   EXPECT_EQ(drawing->Calls, (QStringList{QStringLiteral("state 9 0"), QStringLiteral("mouse in"), QStringLiteral("ruler 0")}));
+
+                  // The area updates walk the marked levels with the status line following.
+                  drawing->Calls.clear();
+                  Form.MenuAction(QStringLiteral("acUpdateAreaAndCircumference"))->trigger();
+                  Form.MenuAction(QStringLiteral("acUpdateCircumference"))->trigger();
+                  EXPECT_EQ(drawing->Calls, (QStringList{QStringLiteral("area R2 1 1"), QStringLiteral("area R1 1 1"),
+                                                         QStringLiteral("circumference R2"), QStringLiteral("circumference R1")}));
+                  EXPECT_EQ(Form.StatusPanelText(4), QStringLiteral("Updating Done..."));
               }),
               0);
 }
