@@ -849,8 +849,9 @@ private:
     bool AskConnectionsAfterCreate();
     void buildSettingsCommands();
     void buildDrawingCommands();
-    // Checks the view switch and, when the user's drawing settings differ, stores the value.
-    void setViewSwitch(const char *Action, bool On);
+    // Checks the view switch (its place in the table of switches) and, when the user's drawing
+    // settings differ, stores the value.
+    void setViewSwitch(int Index, bool On);
     void buildWeekPlanningCommands();
     void applyDrawingToolsDock();
     void scaleMarkedParts();

@@ -80,14 +80,8 @@ const TViewSwitch viewSwitches[] = {
     {"acViewTexts", "Visible Room Texts", "Display the room texts (On/Off)", &TCADSettings::GetViewTexts, &TCADSettings::SetViewTexts},
     {"acViewWeekplanning", "Visible Weekplanning info", "", &TCADSettings::GetViewWeekplanning, &TCADSettings::SetViewWeekplanning},
     {"acViewSymbols", "Visible Room Symbols", "", &TCADSettings::GetViewSymbols, &TCADSettings::SetViewSymbols}};
-
-const TViewSwitch &viewSwitch(const char *Action)
-{
-    for (const TViewSwitch &view : viewSwitches)
-        if (qstrcmp(view.Action, Action) == 0)
-            return view;
-    return viewSwitches[0];
-}
+// Their order in viewSwitches.
+enum TViewSwitchIndex { vsComments, vsDXFs, vsTexts, vsWeekplanning, vsSymbols };
 
 } // namespace
 
@@ -116,13 +110,14 @@ void TMainForm::buildSettingsCommands()
         on(menus::AddItem(drawing, QStringLiteral("acCadSettingsUserRelated"), QStringLiteral("Settings, User related")),
            [this] { acUserOptionsExecute(7); });
         drawing->addSeparator();
-        for (const TViewSwitch &view : viewSwitches) {
+        for (int index = 0; index < int(std::size(viewSwitches)); ++index) {
+            const TViewSwitch &view = viewSwitches[index];
             QAction *a = menus::AddItem(drawing, QString::fromLatin1(view.Action), QString::fromLatin1(view.Caption));
             a->setStatusTip(QString::fromLatin1(view.Hint));
             a->setCheckable(true);
             a->setChecked(true);
-            on(a, [this, a, action = view.Action] {
-                setViewSwitch(action, a->isChecked());
+            on(a, [this, a, index] {
+                setViewSwitch(index, a->isChecked());
                 RepaintDrawing(false);
             });
         }
@@ -151,9 +146,9 @@ void TMainForm::buildSettingsCommands()
            [this] { acRetrieveDefaultsExecute(); });
 }
 
-void TMainForm::setViewSwitch(const char *Action, bool On)
+void TMainForm::setViewSwitch(int Index, bool On)
 {
-    const TViewSwitch &view = viewSwitch(Action);
+    const TViewSwitch &view = viewSwitches[Index];
     if (QAction *a = MenuAction(QString::fromLatin1(view.Action)))
         a->setChecked(On);
     TUser *user = TUserList::GetActiveUser();
@@ -165,11 +160,11 @@ void TMainForm::setViewSwitch(const char *Action, bool On)
     user->Update();
 }
 
-void TMainForm::SetViewComments(bool On) { setViewSwitch("acViewComments", On); }
-void TMainForm::SetViewDXFs(bool On) { setViewSwitch("acViewDXFs", On); }
-void TMainForm::SetViewTexts(bool On) { setViewSwitch("acViewTexts", On); }
-void TMainForm::SetViewWeekplanning(bool On) { setViewSwitch("acViewWeekplanning", On); }
-void TMainForm::SetViewSymbols(bool On) { setViewSwitch("acViewSymbols", On); }
+void TMainForm::SetViewComments(bool On) { setViewSwitch(vsComments, On); }
+void TMainForm::SetViewDXFs(bool On) { setViewSwitch(vsDXFs, On); }
+void TMainForm::SetViewTexts(bool On) { setViewSwitch(vsTexts, On); }
+void TMainForm::SetViewWeekplanning(bool On) { setViewSwitch(vsWeekplanning, On); }
+void TMainForm::SetViewSymbols(bool On) { setViewSwitch(vsSymbols, On); }
 
 const THintTiming &TMainForm::HintTiming() const { return *m_hintTiming; }
 
