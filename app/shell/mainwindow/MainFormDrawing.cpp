@@ -307,6 +307,8 @@ void TMainForm::buildDrawingCommands()
     QWidget *page = Page(QStringLiteral("TabSheet_CAD"));
     auto *strip = new QWidget(page);
     strip->setObjectName(QStringLiteral("pnCADInfoBar"));
+    // As high as the panel: the drawing below takes the rest of the page.
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(2, 2, 2, 2);
     m_drawingInfo = new TDrawingInfoPanel(strip);
