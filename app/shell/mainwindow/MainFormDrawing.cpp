@@ -334,9 +334,12 @@ void TMainForm::buildDrawingCommands()
         UpdateDrawingActions();
         AdjustDrawingToolsDock();
     });
-    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        QTimer::singleShot(0, this, [this] { UpdateDrawingActions(); });
-    });
+    // Once after the tree settled, however many selection changes came before.
+    auto *afterSelection = new QTimer(this);
+    afterSelection->setSingleShot(true);
+    afterSelection->setInterval(0);
+    connect(afterSelection, &QTimer::timeout, this, [this] { UpdateDrawingActions(); });
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, afterSelection, qOverload<>(&QTimer::start));
     UpdateDrawingActions();
 }
 
