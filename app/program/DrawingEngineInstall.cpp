@@ -46,7 +46,12 @@ public:
     }
     bool DrawingModeDown() const override { return false; }
     bool SectionsPageShown() const override { return false; }
-    void ShowStatus(const TCAD_StatusTexts &Texts) override { m_form.SetStatusPanelText(4, Texts.Panel4); }
+    void ShowStatus(const TCAD_StatusTexts &Texts) override
+    {
+        m_form.SetStatusPanelText(4, Texts.Panel4);
+        m_form.ShowDrawingInfo(Texts.CoordX, Texts.CoordY, Texts.Width, Texts.Height, Texts.AtoB, Texts.M2);
+        m_form.ToggleDrawingInfoStyle(Texts.SecondStyle);
+    }
 
 private:
     TMainForm &m_form;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -157,6 +158,8 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
         (*mark)->setAutoFillBackground(true);
         ++column;
     }
+    for (QLabel *mark : {pnDrawnRoom, pnDrawnRoomQuality})
+        mark->installEventFilter(this);
     lblLevel = Make<QLabel>("lblLevel", 340, 50, 50, 20);
     lblLevel->setText(QStringLiteral("Level:"));
     sbPrevLevelSelect = Make<QToolButton>("sbPrevLevelSelect", 392, 48, 24, 24);
@@ -392,6 +395,10 @@ bool TKeyInfoPage::eventFilter(QObject *Watched, QEvent *Event)
     // A double click suggests in any state, editing a level too.
     if (Watched == edUserIndex && Event->type() == QEvent::MouseButtonDblClick)
         acAutomaticIDSuggestionExecute();
+    // The drawn marks lead to the level's drawing.
+    if ((Watched == pnDrawnRoom || Watched == pnDrawnRoomQuality) && Event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+        m_host.ShowFocusedDrawing();
     return false;
 }
 

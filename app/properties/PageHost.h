@@ -76,6 +76,9 @@ public:
     virtual void ShowBuildingLevelControls(TLevelType Type) = 0;
     // The window's preview calculation; none where there is no window.
     virtual calc::TCalcRoom *Preview() const { return nullptr; }
+    // A click on the "Drawn" or "Prof." mark: the focused level's drawing; nothing where there is
+    // no window.
+    virtual void ShowFocusedDrawing() {}
 };
 
 } // namespace kv

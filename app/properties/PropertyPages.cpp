@@ -26,6 +26,7 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 #include "app/shell/mainwindow/MainForm.h"
+#include "domain/levels/FloorRelations.h"
 #include "domain/levels/Levels.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
@@ -172,6 +173,7 @@ public:
             dm->ShowBuildingLevelControls(Type);
     }
     calc::TCalcRoom *Preview() const override { return &m_form.PreviewCalc(); }
+    void ShowFocusedDrawing() override { m_form.pnDrawnRoomClick(); }
 
 private:
     TMainForm &m_form;
@@ -707,6 +709,14 @@ void TPropertyPages::ChooseProgramCode(int Type, bool Picker)
 void TPropertyPages::RefreshContactCaptions() { m_contacts->RefreshContactCaptions(); }
 
 void TPropertyPages::RefreshAreaDifference() { m_areas->RefreshAreaDifference(); }
+
+void TPropertyPages::RefillFloorBox()
+{
+    m_basisModel->cbFloorEnter();
+    TLevel *level = m_host->CurrentLevel();
+    if (TFloorRelation *relation = level ? level->GetFloorRelation() : nullptr)
+        m_basisModel->cbFloor->setText(relation->GetText());
+}
 
 void TPropertyPages::RefreshFurnishLevelHint()
 {

@@ -82,6 +82,7 @@ public:
     void RefreshContactCaptions() override;
     void RefreshFurnishLevelHint() override;
     void RefreshAreaDifference() override;
+    void RefillFloorBox() override;
     void RefreshEditModeActions() override;
     // The level list of the "Listview" page: its rows select the tree node, its recalculating
     // writes recalculate through the window.

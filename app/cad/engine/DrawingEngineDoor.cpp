@@ -39,7 +39,10 @@ void TDrawingEngineDoor::Initialize() { guarded("CAD_Initialize", [] { CAD_Initi
 
 void TDrawingEngineDoor::Finalize() { guarded("CAD_Finalize", [] { CAD_Finalize(); }); }
 
-void TDrawingEngineDoor::RepaintDrawing() { guarded("CAD_Repaint", [] { CAD_Repaint(false, QStringLiteral("RepaintCAD")); }); }
+void TDrawingEngineDoor::Repaint(bool Forced, const QString &Reason)
+{
+    guarded("CAD_Repaint", [&] { CAD_Repaint(Forced, Reason); });
+}
 
 void TDrawingEngineDoor::SetRepaintFlags(std::uint32_t Bits) { CAD_SetRepaintFlags(Bits); }
 

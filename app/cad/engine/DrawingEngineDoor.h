@@ -18,7 +18,7 @@ public:
 
     void Initialize() override;
     void Finalize() override;
-    void RepaintDrawing() override;
+    void Repaint(bool Forced, const QString &Reason) override;
     void SetRepaintFlags(std::uint32_t Bits) override;
 
 private:

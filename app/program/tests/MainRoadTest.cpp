@@ -10,6 +10,7 @@
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
+#include "domain/tests/support/DrawingSamples.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/levels/Levels.h"
@@ -718,7 +719,7 @@ TEST_F(MainRoad, TheDrawingPageShowsTheEnginesBackBuffer)
                   auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
                   ASSERT_NE(viewport, nullptr);
                   ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->isVisible() && viewport->width() > 100; }, 5000));
-                  Form.Doors().Drawing->RepaintDrawing();
+                  Form.RepaintDrawing(false);
                   const QImage shown = viewport->grab().toImage();
                   // A new user sees the empty page: white, with no status text of the drawing.
                   EXPECT_EQ(shown.pixel(viewport->width() / 2, viewport->height() / 4), qRgb(255, 255, 255));
@@ -764,22 +765,6 @@ protected:
             s.Drawing = cad.Column(0, TFieldType::ftBlob).toByteArray();
         return s;
     }
-    // A drawing of one room of 10 × 5 m.
-    static std::unique_ptr<TCAD_CADObjectsRec> oneRoom()
-    {
-        auto d = InitializeCADPtr();
-        TCAD_CADObjectRec o;
-        for (auto [x, y] : {std::pair{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}) {
-            TCAD_PtInfoRec p;
-            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
-            p.Pt = {double(x), double(y)};
-            o.Walls.Points.push_back(p);
-        }
-        o.Walls.Count = 4;
-        d->Objects.push_back(o);
-        d->Count = 1;
-        return d;
-    }
 };
 
 TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAsStored)
@@ -796,7 +781,7 @@ TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAs
                   TLevel *building = add(customer->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BUIL"));
                   TLevel *floor = add(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("FLOO"));
                   add(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM"));
-                  floor->SetDrawing(oneRoom());
+                  floor->SetDrawing(OneRoomDrawing());
                   static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
                   floorOID = floor->GetOID();
                   folder = TCollectorFactory::Existing()->GetDataPath();

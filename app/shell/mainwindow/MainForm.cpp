@@ -116,6 +116,7 @@ TMainForm::TMainForm(QWidget *Owner)
     buildWorkStateCommands();
     buildBatchCommands();
     buildViewCommands();
+    buildDrawingCommands();
     buildStatusBar();
     // The design size, which a first start without saved settings opens at and "Retrieve
     // Defaults" returns to (the tool bar starts with its captions).
@@ -309,7 +310,7 @@ void TMainForm::buildLayout()
     splitter->addWidget(treePanel);
     splitter->addWidget(tabs);
     splitter->setStretchFactor(1, 1);
-    connect(splitter, &QSplitter::splitterMoved, this, [this] { PlacePropertyPages(); });
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { Splitter1Moved(); });
     connect(m_pageData, &QTabWidget::currentChanged, this, [this] { PlacePropertyPages(); });
     setCentralWidget(splitter);
 

@@ -73,6 +73,7 @@ class TProblemDomain;
 class TStatusBar;
 class TBaseObject;
 class TDepartmentTree;
+class TDrawingInfoPanel;
 class THintTiming;
 class TUserSettings;
 struct TPropInfo;
@@ -308,6 +309,55 @@ public:
     QMenu *ActivePeriodMenu() const { return m_activePeriod; }
     // The level's visiting (1), post (2) or invoice (3) address; nullptr when it has none.
     static class TAdress *GetLevelAddress(TLevel *Level, int Type);
+
+    // --- drawing-page commands (MainFormDrawing.cpp) -------------------------------------------------
+    // Asks the engine to repaint while the drawing page shows and no undo runs (busy reason 8), or
+    // when Forced; afterwards, always, the grid manager and the tool manager's panel refresh.
+    void RepaintDrawing(bool Force);
+    // The same, then the whole drawing zoomed to fit.
+    void RepaintDrawingZoomAll(bool Force);
+    // A forced repaint after an undo; the preview calculation lets go of its level.
+    void RepaintAfterUndo();
+    // The sum of the marked levels' net areas.
+    double MarkedNetAreaSum() const;
+    // The information labels' layout style 1 … 5 (stored in the user's InfoState); nothing when
+    // it is shown already, other values change nothing more.
+    void SetDrawingInfoStyle(int Style);
+    int DrawingInfoStyle() const { return m_drawingInfoStyle; }
+    // A click on the information panel: 1 → 2 → 3 → 1, 0 and 4 → 1, 5 and above stay.
+    void pnCadInfoClick();
+    // Called by the engine: On switches style 3 to 4, off switches 4 to 3; nothing otherwise.
+    void ToggleDrawingInfoStyle(bool On);
+    // The engine's texts of the information labels.
+    void ShowDrawingInfo(const QString &CoordX, const QString &CoordY, const QString &Width, const QString &Height,
+                         const QString &AtoB, const QString &M2);
+    QWidget *DrawingInfoPanel() const;
+    // The grid manager's events: before and after it assigns, the editor's state applied again;
+    // after it assigned patterns of a grid type, the pages follow and the pending edit is committed.
+    void GridManagerBeforeAssign();
+    void GridManagerAfterAssign();
+    void GridManagerReloadData(TGridType Type);
+    // The enabled and checked states of the drawing commands, from the editor and the marks.
+    void UpdateDrawingActions();
+    // Scale Level Graphics: the length window, then the ruler with the entered length. Also the
+    // engine's question after it measured Metres: true when the ruler started.
+    bool AskLevelGraphicsScale(double Metres);
+    // The "Drawn" and "Prof." marks: the drawing page with the focused level's drawing zoomed to.
+    void pnDrawnRoomClick();
+    // The five view switches as the user's settings have them; a changed value is stored.
+    void SetViewComments(bool On);
+    void SetViewDXFs(bool On);
+    void SetViewTexts(bool On);
+    void SetViewWeekplanning(bool On);
+    void SetViewSymbols(bool On);
+    // The drawing tools' dock position (0 … 3): stored for the user and applied when it changed.
+    void SetDrawingToolsDock(int Position);
+    int DrawingToolsDock() const { return m_drawingToolsDock; }
+    // While the tool window shows: on the drawing page 3 becomes 2 with Splitter1 at 400 pixels or
+    // more from the left, 2 becomes 3 below; on other pages 2 becomes 3.
+    void AdjustDrawingToolsDock();
+    // Splitter1 moved: the property pages are placed again and the tool bar's dock adjusted.
+    void Splitter1Moved();
 
     // --- clipboard, delete and undo (MainFormClipboard.cpp) --------------------------------------
     // The update handlers of the five edit actions, for the focused control and the current level.
@@ -798,6 +848,14 @@ private:
     void startAdding(int State, const QString &StartID);
     bool AskConnectionsAfterCreate();
     void buildSettingsCommands();
+    void buildDrawingCommands();
+    // Checks the view switch (its place in the table of switches) and, when the user's drawing
+    // settings differ, stores the value.
+    void setViewSwitch(int Index, bool On);
+    void buildWeekPlanningCommands();
+    void applyDrawingToolsDock();
+    void scaleMarkedParts();
+    void updateFromDrawing(int Kind);
     void buildCustomerCommands();
     void buildDepartmentTree();
     void buildWorkStateCommands();
@@ -913,6 +971,9 @@ private:
     QMenu *m_changeTimeFormat = nullptr;
     QMenu *m_showTimeAs = nullptr;
     QMenu *m_activePeriod = nullptr;
+    TDrawingInfoPanel *m_drawingInfo = nullptr;
+    int m_drawingInfoStyle = 0;
+    int m_drawingToolsDock = 0;
 };
 
 // The program's main window; nullptr before it is made and after it is freed.

@@ -141,7 +141,7 @@ void TMainForm::edtDeleteExecute(bool FromAction)
         TUser *user = TUserList::GetActiveUser();
         const bool noQuestion = user && user->GetSettings() && user->GetSettings()->GetAcceptDelete();
         if (m_pd->DeleteSelected(noQuestion, activeControl())) {
-            m_doors.Drawing->RepaintDrawing();
+            RepaintDrawing(false);
             restored = 0;
             m_editState = 0;
             m_doors.PropertyPages->RefreshLevelProperties(true);
@@ -159,8 +159,7 @@ void TMainForm::edtUndoExecute()
     } catch (const std::exception &e) {
         MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
-    m_doors.Drawing->RepaintDrawing();
-    m_previewCalc->AssignLevel(nullptr);
+    RepaintAfterUndo();
     UpdateEditActions();
 }
 

@@ -380,7 +380,7 @@ void TMainForm::acPlanTypeExecute(int Number)
     m_doors.PropertyPages->RefreshLevelProperties(true);
     CallLevelList(IPropertyPages::TLevelListCall::ReloadList);
     m_doors.RecalcViews->RefreshOwnTimeCosts(GetSelectedLevels());
-    m_doors.Drawing->RepaintDrawing();
+    RepaintDrawing(false);
 }
 
 void TMainForm::acDepartmentsExecute()

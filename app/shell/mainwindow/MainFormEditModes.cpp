@@ -505,7 +505,7 @@ void TMainForm::btnOKClick()
         ClearBusyFlag(1);
         SavePropertyPage(kind);
         if (IsDrawingActive())
-            m_doors.Drawing->RepaintDrawing();
+            RepaintDrawing(false);
         TUserSettings *settings = activeSettings();
         auto *index = findChild<QLineEdit *>(QStringLiteral("edUserIndex"));
         if (settings && settings->GetAutoCreate() && index && index->isVisible() && index->isEnabled())

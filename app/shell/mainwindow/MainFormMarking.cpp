@@ -212,7 +212,7 @@ bool TMainForm::MainTreeKeyDown(const QKeyEvent &Key)
     }
 }
 
-void TMainForm::MainTreeKeyUp() { m_doors.Drawing->RepaintDrawing(); }
+void TMainForm::MainTreeKeyUp() { RepaintDrawing(false); }
 
 void TMainForm::MainTreeMouseDown(const QMouseEvent &Mouse)
 {
@@ -232,7 +232,7 @@ void TMainForm::MainTreeMouseDown(const QMouseEvent &Mouse)
             walk(*node);
             m_tree->selectionModel()->select(marks, QItemSelectionModel::Select);
         }
-    m_doors.Drawing->RepaintDrawing();
+    RepaintDrawing(false);
 }
 
 void TMainForm::MainTreeDblClick()

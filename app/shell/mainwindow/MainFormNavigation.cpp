@@ -179,7 +179,7 @@ TMainForm::TNode *TMainForm::AddLevelNode(TLevel *Level)
     }
     if (TNode *root = m_model->Root(); root && !m_tree->isExpanded(m_model->IndexOf(root)))
         m_tree->expand(m_model->IndexOf(root));
-    m_doors.Drawing->RepaintDrawing();
+    RepaintDrawing(false);
     return node;
 }
 
@@ -189,7 +189,7 @@ void TMainForm::RemoveLevelNode(TLevel *Level)
     if (!node)
         return;
     if (m_tree->visualRect(m_model->IndexOf(node)).isValid())
-        m_doors.Drawing->RepaintDrawing();
+        RepaintDrawing(false);
     if (Level->HasExternalDrawings())
         if (TExternalDrawingList *drawings = Level->GetExternalDrawings())
             for (int i = 0; i < drawings->GetCount(); ++i)

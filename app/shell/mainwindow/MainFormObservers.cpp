@@ -88,7 +88,7 @@ void TMainForm::obDrawingUpdate(TObject *Obj)
 {
     if (TLevel *level = ownerLevel(Obj))
         RefreshNodeState(FindTreeNode(level), false);
-    m_doors.Drawing->RepaintDrawing();
+    RepaintDrawing(false);
 }
 
 void TMainForm::obReportDrawingUpdate(TObject *Obj, TUpdateType Kind)

@@ -70,16 +70,18 @@ const TIconSwitch iconSwitches[] = {
 
 // The drawing's view switches and the CAD settings they stand for.
 struct TViewSwitch {
-    const char *Action, *Caption;
+    const char *Action, *Caption, *Hint;
     bool (TCADSettings::*Get)() const;
     void (TCADSettings::*Set)(bool);
 };
 const TViewSwitch viewSwitches[] = {
-    {"acViewComments", "View Comments", &TCADSettings::GetViewComments, &TCADSettings::SetViewComments},
-    {"acViewDXFs", "View DXF Drawings", &TCADSettings::GetViewDXFs, &TCADSettings::SetViewDXFs},
-    {"acViewTexts", "View Texts", &TCADSettings::GetViewTexts, &TCADSettings::SetViewTexts},
-    {"acViewWeekplanning", "View Weekplanning", &TCADSettings::GetViewWeekplanning, &TCADSettings::SetViewWeekplanning},
-    {"acViewSymbols", "View Symbols", &TCADSettings::GetViewSymbols, &TCADSettings::SetViewSymbols}};
+    {"acViewComments", "Visible Room Comments/Notes", "", &TCADSettings::GetViewComments, &TCADSettings::SetViewComments},
+    {"acViewDXFs", "Visible D&XF Graphics", "", &TCADSettings::GetViewDXFs, &TCADSettings::SetViewDXFs},
+    {"acViewTexts", "Visible Room Texts", "Display the room texts (On/Off)", &TCADSettings::GetViewTexts, &TCADSettings::SetViewTexts},
+    {"acViewWeekplanning", "Visible Weekplanning info", "", &TCADSettings::GetViewWeekplanning, &TCADSettings::SetViewWeekplanning},
+    {"acViewSymbols", "Visible Room Symbols", "", &TCADSettings::GetViewSymbols, &TCADSettings::SetViewSymbols}};
+// Their order in viewSwitches.
+enum TViewSwitchIndex { vsComments, vsDXFs, vsTexts, vsWeekplanning, vsSymbols };
 
 } // namespace
 
@@ -108,16 +110,22 @@ void TMainForm::buildSettingsCommands()
         on(menus::AddItem(drawing, QStringLiteral("acCadSettingsUserRelated"), QStringLiteral("Settings, User related")),
            [this] { acUserOptionsExecute(7); });
         drawing->addSeparator();
-        for (const TViewSwitch &view : viewSwitches) {
+        for (int index = 0; index < int(std::size(viewSwitches)); ++index) {
+            const TViewSwitch &view = viewSwitches[index];
             QAction *a = menus::AddItem(drawing, QString::fromLatin1(view.Action), QString::fromLatin1(view.Caption));
+            a->setStatusTip(QString::fromLatin1(view.Hint));
             a->setCheckable(true);
             a->setChecked(true);
-            on(a, [this, a, view] {
-                if (TUserSettings *settings = userSettings(); settings && (settings->GetCAD()->*view.Get)() != a->isChecked())
-                    (settings->GetCAD()->*view.Set)(a->isChecked());
-                m_doors.Drawing->RepaintDrawing();
+            on(a, [this, a, index] {
+                setViewSwitch(index, a->isChecked());
+                RepaintDrawing(false);
             });
         }
+        // Not stored: the rooms show through while level graphics are worked on.
+        QAction *transparent = menus::AddItem(drawing, QStringLiteral("acViewTransparent"), QStringLiteral("Transparent Rooms"));
+        transparent->setStatusTip(QStringLiteral("Make rooms transparent (on/off)\r\nThis function is especially useful while working with levelgraphics."));
+        transparent->setCheckable(true);
+        on(transparent, [this] { RepaintDrawing(false); });
     }
 
     // The tree's icons: each switch flips its setting and shows the tree again.
@@ -137,6 +145,26 @@ void TMainForm::buildSettingsCommands()
                           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
            [this] { acRetrieveDefaultsExecute(); });
 }
+
+void TMainForm::setViewSwitch(int Index, bool On)
+{
+    const TViewSwitch &view = viewSwitches[Index];
+    if (QAction *a = MenuAction(QString::fromLatin1(view.Action)))
+        a->setChecked(On);
+    TUser *user = TUserList::GetActiveUser();
+    TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    if (!settings || (settings->GetCAD()->*view.Get)() == On)
+        return;
+    (settings->GetCAD()->*view.Set)(On);
+    settings->Update();
+    user->Update();
+}
+
+void TMainForm::SetViewComments(bool On) { setViewSwitch(vsComments, On); }
+void TMainForm::SetViewDXFs(bool On) { setViewSwitch(vsDXFs, On); }
+void TMainForm::SetViewTexts(bool On) { setViewSwitch(vsTexts, On); }
+void TMainForm::SetViewWeekplanning(bool On) { setViewSwitch(vsWeekplanning, On); }
+void TMainForm::SetViewSymbols(bool On) { setViewSwitch(vsSymbols, On); }
 
 const THintTiming &TMainForm::HintTiming() const { return *m_hintTiming; }
 
@@ -198,9 +226,13 @@ void TMainForm::ApplyUserSettings()
     formats->SetDecimalsSqIn(measures.GetDecimalsSqIn());
     formats->SetDecimalsSqFt(measures.GetDecimalsSqFt());
     formats->SetDecimalsSqYd(measures.GetDecimalsSqYd());
-    for (const TViewSwitch &view : viewSwitches)
-        if (QAction *a = MenuAction(QString::fromLatin1(view.Action)))
-            a->setChecked((settings->GetCAD()->*view.Get)());
+    const TCADSettings &drawing = *settings->GetCAD();
+    SetViewComments(drawing.GetViewComments());
+    SetViewDXFs(drawing.GetViewDXFs());
+    SetViewTexts(drawing.GetViewTexts());
+    SetViewWeekplanning(drawing.GetViewWeekplanning());
+    SetViewSymbols(drawing.GetViewSymbols());
+    SetDrawingInfoStyle(int(drawing.GetInfoState()));
     if (ICollector *collector = m_pd->GetCollector())
         collector->SetUnitSystem(collector->GetUnitSystem());
     ApplyUnitSystem();
@@ -286,7 +318,7 @@ void TMainForm::acUserOptionsExecute(int Page)
         dm->SetForceRefresh(true);
     RefreshNodeCaptions();
     CallLevelList(IPropertyPages::TLevelListCall::SortRows);
-    m_doors.Drawing->RepaintDrawing();
+    RepaintDrawing(false);
 }
 
 void TMainForm::acSystemOptionsExecute(IOptionsDialogs::TSystemStart Start)

@@ -160,7 +160,7 @@ void TMainForm::MainTreeChange(TNode *Node)
         BindDrawingTools(Node, customer != before);
         if (m_pageData->currentWidget() == Page(QStringLiteral("tsListview")))
             ShowLevelList(Node);
-        m_doors.Drawing->RepaintDrawing();
+        RepaintDrawing(false);
     } catch (const std::exception &e) {
         MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     }
@@ -437,7 +437,7 @@ void TMainForm::MainTreeExpanded(TNode *Node)
 {
     m_doors.Drawing->SetRepaintFlags(kRepaintLevelKind);
     BindDrawingTools(Node, true);
-    m_doors.Drawing->RepaintZoomAll();
+    RepaintDrawingZoomAll(false);
 }
 
 void TMainForm::MainTreeCollapsed(TNode *Node)
@@ -447,7 +447,7 @@ void TMainForm::MainTreeCollapsed(TNode *Node)
         return;
     BindDrawingTools(Node, true);
     m_doors.Drawing->SetRepaintFlags(kRepaintAll);
-    m_doors.Drawing->RepaintZoomAll();
+    RepaintDrawingZoomAll(false);
 }
 
 void TMainForm::CheckSelectionKindChanged(TLevel *Level)

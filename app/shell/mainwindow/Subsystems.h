@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -102,6 +103,8 @@ public:
     virtual void RefreshEditModeActions() {}
     // The key information's shown difference between net and gross area, after its areas changed.
     virtual void RefreshAreaDifference() {}
+    // The floor box refills its list and shows the focused level's floor relation, if it has one.
+    virtual void RefillFloorBox() {}
 };
 
 // Recalculation and the time/cost views.
@@ -339,12 +342,9 @@ public:
     virtual ~IDrawingEngine() = default;
     virtual void Initialize() {}
     virtual void Finalize() {}
-    virtual void RepaintDrawing() {}
     // Adds to the drawing's repaint flags ($08000000: the level's kind changed, $10000000: the
     // whole drawing again).
     virtual void SetRepaintFlags(std::uint32_t) {}
-    // Repaints the drawing zoomed to fit.
-    virtual void RepaintZoomAll() {}
     // Takes a deleted external drawing out of the drawing view.
     virtual void RemoveExternalDrawing(TBaseObject *) {}
     // The editor draws (no tool half way) and something is marked on the drawing.
@@ -376,6 +376,52 @@ public:
     virtual void ApplyRoomTextLayout() {}
     // The cursor over the drawing: 5, 6, 7 the drawing's own cursors, -3 the cross.
     virtual void SetDrawingCursor(int) {}
+    // The main window's drawing commands, one engine routine each.
+    // Repaints as the repaint flags ask; unless Forced, only while the drawing page shows. Reason
+    // names the caller.
+    virtual void Repaint(bool /*Forced*/, const QString & /*Reason*/) {}
+    // Zooms so that the whole drawing fits the view, or the focused level's drawing.
+    virtual void ZoomToFitAll() {}
+    virtual void ZoomToFitSelected() {}
+    // Anything is marked on the drawing; a wall, text group or text object is marked.
+    virtual bool HasMarkedItems() { return false; }
+    virtual bool HasMarkedDrawingObject() { return false; }
+    // The index of the one marked level graphic; -1 when none or several are marked.
+    virtual int SelectedLevelGraphicsIndex() { return -1; }
+    // The summed area of the marked wall objects.
+    virtual double MarkedObjectsArea() { return 0; }
+    // Ask, then delete the texts of / reset the text anchors of the marked drawing objects.
+    virtual void AskDeleteTexts() {}
+    virtual void AskResetTextAnchor() {}
+    // Asks, then stores the areas of the marked objects' levels from their drawings.
+    virtual void RecalcAreaFromDrawing() {}
+    // Stretches the marked objects by Factor in both directions.
+    virtual void StretchMarkedObjects(double /*Factor*/) {}
+    // The texts of all marked objects are grouped; and grouping them all, or ungrouping all when
+    // all were grouped.
+    virtual bool TextsGrouped() { return false; }
+    virtual void ToggleTextsGrouped() {}
+    // Sets the general state and the draw sub-state; -1 keeps a value.
+    virtual void SetCADStateVars(int /*General*/, int /*Draw*/) {}
+    // Puts the mouse pointer into the drawing, then starts the ruler with a known length in
+    // hundredths (0: none).
+    virtual void PlaceMouseInViewport() {}
+    virtual void StartRulerAction(int /*Hundredths*/) {}
+    // The marked level graphics: scaled by a percentage, stacked, their texts sized in points.
+    virtual void ScaleLevelGraphics(double /*Percent*/) {}
+    virtual void MoveLevelGraphicsToFront() {}
+    virtual void MoveLevelGraphicsToBack() {}
+    virtual void FontsizeTexts(int /*Points*/) {}
+    // The level's area and circumference (as the flags say), area or circumference from its drawing.
+    virtual void UpdateAreaFromDrawing(TLevel *, bool /*Area*/, bool /*Circumference*/) {}
+    virtual void UpdateLevelArea(TLevel *) {}
+    virtual void UpdateLevelCircumference(TLevel *) {}
+    // The object being drawn on the focused level has a point (for sub-states 2 and 5 its current
+    // polygon or line); the number of points the ruler holds.
+    virtual bool CurrentObjectHasPoint() { return false; }
+    virtual int RulerPointCount() { return 0; }
+    // Takes back the last point of the object being drawn or of the ruler.
+    virtual void DeleteLastPoint() {}
 };
 
 class TGridManager;
@@ -400,6 +446,25 @@ public:
     // The pattern legend of the drawing (the painter and the mouse handling ask it); nullptr
     // while no drawing tools are installed.
     virtual TGridManager *GridManager() { return nullptr; }
+    // After every repaint request: the grid manager's two views again, and the tool manager's
+    // panel when it has a pending change.
+    virtual void RefreshAfterRepaint() {}
+    // The tool manager shows its tool window.
+    virtual bool ToolWindowVisible() { return false; }
+    // Binds the grid manager to the customer and shows the grid page of the type.
+    virtual void ShowGridType(TCustomer *, TGridType) {}
+    // The drawing tools' modal windows on Owner. Scale marked parts: the frame takes the marked
+    // wall area and the marked levels' net area; true on OK with the factor it computed.
+    virtual bool AskScaleFactor(QWidget * /*Owner*/, double /*MarkedArea*/, double /*NetArea*/, double & /*Factor*/) { return false; }
+    // "Scale Level Graphics": a length in metres, starting with Metres; true on OK with the entry.
+    virtual bool AskLevelGraphicsLength(QWidget * /*Owner*/, double & /*Metres*/) { return false; }
+    // The external-drawing window of the level and the level-graphics window of the focused and
+    // marked levels; Repaint is the main window's repaint (its argument: forced).
+    virtual void ShowExternalDrawings(QWidget * /*Owner*/, TLevel *, const std::function<void(bool)> & /*Repaint*/) {}
+    virtual void ShowLevelGraphics(QWidget * /*Owner*/, TLevel *, const std::vector<TLevel *> &, const std::function<void(bool)> & /*Repaint*/) {}
+    // The properties window ("Level Names") of the level's level graphic Index; true on OK.
+    virtual bool EditLevelGraphicsProperties(QWidget * /*Owner*/, TLevel *, int /*Index*/) { return false; }
+    virtual void ShowVisibleSymbolLayers(QWidget * /*Owner*/) {}
 };
 
 // Bytes received at a port and waiting to be read (the digitizer's serial port).

@@ -40,11 +40,11 @@ TEST_F(Door, StartsRepaintsAndKeepsErrorsIn)
     EXPECT_TRUE(CAD_RepaintFlagsSet(0x10000000 | CAD_StartRepaintFlags));
     CAD_Painters().DrawingCross = [](bool) { throw ECADException(QStringLiteral("painter failed")); };
     door->SetRepaintFlags(POP_Bit(TCAD_POPSItem::POP_DrawDrawingCross));
-    EXPECT_NO_THROW(door->RepaintDrawing());
+    EXPECT_NO_THROW(door->Repaint(false, QStringLiteral("RepaintCAD")));
     EXPECT_TRUE(CAD_TryLockPaint());
     CAD_UnlockPaint();
     CAD_Painters().DrawingCross = {};
-    door->RepaintDrawing();
+    door->Repaint(false, QStringLiteral("RepaintCAD"));
     EXPECT_EQ(CAD_Engine().RepaintFlags, POP_Bit(TCAD_POPSItem::POP_DrawDrawingCross) | POP_Bit(TCAD_POPSItem::POP_EraseDrawingCross));
     ASSERT_FALSE(doorHost->Shown.empty());
     door->Finalize();
@@ -61,7 +61,7 @@ TEST_F(Door, PageShowsTheBufferWhereTheViewIs)
     doorHost->Viewport = page.Viewport()->size();
     door->Initialize();
     EXPECT_EQ(page.HorizScrollBar()->maximum(), 1000);
-    door->RepaintDrawing();
+    door->Repaint(false, QStringLiteral("RepaintCAD"));
     QTest::qWait(20);
     const QImage shown = page.Viewport()->grab().toImage();
     shown.save(QStringLiteral("cad_page.png"));
@@ -75,7 +75,7 @@ TEST_F(Door, PageShowsTheBufferWhereTheViewIs)
     page.hide();
     doorHost->PageShown = false;
     door->SetRepaintFlags(CAD_StartRepaintFlags);
-    door->RepaintDrawing();
+    door->Repaint(false, QStringLiteral("RepaintCAD"));
     EXPECT_EQ(CAD_Engine().RepaintFlags, CAD_StartRepaintFlags) << "the door's repaint waits for the page";
     doorHost->PageShown = true;
     page.show();
