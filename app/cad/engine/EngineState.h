@@ -85,7 +85,8 @@ struct TCAD_ZoomBoxRec {
 
 struct TCAD_SelectionRec {
     bool MarqueeActive = false;
-    TCAD_XYRec MarkedMin, MarkedMax;
+    // Unset until the first mark widens them.
+    TCAD_XYRec MarkedMin{CAD_UnsetMin, CAD_UnsetMin}, MarkedMax{CAD_UnsetMax, CAD_UnsetMax};
     double CentreX = 0, CentreY = 0;
     double BoundsMaxY = 0, BoundsMinY = 0, BoundsMinX = 0, BoundsMaxX = 0;
     bool FramePresent = false;
