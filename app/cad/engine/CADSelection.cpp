@@ -254,17 +254,96 @@ bool sameItem(const TCAD_SelectionEntry &A, const TCAD_SelectionEntry &B)
     return A.Level == B.Level && A.Index == B.Index && A.Kind == B.Kind && A.TextIndex == B.TextIndex;
 }
 
-bool isMarkedItem(const TCAD_SelectionEntry &Entry)
+// The marked list by key while one rectangle marking runs. The run asks per candidate whether
+// the item or its object is marked; on a large floor a scan of the list per candidate would make
+// the marking quadratic. The keys live exactly as long as the run and are taken afresh when the
+// list's length changed behind them (a handler of the tree's selection may repaint, and the
+// repaint drops stale marks).
+class TMarkRun {
+public:
+    TMarkRun() { rebuild(); }
+    bool HasItem(const TCAD_SelectionEntry &Entry)
+    {
+        sync();
+        return m_items.Contains(itemKey(Entry));
+    }
+    bool HasKind(OT Kind, const TLevel *Level, int Index)
+    {
+        sync();
+        const int *count = m_objects.Find({Level, Index, int(Kind), 0});
+        return count && *count > 0;
+    }
+    void Added(const TCAD_SelectionEntry &Entry)
+    {
+        ++m_items[itemKey(Entry)];
+        ++m_objects[objectKey(Entry)];
+        ++m_count;
+    }
+    void Removed(const TCAD_SelectionEntry &Entry)
+    {
+        if (int *n = m_items.Find(itemKey(Entry)); n && --*n == 0)
+            m_items.Erase(itemKey(Entry));
+        if (int *n = m_objects.Find(objectKey(Entry)); n)
+            --*n;
+        --m_count;
+    }
+
+private:
+    struct TKey {
+        const TLevel *Level;
+        int Index, Kind, Text;
+        bool operator==(const TKey &) const = default;
+    };
+    struct TKeys {
+        static std::size_t Hash(const TKey &K) { return qHashMulti(0, K.Level, K.Index, K.Kind, K.Text); }
+        static bool Same(const TKey &A, const TKey &B) { return A == B; }
+    };
+    static TKey itemKey(const TCAD_SelectionEntry &E) { return {E.Level, E.Index, int(E.Kind), E.TextIndex}; }
+    static TKey objectKey(const TCAD_SelectionEntry &E) { return {E.Level, E.Index, int(E.Kind), 0}; }
+    void sync()
+    {
+        if (m_count != CAD_Engine().MarkedList.size())
+            rebuild();
+    }
+    void rebuild()
+    {
+        m_items.Clear();
+        m_objects.Clear();
+        m_count = 0;
+        for (const TCAD_SelectionEntry &entry : CAD_Engine().MarkedList)
+            Added(entry);
+    }
+    THashMap<TKey, int, TKeys> m_items, m_objects;
+    std::size_t m_count = 0;
+};
+
+bool isMarkedItem(const TCAD_SelectionEntry &Entry, TMarkRun *Run)
 {
+    if (Run)
+        return Run->HasItem(Entry);
     const std::vector<TCAD_SelectionEntry> &marked = CAD_Engine().MarkedList;
     return std::any_of(marked.begin(), marked.end(), [&](const TCAD_SelectionEntry &In) { return sameItem(In, Entry); });
 }
 
-// Takes out the marked entries of the object's level and index of the given kinds.
-void removeOfObject(TLevel *Level, int Index, std::initializer_list<OT> Kinds)
+bool kindMarked(OT Kind, const TLevel *Level, int Index, TMarkRun *Run)
 {
+    if (Run)
+        return Run->HasKind(Kind, Level, Index);
+    const std::vector<TCAD_SelectionEntry> &marked = CAD_Engine().MarkedList;
+    return std::any_of(marked.begin(), marked.end(),
+                       [&](const TCAD_SelectionEntry &In) { return In.Kind == Kind && In.Level == Level && In.Index == Index; });
+}
+
+// Takes out the marked text group and texts of the object.
+void removeTextsOf(TLevel *Level, int Index, TMarkRun *Run)
+{
+    if (Run && !Run->HasKind(OT::otTextGroup, Level, Index) && !Run->HasKind(OT::otTexts, Level, Index))
+        return;
     std::erase_if(CAD_Engine().MarkedList, [&](const TCAD_SelectionEntry &In) {
-        return In.Level == Level && In.Index == Index && std::find(Kinds.begin(), Kinds.end(), In.Kind) != Kinds.end();
+        const bool text = In.Level == Level && In.Index == Index && (In.Kind == OT::otTextGroup || In.Kind == OT::otTexts);
+        if (text && Run)
+            Run->Removed(In);
+        return text;
     });
 }
 
@@ -344,7 +423,7 @@ bool removeLevels(const std::vector<TLevel *> &Levels)
 }
 
 // Whether a candidate of a rectangle marking lies in the rectangle by the rule of its kind.
-bool qualifies(const TCAD_SelectionEntry &C, const TBox &Rect, bool Overlap)
+bool qualifies(const TCAD_SelectionEntry &C, const TBox &Rect, bool Overlap, TMarkRun &Run)
 {
     switch (C.Kind) {
     case OT::otWalls: {
@@ -353,11 +432,11 @@ bool qualifies(const TCAD_SelectionEntry &C, const TBox &Rect, bool Overlap)
     }
     case OT::otTextGroup: {
         const TCAD_CADObjectRec *o = objectOf(C.Level, C.Index);
-        return o && !CAD_IsMarked(OT::otWalls, C.Level, C.Index) && textGroupBox(*o).Inside(Rect);
+        return o && !Run.HasKind(OT::otWalls, C.Level, C.Index) && textGroupBox(*o).Inside(Rect);
     }
     case OT::otTexts: {
         const TCAD_TxtRec *t = textOf(C.Level, C.Index, C.TextIndex);
-        return t && !CAD_IsMarked(OT::otWalls, C.Level, C.Index) && !CAD_IsMarked(OT::otTextGroup, C.Level, C.Index)
+        return t && !Run.HasKind(OT::otWalls, C.Level, C.Index) && !Run.HasKind(OT::otTextGroup, C.Level, C.Index)
                && outlineBox(t->Display.Outline).Inside(Rect);
     }
     case OT::otSections: {
@@ -374,18 +453,67 @@ bool qualifies(const TCAD_SelectionEntry &C, const TBox &Rect, bool Overlap)
     return false;
 }
 
-void markKindInRect(OT Kind, const TBox &Rect, bool Overlap)
+// Every cell the rectangle touches is sampled once (the candidates do not depend on the marks);
+// then each kind is marked in the order the cells found its items.
+std::vector<TCAD_SelectionEntry> rectangleCandidates(const TBox &Rect)
 {
-    EngineState &e = CAD_Engine();
+    std::vector<TCAD_SelectionEntry> found;
     for (double x = Rect.MinX; x <= Rect.MaxX + CAD_CellSize; x += CAD_CellSize)
         for (double y = Rect.MinY; y <= Rect.MaxY + CAD_CellSize; y += CAD_CellSize) {
             CAD_HitTest({x, y}, false);
-            for (std::size_t i = 0; i < e.CandidateList.size(); ++i) {
-                const TCAD_SelectionEntry candidate = e.CandidateList[i];
-                if (candidate.Kind == Kind && qualifies(candidate, Rect, Overlap))
-                    CAD_Mark(candidate);
-            }
+            found.insert(found.end(), CAD_Engine().CandidateList.begin(), CAD_Engine().CandidateList.end());
         }
+    return found;
+}
+
+void markEntry(const TCAD_SelectionEntry &Entry, TMarkRun *Run);
+
+void markKindInRect(OT Kind, const std::vector<TCAD_SelectionEntry> &Found, const TBox &Rect, bool Overlap, TMarkRun &Run)
+{
+    for (const TCAD_SelectionEntry &candidate : Found)
+        if (candidate.Kind == Kind && qualifies(candidate, Rect, Overlap, Run))
+            markEntry(candidate, &Run);
+}
+
+void markEntry(const TCAD_SelectionEntry &Entry, TMarkRun *Run)
+{
+    EngineState &e = CAD_Engine();
+    extendMarkedBounds(Entry);
+    e.Selection.FramePresent = true;
+    if (isMarkedItem(Entry, Run))
+        return;
+    TCAD_SelectionEntry marked = Entry;
+    marked.Keep = false;
+    bool append = true;
+    switch (Entry.Kind) {
+    case OT::otWalls:
+        removeTextsOf(Entry.Level, Entry.Index, Run);
+        break;
+    case OT::otTextGroup:
+        removeTextsOf(Entry.Level, Entry.Index, Run);
+        append = !kindMarked(OT::otWalls, Entry.Level, Entry.Index, Run);
+        break;
+    case OT::otTexts:
+        append = !kindMarked(OT::otWalls, Entry.Level, Entry.Index, Run) && !kindMarked(OT::otTextGroup, Entry.Level, Entry.Index, Run);
+        break;
+    default:
+        break;
+    }
+    if (append) {
+        e.MarkedList.push_back(marked);
+        if (Run)
+            Run->Added(marked);
+    }
+    if (Entry.Kind == OT::otWalls && (e.MouseShift & (1 | 4))) {
+        if (e.Selection.TreeSync) {
+            CAD_SyncTreeSelection(Entry.Level, 0);
+            e.Selection.TreeSync = 0;
+        } else {
+            CAD_SyncTreeSelection(Entry.Level, 1);
+        }
+    }
+    updateSingleSection();
+    refreshRoomInformation();
 }
 
 } // namespace
@@ -528,44 +656,7 @@ void CAD_HitTest(const TCAD_XYRec &P, bool TestPoint)
     collectSectionCandidates(P, TestPoint);
 }
 
-void CAD_Mark(const TCAD_SelectionEntry &Entry)
-{
-    EngineState &e = CAD_Engine();
-    extendMarkedBounds(Entry);
-    e.Selection.FramePresent = true;
-    if (isMarkedItem(Entry))
-        return;
-    TCAD_SelectionEntry marked = Entry;
-    marked.Keep = false;
-    switch (Entry.Kind) {
-    case OT::otWalls:
-        removeOfObject(Entry.Level, Entry.Index, {OT::otTextGroup, OT::otTexts});
-        e.MarkedList.push_back(marked);
-        if (e.MouseShift & (1 | 4)) {
-            if (e.Selection.TreeSync) {
-                CAD_SyncTreeSelection(Entry.Level, 0);
-                e.Selection.TreeSync = 0;
-            } else {
-                CAD_SyncTreeSelection(Entry.Level, 1);
-            }
-        }
-        break;
-    case OT::otTextGroup:
-        removeOfObject(Entry.Level, Entry.Index, {OT::otTextGroup, OT::otTexts});
-        if (!CAD_IsMarked(OT::otWalls, Entry.Level, Entry.Index))
-            e.MarkedList.push_back(marked);
-        break;
-    case OT::otTexts:
-        if (!CAD_IsMarked(OT::otWalls, Entry.Level, Entry.Index) && !CAD_IsMarked(OT::otTextGroup, Entry.Level, Entry.Index))
-            e.MarkedList.push_back(marked);
-        break;
-    default:
-        e.MarkedList.push_back(marked);
-        break;
-    }
-    updateSingleSection();
-    refreshRoomInformation();
-}
+void CAD_Mark(const TCAD_SelectionEntry &Entry) { markEntry(Entry, nullptr); }
 
 void CAD_Unmark(const TCAD_SelectionEntry &Entry, bool All)
 {
@@ -588,12 +679,7 @@ void CAD_Unmark(const TCAD_SelectionEntry &Entry, bool All)
 
 void CAD_UnmarkLevels(const std::vector<TLevel *> &Levels) { afterUnmark(removeLevels(Levels)); }
 
-bool CAD_IsMarked(TCAD_ObjType Kind, const TLevel *Level, int Index)
-{
-    const std::vector<TCAD_SelectionEntry> &marked = CAD_Engine().MarkedList;
-    return std::any_of(marked.begin(), marked.end(),
-                       [&](const TCAD_SelectionEntry &In) { return In.Kind == Kind && In.Level == Level && In.Index == Index; });
-}
+bool CAD_IsMarked(TCAD_ObjType Kind, const TLevel *Level, int Index) { return kindMarked(Kind, Level, Index, nullptr); }
 
 void CAD_MarkByRectangle(bool Overlap)
 {
@@ -603,11 +689,13 @@ void CAD_MarkByRectangle(bool Overlap)
                     std::max(s.MarkedMin.X, s.MarkedMax.X), std::max(s.MarkedMin.Y, s.MarkedMax.Y)};
     CAD_ClearMarked();
     s.TreeSync = (e.MouseShift & 1) ? 1 : 0;
-    markKindInRect(OT::otWalls, rect, Overlap);
+    const std::vector<TCAD_SelectionEntry> found = rectangleCandidates(rect);
+    TMarkRun run;
+    markKindInRect(OT::otWalls, found, rect, Overlap, run);
     // Symbols are never marked by a rectangle.
     if (!Overlap)
         for (OT kind : {OT::otTextGroup, OT::otTexts, OT::otSections, OT::otLevelGraphics})
-            markKindInRect(kind, rect, false);
+            markKindInRect(kind, found, rect, false, run);
     s.TreeSync = 0;
 }
 

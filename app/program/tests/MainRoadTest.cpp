@@ -267,6 +267,38 @@ protected:
         TProgramFixture::TearDown();
     }
 
+    // A drawing of one rectangular room with its bounds and net area.
+    static std::unique_ptr<TCAD_CADObjectsRec> roomAt(double X0, double Y0, double X1, double Y1)
+    {
+        auto d = InitializeCADPtr();
+        TCAD_CADObjectRec o;
+        for (TCAD_XYRec c : {TCAD_XYRec{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}) {
+            TCAD_PtInfoRec p;
+            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
+            p.Pt = c;
+            o.Walls.Points.push_back(p);
+        }
+        o.Walls.Count = 4;
+        o.MinX = d->MinX = X0, o.MinY = d->MinY = Y0, o.MaxX = d->MaxX = X1, o.MaxY = d->MaxY = Y1;
+        o.AreaNetto = (X1 - X0) * (Y1 - Y0) / 10000;
+        d->Objects.push_back(o);
+        d->Count = 1;
+        return d;
+    }
+    // The customer CUST with its building BUIL and floor FLOO; the floor.
+    static TLevel *addFloor(TMainForm &Form)
+    {
+        TLevel *customer = addLevel(Form.PD().GetLevelList(), TLevelType::ltCustomer, QStringLiteral("CUST"));
+        TLevel *building = addLevel(customer->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BUIL"));
+        return addLevel(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("FLOO"));
+    }
+    static TLevel *addLevel(TLevelList *List, TLevelType Type, const QString &ID)
+    {
+        TLevel *l = List->Add(Type);
+        l->SetUserID(ID);
+        return l;
+    }
+
     // Runs Script on the next modal window whose title or first caption reads Title, once its
     // own exec shows it; the script closes it. A window left open is a failure and is closed.
     void whenShown(const QString &Title, std::function<void(QWidget &)> Script)
@@ -737,23 +769,6 @@ TEST_F(MainRoad, TheDrawingPageShowsTheEnginesBackBuffer)
 // that index the rooms, keep their marks and draw their outlines (marked ones red).
 class DrawingMarks : public MainRoad {
 protected:
-    static std::unique_ptr<TCAD_CADObjectsRec> roomAt(double X0, double Y0, double X1, double Y1)
-    {
-        auto d = InitializeCADPtr();
-        TCAD_CADObjectRec o;
-        for (TCAD_XYRec c : {TCAD_XYRec{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}) {
-            TCAD_PtInfoRec p;
-            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
-            p.Pt = c;
-            o.Walls.Points.push_back(p);
-        }
-        o.Walls.Count = 4;
-        o.MinX = d->MinX = X0, o.MinY = d->MinY = Y0, o.MaxX = d->MaxX = X1, o.MaxY = d->MaxY = Y1;
-        o.AreaNetto = (X1 - X0) * (Y1 - Y0) / 10000;
-        d->Objects.push_back(o);
-        d->Count = 1;
-        return d;
-    }
     static void standInPainters()
     {
         CAD_Painters().ChangeDrawingInfo = [](TLevel *Level, const QModelIndex &, TCAD_DrawAction, std::uint8_t) {
@@ -776,17 +791,10 @@ protected:
 TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {
-                  const auto add = [](TLevelList *List, TLevelType Type, const QString &ID) {
-                      TLevel *l = List->Add(Type);
-                      l->SetUserID(ID);
-                      return l;
-                  };
-                  TLevel *customer = add(Form.PD().GetLevelList(), TLevelType::ltCustomer, QStringLiteral("CUST"));
-                  TLevel *building = add(customer->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BUIL"));
-                  TLevel *floor = add(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("FLOO"));
-                  add(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
-                  add(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"))->SetDrawing(roomAt(1000, 0, 2500, 1000));
-                  add(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM3"))->SetDrawing(roomAt(3000, 0, 4000, 800));
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"))->SetDrawing(roomAt(1000, 0, 2500, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM3"))->SetDrawing(roomAt(3000, 0, 4000, 800));
                   static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
               }),
               0);
@@ -869,22 +877,6 @@ protected:
             s.Drawing = cad.Column(0, TFieldType::ftBlob).toByteArray();
         return s;
     }
-    // A drawing of one room of 10 × 5 m.
-    static std::unique_ptr<TCAD_CADObjectsRec> oneRoom()
-    {
-        auto d = InitializeCADPtr();
-        TCAD_CADObjectRec o;
-        for (auto [x, y] : {std::pair{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}) {
-            TCAD_PtInfoRec p;
-            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
-            p.Pt = {double(x), double(y)};
-            o.Walls.Points.push_back(p);
-        }
-        o.Walls.Count = 4;
-        d->Objects.push_back(o);
-        d->Count = 1;
-        return d;
-    }
 };
 
 TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAsStored)
@@ -892,16 +884,9 @@ TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAs
     QString folder;
     std::int32_t floorOID = 0;
     ASSERT_EQ(start([&](TMainForm &Form) {
-                  const auto add = [](TLevelList *List, TLevelType Type, const QString &ID) {
-                      TLevel *l = List->Add(Type);
-                      l->SetUserID(ID);
-                      return l;
-                  };
-                  TLevel *customer = add(Form.PD().GetLevelList(), TLevelType::ltCustomer, QStringLiteral("CUST"));
-                  TLevel *building = add(customer->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BUIL"));
-                  TLevel *floor = add(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("FLOO"));
-                  add(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM"));
-                  floor->SetDrawing(oneRoom());
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM"));
+                  floor->SetDrawing(roomAt(0, 0, 1000, 500));
                   static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
                   floorOID = floor->GetOID();
                   folder = TCollectorFactory::Existing()->GetDataPath();

@@ -4,9 +4,10 @@
 // that tests every room's bounds against the rectangle and keeps the hits in a hash set.
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADSelection.h"
-#include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/bench/BenchHost.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/LevelDrawing.h"
+#include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/tests/support/MemoryProxies.h"
@@ -23,21 +24,7 @@ namespace {
 
 using namespace kv;
 
-class TBenchHost : public IDrawingHost {
-public:
-    bool DrawingPageShown() const override { return true; }
-    QSize MainWindowSize() const override { return {1600, 1300}; }
-    QSize ViewportSize() const override { return {1200, 900}; }
-    std::vector<QModelIndex> SelectedNodes() const override { return {}; }
-    QModelIndex FocusedNode() const override { return {}; }
-    bool IsExpanded(const QModelIndex &) const override { return false; }
-    TLevel *LevelOf(const QModelIndex &) const override { return nullptr; }
-    int ShownDrawingPeriod() const override { return 1; }
-    bool ActionChecked(const QString &) const override { return false; }
-    bool DrawingModeDown() const override { return false; }
-    bool SectionsPageShown() const override { return false; }
-    void ShowStatus(const TCAD_StatusTexts &) override {}
-};
+using bench::TBenchHost;
 
 struct TRoomBox {
     TLevel *Level;
@@ -50,6 +37,7 @@ struct TFloor {
     {
         mappers.AddProxy(TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo());
         mappers.AddProxy(TLevelDrawing::StaticClassInfo());
+        mappers.AddProxy(TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo());
         SetProcessProxyList(&mappers);
         CAD_SetHost(&host);
         CAD_Initialize();
@@ -148,13 +136,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // Both find the same rooms and bounds, or the comparison says nothing.
+    Floor();
     markAll();
     double minX, minY, maxX, maxY;
     const QSet<TLevel *> plain = plainMarks(minX, minY, maxX, maxY);
     const TCAD_SelectionRec &s = CAD_Engine().Selection;
     if (plain.size() != 5000 || CAD_Engine().MarkedList.size() != 5000 || s.MarkedMin != TCAD_XYRec{minX, minY}
         || s.MarkedMax != TCAD_XYRec{maxX, maxY}) {
-        fprintf(stderr, "the engine marked %zu rooms, the plain loop %lld\n", CAD_Engine().MarkedList.size(), qlonglong(plain.size()));
+        fprintf(stderr, "the engine marked %zu rooms, the plain loop %lld (cells %zu)\n", CAD_Engine().MarkedList.size(), qlonglong(plain.size()), CAD_Engine().CellIndex.Cells.Size());
         return 1;
     }
     benchmark::Initialize(&argc, argv);

@@ -75,6 +75,21 @@ public:
     int Refreshes = 0;
 };
 
+// A point table of Corners: the first of type First, the others of the type after it.
+inline TCAD_BasePtInfoTblRec PointTable(std::initializer_list<TCAD_XYRec> Corners,
+                                        TCAD_PointType First = TCAD_PointType::ptPlusWallStart)
+{
+    TCAD_BasePtInfoTblRec t;
+    for (const TCAD_XYRec &c : Corners) {
+        TCAD_PtInfoRec p;
+        p.PointType = t.Points.empty() ? First : TCAD_PointType(int(First) + 1);
+        p.Pt = c;
+        t.Points.push_back(p);
+    }
+    t.Count = int(t.Points.size());
+    return t;
+}
+
 inline QApplication &TestApplication()
 {
     static int argc = 1;

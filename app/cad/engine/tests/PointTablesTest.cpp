@@ -14,19 +14,6 @@ namespace {
 constexpr std::uint8_t kShift = 1, kCtrl = 4;
 using PT = TCAD_PointType;
 
-TCAD_BasePtInfoTblRec table(std::initializer_list<TCAD_XYRec> Corners, PT First = PT::ptPlusWallStart)
-{
-    TCAD_BasePtInfoTblRec t;
-    for (const TCAD_XYRec &c : Corners) {
-        TCAD_PtInfoRec p;
-        p.PointType = t.Points.empty() ? First : PT(int(First) + 1);
-        p.Pt = c;
-        t.Points.push_back(p);
-    }
-    t.Count = int(t.Points.size());
-    return t;
-}
-
 double angleOf(const TCAD_BasePtInfoTblRec &T, int From, int To)
 {
     const TCAD_XYRec &a = T.Points[std::size_t(From)].Pt, &b = T.Points[std::size_t(To)].Pt;
@@ -55,7 +42,7 @@ TEST_F(PointTables, ShiftTurnsTheSecondPointToFiveDegreesAndCtrlToOne)
         double Snapped;
     } cases[] = {{6.9, kShift, 5}, {7.0, kShift, 10}, {7.4, kShift | kCtrl, 7}, {6.9, 0, 6.9}, {357.6, kShift, 0}};
     for (const auto &c : cases) {
-        TCAD_BasePtInfoTblRec t = table({{100, 100}});
+        TCAD_BasePtInfoTblRec t = PointTable({{100, 100}});
         const double rad = c.Degrees * M_PI / 180;
         placeAtEnd(t, {100 + 1000 * std::cos(rad), 100 + 1000 * std::sin(rad)}, c.Keys);
         ASSERT_EQ(t.Count, 2);
@@ -74,10 +61,10 @@ TEST_F(PointTables, AnOpenLineSnapsItsFirstSegmentAbsolutelyAClosedOutlineAgains
     const double w = CalcAngle(0, 0, 1000, 120);
     ASSERT_NEAR(w, 6.84, 0.01);
     CAD_Engine().MouseShift = kShift;
-    TCAD_BasePtInfoTblRec line = table({{0, 0}, {1000, 120}, {2000, 0}}, PT::ptLineStart);
+    TCAD_BasePtInfoTblRec line = PointTable({{0, 0}, {1000, 120}, {2000, 0}}, PT::ptLineStart);
     EXPECT_TRUE(CAD_SnapSegmentAngle(line, 1));
     EXPECT_NEAR(angleOf(line, 0, 1), 5, 1e-9);
-    TCAD_BasePtInfoTblRec outline = table({{0, 0}, {1000, 120}, {1000, 1000}, {100, 1000}});
+    TCAD_BasePtInfoTblRec outline = PointTable({{0, 0}, {1000, 120}, {1000, 1000}, {100, 1000}});
     const double closing = CalcAngle(100, 1000, 0, 0);
     EXPECT_TRUE(CAD_SnapSegmentAngle(outline, 1));
     // The turn from the closing segment, 102.55 degrees, becomes 105.
@@ -89,7 +76,7 @@ TEST_F(PointTables, AnOpenLineSnapsItsFirstSegmentAbsolutelyAClosedOutlineAgains
 
 TEST_F(PointTables, CtrlMakesAnArcEndAndTheDraggedPointIsFoundAfterReexpansion)
 {
-    TCAD_BasePtInfoTblRec t = table({{0, 0}, {1000, 0}});
+    TCAD_BasePtInfoTblRec t = PointTable({{0, 0}, {1000, 0}});
     placeAtEnd(t, {1000, 1000}, kCtrl);
     // The arc from (0, 0) through (1000, 0) to (1000, 1000) is expanded behind the start.
     ASSERT_GT(t.Count, 3);
@@ -126,7 +113,7 @@ TEST_F(PointTables, CtrlMakesAnArcEndAndTheDraggedPointIsFoundAfterReexpansion)
 
 TEST_F(PointTables, StatusValuesAndTemporaryCorners)
 {
-    TCAD_BasePtInfoTblRec t = table({{0, 0}, {400, 0}, {400, 300}});
+    TCAD_BasePtInfoTblRec t = PointTable({{0, 0}, {400, 0}, {400, 300}});
     placeAtEnd(t, {0, 300}, 0);
     const TCAD_DrawingInfoRec &info = CAD_Engine().DrawingInfo;
     EXPECT_EQ(QString::number(info.ObjectArea, 'f', 2), QStringLiteral("12.00"));
@@ -140,7 +127,7 @@ TEST_F(PointTables, StatusValuesAndTemporaryCorners)
     EXPECT_EQ(corners.Corners[3].WorldForwardAngle, 270) << "the last corner leads back to the first";
     EXPECT_DOUBLE_EQ(CAD_TmpPointDistance(corners.Corners[0], corners.Corners[2]), 5);
 
-    TCAD_BasePtInfoTblRec line = table({{100, 100}}, PT::ptLineStart);
+    TCAD_BasePtInfoTblRec line = PointTable({{100, 100}}, PT::ptLineStart);
     placeAtEnd(line, {400, 500}, 0, PT::ptLine);
     EXPECT_DOUBLE_EQ(info.SegmentWidth, 300);
     EXPECT_DOUBLE_EQ(info.SegmentHeight, 400);

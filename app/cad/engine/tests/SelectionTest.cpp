@@ -27,24 +27,11 @@ namespace {
 using OT = TCAD_ObjType;
 constexpr std::uint8_t kShift = 1;
 
-TCAD_BasePtInfoTblRec polygon(std::initializer_list<TCAD_XYRec> Corners, TCAD_PointType First = TCAD_PointType::ptPlusWallStart)
-{
-    TCAD_BasePtInfoTblRec t;
-    for (const TCAD_XYRec &c : Corners) {
-        TCAD_PtInfoRec p;
-        p.PointType = t.Points.empty() ? First : TCAD_PointType(int(First) + 1);
-        p.Pt = c;
-        t.Points.push_back(p);
-    }
-    t.Count = int(t.Points.size());
-    return t;
-}
-
 // A rectangular room with its bounds and net area, optionally with one text box inside.
 TCAD_CADObjectRec room(double X0, double Y0, double X1, double Y1)
 {
     TCAD_CADObjectRec o;
-    o.Walls = polygon({{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}});
+    o.Walls = PointTable({{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}});
     o.MinX = X0, o.MinY = Y0, o.MaxX = X1, o.MaxY = Y1;
     o.AreaNetto = (X1 - X0) * (Y1 - Y0) / 10000;
     o.Texts.Count = 0;
@@ -54,7 +41,7 @@ TCAD_CADObjectRec room(double X0, double Y0, double X1, double Y1)
 void addText(TCAD_CADObjectRec &Object, double X0, double Y0, double X1, double Y1, bool Grouped)
 {
     TCAD_TxtRec text;
-    text.Display.Outline = polygon({{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}, TCAD_PointType::ptClear);
+    text.Display.Outline = PointTable({{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}, TCAD_PointType::ptClear);
     text.Display.Outline.Count = 4;
     text.Display.DisplayArea = (X1 - X0) * (Y1 - Y0) / 10000;
     Object.Texts.Flag = Grouped ? 1 : 0;
@@ -199,7 +186,7 @@ TEST(CellNumber, TruncatesTowardZeroAndRaisesOnOverflow)
 TEST(RayCrossings, CountEdgesLeftOfThePointAtHalfAUnitAbove)
 {
     // An L-shaped outline whose top edge of the lower arm lies at y = 100.
-    const TCAD_BasePtInfoTblRec l = polygon({{0, 0}, {300, 0}, {300, 100}, {100, 100}, {100, 300}, {0, 300}});
+    const TCAD_BasePtInfoTblRec l = PointTable({{0, 0}, {300, 0}, {300, 100}, {100, 100}, {100, 300}, {0, 300}});
     TCAD_CADObjectRec o;
     o.Walls = l;
     EXPECT_TRUE(CAD_PointInObject(o, {50, 50}));
@@ -211,9 +198,9 @@ TEST(RayCrossings, CountEdgesLeftOfThePointAtHalfAUnitAbove)
     EXPECT_FALSE(CAD_PointInObject(o, {200, 100}));
     EXPECT_FALSE(CAD_PointInObject(o, {200, 150}));
     // A hole cuts the room out; a slanted edge counts by its crossing.
-    o.MinusWalls.push_back(polygon({{20, 20}, {60, 20}, {60, 60}, {20, 60}}, TCAD_PointType::ptMinusWallStart));
+    o.MinusWalls.push_back(PointTable({{20, 20}, {60, 20}, {60, 60}, {20, 60}}, TCAD_PointType::ptMinusWallStart));
     EXPECT_FALSE(CAD_PointInObject(o, {40, 40}));
-    const TCAD_BasePtInfoTblRec triangle = polygon({{0, 0}, {200, 0}, {0, 200}});
+    const TCAD_BasePtInfoTblRec triangle = PointTable({{0, 0}, {200, 0}, {0, 200}});
     EXPECT_EQ(CAD_CountRayCrossings(triangle, {180, 40}), 2);
     EXPECT_EQ(CAD_CountRayCrossings(triangle, {50, 40}), 1);
     EXPECT_FALSE(CAD_PointInTextBox(triangle, {50, 40})) << "a text box has four corners";
