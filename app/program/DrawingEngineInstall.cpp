@@ -8,6 +8,7 @@
 #include "app/shell/mainwindow/LevelTreeModel.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/MainForm.h"
+#include "domain/levels/Levels.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
