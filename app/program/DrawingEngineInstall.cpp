@@ -1,11 +1,14 @@
 #include "app/program/DrawingEngineInstall.h"
 
+#include "app/cad/engine/CADUndo.h"
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/DrawingEngineDoor.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "app/cad/engine/DrawingPage.h"
 #include "app/shell/mainwindow/LevelTreeModel.h"
+#include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/MainForm.h"
+#include "domain/levels/Levels.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -52,10 +55,45 @@ public:
         m_form.ShowDrawingInfo(Texts.CoordX, Texts.CoordY, Texts.Width, Texts.Height, Texts.AtoB, Texts.M2);
         m_form.ToggleDrawingInfoStyle(Texts.SecondStyle);
     }
+    QModelIndex FindTreeNode(TLevel *Level) const override
+    {
+        const TLevelTreeModel::TNode *node = m_form.FindTreeNode(Level);
+        return node ? m_form.TreeModel()->IndexOf(node) : QModelIndex();
+    }
+    void SelectNodeAlone(const QModelIndex &Node) override
+    {
+        m_form.MainTree()->selectionModel()->setCurrentIndex(Node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    void AddNodeToSelection(const QModelIndex &Node) override
+    {
+        m_form.MainTree()->selectionModel()->select(Node, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        m_form.MainTree()->scrollTo(Node);
+    }
+    void RemoveNodeFromSelection(const QModelIndex &Node) override
+    {
+        m_form.MainTree()->selectionModel()->select(Node, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        m_form.MainTree()->scrollTo(Node);
+    }
+    TCustomer *CurrentCustomer() const override { return m_form.GetCurrentCustomer(); }
 
 private:
     TMainForm &m_form;
     TCAD_Page &m_page;
+};
+
+// The drawing's undo steps go to the main window's problem domain; the window owns the port.
+class TMainFormUndoPort : public QObject, public ICADUndoPort {
+public:
+    explicit TMainFormUndoPort(TMainForm &Form) : QObject(&Form), m_form(Form) { CAD_SetUndoPort(this); }
+    ~TMainFormUndoPort() override
+    {
+        if (CAD_UndoPort() == this)
+            CAD_SetUndoPort(nullptr);
+    }
+    void PushEditCommand(const std::vector<TObject *> &Objects) override { m_form.PD().PushEditCommand(Objects, false); }
+
+private:
+    TMainForm &m_form;
 };
 
 } // namespace
@@ -70,6 +108,7 @@ void InstallDrawingEngine(TMainForm &Form)
     if (QWidget *buttons = tab->findChild<QWidget *>(QStringLiteral("pnCADButtons")))
         buttons->raise();
     Form.Doors().Drawing = std::make_unique<TDrawingEngineDoor>(std::make_unique<TMainFormDrawingHost>(Form, *page));
+    new TMainFormUndoPort(Form);
     // The window's own start called the empty door; the engine starts now that it is in place.
     Form.Doors().Drawing->Initialize();
 }

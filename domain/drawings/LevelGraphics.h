@@ -17,6 +17,12 @@ class TDataBaseTable;
 
 class TLevelGraphicsList;
 
+// A graphic's box in world centimetres and its area in square metres, which the drawing engine
+// computes from picture, scale and offset; kept at run time only.
+struct TLevelGraphicsBox {
+    double Left = 0, Bottom = 0, Right = 0, Top = 0, Area = 0;
+};
+
 class TLevelGraphics : public TBaseObject {
     KV_CLASS(TLevelGraphics)
 public:
@@ -61,6 +67,8 @@ public:
     void SetLayer(int Value);
     TLevelGraphicsInfoRefType GetInfoRefType() const { return m_infoRefType; }
     void SetInfoRefType(TLevelGraphicsInfoRefType Value) { m_infoRefType = Value; }
+    const TLevelGraphicsBox &GetBox() const { return m_box; }
+    void SetBox(const TLevelGraphicsBox &Value) { m_box = Value; }
 
     // The picture of FileName (owned here), loaded on first use; nullptr when none can be read.
     const QImage *GetPicture();
@@ -102,6 +110,7 @@ private:
     int m_layer = 0;
     TLevelGraphicsInfoRefType m_infoRefType = TLevelGraphicsInfoRefType::lgirNone;
     std::unique_ptr<QImage> m_picture;
+    TLevelGraphicsBox m_box;
 };
 
 class TLevelGraphicsList : public TBaseList {

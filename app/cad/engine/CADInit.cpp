@@ -32,40 +32,6 @@ void startScrollBar(QScrollBar *Bar)
 
 } // namespace
 
-void CAD_ClearCellIndex(bool Final)
-{
-    EngineState &e = CAD_Engine();
-    e.CandidateList.clear();
-    if (Final) {
-        e.MarkedList.clear();
-        e.MarkedList.shrink_to_fit();
-        e.CandidateList.shrink_to_fit();
-    }
-}
-
-void CAD_ResetMarkState()
-{
-    EngineState &e = CAD_Engine();
-    e.MarkedList.clear();
-    e.MarkedList.reserve(16);
-    e.HitPoint = -1;
-    e.HitTable = 0;
-    TCAD_SelectionRec &s = e.Selection;
-    s.MarkedCornerShown = s.RubberBandsShown = s.RubberRectangleShown = s.SelectedCornersShown = s.SelectedAreaMarksShown = 0;
-    CAD_ClearRepaintFlags(POP_Bit(TCAD_POPSItem::POP_DrawSelectedObjectCorners) | POP_Bit(TCAD_POPSItem::POP_DrawSelectedObjectAreaMarks)
-                          | POP_Bit(TCAD_POPSItem::POP_DrawMarkedObjCorner));
-}
-
-void CAD_ClearKeepMarks()
-{
-    for (TCAD_SelectionEntry &entry : CAD_Engine().MarkedList)
-        entry.Keep = false;
-}
-
-void CAD_DropUnkeptMarks() { std::erase_if(CAD_Engine().MarkedList, [](const TCAD_SelectionEntry &Entry) { return !Entry.Keep; }); }
-
-void CAD_RecalcMarkedBounds() {}
-
 void CAD_AutoScroll() {}
 
 TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt) { return Pt; }

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up and shut-down of the drawing engine, the drawing timer's tick and the seams that the
-// marking, scrolling and snapping issues fill.
+// scrolling and snapping issues fill.
 
+#include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/EngineState.h"
 
 namespace kv {
@@ -14,12 +15,6 @@ void CAD_Finalize();
 // mouse handler or the digitizer runs.
 void CAD_DrawingTimerTick();
 
-// Marking and hit lists (for now they are emptied, nothing more).
-void CAD_ClearCellIndex(bool Final = false);
-void CAD_ResetMarkState();
-void CAD_ClearKeepMarks();
-void CAD_DropUnkeptMarks();
-void CAD_RecalcMarkedBounds();
 // Scrolls the view when the mouse is near the viewport's edge (not yet: nothing).
 void CAD_AutoScroll();
 // The drawing point after snapping (not yet: the point itself).

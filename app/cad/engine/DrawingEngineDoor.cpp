@@ -3,6 +3,7 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/DrawingHost.h"
 
 #include <QtDebug>
@@ -45,5 +46,12 @@ void TDrawingEngineDoor::Repaint(bool Forced, const QString &Reason)
 }
 
 void TDrawingEngineDoor::SetRepaintFlags(std::uint32_t Bits) { CAD_SetRepaintFlags(Bits); }
+
+bool TDrawingEngineDoor::HasMarkedGraphics() { return CAD_HasMarkedGraphics(); }
+
+void TDrawingEngineDoor::Unmark(const std::vector<TLevel *> &Levels)
+{
+    guarded("CAD_Unmark", [&Levels] { CAD_UnmarkLevels(Levels); });
+}
 
 } // namespace kv

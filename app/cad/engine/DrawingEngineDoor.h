@@ -20,6 +20,10 @@ public:
     void Finalize() override;
     void Repaint(bool Forced, const QString &Reason) override;
     void SetRepaintFlags(std::uint32_t Bits) override;
+    // A symbol or picture is marked on the drawing.
+    bool HasMarkedGraphics() override;
+    // Nothing of the levels stays marked.
+    void Unmark(const std::vector<TLevel *> &Levels) override;
 
 private:
     std::unique_ptr<IDrawingHost> m_host;

@@ -16,6 +16,7 @@ namespace kv {
 
 class TLevel;
 class TCADSettings;
+class TCustomer;
 
 // The texts of the drawing page's status line and information labels.
 struct TCAD_StatusTexts {
@@ -49,6 +50,18 @@ public:
     virtual bool SectionsPageShown() const = 0;
     // Writes status bar panel 4, the information labels and the special text, at once.
     virtual void ShowStatus(const TCAD_StatusTexts &Texts) = 0;
+
+    // The marking's mirror in the main tree. The node showing a level (invalid when none); making
+    // a node the only selected one; adding a node to or removing it from the multi-selection, each
+    // scrolling it into view.
+    virtual QModelIndex FindTreeNode(TLevel *) const { return {}; }
+    virtual void SelectNodeAlone(const QModelIndex &) {}
+    virtual void AddNodeToSelection(const QModelIndex &) {}
+    virtual void RemoveNodeFromSelection(const QModelIndex &) {}
+    // The grid manager assigns patterns by clicks (false while there is no grid manager).
+    virtual bool GridAssignModeActive() const { return false; }
+    // The customer of the level selected in the main tree (none: nullptr).
+    virtual TCustomer *CurrentCustomer() const { return nullptr; }
 };
 
 // The room information window: the level under the mouse (none: nullptr).
@@ -56,6 +69,8 @@ class ICADRoomInfoPort {
 public:
     virtual ~ICADRoomInfoPort() = default;
     virtual void ShowLevelUnderMouse(TLevel *Level) = 0;
+    // The marked items changed.
+    virtual void RefreshSelection() {}
 };
 
 // The screen cursor position in global pixels.

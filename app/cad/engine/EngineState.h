@@ -8,6 +8,7 @@
 // the main window; the state only points at them while the page exists.
 
 #include "domain/drawings/CADTypes.h"
+#include "platform/rtl/HashMap.h"
 
 #include <QImage>
 #include <QPoint>
@@ -51,8 +52,28 @@ struct TCAD_SelectionEntry {
     TCAD_ObjType Kind = TCAD_ObjType::otWalls;
     int Index = -1;
     double Area = 0;
-    int TextIndex = -1;
+    // The text inside the object (text group and text; 0 for the other kinds).
+    int TextIndex = 0;
     bool Keep = false;
+};
+
+// The levels by the 15 m cells their drawings cover; a level spanning more cells than
+// CAD_CellIndexLimit stays out of the cells and goes into Overflow, which every hit test consults.
+struct TCAD_CellIndex {
+    THashMap<std::uint64_t, std::vector<TLevel *>> Cells;
+    std::vector<TLevel *> Overflow;
+};
+
+// One corner of the temporary corner table: the point (its mark flag kept) and the world
+// directions to the next corner and back from it.
+struct TCAD_TmpPtInfoRec {
+    TCAD_PtInfoRec Point;
+    double WorldForwardAngle = 0, WorldBackwardAngle = 0;
+};
+// The corners of the table being drawn, with their pixel positions.
+struct TCAD_TmpPtCornersRec {
+    std::vector<QPoint> Pixels;
+    std::vector<TCAD_TmpPtInfoRec> Corners;
 };
 
 struct TCAD_ZoomBoxRec {
@@ -64,7 +85,8 @@ struct TCAD_ZoomBoxRec {
 
 struct TCAD_SelectionRec {
     bool MarqueeActive = false;
-    TCAD_XYRec MarkedMin, MarkedMax;
+    // Unset until the first mark widens them.
+    TCAD_XYRec MarkedMin{CAD_UnsetMin, CAD_UnsetMin}, MarkedMax{CAD_UnsetMax, CAD_UnsetMax};
     double CentreX = 0, CentreY = 0;
     double BoundsMaxY = 0, BoundsMinY = 0, BoundsMinX = 0, BoundsMaxX = 0;
     bool FramePresent = false;
@@ -181,6 +203,8 @@ struct EngineState {
     TCAD_SelectionRec Selection;
     std::vector<TCAD_SelectionEntry> MarkedList;
     std::vector<TCAD_SelectionEntry> CandidateList;
+    TCAD_CellIndex CellIndex;
+    TCAD_TmpPtCornersRec TmpCorners;
     TCAD_MovingObjectsRec MovingObjects;
     bool VertexMovePending = false, VertexMoving = false;
     bool DrawingActive = false;

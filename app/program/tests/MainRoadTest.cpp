@@ -4,6 +4,9 @@
 // room's "Details" page. The figures must equal the calculation written out below for the inputs
 // of the first steps: a room of 25 m², a floor type with 30 cmin per m² and a cost of 2, and two
 // desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
+#include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSelection.h"
+#include "app/cad/engine/CADUndo.h"
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
@@ -13,8 +16,10 @@
 #include "domain/tests/support/DrawingSamples.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/LevelDrawing.h"
+#include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
 #include "persistence/mapping/ProxyList.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -262,6 +267,38 @@ protected:
     {
         EXPECT_EQ(pending, 0) << "a window the road waited for never came";
         TProgramFixture::TearDown();
+    }
+
+    // A drawing of one rectangular room with its bounds and net area.
+    static std::unique_ptr<TCAD_CADObjectsRec> roomAt(double X0, double Y0, double X1, double Y1)
+    {
+        auto d = InitializeCADPtr();
+        TCAD_CADObjectRec o;
+        for (TCAD_XYRec c : {TCAD_XYRec{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}) {
+            TCAD_PtInfoRec p;
+            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
+            p.Pt = c;
+            o.Walls.Points.push_back(p);
+        }
+        o.Walls.Count = 4;
+        o.MinX = d->MinX = X0, o.MinY = d->MinY = Y0, o.MaxX = d->MaxX = X1, o.MaxY = d->MaxY = Y1;
+        o.AreaNetto = (X1 - X0) * (Y1 - Y0) / 10000;
+        d->Objects.push_back(o);
+        d->Count = 1;
+        return d;
+    }
+    // The customer CUST with its building BUIL and floor FLOO; the floor.
+    static TLevel *addFloor(TMainForm &Form)
+    {
+        TLevel *customer = addLevel(Form.PD().GetLevelList(), TLevelType::ltCustomer, QStringLiteral("CUST"));
+        TLevel *building = addLevel(customer->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BUIL"));
+        return addLevel(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("FLOO"));
+    }
+    static TLevel *addLevel(TLevelList *List, TLevelType Type, const QString &ID)
+    {
+        TLevel *l = List->Add(Type);
+        l->SetUserID(ID);
+        return l;
     }
 
     // Runs Script on the next modal window whose title or first caption reads Title, once its
@@ -742,6 +779,102 @@ TEST_F(MainRoad, TheDrawingToolsDoorHoldsTheGridManager)
               0);
 }
 
+// Two rooms of a floor marked by a rectangle on the drawing page, read through the installed
+// door: whether level graphics are marked, Unmark of a room's level as the Delete path calls it,
+// and the undo snapshot on the problem domain's command list. The object painters are stand-ins
+// that index the rooms, keep their marks and draw their outlines (marked ones red).
+class DrawingMarks : public MainRoad {
+protected:
+    static void standInPainters()
+    {
+        CAD_Painters().ChangeDrawingInfo = [](TLevel *Level, const QModelIndex &, TCAD_DrawAction, std::uint8_t) {
+            CAD_IndexLevelDrawing(Level);
+            CAD_KeepValidMarks(Level);
+        };
+        CAD_Painters().DrawClosedObject = [](TLevel *Level, const QModelIndex &, TCAD_DrawAction, std::uint8_t) {
+            const TCAD_CADObjectsRec *d = Level->GetDrawing();
+            for (int i = 0; d && i < d->Count; ++i) {
+                const TCAD_BasePtInfoTblRec &w = d->Objects[std::size_t(i)].Walls;
+                const TColor colour = CAD_IsMarked(TCAD_ObjType::otWalls, Level, i) ? 0x0000FF : 0;
+                for (int k = 0; k < w.Count; ++k)
+                    CAD_DrawWorldLine(w.Points[std::size_t(k)].Pt, w.Points[std::size_t((k + 1) % w.Count)].Pt, colour,
+                                      TPenStyle::psSolid, TCAD_PenMode::pmCopy, 3);
+            }
+        };
+    }
+};
+
+TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"))->SetDrawing(roomAt(1000, 0, 2500, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM3"))->SetDrawing(roomAt(3000, 0, 4000, 800));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  form = &Form;
+                  form->activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
+                  standInPainters();
+                  const auto finally = OnScopeExit([] { CAD_Painters() = {}; });
+                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
+                  ASSERT_TRUE(Form.IsDrawingActive());
+                  openNode(QStringLiteral("CUST"));
+                  openNode(QStringLiteral("BUIL"));
+                  openNode(QStringLiteral("FLOO"));
+                  TLevel *floor = Form.GetCurrentLevel();
+                  ASSERT_NE(floor, nullptr);
+                  ASSERT_EQ(floor->GetLevelList()->GetCount(), 3);
+                  TLevel *room1 = floor->GetLevelList()->GetItems(0);
+                  TLevel *room2 = floor->GetLevelList()->GetItems(1);
+                  // The rooms' drawings as the draw commands leave them (the stored ones are the
+                  // first start's record of the rooms in the tree).
+                  room1->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  room2->SetDrawing(roomAt(1000, 0, 2500, 1000));
+                  floor->GetLevelList()->GetItems(2)->SetDrawing(roomAt(3000, 0, 4000, 800));
+                  Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_ChangeDrawingInfo)
+                                                        | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
+                  Form.Doors().Drawing->RepaintDrawing();
+
+                  // The mouse-up of a rectangle from left of the first room to right of the second.
+                  EngineState &e = CAD_Engine();
+                  e.Selection.MarkedMin = {-100, 1100};
+                  e.Selection.MarkedMax = {2600, -100};
+                  e.MouseShift = 0;
+                  CAD_MarkByRectangle(false);
+                  Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
+                  Form.Doors().Drawing->RepaintDrawing();
+                  EXPECT_TRUE(Form.StatusPanelText(4).endsWith(QStringLiteral(" 2 marked object(s)"))) << Form.StatusPanelText(4).toStdString();
+                  QTest::qWait(100);
+                  Form.grab().save(QStringLiteral("cad_marked_rooms.png"));
+                  EXPECT_FALSE(Form.Doors().Drawing->HasMarkedGraphics());
+
+                  // The undo snapshot with graphics holds the marked rooms and the first one's picture.
+                  auto *picture = static_cast<TLevelGraphics *>(room1->GetLevelGraphicsList()->Add());
+                  picture->SetGraphicsType(TLevelGraphicsType::lgtPicture);
+                  const int commands = Form.PD().GetCommandList().Count();
+                  CAD_PushUndoForMarked(nullptr, true, true);
+                  ASSERT_EQ(Form.PD().GetCommandList().Count(), commands + 1);
+                  EXPECT_EQ(Form.PD().GetCommandList().Peek()->GetEditedObjects(), (std::vector<TObject *>{room1, picture, room2}));
+
+                  CAD_Mark({room1, TCAD_ObjType::otLevelGraphics, 0, 0, 0});
+                  EXPECT_TRUE(Form.Doors().Drawing->HasMarkedGraphics());
+                  // Delete on the first room's node unmarks that level first.
+                  clickNode(QStringLiteral("ROOM1"));
+                  ASSERT_EQ(Form.GetSelectedLevels(), std::vector<TLevel *>{room1});
+                  Form.Doors().Drawing->Unmark(Form.GetSelectedLevels());
+                  EXPECT_FALSE(Form.Doors().Drawing->HasMarkedGraphics());
+                  EXPECT_FALSE(CAD_IsMarked(TCAD_ObjType::otWalls, room1, 0));
+                  EXPECT_TRUE(CAD_IsMarked(TCAD_ObjType::otWalls, room2, 0));
+                  ASSERT_EQ(e.MarkedList.size(), 1u);
+              }),
+              0);
+}
+
 // A level's floor-plan drawing cut short in the database. Opening the level on the drawing page says
 // that the drawing cannot be read; neither the cut bytes nor any other row change, so the next log-on
 // reads the same levels and the same bytes back.
@@ -772,16 +905,9 @@ TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAs
     QString folder;
     std::int32_t floorOID = 0;
     ASSERT_EQ(start([&](TMainForm &Form) {
-                  const auto add = [](TLevelList *List, TLevelType Type, const QString &ID) {
-                      TLevel *l = List->Add(Type);
-                      l->SetUserID(ID);
-                      return l;
-                  };
-                  TLevel *customer = add(Form.PD().GetLevelList(), TLevelType::ltCustomer, QStringLiteral("CUST"));
-                  TLevel *building = add(customer->GetLevelList(), TLevelType::ltBuilding, QStringLiteral("BUIL"));
-                  TLevel *floor = add(building->GetLevelList(), TLevelType::ltFloor, QStringLiteral("FLOO"));
-                  add(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM"));
-                  floor->SetDrawing(OneRoomDrawing());
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM"));
+                  floor->SetDrawing(roomAt(0, 0, 1000, 500));
                   static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
                   floorOID = floor->GetOID();
                   folder = TCollectorFactory::Existing()->GetDataPath();

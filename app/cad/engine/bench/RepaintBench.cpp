@@ -4,7 +4,7 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADRepaint.h"
-#include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/bench/BenchHost.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 
@@ -20,21 +20,7 @@ namespace {
 
 using namespace kv;
 
-class TBenchHost : public IDrawingHost {
-public:
-    bool DrawingPageShown() const override { return true; }
-    QSize MainWindowSize() const override { return {1600, 1300}; }
-    QSize ViewportSize() const override { return {1200, 900}; }
-    std::vector<QModelIndex> SelectedNodes() const override { return {}; }
-    QModelIndex FocusedNode() const override { return {}; }
-    bool IsExpanded(const QModelIndex &) const override { return false; }
-    TLevel *LevelOf(const QModelIndex &) const override { return nullptr; }
-    int ShownDrawingPeriod() const override { return 1; }
-    bool ActionChecked(const QString &) const override { return false; }
-    bool DrawingModeDown() const override { return false; }
-    bool SectionsPageShown() const override { return false; }
-    void ShowStatus(const TCAD_StatusTexts &) override {}
-};
+using bench::TBenchHost;
 
 constexpr std::uint32_t kPagePasses = CAD_StartRepaintFlags;
 

@@ -34,12 +34,30 @@ public:
     }
     int ShownDrawingPeriod() const override { return 1; }
     bool ActionChecked(const QString &Name) const override { return Checked.contains(Name); }
-    bool DrawingModeDown() const override { return false; }
+    bool DrawingModeDown() const override { return DrawingMode; }
     bool SectionsPageShown() const override { return SectionsShown; }
     void ShowStatus(const TCAD_StatusTexts &Texts) override { Shown.push_back(Texts); }
+    QModelIndex FindTreeNode(TLevel *Level) const override
+    {
+        for (const QModelIndex &node : Nodes)
+            if (LevelOf(node) == Level)
+                return node;
+        return {};
+    }
+    // The tree's answers to the marking, as "alone R1", "add R2", "remove R2".
+    void SelectNodeAlone(const QModelIndex &Node) override { TreeCalls.push_back("alone " + Node.data().toString()); }
+    void AddNodeToSelection(const QModelIndex &Node) override { TreeCalls.push_back("add " + Node.data().toString()); }
+    void RemoveNodeFromSelection(const QModelIndex &Node) override { TreeCalls.push_back("remove " + Node.data().toString()); }
+    bool GridAssignModeActive() const override { return AssignMode; }
+    TCustomer *CurrentCustomer() const override { return Customer; }
 
     bool PageShown = true;
     bool SectionsShown = false;
+    bool DrawingMode = false;
+    bool AssignMode = false;
+    TCustomer *Customer = nullptr;
+    std::vector<QModelIndex> Nodes;
+    QStringList TreeCalls;
     QSize Window{1000, 800};
     QSize Viewport{600, 400};
     std::vector<QModelIndex> Selected;
@@ -52,8 +70,25 @@ public:
 class TRecordingRoomInfo : public ICADRoomInfoPort {
 public:
     void ShowLevelUnderMouse(TLevel *Level) override { Levels.push_back(Level); }
+    void RefreshSelection() override { ++Refreshes; }
     std::vector<TLevel *> Levels;
+    int Refreshes = 0;
 };
+
+// A point table of Corners: the first of type First, the others of the type after it.
+inline TCAD_BasePtInfoTblRec PointTable(std::initializer_list<TCAD_XYRec> Corners,
+                                        TCAD_PointType First = TCAD_PointType::ptPlusWallStart)
+{
+    TCAD_BasePtInfoTblRec t;
+    for (const TCAD_XYRec &c : Corners) {
+        TCAD_PtInfoRec p;
+        p.PointType = t.Points.empty() ? First : TCAD_PointType(int(First) + 1);
+        p.Pt = c;
+        t.Points.push_back(p);
+    }
+    t.Count = int(t.Points.size());
+    return t;
+}
 
 inline QApplication &TestApplication()
 {
