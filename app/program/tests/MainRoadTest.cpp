@@ -838,7 +838,7 @@ TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
                   floor->GetLevelList()->GetItems(2)->SetDrawing(roomAt(3000, 0, 4000, 800));
                   Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_ChangeDrawingInfo)
                                                         | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
-                  Form.Doors().Drawing->RepaintDrawing();
+                  Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
 
                   // The mouse-up of a rectangle from left of the first room to right of the second.
                   EngineState &e = CAD_Engine();
@@ -847,7 +847,7 @@ TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
                   e.MouseShift = 0;
                   CAD_MarkByRectangle(false);
                   Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
-                  Form.Doors().Drawing->RepaintDrawing();
+                  Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
                   EXPECT_TRUE(Form.StatusPanelText(4).endsWith(QStringLiteral(" 2 marked object(s)"))) << Form.StatusPanelText(4).toStdString();
                   QTest::qWait(100);
                   Form.grab().save(QStringLiteral("cad_marked_rooms.png"));
