@@ -3,6 +3,8 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/planning/FactorInfos.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ObjectSet.h"
@@ -76,20 +78,53 @@ void TLevelImportBase::SetAccepted(bool Value)
     ImportList().SetFlags(flags | (Value ? ImportFlags::CustomerWritable : 0));
 }
 
-void TLevelImportBase::WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField,
+bool TLevelImportBase::KeepsFields(TLevel *Level, bool IsNew) const
+{
+    return !IsNew && IsXMLImport();
+}
+
+bool TLevelImportBase::WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField,
                                   TURLTempFieldDef NameDef)
 {
-    if (IsNew || !IsXMLImport()) {
+    const bool keeps = KeepsFields(Level, IsNew);
+    if (keeps && !MayWriteLockedLevels() && Level->LockStateSelfOrParent())
+        return false;
+    bool changed = false;
+    if (!keeps || MayWriteField(IDDef)) {
+        changed |= Level->GetUserID() != Field(IDField);
         Level->SetUserID(Field(IDField));
-        Level->SetText(Field(NameField));
-        return;
     }
-    if (!MayWriteLockedLevels() && Level->LockStateSelfOrParent())
-        return;
-    if (MayWriteField(IDDef))
-        Level->SetUserID(Field(IDField));
-    if (MayWriteField(NameDef))
+    if (!keeps || MayWriteField(NameDef)) {
+        changed |= Level->GetText() != Field(NameField);
         Level->SetText(Field(NameField));
+    }
+    return changed;
+}
+
+void TLevelImportBase::WritePlanFactors(TLevel *Level, TPlanType PlanType, bool InActive, int Factor)
+{
+    if (!InActive && Factor == 100)
+        return;
+    TPlan *plan = Level->GetPlanList()->GetPlan(PlanType);
+    if (!plan)
+        return;
+    plan->SetPlanType(PlanType);
+    plan->SetInActive(InActive);
+    TFactorInfo *factors = plan->GetFactorInfo();
+    factors->SetFloor(Factor);
+    factors->SetInventory(Factor);
+    factors->SetWall(Factor);
+    factors->SetCeiling(Factor);
+}
+
+void TLevelImportBase::MarkWorkState(TLevel *Level, bool IsNew, bool Changed) const
+{
+    if (!ImportList().MarkWorkStates)
+        return;
+    if (IsNew)
+        Level->SetWorkState(TWorkState::wsNew);
+    else if (Level->GetWorkState() != TWorkState::wsNew)
+        Level->SetWorkState(Changed ? TWorkState::wsChanged : TWorkState::wsReviewed);
 }
 
 namespace {
@@ -256,7 +291,9 @@ public:
         }
         const int before = ImportedCount();
         Guarded(QStringLiteral("Could not insert Customer"), [&] {
-            WriteLevel(customer, isNew, 0, TURLTempFieldDef::utCustomer_ID, 2, TURLTempFieldDef::utCustomer_Name);
+            const bool changed =
+                WriteLevel(customer, isNew, 0, TURLTempFieldDef::utCustomer_ID, 2, TURLTempFieldDef::utCustomer_Name);
+            MarkWorkState(customer, isNew, changed);
         });
         if (!isNew)
             SetAccepted(ImportedCount() > before);
@@ -302,7 +339,9 @@ public:
             level = found;
         }
         const bool isNew = IsNewObject(level);
-        Guarded(m_failureMessage, [&] { WriteLevel(level, isNew, m_depth, m_idDef, m_nameField, m_nameDef); });
+        Guarded(m_failureMessage, [&] {
+            MarkWorkState(level, isNew, WriteLevel(level, isNew, m_depth, m_idDef, m_nameField, m_nameDef));
+        });
     }
 
 private:

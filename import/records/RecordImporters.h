@@ -3,6 +3,7 @@
 // line through TImportBase, checks the acceptance flags, finds or creates its target by the user
 // indexes of its fields and asks before it overwrites an object that exists.
 
+#include "domain/vocabulary/DomainEnums.h"
 #include "import/engine/ImportBase.h"
 
 namespace kv {
@@ -51,8 +52,19 @@ protected:
     void SetAccepted(bool Value);
     // The user index and name of a level: all of it when the level is new or the kind is not XML
     // or URL; on an existing level of those kinds only the selected fields, and only while it and
-    // its parents are not locked or locked levels may be written.
-    void WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField, TURLTempFieldDef NameDef);
+    // its parents are not locked or locked levels may be written. True when a written value
+    // differed from the level's.
+    bool WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField, TURLTempFieldDef NameDef);
+    // An existing level of the XML or URL kinds keeps its fields: only the selected ones are
+    // written, and none while it or a parent is locked and locked levels are kept.
+    bool KeepsFields(TLevel *Level, bool IsNew) const;
+    // Nothing for an active plan with the factor 100; otherwise the level's plan of PlanType
+    // (made when the customer uses that type) takes the type, the flag and the factor for
+    // floors, inventory, walls and ceilings.
+    static void WritePlanFactors(TLevel *Level, TPlanType PlanType, bool InActive, int Factor);
+    // While the run marks work states: a new level becomes new, an existing one that is not new
+    // changed when a selected field differed, else reviewed.
+    void MarkWorkState(TLevel *Level, bool IsNew, bool Changed) const;
 };
 
 } // namespace kv

@@ -236,6 +236,41 @@ TEST_F(ImportEngine, StopAsksOnceAndASecondStopEndsTheRun)
     EXPECT_EQ(row(QStringLiteral("Buildings")), QStringLiteral("Buildings\t  000007\t    000000"));
 }
 
+TEST_F(ImportEngine, URLRunsMarkTheWorkStatesOfTheLevelsTheyWrite)
+{
+    list.Kind = TImportKind::ikURLDocument;
+    list.MarkWorkStates = true;
+    list.URLDataFields = {TURLTempFieldDef::utCustomer_Name};
+    prompt.DefaultResult = TModalResult::mrYes;
+    run({Tab({"20", "C1", "", "Name"}), Tab({"21", "C1", "B1", "Building"})});
+    TLevel *customer = domain->GetLevelList()->Find(QStringLiteral("C1"));
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->GetWorkState(), TWorkState::wsNew);
+    EXPECT_EQ(customer->GetLevelList()->Find(QStringLiteral("B1"))->GetWorkState(), TWorkState::wsNew);
+
+    const struct {
+        const char *Name;
+        TWorkState Before, After;
+    } cases[] = {
+        {"Name", TWorkState::wsNone, TWorkState::wsReviewed},
+        {"Renamed", TWorkState::wsReviewed, TWorkState::wsChanged},
+        // A level still marked new stays new.
+        {"Again", TWorkState::wsNew, TWorkState::wsNew},
+    };
+    for (const auto &c : cases) {
+        customer->SetWorkState(c.Before);
+        preload.Db.List->Update(nullptr);
+        run({Tab({"20", "C1", "", c.Name})});
+        EXPECT_EQ(customer->GetWorkState(), c.After) << c.Name;
+        EXPECT_EQ(customer->GetText(), QString::fromLatin1(c.Name));
+    }
+    // Outside the URL selection nothing is marked.
+    list.MarkWorkStates = false;
+    customer->SetWorkState(TWorkState::wsNone);
+    run({Tab({"20", "C1", "", "Plain"})});
+    EXPECT_EQ(customer->GetWorkState(), TWorkState::wsNone);
+}
+
 TEST_F(ImportEngine, ObjectTextLogsEverySecondLevel)
 {
     TLevel *customer = domain->GetLevelList()->Add(TLevelType::ltCustomer);
