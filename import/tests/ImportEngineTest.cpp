@@ -10,6 +10,9 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "platform/codepage/CodePages.h"
+#include "platform/tests/support/TestPaths.h"
+
+#include <QFile>
 
 #include <QLocale>
 
@@ -291,6 +294,40 @@ TEST_F(ImportEngine, ObjectTextLogsEverySecondLevel)
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(imported->GetLevelList()->GetCount(), 4);
     EXPECT_GE(list.ObjectCount(), 5);
+}
+
+// The record-line fuzzer's seed of object text is a small customer as the program exports it.
+// KALVORA_WRITE_SEEDS=1 writes it anew; every run imports the committed seed whole.
+TEST_F(ImportEngine, TheExportedCustomerSeedImportsWhole)
+{
+    const QString seed = test::SourcePath(QStringLiteral("import/fuzz/corpus/records/exported-customer.imp"));
+    if (qEnvironmentVariableIntValue("KALVORA_WRITE_SEEDS") == 1) {
+        TLevel *customer = domain->GetLevelList()->Add(TLevelType::ltCustomer);
+        customer->SetUserID(QStringLiteral("SEED"));
+        customer->SetText(QStringLiteral("K\u00F8benhavn Rengøring"));
+        TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+        building->SetUserID(QStringLiteral("B1"));
+        TLevel *floor = building->GetLevelList()->Add(TLevelType::ltFloor);
+        floor->SetUserID(QStringLiteral("F1"));
+        floor->GetLevelList()->Add(TLevelType::ltRoom)->SetUserID(QStringLiteral("R1"));
+        preload.Db.List->Update(nullptr);
+        QStringList text;
+        ASSERT_TRUE(domain->BuildCopyText(text, false, {}, {customer}));
+        QFile file(seed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(EncodeCodePage(text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), cpWindows1252));
+        customer->Delete();
+        preload.Db.List->Update(nullptr);
+    }
+    QFile file(seed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    run(TImportList::DecodeLines(file.readAll()));
+    TLevel *customer = domain->GetLevelList()->Find(QStringLiteral("SEED"));
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->GetText(), QStringLiteral("K\u00F8benhavn Reng\u00F8ring"));
+    TLevel *building = customer->GetLevelList()->Find(QStringLiteral("B1"));
+    ASSERT_NE(building, nullptr);
+    EXPECT_NE(building->GetLevelList()->Find(QStringLiteral("F1")), nullptr);
 }
 
 } // namespace
