@@ -44,18 +44,6 @@ TRecordImportBase::TOverwrite TRecordImportBase::AskOverwrite(const QString &Mes
     }
 }
 
-template <typename F> void TRecordImportBase::Guarded(const QString &FailureMessage, F Write)
-{
-    try {
-        Write();
-        CountImported();
-    } catch (const EImportException &e) {
-        AddError(e.Message());
-    } catch (const std::exception &) {
-        AddError(FailureMessage);
-    }
-}
-
 bool TBasisSetBaseImport::Accepted() const
 {
     return (ImportList().Flags() & (ImportFlags::BasisSetWritable | ImportFlags::OverwriteAll)) != 0;
@@ -78,7 +66,7 @@ void TLevelImportBase::SetAccepted(bool Value)
     ImportList().SetFlags(flags | (Value ? ImportFlags::CustomerWritable : 0));
 }
 
-bool TLevelImportBase::KeepsFields(TLevel *Level, bool IsNew) const
+bool TLevelImportBase::KeepsFields(bool IsNew) const
 {
     return !IsNew && IsXMLImport();
 }
@@ -86,7 +74,7 @@ bool TLevelImportBase::KeepsFields(TLevel *Level, bool IsNew) const
 bool TLevelImportBase::WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField,
                                   TURLTempFieldDef NameDef)
 {
-    const bool keeps = KeepsFields(Level, IsNew);
+    const bool keeps = KeepsFields(IsNew);
     if (keeps && !MayWriteLockedLevels() && Level->LockStateSelfOrParent())
         return false;
     bool changed = false;
@@ -133,70 +121,6 @@ bool IsNewObject(const TBaseObject *Obj) { return Obj->GetOID() < 1; }
 
 // --- Basis-set side ------------------------------------------------------------------------------
 
-class TBasisSetImport : public TBasisSetBaseImport {
-public:
-    explicit TBasisSetImport(TImportList &List) : TBasisSetBaseImport(List, QStringLiteral("01"), 29, 1, 0) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        TBasisSet *set = nullptr;
-        ImportList().FindBasisSet(Field(0), set, true);
-        if (!set) {
-            AddError(QStringLiteral("Could not add Basis Set"));
-            return;
-        }
-        const bool isNew = IsNewObject(set);
-        SetAccepted(isNew);
-        if (!isNew && !(ImportList().Flags() & ImportFlags::OverwriteAll)) {
-            if (AskOverwrite(QStringLiteral("Basis Set allready exist"), Field(0), Field(1),
-                             QStringLiteral("Basis set allready exists")) != TOverwrite::Write)
-                return;
-        }
-        const int before = ImportedCount();
-        Guarded(QStringLiteral("Could not add Basis Set"), [&] {
-            set->SetUserID(Field(0));
-            set->SetText(Field(1));
-        });
-        if (!isNew)
-            SetAccepted(ImportedCount() > before);
-    }
-};
-
-// The basis-side records whose owners are the object set of their kind (field 0). Their field
-// writes come with the basis-set records; until then an accepted line with its owner is counted
-// as not imported.
-class TObjectSetRecordImport : public TBasisSetBaseImport {
-public:
-    enum class TSetKind { Floor, Inventory, SuppTime };
-    TObjectSetRecordImport(TImportList &List, const QString &Code, int MinFieldCount, TSetKind Kind, QString OwnerMessage)
-        : TBasisSetBaseImport(List, Code, MinFieldCount, 2, 1), m_kind(Kind), m_ownerMessage(std::move(OwnerMessage))
-    {
-    }
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        TBaseList *sets = nullptr;
-        switch (m_kind) {
-        case TSetKind::Floor: sets = ProblemDomain()->GetFloorObjectSetList(); break;
-        case TSetKind::Inventory: sets = ProblemDomain()->GetInventoryObjectSetList(); break;
-        case TSetKind::SuppTime: sets = ProblemDomain()->GetSuppTimeObjectSetList(); break;
-        }
-        if (!sets || !sets->GetItemByID(Field(0))) {
-            AddError(m_ownerMessage);
-            return;
-        }
-        CountNotImported();
-    }
-
-private:
-    TSetKind m_kind;
-    QString m_ownerMessage;
-};
-
 class TBasisModelInfoImport : public TBasisSetBaseImport {
 public:
     explicit TBasisModelInfoImport(TImportList &List) : TBasisSetBaseImport(List, QStringLiteral("08"), 35, 2, 1) {}
@@ -226,33 +150,6 @@ public:
             if (isNew || !IsXMLImport() || MayWriteField(TURLTempFieldDef::utBasisModel_Name))
                 model->SetText(Field(2));
         });
-    }
-};
-
-class TBasisModelInvImport : public TBasisSetBaseImport {
-public:
-    // The importer pads its own fields to six.
-    explicit TBasisModelInvImport(TImportList &List) : TBasisSetBaseImport(List, QStringLiteral("09"), 0, 2, 1) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        PadFields(6);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        TBasisSet *set = nullptr;
-        TBasisModel *model = nullptr;
-        ImportList().FindBasisSet(Field(0), set, false);
-        if (!set) {
-            AddError(QStringLiteral("BasisSet not found"));
-            return;
-        }
-        if (!ImportList().FindBasisModel(Field(1), set, false, model)) {
-            AddError(QStringLiteral("Basis Model not found"));
-            return;
-        }
-        CountNotImported();
     }
 };
 
@@ -391,21 +288,12 @@ template <typename T, typename... A> void Add(TImportList &List, A &&...Args)
 
 void CreateRecordImporters(TImportList &List)
 {
-    using K = TObjectSetRecordImport::TSetKind;
     using U = TURLTempFieldDef;
-    Add<TBasisSetImport>(List);
-    Add<TObjectSetRecordImport>(List, QStringLiteral("02"), 12, K::Floor, QStringLiteral("Object set not identified"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("03"), 4, K::Floor, QStringLiteral("Floor set not identified"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("04"), 5, K::Floor, QStringLiteral("Floor set not identified"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("05"), 7, K::Inventory, QStringLiteral("Object set not identified"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("06"), 5, K::Inventory,
-                                QStringLiteral("Could not create Frequency Profile, Object Set not located"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("07"), 6, K::Inventory, QStringLiteral("Object set not identified"));
+    for (const char *code : {"01", "02", "03", "04", "05", "06", "07"})
+        List.AddImporter(NewBasisSideImporter(List, QString::fromLatin1(code)));
     Add<TBasisModelInfoImport>(List);
-    Add<TBasisModelInvImport>(List);
-    Add<TObjectSetRecordImport>(List, QStringLiteral("10"), 7, K::SuppTime, QStringLiteral("SuppTime Object Set missing"));
-    Add<TPendingRecordImport>(List, QStringLiteral("11"), 4, 2, 1);
-    Add<TPendingRecordImport>(List, QStringLiteral("12"), 5, 3, 2);
+    for (const char *code : {"09", "10", "11", "12"})
+        List.AddImporter(NewBasisSideImporter(List, QString::fromLatin1(code)));
     Add<TCustomerImport>(List);
     Add<TPendingRecordImport>(List, QStringLiteral("30"), 10, 1, 0);
     Add<TPendingLevelRecordImport>(List, QStringLiteral("27"), 9, 3, 2);

@@ -6,12 +6,16 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "import/engine/ImportBase.h"
 
+#include <memory>
+
 namespace kv {
 
 class TLevel;
 
 // Creates the twenty importers in their registration order and adds them to List.
 void CreateRecordImporters(TImportList &List);
+// The importer of one of the codes "01" to "07" and "09" to "12"; nullptr for another code.
+std::unique_ptr<TImportBase> NewBasisSideImporter(TImportList &List, const QString &Code);
 
 // An importer of the table: code, minimum field count and the fields its error lines name.
 class TRecordImportBase : public TImportBase {
@@ -34,6 +38,18 @@ private:
     int m_userIDField;
 };
 
+template <typename F> void TRecordImportBase::Guarded(const QString &FailureMessage, F Write)
+{
+    try {
+        Write();
+        CountImported();
+    } catch (const EImportException &e) {
+        AddError(e.Message());
+    } catch (const std::exception &) {
+        AddError(FailureMessage);
+    }
+}
+
 class TBasisSetBaseImport : public TRecordImportBase {
 public:
     using TRecordImportBase::TRecordImportBase;
@@ -55,9 +71,8 @@ protected:
     // its parents are not locked or locked levels may be written. True when a written value
     // differed from the level's.
     bool WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField, TURLTempFieldDef NameDef);
-    // An existing level of the XML or URL kinds keeps its fields: only the selected ones are
-    // written, and none while it or a parent is locked and locked levels are kept.
-    bool KeepsFields(TLevel *Level, bool IsNew) const;
+    // An existing level of the XML or URL kinds keeps its fields but the selected ones.
+    bool KeepsFields(bool IsNew) const;
     // Nothing for an active plan with the factor 100; otherwise the level's plan of PlanType
     // (made when the customer uses that type) takes the type, the flag and the factor for
     // floors, inventory, walls and ceilings.

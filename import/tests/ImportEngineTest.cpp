@@ -126,7 +126,8 @@ TEST_F(ImportEngine, DispatchesByExactCodeAndSkipsOthersSilently)
 {
     run({Tab({"01", "BS1", "Basis one"}), Tab({"1", "C9", "", "Skipped"}), Tab({" 1", "C9"}), Tab({"33", "x"}),
          Tab({"15", "x"}), QStringLiteral("xx\tyy"), Tab({"20", "C1", "", "Customer one"})});
-    EXPECT_EQ(row(QStringLiteral("Basis set/Object set")), QStringLiteral("Basis set/Object set\t  000001\t    000000"));
+    // A written basis set with its supplementary-time set counts twice.
+    EXPECT_EQ(row(QStringLiteral("Basis set/Object set")), QStringLiteral("Basis set/Object set\t  000002\t    000000"));
     EXPECT_EQ(row(QStringLiteral("Customers")), QStringLiteral("Customers\t  000001\t    000000"));
     EXPECT_TRUE(list.Errors.isEmpty()) << list.Errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_NE(domain->GetBasisSetList()->GetItemByID(QStringLiteral("BS1")), nullptr);
