@@ -155,19 +155,6 @@ public:
 
 // --- Master data and the level side ---------------------------------------------------------------
 
-// Records whose field writes come with their record imports: framed and counted as not imported.
-template <typename Base> class TPendingImport : public Base {
-public:
-    using Base::Base;
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        this->CountNotImported();
-    }
-};
-using TPendingRecordImport = TPendingImport<TRecordImportBase>;
-using TPendingLevelRecordImport = TPendingImport<TLevelImportBase>;
-
 class TCustomerImport : public TLevelImportBase {
 public:
     explicit TCustomerImport(TImportList &List) : TLevelImportBase(List, QStringLiteral("20"), 55, 2, 0) {}
@@ -295,9 +282,8 @@ void CreateRecordImporters(TImportList &List)
     for (const char *code : {"09", "10", "11", "12"})
         List.AddImporter(NewBasisSideImporter(List, QString::fromLatin1(code)));
     Add<TCustomerImport>(List);
-    Add<TPendingRecordImport>(List, QStringLiteral("30"), 10, 1, 0);
-    Add<TPendingLevelRecordImport>(List, QStringLiteral("27"), 9, 3, 2);
-    Add<TPendingLevelRecordImport>(List, QStringLiteral("31"), 37, -1, 1);
+    for (const char *code : {"30", "27", "31"})
+        List.AddImporter(NewOrganisationImporter(List, QString::fromLatin1(code)));
     Add<TLevelChainImport>(List, QStringLiteral("21"), 16, 2, 1, U::utBuilding_Number, U::utBuilding_Name,
                            QStringLiteral("Could not insert Building"));
     Add<TLevelChainImport>(List, QStringLiteral("22"), 18, 3, 2, U::utFloor_Number, U::utFloor_Name,

@@ -16,6 +16,9 @@ class TLevel;
 void CreateRecordImporters(TImportList &List);
 // The importer of one of the codes "01" to "07" and "09" to "12"; nullptr for another code.
 std::unique_ptr<TImportBase> NewBasisSideImporter(TImportList &List, const QString &Code);
+// The importer of the department, person or work-plan record ("27", "30", "31"); nullptr for
+// another code.
+std::unique_ptr<TImportBase> NewOrganisationImporter(TImportList &List, const QString &Code);
 
 // An importer of the table: code, minimum field count and the fields its error lines name.
 class TRecordImportBase : public TImportBase {
