@@ -68,6 +68,7 @@ protected:
     void PadFields(int Count);
     // Replaces one field of the current line (an importer's preparation of its fields).
     void SetField(int Index, const QString &Value);
+    void ReplaceFields(const QStringList &Fields) { m_fields = Fields; }
 
 private:
     QString logRowText();

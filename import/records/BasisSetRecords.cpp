@@ -509,11 +509,11 @@ public:
                 if (!group) {
                     group = static_cast<TRoomGrp *>(groups->Add());
                     const double supplement = ParseNumber(Field(3));
-                    TWTSPInfo *info = group->GetWTSPInfo();
+                    // Asked again at each write: the first makes the group's own record.
                     for (auto setter : {&TWTSPInfo::SetFloor, &TWTSPInfo::SetInventory, &TWTSPInfo::SetWall,
                                         &TWTSPInfo::SetCeiling, &TWTSPInfo::SetWindow, &TWTSPInfo::SetSupplTime,
                                         &TWTSPInfo::SetOutdoor})
-                        (info->*setter)(supplement);
+                        (group->GetWTSPInfo()->*setter)(supplement);
                 }
                 group->SetUserID(Field(1));
                 group->SetText(Field(2));

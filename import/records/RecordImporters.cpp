@@ -98,11 +98,10 @@ void TLevelImportBase::WritePlanFactors(TLevel *Level, TPlanType PlanType, bool 
         return;
     plan->SetPlanType(PlanType);
     plan->SetInActive(InActive);
-    TFactorInfo *factors = plan->GetFactorInfo();
-    factors->SetFloor(Factor);
-    factors->SetInventory(Factor);
-    factors->SetWall(Factor);
-    factors->SetCeiling(Factor);
+    // Each write asks the plan for its record again: the first one turns the shared empty
+    // record into the plan's own.
+    for (auto setter : {&TFactorInfo::SetFloor, &TFactorInfo::SetInventory, &TFactorInfo::SetWall, &TFactorInfo::SetCeiling})
+        (plan->GetFactorInfo()->*setter)(Factor);
 }
 
 void TLevelImportBase::MarkWorkState(TLevel *Level, bool IsNew, bool Changed) const
@@ -154,35 +153,6 @@ public:
 };
 
 // --- Master data and the level side ---------------------------------------------------------------
-
-class TCustomerImport : public TLevelImportBase {
-public:
-    explicit TCustomerImport(TImportList &List) : TLevelImportBase(List, QStringLiteral("20"), 55, 2, 0) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        TLevel *customer = nullptr;
-        ImportList().FindCustomer(Field(0), customer, true);
-        if (!customer) {
-            AddError(QStringLiteral("Could not insert Customer"));
-            return;
-        }
-        const bool isNew = IsNewObject(customer);
-        SetAccepted(isNew);
-        if (!isNew && !(ImportList().Flags() & ImportFlags::OverwriteAll)) {
-            if (AskOverwrite(QStringLiteral("Customer allready exist"), Field(0), Field(2)) != TOverwrite::Write)
-                return;
-        }
-        const int before = ImportedCount();
-        Guarded(QStringLiteral("Could not insert Customer"), [&] {
-            const bool changed =
-                WriteLevel(customer, isNew, 0, TURLTempFieldDef::utCustomer_ID, 2, TURLTempFieldDef::utCustomer_Name);
-            MarkWorkState(customer, isNew, changed);
-        });
-        if (!isNew)
-            SetAccepted(ImportedCount() > before);
-    }
-};
 
 // Buildings, floors and rooms: the chain of owners by the user indexes in fields 0 to Depth - 1,
 // then the target in the last owner's levels.
@@ -281,13 +251,11 @@ void CreateRecordImporters(TImportList &List)
     Add<TBasisModelInfoImport>(List);
     for (const char *code : {"09", "10", "11", "12"})
         List.AddImporter(NewBasisSideImporter(List, QString::fromLatin1(code)));
-    Add<TCustomerImport>(List);
+    List.AddImporter(NewPremisesImporter(List, QStringLiteral("20")));
     for (const char *code : {"30", "27", "31"})
         List.AddImporter(NewOrganisationImporter(List, QString::fromLatin1(code)));
-    Add<TLevelChainImport>(List, QStringLiteral("21"), 16, 2, 1, U::utBuilding_Number, U::utBuilding_Name,
-                           QStringLiteral("Could not insert Building"));
-    Add<TLevelChainImport>(List, QStringLiteral("22"), 18, 3, 2, U::utFloor_Number, U::utFloor_Name,
-                           QStringLiteral("Could not insert Floor"));
+    for (const char *code : {"21", "22"})
+        List.AddImporter(NewPremisesImporter(List, QString::fromLatin1(code)));
     Add<TLevelChainImport>(List, QStringLiteral("23"), 140, 5, 3, U::utRoom_DoorNumber, U::utRoom_Name,
                            QStringLiteral("Could not insert Room"));
     Add<TDrawingImport>(List);

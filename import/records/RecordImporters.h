@@ -4,6 +4,7 @@
 // indexes of its fields and asks before it overwrites an object that exists.
 
 #include "domain/vocabulary/DomainEnums.h"
+#include "platform/rtl/DateUtils.h"
 #include "import/engine/ImportBase.h"
 
 #include <memory>
@@ -19,6 +20,9 @@ std::unique_ptr<TImportBase> NewBasisSideImporter(TImportList &List, const QStri
 // The importer of the department, person or work-plan record ("27", "30", "31"); nullptr for
 // another code.
 std::unique_ptr<TImportBase> NewOrganisationImporter(TImportList &List, const QString &Code);
+// The importer of the customer, building or floor record ("20", "21", "22"); nullptr for another
+// code.
+std::unique_ptr<TImportBase> NewPremisesImporter(TImportList &List, const QString &Code);
 
 // An importer of the table: code, minimum field count and the fields its error lines name.
 class TRecordImportBase : public TImportBase {
@@ -83,6 +87,12 @@ protected:
     // While the run marks work states: a new level becomes new, an existing one that is not new
     // changed when a selected field differed, else reviewed.
     void MarkWorkState(TLevel *Level, bool IsNew, bool Changed) const;
+    // ISO codes 1 to 6 from six fields from FirstField on.
+    void WriteISOCodes(TLevel *Level, int FirstField);
+    // The CSV kind: the fields become the named columns (-1: empty); other kinds keep them.
+    void MapCSVColumns(std::initializer_list<int> Columns);
+    // Day, month and year of a customer's date field; empty or unreadable text gives now.
+    static TDateTime ImportDate(const QString &Text);
 };
 
 } // namespace kv

@@ -151,6 +151,7 @@ TEST_F(BasisSetRecords, TimeStandardsOfTheBasisSetAndMasterData)
     auto *group = static_cast<TRoomGrp *>(basisSet("BS1")->GetRoomGrpList()->GetItemByID(QStringLiteral("STD")));
     ASSERT_NE(group, nullptr);
     EXPECT_DOUBLE_EQ(group->GetWTSPInfo()->GetFloor(), 10);
+    EXPECT_DOUBLE_EQ(group->GetWTSPInfo()->GetOutdoor(), 10);
 
     auto *model = static_cast<TBasisModel *>(basisSet("BS1")->GetBasisModelList()->GetItemByID(QStringLiteral("BM1")));
     ASSERT_NE(model, nullptr);

@@ -2,13 +2,20 @@
 // plans, with the acceptance of a customer's records and a customer below a customer group.
 #include "import/tests/ImportFixture.h"
 
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/WorkSpeeds.h"
+#include "domain/planning/FactorInfos.h"
+#include "domain/planning/ISOInfos.h"
 #include "domain/planning/Personnel.h"
+#include "domain/planning/PlanTypes.h"
+#include "domain/core/ProcessVariables.h"
+#include "platform/rtl/DateUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +92,81 @@ TEST_F(LevelRecords, DepartmentsPersonsAndWorkPlans)
     // Two entries in fields 38 to 41; the comment follows them.
     EXPECT_EQ(plan->GetComment(), QStringLiteral("Comment after the entries"));
     EXPECT_EQ(c1->GetWorkPlanList()->FindWorkPlan(QStringLiteral("WP2"), TPlanType::ptPlanType0, TPeriodType::ptPeriod1), nullptr);
+}
+
+TEST_F(LevelRecords, CustomerBuildingAndFloorFields)
+{
+    run({Record("20", {{0, "C1"}, {2, "Customer"}, {3, "Dept."}, {7, "Aarhus"}, {9, "Eva"}, {11, "1.2.03"}, {13, "Day"},
+                       {17, "1,25"}, {23, "100"}, {24, "80"}, {26, "0"}, {28, "1"}, {30, "90"}, {32, "2,5"}, {40, "Zone"},
+                       {46, "Z1"}, {52, "note"}}),
+         // Three fields: work speeds 100, the main address holds the name only.
+         Record("20", {{0, "C2"}, {1, ""}, {2, "Short"}}),
+         Record("21", {{0, "C1"}, {1, "B1"}, {2, "Building"}, {4, "70"}, {9, "I1"}, {14, "I6"}, {15, "bnote"}}),
+         Record("22", {{0, "C1"}, {1, "B1"}, {2, ""}, {3, "Unnamed floor"}, {17, "F-1"}})});
+    ASSERT_TRUE(list.Errors.isEmpty()) << list.Errors.join(QLatin1Char('\n')).toStdString();
+    TCustomer *c1 = customer("C1");
+    ASSERT_NE(c1, nullptr);
+    EXPECT_DOUBLE_EQ(c1->GetCreateDateTime(), EncodeDate(2003, 2, 1));
+    EXPECT_DOUBLE_EQ(DateOf(c1->GetChangeDateTime()), DateOf(Now()));
+    EXPECT_EQ(c1->GetPlanTypeName0(), QStringLiteral("Day"));
+    EXPECT_EQ(c1->GetISOName1(), QStringLiteral("Zone"));
+    EXPECT_EQ(c1->GetISOInfo()->GetISOCode1(), QStringLiteral("Z1"));
+    EXPECT_EQ(c1->GetNote(), QStringLiteral("note"));
+    EXPECT_EQ(c1->GetWorkSpeed()->GetTechnical(), 90);
+    EXPECT_EQ(c1->GetWorkSpeed()->GetCleaning(), 100);
+    EXPECT_DOUBLE_EQ(c1->GetPersonalSupp()->GetCleaning(), 2.5);
+    TCustomerPlan *customerPlan = c1->GetCustomerPlanList()->FindPlan(TPlanType::ptPlanType0);
+    ASSERT_NE(customerPlan, nullptr);
+    EXPECT_DOUBLE_EQ(customerPlan->GetEndCalcP1Factor(), 1.25);
+    EXPECT_EQ(customerPlan->GetEndCalcP1Active(), TEndCalcFactor::ecFactor);
+    EXPECT_DOUBLE_EQ(customerPlan->GetEndCalcP2Factor(), 1);
+    ASSERT_NE(c1->GetAdress(), nullptr);
+    EXPECT_EQ(c1->GetAdress()->GetCity(), QStringLiteral("Aarhus"));
+    ASSERT_NE(c1->GetAdressInvoice(), nullptr);
+    EXPECT_EQ(c1->GetAdressInvoice()->GetSubName(), QStringLiteral("Dept."));
+    ASSERT_NE(c1->GetContactList()->FindContact(1), nullptr);
+    EXPECT_EQ(c1->GetContactList()->FindContact(1)->GetFirstName(), QStringLiteral("Eva"));
+    // Factor 100 and active: plan type 0 untouched; 80 on plan type 1; plan type 2 inactive.
+    EXPECT_EQ(c1->GetPlanList()->FindPlan(TPlanType::ptPlanType0), nullptr);
+    ASSERT_NE(c1->GetPlanList()->FindPlan(TPlanType::ptPlanType1), nullptr);
+    EXPECT_EQ(c1->GetPlanList()->FindPlan(TPlanType::ptPlanType1)->GetFactorInfo()->GetFloor(), 80);
+    ASSERT_NE(c1->GetPlanList()->FindPlan(TPlanType::ptPlanType2), nullptr);
+    EXPECT_TRUE(c1->GetPlanList()->FindPlan(TPlanType::ptPlanType2)->GetInActive());
+
+    TCustomer *c2 = customer("C2");
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(c2->GetWorkSpeed()->GetService(), 100);
+    EXPECT_EQ(c2->GetAdress()->GetText(), QStringLiteral("Short"));
+
+    TLevel *building = c1->GetLevelList()->Find(QStringLiteral("B1"));
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->GetNote(), QStringLiteral("bnote"));
+    EXPECT_EQ(building->GetISOInfo()->GetISOCode1(), QStringLiteral("I1"));
+    EXPECT_EQ(building->GetISOInfo()->GetISOCode6(), QStringLiteral("I6"));
+    ASSERT_NE(building->GetPlanList()->FindPlan(TPlanType::ptPlanType1), nullptr);
+    EXPECT_EQ(building->GetPlanList()->FindPlan(TPlanType::ptPlanType1)->GetFactorInfo()->GetInventory(), 70);
+    TLevel *floor = building->GetLevelList()->Find(QStringLiteral("ERROR"));
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->GetUserNumber(), QStringLiteral("F-1"));
+    EXPECT_EQ(floor->GetLevelType(), TLevelType::ltFloor);
+}
+
+TEST_F(LevelRecords, CSVColumnsOfCustomersBuildingsAndFloors)
+{
+    const QChar separator = WinListSeparator;
+    WinListSeparator = QLatin1Char(';');
+    list.Kind = TImportKind::ikCSVFile;
+    run({QStringLiteral("20;x;x;x;C9;x;Customer nine"), QStringLiteral("21;C9;x;x;B9;x;Building nine"),
+         QStringLiteral("22;C9;B9;x;F9;x;Floor nine")});
+    WinListSeparator = separator;
+    ASSERT_TRUE(list.Errors.isEmpty()) << list.Errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(customer("C9"), nullptr);
+    EXPECT_EQ(customer("C9")->GetText(), QStringLiteral("Customer nine"));
+    TLevel *building = customer("C9")->GetLevelList()->Find(QStringLiteral("B9"));
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->GetText(), QStringLiteral("Building nine"));
+    ASSERT_NE(building->GetLevelList()->Find(QStringLiteral("F9")), nullptr);
+    EXPECT_EQ(building->GetLevelList()->Find(QStringLiteral("F9"))->GetText(), QStringLiteral("Floor nine"));
 }
 
 TEST_F(LevelRecords, DepartmentsKeepTheCustomersAcceptance)
