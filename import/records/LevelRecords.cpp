@@ -9,12 +9,15 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/WorkSpeeds.h"
+#include "domain/planning/ISOInfos.h"
 #include "domain/planning/Personnel.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/Objects.h"
+#include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/WTSPInfos.h"
 
 #include <QLocale>
@@ -199,6 +202,13 @@ private:
         plan->GetWorkSpeed()->SetCleaning(std::uint8_t(std::clamp(speeds[0], 0, 255)));
         plan->GetWorkSpeed()->SetTechnical(std::uint8_t(std::clamp(speeds[1], 0, 255)));
         plan->GetWorkSpeed()->SetService(std::uint8_t(std::clamp(speeds[2], 0, 255)));
+        // A new service information whose supplementary-time frequency is the profile "0".
+        auto *service = static_cast<TServiceInfo *>(TBaseObject::CreateInstance(TServiceInfo::StaticClassInfo(), plan, 0));
+        service->LoadFreqProfile(TObjectType::otSuppTime, service->CreateEmptyObject(&TSuppTimeFreq::StaticClassInfo(), QStringLiteral("0")));
+        plan->SetServiceInfo(service);
+        // The plan is asked for its record at each write: the first makes the plan's own.
+        for (int n = 1; n <= 6; ++n)
+            plan->GetISOInfo()->SetISOCode(n, Field(30 + n));
         if (TBasisSet *basisSet = Customer->GetBasisSet())
             for (const auto &[userID, time] : suppTimes)
                 WriteSuppTime(plan, basisSet, userID, time);

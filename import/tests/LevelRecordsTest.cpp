@@ -14,6 +14,7 @@
 #include "domain/planning/ISOInfos.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
+#include "domain/timestandards/ServiceInfos.h"
 #include "domain/core/ProcessVariables.h"
 #include "platform/rtl/DateUtils.h"
 
@@ -53,7 +54,7 @@ TEST_F(LevelRecords, DepartmentsPersonsAndWorkPlans)
          Record("30", {{0, "AB"}, {1, "Anne"}, {2, "Berg"}, {6, "Aarhus"}, {8, "first"}, {9, "second"}}),
          Record("30", {{0, "CD"}, {1, "Carl"}, {8, "only"}}),
          Record("31", {{0, "C1"}, {1, "WP1"}, {2, "1"}, {3, "1"}, {4, "480"}, {5, "100"}, {6, "90"}, {7, "80"}, {8, "60"},
-                       {22, "Evening"}, {25, "AB"}, {26, "CD"}, {27, "D2"}, {28, "U1"}, {37, "2"}, {38, "S1"}, {39, "10"},
+                       {22, "Evening"}, {25, "AB"}, {26, "CD"}, {27, "D2"}, {28, "U1"}, {31, "Q1"}, {36, "Q6"}, {37, "2"}, {38, "S1"}, {39, "10"},
                        {40, "S2"}, {41, "20"}, {42, "Comment after the entries"}}),
          // An unreadable work speed fails the line.
          Record("31", {{0, "C1"}, {1, "WP2"}, {5, "fast"}, {6, "1"}, {7, "1"}, {37, "0"}})});
@@ -91,6 +92,10 @@ TEST_F(LevelRecords, DepartmentsPersonsAndWorkPlans)
     EXPECT_EQ(plan->GetDepartmentA(), d2);
     // Two entries in fields 38 to 41; the comment follows them.
     EXPECT_EQ(plan->GetComment(), QStringLiteral("Comment after the entries"));
+    EXPECT_EQ(plan->GetISOInfo()->GetISOCode1(), QStringLiteral("Q1"));
+    EXPECT_EQ(plan->GetISOInfo()->GetISOCode6(), QStringLiteral("Q6"));
+    ASSERT_NE(plan->GetServiceInfo(), nullptr);
+    EXPECT_EQ(plan->GetServiceInfo()->FreqProfileID(TObjectType::otSuppTime), QStringLiteral("0"));
     EXPECT_EQ(c1->GetWorkPlanList()->FindWorkPlan(QStringLiteral("WP2"), TPlanType::ptPlanType0, TPeriodType::ptPeriod1), nullptr);
 }
 
