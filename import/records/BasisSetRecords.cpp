@@ -5,7 +5,9 @@
 
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/core/Proxies.h"
+#include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectRelations.h"
+#include "domain/planning/AltCalcInfos.h"
 #include "domain/planning/Instructions.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -16,6 +18,8 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "domain/timestandards/WTSPInfos.h"
@@ -600,6 +604,129 @@ public:
     }
 };
 
+// --- Basis models ------------------------------------------------------------------------------
+
+class TBasisModelInfoImport : public TBasisSetBaseImport {
+public:
+    explicit TBasisModelInfoImport(TImportList &List) : TBasisSetBaseImport(List, QStringLiteral("08"), 35, 2, 1) {}
+    void ImportLine(const QString &Line, int LineNo) override
+    {
+        TImportBase::ImportLine(Line, LineNo);
+        if (!Accepted()) {
+            CountNotImported();
+            return;
+        }
+        TBasisSet *set = nullptr;
+        ImportList().FindBasisSet(Field(0), set, false);
+        if (!set) {
+            AddError(QStringLiteral("BasisSet not found"));
+            return;
+        }
+        TBasisModel *model = nullptr;
+        ImportList().FindBasisModel(Field(1), set, true, model);
+        if (!model) {
+            AddError(QStringLiteral("Could not insert BasisModel"));
+            return;
+        }
+        const bool isNew = model->GetOID() < 1;
+        Guarded(QStringLiteral("Could not insert BasisModel"), [&] {
+            if (!isNew && IsXMLImport()) {
+                if (MayWriteField(TURLTempFieldDef::utBasisModel_ID))
+                    model->SetUserID(Field(1));
+                if (MayWriteField(TURLTempFieldDef::utBasisModel_Name))
+                    model->SetText(Field(2));
+                return;
+            }
+            Write(set, model);
+        });
+    }
+
+private:
+    void Write(TBasisSet *Set, TBasisModel *Model)
+    {
+        Model->SetLevelType(TLevelType::ltRoom);
+        Model->SetIDFIP1(true);
+        Model->SetIDFIP2(true);
+        Model->SetIDFIP3(false);
+        Model->SetCOBT(true);
+        Model->SetCABT(true);
+        Model->SetCSBT(true);
+        Model->SetCircumference(0);
+        Model->SetHeight(3);
+        Model->SetWallPercentage(75);
+        Model->SetWindowPercentage(25);
+        Model->SetUserID(Field(1));
+        Model->SetText(Field(2));
+        Model->SetShortName(Field(3));
+        Model->SetFurnishLevel(std::int8_t(std::clamp(IntegerField(7, 0), -128, 127)));
+        Model->SetArea(ParseNumber(Field(5)));
+        const int calculation = IntegerField(24, 0);
+        Model->SetCOAB(calculation >= 5 && calculation <= 7);
+        Model->SetRoomGrp(static_cast<TRoomGrp *>(Set->GetRoomGrpList()->GetItemByID(Field(4))));
+        Model->SetComment(Field(34));
+        TObjectBaseSet *inventory = Set->GetInvObjectSet();
+        auto *profile = inventory ? static_cast<TFreqProfile *>(inventory->GetFreqProfileList()->GetItemByID(Field(4))) : nullptr;
+        OwnRecord(static_cast<TRelation *>(Model), &TRelation::GetServiceInfo, &TRelation::SetServiceInfo)->SetInventoryFreq(profile);
+        TProgramInfo *program = OwnRecord(static_cast<TRelation *>(Model), &TRelation::GetProgramInfo, &TRelation::SetProgramInfo);
+        const auto p1 = DayCodes(Field(8)), p2 = DayCodes(Field(10));
+        program->SetP1Days(std::int8_t(p1[0]));
+        program->SetP1ThoFlo(std::int8_t(p1[1]));
+        program->SetP1ThoInv(std::int8_t(p1[2]));
+        program->SetAltPgmP1(Field(9));
+        program->SetP2Days(std::int8_t(p2[0]));
+        program->SetP2ThoFlo(std::int8_t(p2[1]));
+        program->SetP2ThoInv(std::int8_t(p2[2]));
+        program->SetAltPgmP2(Field(11));
+        TAltCalcInfo *times = nullptr;
+        if (calculation == 0)
+            times = OwnRecord(Model, &TBasisModel::GetAreaCalcInfo, &TBasisModel::SetAreaCalcInfo);
+        else if (calculation == 1)
+            times = OwnRecord(Model, &TBasisModel::GetSimpleCalcInfo, &TBasisModel::SetSimpleCalcInfo);
+        if (times) {
+            const TAltCalcInfo::TValue values[] = {TAltCalcInfo::avDailyP1Time,    TAltCalcInfo::avThoroughP1Time,
+                                                   TAltCalcInfo::avTrimP1Time,     TAltCalcInfo::avDailyP2Time,
+                                                   TAltCalcInfo::avThoroughP2Time, TAltCalcInfo::avTrimP2Time,
+                                                   TAltCalcInfo::avWeeklyP1Time,   TAltCalcInfo::avPeriodic1Time,
+                                                   TAltCalcInfo::avSpringTime};
+            int field = 25;
+            for (const TAltCalcInfo::TValue value : values)
+                times->SetValue(value, ParseNumber(Field(field++)));
+        }
+        WriteFloorRelation(Model);
+    }
+    void WriteFloorRelation(TBasisModel *Model)
+    {
+        TFloorRelationList *floors = Model->GetFloorRelationList();
+        if (Field(6).isEmpty()) {
+            if (TFloorRelation *floor = floors->GetFloorRelation())
+                floor->Delete();
+            return;
+        }
+        auto *floor = static_cast<TFloorRelation *>(floors->FindItem(Field(6), TPlanType::ptNoPlanType));
+        if (!floor) {
+            floor = static_cast<TFloorRelation *>(floors->Add());
+            floor->SetUserID(Field(6));
+            floor->SetItemType(TItemType::itObject);
+            floor->SetFloorRelatedType(TModelFloorType::mftFloor);
+        }
+        using M = TModelFloorType;
+        using F = TFreqPeriodType;
+        constexpr std::pair<M, F> kMethods[] = {
+            {M::mftNormalMet1P1, F::fptWeeklyLight},   {M::mftThoroughMet1P1, F::fptWeeklyThorough},
+            {M::mftThoroughMet2P1, F::fptWeeklyThorough}, {M::mftTrimMet1P1, F::fptTrim},
+            {M::mftNormalMet1P2, F::fptWeeklyLight},   {M::mftThoroughMet1P2, F::fptWeeklyThorough},
+            {M::mftThoroughMet2P2, F::fptWeeklyThorough}, {M::mftTrimMet1P2, F::fptTrim},
+            {M::mftPeriodic1Met1, F::fptPeriodic1},    {M::mftPeriodic1Met2, F::fptPeriodic1},
+            {M::mftSpringMet1, F::fptSpring},          {M::mftSpringMet2, F::fptSpring}};
+        int field = 12;
+        for (const auto &[slot, frequency] : kMethods) {
+            const QString method = Field(field++);
+            if (!method.isEmpty())
+                AddMethodRelation(floor, method, slot, frequency, TPlanType::ptNoPlanType);
+        }
+    }
+};
+
 // --- Master data ---------------------------------------------------------------------------------
 
 class TInstructionImport : public TRecordImportBase {
@@ -658,6 +785,35 @@ public:
 
 } // namespace
 
+std::array<int, 3> DayCodes(const QString &Code)
+{
+    if (Code.size() != 3)
+        return {-2, -2, -2};
+    return {TImportBase::ProgramDigit(Code.at(0)), TImportBase::ProgramDigit(Code.at(1)), TImportBase::ProgramDigit(Code.at(2))};
+}
+
+void AddMethodRelation(TFloorRelation *Floor, const QString &UserID, TModelFloorType Slot, TFreqPeriodType FreqPeriodType,
+                       TPlanType PlanType)
+{
+    TRelationList *methods = Floor->GetRelationList();
+    for (int i = 0; i < methods->GetCount(); ++i) {
+        auto *line = dynamic_cast<TFloorRelation *>(methods->GetItem(i));
+        if (line && line->GetFloorRelatedType() == Slot && line->GetPlanType() == PlanType &&
+            line->GetUserID().compare(UserID, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    auto *method = static_cast<TBaseRelation *>(methods->Add());
+    method->SetItemType(TItemType::itMethod);
+    method->SetUserID(UserID);
+    if (auto *slot = dynamic_cast<TFloorRelation *>(method))
+        slot->SetFloorRelatedType(Slot);
+    if (FreqPeriodType != TFreqPeriodType::fptNoPeriodType)
+        method->SetFreqPeriodType(FreqPeriodType);
+    method->SetUseLocalFreq(true);
+    if (PlanType != TPlanType::ptNoPlanType)
+        method->SetPlanType(PlanType);
+}
+
 std::unique_ptr<TImportBase> NewBasisSideImporter(TImportList &List, const QString &Code)
 {
     using K = TObjectImport::TKind;
@@ -670,6 +826,7 @@ std::unique_ptr<TImportBase> NewBasisSideImporter(TImportList &List, const QStri
     case 5: return std::make_unique<TObjectImport>(List, Code, 7, K::Inventory);
     case 6: return std::make_unique<TFrequencyProfileImport>(List);
     case 7: return std::make_unique<TFrequencyImport>(List);
+    case 8: return std::make_unique<TBasisModelInfoImport>(List);
     case 9: return std::make_unique<TBasisModelInvImport>(List);
     case 10: return std::make_unique<TObjectImport>(List, Code, 7, K::SuppTime);
     case 11: return std::make_unique<TInstructionImport>(List);

@@ -120,40 +120,6 @@ bool IsNewObject(const TBaseObject *Obj) { return Obj->GetOID() < 1; }
 
 // --- Basis-set side ------------------------------------------------------------------------------
 
-class TBasisModelInfoImport : public TBasisSetBaseImport {
-public:
-    explicit TBasisModelInfoImport(TImportList &List) : TBasisSetBaseImport(List, QStringLiteral("08"), 35, 2, 1) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        TBasisSet *set = nullptr;
-        ImportList().FindBasisSet(Field(0), set, false);
-        if (!set) {
-            AddError(QStringLiteral("BasisSet not found"));
-            return;
-        }
-        TBasisModel *model = nullptr;
-        ImportList().FindBasisModel(Field(1), set, true, model);
-        if (!model) {
-            AddError(QStringLiteral("Could not add Basis Model"));
-            return;
-        }
-        const bool isNew = IsNewObject(model);
-        Guarded(QStringLiteral("Could not add Basis Model"), [&] {
-            if (isNew || !IsXMLImport() || MayWriteField(TURLTempFieldDef::utBasisModel_ID))
-                model->SetUserID(Field(1));
-            if (isNew || !IsXMLImport() || MayWriteField(TURLTempFieldDef::utBasisModel_Name))
-                model->SetText(Field(2));
-        });
-    }
-};
-
-// --- Master data and the level side ---------------------------------------------------------------
-
 // Buildings, floors and rooms: the chain of owners by the user indexes in fields 0 to Depth - 1,
 // then the target in the last owner's levels.
 class TLevelChainImport : public TLevelImportBase {
@@ -246,10 +212,7 @@ template <typename T, typename... A> void Add(TImportList &List, A &&...Args)
 void CreateRecordImporters(TImportList &List)
 {
     using U = TURLTempFieldDef;
-    for (const char *code : {"01", "02", "03", "04", "05", "06", "07"})
-        List.AddImporter(NewBasisSideImporter(List, QString::fromLatin1(code)));
-    Add<TBasisModelInfoImport>(List);
-    for (const char *code : {"09", "10", "11", "12"})
+    for (const char *code : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"})
         List.AddImporter(NewBasisSideImporter(List, QString::fromLatin1(code)));
     List.AddImporter(NewPremisesImporter(List, QStringLiteral("20")));
     for (const char *code : {"30", "27", "31"})

@@ -7,6 +7,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "import/engine/ImportBase.h"
 
+#include <array>
 #include <memory>
 
 namespace kv {
@@ -15,7 +16,7 @@ class TLevel;
 
 // Creates the twenty importers in their registration order and adds them to List.
 void CreateRecordImporters(TImportList &List);
-// The importer of one of the codes "01" to "07" and "09" to "12"; nullptr for another code.
+// The importer of one of the codes "01" to "12"; nullptr for another code.
 std::unique_ptr<TImportBase> NewBasisSideImporter(TImportList &List, const QString &Code);
 // The importer of the department, person or work-plan record ("27", "30", "31"); nullptr for
 // another code.
@@ -44,6 +45,26 @@ private:
     int m_nameField;
     int m_userIDField;
 };
+
+// The owner's record of class T: the one it has, or, while it has only the shared empty record,
+// a new one made through the mapper and installed.
+template <typename T, typename O> T *OwnRecord(O *Owner, T *(O::*Get)() const, void (O::*Set)(T *))
+{
+    T *record = (Owner->*Get)();
+    if (!record || record->GetEmptyInstance()) {
+        record = static_cast<T *>(T::CreateInstance(T::StaticClassInfo(), Owner, 0));
+        (Owner->*Set)(record);
+    }
+    return record;
+}
+
+// The three day codes of a program code of three characters; any other length gives -2 each.
+std::array<int, 3> DayCodes(const QString &Code);
+
+class TFloorRelation;
+// A method line of a floor line, unless one with that user index and plan type is there.
+void AddMethodRelation(TFloorRelation *Floor, const QString &UserID, TModelFloorType Slot, TFreqPeriodType FreqPeriodType,
+                       TPlanType PlanType);
 
 template <typename F> void TRecordImportBase::Guarded(const QString &FailureMessage, F Write)
 {

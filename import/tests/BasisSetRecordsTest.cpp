@@ -2,7 +2,9 @@
 // profile and object sets, then the time standards that belong to it and the master data.
 #include "import/tests/ImportFixture.h"
 
+#include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectRelations.h"
+#include "domain/planning/AltCalcInfos.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CalendarProfiles.h"
@@ -12,6 +14,8 @@
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/ProgramInfos.h"
+#include "domain/timestandards/ServiceInfos.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "domain/timestandards/WTSPInfos.h"
@@ -108,7 +112,8 @@ TEST_F(BasisSetRecords, TimeStandardsOfTheBasisSetAndMasterData)
          Record("05", {{0, "BS1"}, {1, "DESK"}, {2, "Desk"}, {3, "pcs"}, {4, "250"}, {5, "3,5"}, {6, "inv"}}),
          Record("06", {{0, "BS1"}, {1, "STD"}, {2, "Standard"}, {3, "10"}, {4, "profile"}}),
          Record("07", {{0, "BS1"}, {1, "DESK"}, {2, "STD"}, {3, "2"}, {4, "3"}}),
-         Record("08", {{0, "BS1"}, {1, "BM1"}, {2, "Office room"}}),
+         Record("08", {{0, "BS1"}, {1, "BM1"}, {2, "Office room"}, {3, "Off"}, {4, "STD"}, {5, "20"}, {6, "LINO"}, {7, "2"},
+                       {8, "532"}, {10, "5X"}, {12, "WET"}, {13, "DRY"}, {24, "0"}, {25, "12,5"}, {34, "model"}}),
          Record("09", {{0, "BS1"}, {1, "BM1"}, {2, "DESK"}, {3, "4"}}),
          Record("09", {{0, "BS1"}, {1, "NOPE"}, {2, "DESK"}, {3, "4"}}),
          Record("10", {{0, "BS1"}, {1, "ST1"}, {2, "Meeting"}, {3, "2"}, {4, "0"}, {5, "0"}, {6, "supp"}}),
@@ -155,6 +160,26 @@ TEST_F(BasisSetRecords, TimeStandardsOfTheBasisSetAndMasterData)
 
     auto *model = static_cast<TBasisModel *>(basisSet("BS1")->GetBasisModelList()->GetItemByID(QStringLiteral("BM1")));
     ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetShortName(), QStringLiteral("Off"));
+    EXPECT_EQ(model->GetComment(), QStringLiteral("model"));
+    EXPECT_DOUBLE_EQ(model->GetArea(), 20);
+    EXPECT_EQ(model->GetRoomGrp(), group);
+    EXPECT_EQ(model->GetServiceInfo()->FreqProfileID(TObjectType::otInventory), QStringLiteral("STD"));
+    EXPECT_EQ(model->GetProgramInfo()->GetP1Days(), 5);
+    EXPECT_EQ(model->GetProgramInfo()->GetP1ThoInv(), 2);
+    // A code of two characters names no days.
+    EXPECT_EQ(model->GetProgramInfo()->GetP2Days(), -2);
+    EXPECT_DOUBLE_EQ(model->GetAreaCalcInfo()->GetDailyP1Time(), 12.5);
+    TFloorRelation *floorLine = model->GetFloorRelationList()->GetFloorRelation();
+    ASSERT_NE(floorLine, nullptr);
+    EXPECT_EQ(floorLine->GetUserID(), QStringLiteral("LINO"));
+    ASSERT_EQ(floorLine->GetRelationList()->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto *method = static_cast<TFloorRelation *>(floorLine->GetRelationList()->GetItem(i));
+        EXPECT_EQ(method->GetFloorRelatedType(), method->GetUserID() == QStringLiteral("WET") ? TModelFloorType::mftNormalMet1P1
+                                                                                             : TModelFloorType::mftThoroughMet1P1);
+        EXPECT_TRUE(method->GetUseLocalFreq());
+    }
     auto *furnishing = static_cast<TBaseRelation *>(model->GetInventoryRelationList()->FindItem(QStringLiteral("desk")));
     ASSERT_NE(furnishing, nullptr);
     EXPECT_DOUBLE_EQ(furnishing->GetAmount(), 4);
