@@ -21,8 +21,9 @@ namespace {
 
 constexpr TPlanType kPlanTypes[] = {TPlanType::ptPlanType0, TPlanType::ptPlanType1, TPlanType::ptPlanType2};
 
-// The calculation switches every imported level starts with.
-void WriteLevelDefaults(TLevel *Level, TLevelType Type)
+} // namespace
+
+void TLevelImportBase::WriteLevelDefaults(TLevel *Level, TLevelType Type)
 {
     Level->SetLevelType(Type);
     Level->SetIDFIP1(true);
@@ -40,8 +41,6 @@ void WriteLevelDefaults(TLevel *Level, TLevelType Type)
     Level->SetCalcDepartmentBasedCosts(true);
     Level->SetCalcObjectAndMethodBasedCosts(true);
 }
-
-} // namespace
 
 void TLevelImportBase::WriteISOCodes(TLevel *Level, int FirstField)
 {

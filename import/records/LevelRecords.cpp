@@ -160,10 +160,10 @@ private:
         case 3: periodType = TPeriodType::ptSpring; break;
         default: break;
         }
-        // The entries and the comment after them are read first, so that a short or unreadable
-        // line writes nothing.
+        // The entries are read first, so that a line too short for them or with an unreadable
+        // time writes nothing; the comment after them may be left out.
         const int entries = StrictInteger(37);
-        if (entries < 0 || Fields().size() < 39 + 2 * entries)
+        if (entries < 0 || Fields().size() < 38 + 2 * entries)
             throw EImportException(QStringLiteral("Could not insert WorkPlan"));
         std::vector<std::pair<QString, double>> suppTimes;
         for (int k = 0; k < entries; ++k) {

@@ -116,61 +116,8 @@ void TLevelImportBase::MarkWorkState(TLevel *Level, bool IsNew, bool Changed) co
 
 namespace {
 
-bool IsNewObject(const TBaseObject *Obj) { return Obj->GetOID() < 1; }
 
 // --- Basis-set side ------------------------------------------------------------------------------
-
-// Buildings, floors and rooms: the chain of owners by the user indexes in fields 0 to Depth - 1,
-// then the target in the last owner's levels.
-class TLevelChainImport : public TLevelImportBase {
-public:
-    TLevelChainImport(TImportList &List, const QString &Code, int MinFieldCount, int NameField, int Depth,
-                      TURLTempFieldDef IDDef, TURLTempFieldDef NameDef, QString FailureMessage)
-        : TLevelImportBase(List, Code, MinFieldCount, NameField, Depth), m_depth(Depth), m_nameField(NameField),
-          m_idDef(IDDef), m_nameDef(NameDef), m_failureMessage(std::move(FailureMessage))
-    {
-    }
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        static const QString kMissing[] = {QStringLiteral("Customer not found"), QStringLiteral("Building not found"),
-                                           QStringLiteral("Floor not found"), QStringLiteral("Room not found")};
-        TLevel *level = nullptr;
-        TImportList &list = ImportList();
-        for (int step = 0; step <= m_depth; ++step) {
-            const bool target = step == m_depth;
-            const bool create = target;
-            TLevelList *children = level ? level->GetLevelList() : nullptr;
-            TLevel *found = nullptr;
-            switch (step) {
-            case 0: list.FindCustomer(Field(0), found, false); break;
-            case 1: list.FindBuilding(Field(1), found, create, children); break;
-            case 2: list.FindFloor(Field(2), found, create, children); break;
-            default: list.FindRoom(Field(3), found, create, children); break;
-            }
-            if (!found) {
-                AddError(target ? m_failureMessage : kMissing[step]);
-                return;
-            }
-            level = found;
-        }
-        const bool isNew = IsNewObject(level);
-        Guarded(m_failureMessage, [&] {
-            MarkWorkState(level, isNew, WriteLevel(level, isNew, m_depth, m_idDef, m_nameField, m_nameDef));
-        });
-    }
-
-private:
-    int m_depth;
-    int m_nameField;
-    TURLTempFieldDef m_idDef;
-    TURLTempFieldDef m_nameDef;
-    QString m_failureMessage;
-};
 
 // The drawing of a room that must exist; the drawing itself comes with the drawing record.
 class TDrawingImport : public TLevelImportBase {
@@ -211,7 +158,6 @@ template <typename T, typename... A> void Add(TImportList &List, A &&...Args)
 
 void CreateRecordImporters(TImportList &List)
 {
-    using U = TURLTempFieldDef;
     for (const char *code : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"})
         List.AddImporter(NewBasisSideImporter(List, QString::fromLatin1(code)));
     List.AddImporter(NewPremisesImporter(List, QStringLiteral("20")));
@@ -219,8 +165,7 @@ void CreateRecordImporters(TImportList &List)
         List.AddImporter(NewOrganisationImporter(List, QString::fromLatin1(code)));
     for (const char *code : {"21", "22"})
         List.AddImporter(NewPremisesImporter(List, QString::fromLatin1(code)));
-    Add<TLevelChainImport>(List, QStringLiteral("23"), 140, 5, 3, U::utRoom_DoorNumber, U::utRoom_Name,
-                           QStringLiteral("Could not insert Room"));
+    List.AddImporter(NewRoomImporter(List));
     Add<TDrawingImport>(List);
 }
 

@@ -24,6 +24,8 @@ std::unique_ptr<TImportBase> NewOrganisationImporter(TImportList &List, const QS
 // The importer of the customer, building or floor record ("20", "21", "22"); nullptr for another
 // code.
 std::unique_ptr<TImportBase> NewPremisesImporter(TImportList &List, const QString &Code);
+// The importer of the room record "23".
+std::unique_ptr<TImportBase> NewRoomImporter(TImportList &List);
 
 // An importer of the table: code, minimum field count and the fields its error lines name.
 class TRecordImportBase : public TImportBase {
@@ -108,6 +110,8 @@ protected:
     // While the run marks work states: a new level becomes new, an existing one that is not new
     // changed when a selected field differed, else reviewed.
     void MarkWorkState(TLevel *Level, bool IsNew, bool Changed) const;
+    // The level type and the calculation switches every imported level starts with.
+    static void WriteLevelDefaults(TLevel *Level, TLevelType Type);
     // ISO codes 1 to 6 from six fields from FirstField on.
     void WriteISOCodes(TLevel *Level, int FirstField);
     // The CSV kind: the fields become the named columns (-1: empty); other kinds keep them.
