@@ -114,48 +114,6 @@ void TLevelImportBase::MarkWorkState(TLevel *Level, bool IsNew, bool Changed) co
         Level->SetWorkState(Changed ? TWorkState::wsChanged : TWorkState::wsReviewed);
 }
 
-namespace {
-
-
-// --- Basis-set side ------------------------------------------------------------------------------
-
-// The drawing of a room that must exist; the drawing itself comes with the drawing record.
-class TDrawingImport : public TLevelImportBase {
-public:
-    explicit TDrawingImport(TImportList &List) : TLevelImportBase(List, QStringLiteral("26"), 0, -1, 3) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        TImportList &list = ImportList();
-        TLevel *customer = nullptr;
-        TLevel *building = nullptr;
-        TLevel *floor = nullptr;
-        TLevel *room = nullptr;
-        if (!list.FindCustomer(Field(0), customer, false)) {
-            AddError(QStringLiteral("Customer not found"));
-        } else if (!list.FindBuilding(Field(1), building, false, customer->GetLevelList())) {
-            AddError(QStringLiteral("Building not found"));
-        } else if (!list.FindFloor(Field(2), floor, false, building->GetLevelList())) {
-            AddError(QStringLiteral("Floor not found"));
-        } else if (!list.FindRoom(Field(3), room, false, floor->GetLevelList())) {
-            AddError(QStringLiteral("Room not found"));
-        } else {
-            CountNotImported();
-        }
-    }
-};
-
-template <typename T, typename... A> void Add(TImportList &List, A &&...Args)
-{
-    List.AddImporter(std::make_unique<T>(List, std::forward<A>(Args)...));
-}
-
-} // namespace
-
 void CreateRecordImporters(TImportList &List)
 {
     for (const char *code : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"})
@@ -166,7 +124,7 @@ void CreateRecordImporters(TImportList &List)
     for (const char *code : {"21", "22"})
         List.AddImporter(NewPremisesImporter(List, QString::fromLatin1(code)));
     List.AddImporter(NewRoomImporter(List));
-    Add<TDrawingImport>(List);
+    List.AddImporter(NewDrawingImporter(List));
 }
 
 } // namespace kv

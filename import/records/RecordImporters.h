@@ -26,6 +26,8 @@ std::unique_ptr<TImportBase> NewOrganisationImporter(TImportList &List, const QS
 std::unique_ptr<TImportBase> NewPremisesImporter(TImportList &List, const QString &Code);
 // The importer of the room record "23".
 std::unique_ptr<TImportBase> NewRoomImporter(TImportList &List);
+// The importer of the drawing record "26".
+std::unique_ptr<TImportBase> NewDrawingImporter(TImportList &List);
 
 // An importer of the table: code, minimum field count and the fields its error lines name.
 class TRecordImportBase : public TImportBase {

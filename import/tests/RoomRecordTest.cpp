@@ -3,6 +3,7 @@
 // times, floor line and work-plan sums; the position of its note; the imperial unit system.
 #include "import/tests/ImportFixture.h"
 
+#include "domain/drawings/CADTypes.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/FloorRelations.h"
@@ -174,6 +175,49 @@ TEST_F(RoomRecord, ImperialAreasAreConvertedToSquareMetres)
     collector->SetUnitSystem(before);
     ASSERT_NE(room("R1"), nullptr);
     EXPECT_DOUBLE_EQ(room("R1")->GetAreaNetto(), 9.290304);
+}
+
+TEST_F(RoomRecord, DrawingsFromTokensKeepTheRoomsTexts)
+{
+    QStringList lines = kPremises;
+    const auto drawing = [](QStringList Tokens) {
+        return QStringLiteral("26\tC1\tB1\tF1\tR1\t") + Tokens.join(QLatin1Char('\t'));
+    };
+    lines << Record("23", {{0, "C1"}, {1, "B1"}, {2, "F1"}, {3, "R1"}})
+          // Too short to name its room: an error line, and the next line is imported.
+          << QStringLiteral("26\tC1\tB1")
+          << drawing({"2", "0", "0", "3", "10", "0", "3", "10", "5", "3", "0", "5", "12", "1", "2", "3", "35", "3", "9", "9"});
+    run(lines);
+    ASSERT_EQ(list.Errors.size(), 1);
+    EXPECT_TRUE(list.Errors.front().contains(QStringLiteral("line too short"))) << list.Errors.front().toStdString();
+    TCAD_CADObjectsRec *cad = room("R1")->GetDrawing();
+    ASSERT_NE(cad, nullptr);
+    ASSERT_EQ(cad->Count, 1);
+    EXPECT_EQ(cad->Quality, TCAD_QualityType::qlMeasured);
+    const TCAD_CADObjectRec &object = cad->Objects.front();
+    ASSERT_EQ(object.Walls.Count, 4);
+    EXPECT_EQ(object.Walls.Points[0].PointType, TCAD_PointType::ptPlusWallStart);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(object.Walls.Points[std::size_t(i)].PointType, TCAD_PointType::ptPlusWall);
+    EXPECT_EQ(object.Walls.Points[2].Pt, (TCAD_XYRec{10, 5}));
+    EXPECT_TRUE(object.Lines.empty());
+    ASSERT_EQ(object.Texts.Count, 1);
+    const TCAD_TxtRec &number = object.Texts.Texts.front();
+    EXPECT_EQ(number.TextRef, TCAD_TextRefType::trNumber);
+    EXPECT_DOUBLE_EQ(number.FontSize, 8);
+    EXPECT_EQ(number.Pos.Pt, (TCAD_XYRec{2, -3}));
+    EXPECT_EQ(object.Texts.Anchor.PointType, TCAD_PointType::ptTextAnchor);
+
+    // Imported again, the room keeps its texts and gains the new ones after them.
+    prompt.DefaultResult = TModalResult::mrYes;
+    run({Record("20", {{0, "C1"}, {1, "BS1"}, {2, "Customer"}}), drawing({"1", "0", "0", "3", "4", "0", "10", "0", "1", "1"})});
+    ASSERT_TRUE(list.Errors.isEmpty()) << list.Errors.join(QLatin1Char('\n')).toStdString();
+    const TCAD_CADObjectRec &again = room("R1")->GetDrawing()->Objects.front();
+    EXPECT_EQ(room("R1")->GetDrawing()->Quality, TCAD_QualityType::qlDraft);
+    ASSERT_EQ(again.Texts.Count, 2);
+    EXPECT_EQ(again.Texts.Texts[0].TextRef, TCAD_TextRefType::trNumber);
+    EXPECT_EQ(again.Texts.Texts[1].TextRef, TCAD_TextRefType::trIndex);
+    EXPECT_EQ(again.Walls.Count, 2);
 }
 
 } // namespace
