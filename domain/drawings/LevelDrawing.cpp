@@ -64,6 +64,7 @@ QByteArray TLevelDrawing::GetStrDrawing()
 
 void TLevelDrawing::SetStrDrawing(const QByteArray &S)
 {
+    Init(); // as SetDrawing: a later lazy load would read the stored string over S
     if (S != QByteArray(1, '\x01'))
         m_strDrawing = S;
     ResetDrawing();
