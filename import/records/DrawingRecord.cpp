@@ -61,21 +61,10 @@ public:
             CountNotImported();
             return;
         }
-        TImportList &list = ImportList();
-        TLevel *customer = nullptr, *building = nullptr, *floor = nullptr, *room = nullptr;
-        if (!list.FindCustomer(Field(0), customer, false)) {
-            AddError(QStringLiteral("Drawing not found"));
+        TLevel *customer = nullptr, *floor = nullptr, *room = nullptr;
+        if (!FindFloorOwners(customer, floor, QStringLiteral("Drawing not found")))
             return;
-        }
-        if (!list.FindBuilding(Field(1), building, false, customer->GetLevelList())) {
-            AddError(QStringLiteral("Building not found"));
-            return;
-        }
-        if (!list.FindFloor(Field(2), floor, false, building->GetLevelList())) {
-            AddError(QStringLiteral("Floor not found"));
-            return;
-        }
-        if (!list.FindRoom(Field(3), room, false, floor->GetLevelList())) {
+        if (!ImportList().FindRoom(Field(3), room, false, floor->GetLevelList())) {
             AddError(QStringLiteral("Room not found"));
             return;
         }

@@ -89,6 +89,25 @@ bool TLevelImportBase::WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTe
     return changed;
 }
 
+bool TLevelImportBase::FindFloorOwners(TLevel *&Customer, TLevel *&Floor, const QString &CustomerMissing)
+{
+    TImportList &list = ImportList();
+    TLevel *building = nullptr;
+    if (!list.FindCustomer(Field(0), Customer, false)) {
+        AddError(CustomerMissing);
+        return false;
+    }
+    if (!list.FindBuilding(Field(1), building, false, Customer->GetLevelList())) {
+        AddError(QStringLiteral("Building not found"));
+        return false;
+    }
+    if (!list.FindFloor(Field(2), Floor, false, building->GetLevelList())) {
+        AddError(QStringLiteral("Floor not found"));
+        return false;
+    }
+    return true;
+}
+
 void TLevelImportBase::WritePlanFactors(TLevel *Level, TPlanType PlanType, bool InActive, int Factor)
 {
     if (!InActive && Factor == 100)

@@ -112,6 +112,9 @@ protected:
     // While the run marks work states: a new level becomes new, an existing one that is not new
     // changed when a selected field differed, else reviewed.
     void MarkWorkState(TLevel *Level, bool IsNew, bool Changed) const;
+    // The customer, building and floor of fields 0 to 2, none made; false after the error line
+    // of the first that is missing (CustomerMissing for the customer).
+    bool FindFloorOwners(TLevel *&Customer, TLevel *&Floor, const QString &CustomerMissing);
     // The level type and the calculation switches every imported level starts with.
     static void WriteLevelDefaults(TLevel *Level, TLevelType Type);
     // ISO codes 1 to 6 from six fields from FirstField on.

@@ -103,21 +103,10 @@ public:
             CountNotImported();
             return;
         }
-        TImportList &list = ImportList();
-        TLevel *customerLevel = nullptr, *building = nullptr, *floor = nullptr, *room = nullptr;
-        if (!list.FindCustomer(Field(0), customerLevel, false)) {
-            AddError(QStringLiteral("Customer not found"));
+        TLevel *customerLevel = nullptr, *floor = nullptr, *room = nullptr;
+        if (!FindFloorOwners(customerLevel, floor, QStringLiteral("Customer not found")))
             return;
-        }
-        if (!list.FindBuilding(Field(1), building, false, customerLevel->GetLevelList())) {
-            AddError(QStringLiteral("Building not found"));
-            return;
-        }
-        if (!list.FindFloor(Field(2), floor, false, building->GetLevelList())) {
-            AddError(QStringLiteral("Floor not found"));
-            return;
-        }
-        m_created = !list.FindRoom(Field(3), room, true, floor->GetLevelList());
+        m_created = !ImportList().FindRoom(Field(3), room, true, floor->GetLevelList());
         if (!room) {
             AddError(QStringLiteral("Could not insert Room"));
             return;

@@ -27,18 +27,6 @@
 namespace kv::test {
 namespace {
 
-// A record line: code, then the fields at their positions (the others empty).
-QString Record(const char *Code, std::initializer_list<std::pair<int, const char *>> Fields)
-{
-    QStringList fields;
-    for (const auto &[index, text] : Fields) {
-        while (fields.size() <= index)
-            fields.append(QString());
-        fields[index] = QString::fromUtf8(text);
-    }
-    return QString::fromLatin1(Code) + QLatin1Char('\t') + fields.join(QLatin1Char('\t'));
-}
-
 class BasisSetRecords : public ImportFixture {
 protected:
     TBasisSet *basisSet(const char *ID) { return static_cast<TBasisSet *>(domain->GetBasisSetList()->GetItemByID(QLatin1String(ID))); }

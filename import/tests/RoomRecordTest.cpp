@@ -26,17 +26,6 @@
 namespace kv::test {
 namespace {
 
-QString Record(const char *Code, std::initializer_list<std::pair<int, const char *>> Fields)
-{
-    QStringList fields;
-    for (const auto &[index, text] : Fields) {
-        while (fields.size() <= index)
-            fields.append(QString());
-        fields[index] = QString::fromUtf8(text);
-    }
-    return QString::fromLatin1(Code) + QLatin1Char('\t') + fields.join(QLatin1Char('\t'));
-}
-
 // A basis set with a floor type, an inventory profile, a supplementary time of 0.5 minutes and a
 // room category; a customer on it with a building, a floor, a department and a work plan.
 const QStringList kPremises = {
