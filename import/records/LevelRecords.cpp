@@ -39,13 +39,13 @@ public:
         // A list other than A or B: nothing written, nothing counted.
         if (listField != QLatin1String("1") && listField != QLatin1String("2"))
             return;
-        // The department judges its own acceptance and leaves the customer's flag as it is: an
-        // existing customer answered "No" keeps its departments; an unknown customer is made
-        // only when its department is written, that is under Yes to all.
+        // The department judges its own acceptance and leaves the customer's flag as it is, so a
+        // customer answered "No" keeps its buildings, floors and rooms: a customer that exists
+        // takes its departments; an unknown one is made only when its department is written,
+        // that is under Yes to all.
         TLevel *found = nullptr;
         const bool existed = ImportList().FindCustomer(Field(0), found, false);
-        const bool overwriteAll = (ImportList().Flags() & ImportFlags::OverwriteAll) != 0;
-        if (!(existed ? Accepted() : overwriteAll)) {
+        if (!existed && !(ImportList().Flags() & ImportFlags::OverwriteAll)) {
             CountNotImported();
             return;
         }

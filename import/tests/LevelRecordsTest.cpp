@@ -165,15 +165,15 @@ TEST_F(LevelRecords, CSVColumnsOfCustomersBuildingsAndFloors)
 TEST_F(LevelRecords, DepartmentsKeepTheCustomersAcceptance)
 {
     run({Record("20", {{0, "C1"}, {2, "Customer"}})});
-    // "No" to the customer: its departments, buildings and floors stay out, also after a
-    // department line; a department of an unknown customer makes no customer.
+    // "No" to the customer: its buildings stay out, also after a department line, which the
+    // existing customer takes; a department of an unknown customer makes no customer.
     prompt.Answers = {TModalResult::mrNo};
     run({Record("20", {{0, "C1"}, {2, "Again"}}), Record("27", {{0, "C1"}, {1, "1"}, {2, "D1"}}),
          Record("21", {{0, "C1"}, {1, "B1"}, {2, "Building"}}), Record("27", {{0, "NEW"}, {1, "1"}, {2, "D1"}})});
-    EXPECT_EQ(customer("C1")->GetDepartmentListA()->GetDepartment(QStringLiteral("D1")), nullptr);
+    EXPECT_NE(customer("C1")->GetDepartmentListA()->GetDepartment(QStringLiteral("D1")), nullptr);
     EXPECT_EQ(customer("C1")->GetLevelList()->Find(QStringLiteral("B1")), nullptr);
     EXPECT_EQ(customer("NEW"), nullptr);
-    EXPECT_EQ(row(QStringLiteral("Departments")), QStringLiteral("Departments\t  000000\t    000002"));
+    EXPECT_EQ(row(QStringLiteral("Departments")), QStringLiteral("Departments\t  000001\t    000001"));
     EXPECT_EQ(row(QStringLiteral("Buildings")), QStringLiteral("Buildings\t  000000\t    000001"));
 
     // Under Yes to all the unknown customer is made with its department.
