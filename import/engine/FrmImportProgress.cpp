@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
-#include <QTextOption>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -205,11 +204,7 @@ void TFormImportProgress::refillFileNames()
 void TFormImportProgress::showEvent(QShowEvent *Event)
 {
     TDialogMainBase::showEvent(Event);
-    // Two tab stops, at 100 and 150 points: the counts of the importers' rows line up.
-    QTextOption option = m_memoErrors->document()->defaultTextOption();
-    const qreal point = logicalDpiX() / 72.0;
-    option.setTabArray({100 * point, 150 * point});
-    m_memoErrors->document()->setDefaultTextOption(option);
+    m_memoErrors->setTabStopDistance(100 * logicalDpiX() / 72.0);
     m_firstActivation = true;
     if (m_mode == TImportMode::imURL && m_firstActivation) {
         m_firstActivation = false;
