@@ -44,6 +44,9 @@ TCAD_CADObjectsRec *TLevelDrawing::GetDrawing()
 
 void TLevelDrawing::SetDrawing(std::unique_ptr<TCAD_CADObjectsRec> Record)
 {
+    // The lazy load first: run by the write below, it would read the stored string over the new
+    // drawing (a holder made before its level had a key gets that key later, still unloaded).
+    Init();
     if (Record.get() == m_drawing.get())
         return;
     m_stringCurrent = false;
@@ -61,6 +64,7 @@ QByteArray TLevelDrawing::GetStrDrawing()
 
 void TLevelDrawing::SetStrDrawing(const QByteArray &S)
 {
+    Init(); // as SetDrawing: a later lazy load would read the stored string over S
     if (S != QByteArray(1, '\x01'))
         m_strDrawing = S;
     ResetDrawing();

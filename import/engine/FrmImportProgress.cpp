@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -66,6 +67,12 @@ TOpenFileChooser &ImportOpenFileChooser()
         return QFileDialog::getOpenFileName(Parent, QString(), QString(), Filter);
     };
     return chooser;
+}
+
+TURLSelection &ImportURLSelection()
+{
+    static TURLSelection selection;
+    return selection;
 }
 
 const QString TFormImportProgress::kFileFilter = QStringLiteral(
@@ -202,7 +209,8 @@ void TFormImportProgress::showEvent(QShowEvent *Event)
     if (m_mode == TImportMode::imURL && m_firstActivation) {
         m_firstActivation = false;
         m_stDatabaseInfo->setText(QStringLiteral("Special import from URL-addresses."));
-        // The URL selection fills the lines once it is built.
+        // Once the dialog is on the screen, so that the chooser opens above it.
+        QTimer::singleShot(0, this, &TFormImportProgress::LoadURLSelection);
     }
 }
 
@@ -256,8 +264,26 @@ bool TFormImportProgress::SelectImportFile(const QString &FileName)
     }
 }
 
+void TFormImportProgress::LoadURLSelection()
+{
+    int loaded = 0;
+    if (const TURLSelection &selection = ImportURLSelection())
+        loaded = selection(*this);
+    if (m_reURLInfo->document()->isEmpty())
+        m_reURLInfo->append(QStringLiteral("Nothing selected"));
+    m_bitbtnStart->setEnabled(loaded > 0);
+    if (loaded > 0) {
+        m_bitbtnStart->setDefault(true);
+        m_bitbtnStart->setFocus();
+    }
+}
+
 void TFormImportProgress::pickFile()
 {
+    if (m_mode == TImportMode::imURL) {
+        LoadURLSelection();
+        return;
+    }
     const QString file = ImportOpenFileChooser()(this, QString(kFileFilter).replace(QLatin1Char('|'), QStringLiteral(";;")));
     if (file.isEmpty())
         return;

@@ -28,6 +28,13 @@ TOpenFileChooser &ImportOpenFileChooser();
 
 enum class TImportMode { imFile, imURL };
 
+class TFormImportProgress;
+// Runs the URL chooser and fetches the chosen documents into the dialog's import list and its
+// URL lines; returns the number of documents loaded. The URL import installs it; while none is
+// installed nothing is selected.
+using TURLSelection = std::function<int(TFormImportProgress &Dialog)>;
+TURLSelection &ImportURLSelection();
+
 class TFormImportProgress : public TDialogMainBase, public IImportView {
     Q_OBJECT
 public:
@@ -42,6 +49,11 @@ public:
     void SetImportFileName(const QString &FileName);
     // Tests and loads the file; false (after the message for a missing file) when it is not loaded.
     bool SelectImportFile(const QString &FileName);
+    // URL mode: the URL selection, then "Nothing selected" when it left no URL line; Start is on
+    // when a document was loaded.
+    void LoadURLSelection();
+    // The lines of the fetched URL documents (URL mode).
+    QTextEdit *URLInfo() const { return m_reURLInfo; }
 
     // IImportView
     int AddLogLine(const QString &Text) override;

@@ -125,6 +125,19 @@ void TImportBase::PadFields(int Count)
         m_fields.append(QString());
 }
 
+void TImportBase::SetField(int Index, const QString &Value)
+{
+    PadFields(Index + 1);
+    m_fields[Index] = Value;
+}
+
+int TImportBase::IntegerField(int Index, int Default) const
+{
+    bool ok = false;
+    const int value = Field(Index).trimmed().toInt(&ok);
+    return ok ? value : Default;
+}
+
 QString TImportBase::FixOldCodePage(const QString &Text)
 {
     const auto &map = OldCodePageMap();

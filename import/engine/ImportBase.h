@@ -58,9 +58,17 @@ public:
     // The log caption of a record code; empty for codes without an importer.
     static QString CaptionOfCode(const QString &Code);
 
+    // The field read as a whole number; empty or not a number gives Default.
+    int IntegerField(int Index, int Default) const;
+    // An integer field above 0.
+    bool BooleanField(int Index) const { return IntegerField(Index, 0) > 0; }
+
 protected:
     // Pads Fields to Count empty fields.
     void PadFields(int Count);
+    // Replaces one field of the current line (an importer's preparation of its fields).
+    void SetField(int Index, const QString &Value);
+    void ReplaceFields(const QStringList &Fields) { m_fields = Fields; }
 
 private:
     QString logRowText();

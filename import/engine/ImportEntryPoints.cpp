@@ -1,9 +1,7 @@
 #include "import/engine/ImportEntryPoints.h"
 
-#include "domain/drawings/ExternalDrawings.h"
-#include "domain/levels/Customers.h"
-#include "domain/levels/Levels.h"
 #include "import/engine/FrmImportProgress.h"
+#include "import/engine/FrmSelectImport.h"
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
@@ -12,27 +10,19 @@ namespace kv {
 
 namespace {
 
-// Adds the chosen DXF file to a level's external drawings; other targets are left alone.
-void AttachDXFDrawing(TObject *Target)
-{
-    const QString file = ImportOpenFileChooser()(QApplication::activeWindow(), QStringLiteral("DXF drawing (*.DXF);;All files (*.*)"));
-    if (file.isEmpty())
-        return;
-    TBusyCursor busy;
-    // Only the levels below a customer take an attached drawing.
-    if (auto *level = dynamic_cast<TLevel *>(Target); level && !dynamic_cast<TCustomer *>(Target))
-        if (TExternalDrawingList *drawings = level->GetExternalDrawings())
-            drawings->AddFile(file);
-}
-
+// The chooser holds the target and the file name and runs the action without being shown.
 bool RunDialog(TImportMode Mode, TObject *Target, bool DrawingOnly, const QString &FileName)
 {
+    TFormSelectImport select;
+    select.FileName = FileName;
+    select.Target = Target;
     if (DrawingOnly) {
-        AttachDXFDrawing(Target);
+        select.AttachDXFDrawing();
         return true;
     }
+    if (Mode == TImportMode::imFile)
+        return select.ImportDataFile() == int(TModalResult::mrOk);
     TFormImportProgress dialog(Mode, QApplication::activeWindow());
-    dialog.SetImportFileName(FileName);
     return dialog.exec() == int(TModalResult::mrOk);
 }
 

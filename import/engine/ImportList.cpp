@@ -293,7 +293,8 @@ bool TImportList::findLevel(TLevelCache Cache, const QString &UserID, TLevel *&L
     bool existed = true;
     bool changed = false;
     if (!(cached && SameUserIDNoCase(cached->GetUserID(), UserID) && cached->GetLevelType() == type)) {
-        cached = List ? List->Find(UserID) : nullptr;
+        // A customer may sit below a customer group: its lookup searches the whole tree.
+        cached = !List ? nullptr : Cache == lcCustomer ? List->GetItemByID(UserID, type, true) : List->Find(UserID);
         changed = true;
         if (!cached) {
             existed = false;

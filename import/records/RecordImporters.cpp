@@ -3,6 +3,8 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/planning/FactorInfos.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ObjectSet.h"
@@ -42,18 +44,6 @@ TRecordImportBase::TOverwrite TRecordImportBase::AskOverwrite(const QString &Mes
     }
 }
 
-template <typename F> void TRecordImportBase::Guarded(const QString &FailureMessage, F Write)
-{
-    try {
-        Write();
-        CountImported();
-    } catch (const EImportException &e) {
-        AddError(e.Message());
-    } catch (const std::exception &) {
-        AddError(FailureMessage);
-    }
-}
-
 bool TBasisSetBaseImport::Accepted() const
 {
     return (ImportList().Flags() & (ImportFlags::BasisSetWritable | ImportFlags::OverwriteAll)) != 0;
@@ -76,308 +66,84 @@ void TLevelImportBase::SetAccepted(bool Value)
     ImportList().SetFlags(flags | (Value ? ImportFlags::CustomerWritable : 0));
 }
 
-void TLevelImportBase::WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField,
+bool TLevelImportBase::KeepsFields(bool IsNew) const
+{
+    return !IsNew && IsXMLImport();
+}
+
+bool TLevelImportBase::WriteLevel(TLevel *Level, bool IsNew, int IDField, TURLTempFieldDef IDDef, int NameField,
                                   TURLTempFieldDef NameDef)
 {
-    if (IsNew || !IsXMLImport()) {
+    const bool keeps = KeepsFields(IsNew);
+    if (keeps && !MayWriteLockedLevels() && Level->LockStateSelfOrParent())
+        return false;
+    bool changed = false;
+    if (!keeps || MayWriteField(IDDef)) {
+        changed |= Level->GetUserID() != Field(IDField);
         Level->SetUserID(Field(IDField));
-        Level->SetText(Field(NameField));
-        return;
     }
-    if (!MayWriteLockedLevels() && Level->LockStateSelfOrParent())
-        return;
-    if (MayWriteField(IDDef))
-        Level->SetUserID(Field(IDField));
-    if (MayWriteField(NameDef))
+    if (!keeps || MayWriteField(NameDef)) {
+        changed |= Level->GetText() != Field(NameField);
         Level->SetText(Field(NameField));
+    }
+    return changed;
 }
 
-namespace {
-
-bool IsNewObject(const TBaseObject *Obj) { return Obj->GetOID() < 1; }
-
-// --- Basis-set side ------------------------------------------------------------------------------
-
-class TBasisSetImport : public TBasisSetBaseImport {
-public:
-    explicit TBasisSetImport(TImportList &List) : TBasisSetBaseImport(List, QStringLiteral("01"), 29, 1, 0) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        TBasisSet *set = nullptr;
-        ImportList().FindBasisSet(Field(0), set, true);
-        if (!set) {
-            AddError(QStringLiteral("Could not add Basis Set"));
-            return;
-        }
-        const bool isNew = IsNewObject(set);
-        SetAccepted(isNew);
-        if (!isNew && !(ImportList().Flags() & ImportFlags::OverwriteAll)) {
-            if (AskOverwrite(QStringLiteral("Basis Set allready exist"), Field(0), Field(1),
-                             QStringLiteral("Basis set allready exists")) != TOverwrite::Write)
-                return;
-        }
-        const int before = ImportedCount();
-        Guarded(QStringLiteral("Could not add Basis Set"), [&] {
-            set->SetUserID(Field(0));
-            set->SetText(Field(1));
-        });
-        if (!isNew)
-            SetAccepted(ImportedCount() > before);
-    }
-};
-
-// The basis-side records whose owners are the object set of their kind (field 0). Their field
-// writes come with the basis-set records; until then an accepted line with its owner is counted
-// as not imported.
-class TObjectSetRecordImport : public TBasisSetBaseImport {
-public:
-    enum class TSetKind { Floor, Inventory, SuppTime };
-    TObjectSetRecordImport(TImportList &List, const QString &Code, int MinFieldCount, TSetKind Kind, QString OwnerMessage)
-        : TBasisSetBaseImport(List, Code, MinFieldCount, 2, 1), m_kind(Kind), m_ownerMessage(std::move(OwnerMessage))
-    {
-    }
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        TBaseList *sets = nullptr;
-        switch (m_kind) {
-        case TSetKind::Floor: sets = ProblemDomain()->GetFloorObjectSetList(); break;
-        case TSetKind::Inventory: sets = ProblemDomain()->GetInventoryObjectSetList(); break;
-        case TSetKind::SuppTime: sets = ProblemDomain()->GetSuppTimeObjectSetList(); break;
-        }
-        if (!sets || !sets->GetItemByID(Field(0))) {
-            AddError(m_ownerMessage);
-            return;
-        }
-        CountNotImported();
-    }
-
-private:
-    TSetKind m_kind;
-    QString m_ownerMessage;
-};
-
-class TBasisModelInfoImport : public TBasisSetBaseImport {
-public:
-    explicit TBasisModelInfoImport(TImportList &List) : TBasisSetBaseImport(List, QStringLiteral("08"), 35, 2, 1) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        TBasisSet *set = nullptr;
-        ImportList().FindBasisSet(Field(0), set, false);
-        if (!set) {
-            AddError(QStringLiteral("BasisSet not found"));
-            return;
-        }
-        TBasisModel *model = nullptr;
-        ImportList().FindBasisModel(Field(1), set, true, model);
-        if (!model) {
-            AddError(QStringLiteral("Could not add Basis Model"));
-            return;
-        }
-        const bool isNew = IsNewObject(model);
-        Guarded(QStringLiteral("Could not add Basis Model"), [&] {
-            if (isNew || !IsXMLImport() || MayWriteField(TURLTempFieldDef::utBasisModel_ID))
-                model->SetUserID(Field(1));
-            if (isNew || !IsXMLImport() || MayWriteField(TURLTempFieldDef::utBasisModel_Name))
-                model->SetText(Field(2));
-        });
-    }
-};
-
-class TBasisModelInvImport : public TBasisSetBaseImport {
-public:
-    // The importer pads its own fields to six.
-    explicit TBasisModelInvImport(TImportList &List) : TBasisSetBaseImport(List, QStringLiteral("09"), 0, 2, 1) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        PadFields(6);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        TBasisSet *set = nullptr;
-        TBasisModel *model = nullptr;
-        ImportList().FindBasisSet(Field(0), set, false);
-        if (!set) {
-            AddError(QStringLiteral("BasisSet not found"));
-            return;
-        }
-        if (!ImportList().FindBasisModel(Field(1), set, false, model)) {
-            AddError(QStringLiteral("Basis Model not found"));
-            return;
-        }
-        CountNotImported();
-    }
-};
-
-// --- Master data and the level side ---------------------------------------------------------------
-
-// Records whose field writes come with their record imports: framed and counted as not imported.
-template <typename Base> class TPendingImport : public Base {
-public:
-    using Base::Base;
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        this->CountNotImported();
-    }
-};
-using TPendingRecordImport = TPendingImport<TRecordImportBase>;
-using TPendingLevelRecordImport = TPendingImport<TLevelImportBase>;
-
-class TCustomerImport : public TLevelImportBase {
-public:
-    explicit TCustomerImport(TImportList &List) : TLevelImportBase(List, QStringLiteral("20"), 55, 2, 0) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        TLevel *customer = nullptr;
-        ImportList().FindCustomer(Field(0), customer, true);
-        if (!customer) {
-            AddError(QStringLiteral("Could not insert Customer"));
-            return;
-        }
-        const bool isNew = IsNewObject(customer);
-        SetAccepted(isNew);
-        if (!isNew && !(ImportList().Flags() & ImportFlags::OverwriteAll)) {
-            if (AskOverwrite(QStringLiteral("Customer allready exist"), Field(0), Field(2)) != TOverwrite::Write)
-                return;
-        }
-        const int before = ImportedCount();
-        Guarded(QStringLiteral("Could not insert Customer"), [&] {
-            WriteLevel(customer, isNew, 0, TURLTempFieldDef::utCustomer_ID, 2, TURLTempFieldDef::utCustomer_Name);
-        });
-        if (!isNew)
-            SetAccepted(ImportedCount() > before);
-    }
-};
-
-// Buildings, floors and rooms: the chain of owners by the user indexes in fields 0 to Depth - 1,
-// then the target in the last owner's levels.
-class TLevelChainImport : public TLevelImportBase {
-public:
-    TLevelChainImport(TImportList &List, const QString &Code, int MinFieldCount, int NameField, int Depth,
-                      TURLTempFieldDef IDDef, TURLTempFieldDef NameDef, QString FailureMessage)
-        : TLevelImportBase(List, Code, MinFieldCount, NameField, Depth), m_depth(Depth), m_nameField(NameField),
-          m_idDef(IDDef), m_nameDef(NameDef), m_failureMessage(std::move(FailureMessage))
-    {
-    }
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        static const QString kMissing[] = {QStringLiteral("Customer not found"), QStringLiteral("Building not found"),
-                                           QStringLiteral("Floor not found"), QStringLiteral("Room not found")};
-        TLevel *level = nullptr;
-        TImportList &list = ImportList();
-        for (int step = 0; step <= m_depth; ++step) {
-            const bool target = step == m_depth;
-            const bool create = target;
-            TLevelList *children = level ? level->GetLevelList() : nullptr;
-            TLevel *found = nullptr;
-            switch (step) {
-            case 0: list.FindCustomer(Field(0), found, false); break;
-            case 1: list.FindBuilding(Field(1), found, create, children); break;
-            case 2: list.FindFloor(Field(2), found, create, children); break;
-            default: list.FindRoom(Field(3), found, create, children); break;
-            }
-            if (!found) {
-                AddError(target ? m_failureMessage : kMissing[step]);
-                return;
-            }
-            level = found;
-        }
-        const bool isNew = IsNewObject(level);
-        Guarded(m_failureMessage, [&] { WriteLevel(level, isNew, m_depth, m_idDef, m_nameField, m_nameDef); });
-    }
-
-private:
-    int m_depth;
-    int m_nameField;
-    TURLTempFieldDef m_idDef;
-    TURLTempFieldDef m_nameDef;
-    QString m_failureMessage;
-};
-
-// The drawing of a room that must exist; the drawing itself comes with the drawing record.
-class TDrawingImport : public TLevelImportBase {
-public:
-    explicit TDrawingImport(TImportList &List) : TLevelImportBase(List, QStringLiteral("26"), 0, -1, 3) {}
-    void ImportLine(const QString &Line, int LineNo) override
-    {
-        TImportBase::ImportLine(Line, LineNo);
-        if (!Accepted()) {
-            CountNotImported();
-            return;
-        }
-        TImportList &list = ImportList();
-        TLevel *customer = nullptr;
-        TLevel *building = nullptr;
-        TLevel *floor = nullptr;
-        TLevel *room = nullptr;
-        if (!list.FindCustomer(Field(0), customer, false)) {
-            AddError(QStringLiteral("Customer not found"));
-        } else if (!list.FindBuilding(Field(1), building, false, customer->GetLevelList())) {
-            AddError(QStringLiteral("Building not found"));
-        } else if (!list.FindFloor(Field(2), floor, false, building->GetLevelList())) {
-            AddError(QStringLiteral("Floor not found"));
-        } else if (!list.FindRoom(Field(3), room, false, floor->GetLevelList())) {
-            AddError(QStringLiteral("Room not found"));
-        } else {
-            CountNotImported();
-        }
-    }
-};
-
-template <typename T, typename... A> void Add(TImportList &List, A &&...Args)
+bool TLevelImportBase::FindFloorOwners(TLevel *&Customer, TLevel *&Floor, const QString &CustomerMissing)
 {
-    List.AddImporter(std::make_unique<T>(List, std::forward<A>(Args)...));
+    TImportList &list = ImportList();
+    TLevel *building = nullptr;
+    if (!list.FindCustomer(Field(0), Customer, false)) {
+        AddError(CustomerMissing);
+        return false;
+    }
+    if (!list.FindBuilding(Field(1), building, false, Customer->GetLevelList())) {
+        AddError(QStringLiteral("Building not found"));
+        return false;
+    }
+    if (!list.FindFloor(Field(2), Floor, false, building->GetLevelList())) {
+        AddError(QStringLiteral("Floor not found"));
+        return false;
+    }
+    return true;
 }
 
-} // namespace
+void TLevelImportBase::WritePlanFactors(TLevel *Level, TPlanType PlanType, bool InActive, int Factor)
+{
+    if (!InActive && Factor == 100)
+        return;
+    TPlan *plan = Level->GetPlanList()->GetPlan(PlanType);
+    if (!plan)
+        return;
+    plan->SetPlanType(PlanType);
+    plan->SetInActive(InActive);
+    // Each write asks the plan for its record again: the first one turns the shared empty
+    // record into the plan's own.
+    for (auto setter : {&TFactorInfo::SetFloor, &TFactorInfo::SetInventory, &TFactorInfo::SetWall, &TFactorInfo::SetCeiling})
+        (plan->GetFactorInfo()->*setter)(Factor);
+}
+
+void TLevelImportBase::MarkWorkState(TLevel *Level, bool IsNew, bool Changed) const
+{
+    if (!ImportList().MarkWorkStates)
+        return;
+    if (IsNew)
+        Level->SetWorkState(TWorkState::wsNew);
+    else if (Level->GetWorkState() != TWorkState::wsNew)
+        Level->SetWorkState(Changed ? TWorkState::wsChanged : TWorkState::wsReviewed);
+}
 
 void CreateRecordImporters(TImportList &List)
 {
-    using K = TObjectSetRecordImport::TSetKind;
-    using U = TURLTempFieldDef;
-    Add<TBasisSetImport>(List);
-    Add<TObjectSetRecordImport>(List, QStringLiteral("02"), 12, K::Floor, QStringLiteral("Object set not identified"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("03"), 4, K::Floor, QStringLiteral("Floor set not identified"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("04"), 5, K::Floor, QStringLiteral("Floor set not identified"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("05"), 7, K::Inventory, QStringLiteral("Object set not identified"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("06"), 5, K::Inventory,
-                                QStringLiteral("Could not create Frequency Profile, Object Set not located"));
-    Add<TObjectSetRecordImport>(List, QStringLiteral("07"), 6, K::Inventory, QStringLiteral("Object set not identified"));
-    Add<TBasisModelInfoImport>(List);
-    Add<TBasisModelInvImport>(List);
-    Add<TObjectSetRecordImport>(List, QStringLiteral("10"), 7, K::SuppTime, QStringLiteral("SuppTime Object Set missing"));
-    Add<TPendingRecordImport>(List, QStringLiteral("11"), 4, 2, 1);
-    Add<TPendingRecordImport>(List, QStringLiteral("12"), 5, 3, 2);
-    Add<TCustomerImport>(List);
-    Add<TPendingRecordImport>(List, QStringLiteral("30"), 10, 1, 0);
-    Add<TPendingLevelRecordImport>(List, QStringLiteral("27"), 9, 3, 2);
-    Add<TPendingLevelRecordImport>(List, QStringLiteral("31"), 37, -1, 1);
-    Add<TLevelChainImport>(List, QStringLiteral("21"), 16, 2, 1, U::utBuilding_Number, U::utBuilding_Name,
-                           QStringLiteral("Could not insert Building"));
-    Add<TLevelChainImport>(List, QStringLiteral("22"), 18, 3, 2, U::utFloor_Number, U::utFloor_Name,
-                           QStringLiteral("Could not insert Floor"));
-    Add<TLevelChainImport>(List, QStringLiteral("23"), 140, 5, 3, U::utRoom_DoorNumber, U::utRoom_Name,
-                           QStringLiteral("Could not insert Room"));
-    Add<TDrawingImport>(List);
+    for (const char *code : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"})
+        List.AddImporter(NewBasisSideImporter(List, QString::fromLatin1(code)));
+    List.AddImporter(NewPremisesImporter(List, QStringLiteral("20")));
+    for (const char *code : {"30", "27", "31"})
+        List.AddImporter(NewOrganisationImporter(List, QString::fromLatin1(code)));
+    for (const char *code : {"21", "22"})
+        List.AddImporter(NewPremisesImporter(List, QString::fromLatin1(code)));
+    List.AddImporter(NewRoomImporter(List));
+    List.AddImporter(NewDrawingImporter(List));
 }
 
 } // namespace kv

@@ -1,6 +1,7 @@
 // The import dialog and the entry points, driven through the dialog's buttons offscreen, and the
 // built KVImport.so called through the program's binding.
 #include "import/engine/FrmImportProgress.h"
+#include "import/engine/FrmSelectImport.h"
 #include "import/engine/ImportEntryPoints.h"
 #include "import/tests/ImportFixture.h"
 
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -165,6 +168,55 @@ TEST_F(ImportDialog, DrawingOnlyAttachesTheChosenFileToALevelButNotToACustomer)
     EXPECT_TRUE(RunImportData(building, true, QString()));
     ASSERT_EQ(building->GetExternalDrawings()->GetCount(), 1);
     EXPECT_EQ(filters.front(), QStringLiteral("DXF drawing (*.DXF);;All files (*.*)"));
+}
+
+TEST_F(ImportDialog, URLModeRunsTheSelectionOnceShownAndFromItsButton)
+{
+    SetCurrentImportView(nullptr);
+    int selections = 0;
+    int loaded = 0;
+    ImportURLSelection() = [&](TFormImportProgress &Dialog) {
+        ++selections;
+        if (loaded > 0)
+            Dialog.URLInfo()->append(QStringLiteral("Rooms"));
+        return loaded;
+    };
+    QString info;
+    bool startEnabled = true;
+    whenShown([&](TFormImportProgress &Dialog) {
+        QApplication::processEvents();
+        info = Dialog.URLInfo()->toPlainText();
+        startEnabled = button(Dialog, "bitbtnStart")->isEnabled();
+        // The "..." button runs it again; a loaded document turns Start on.
+        loaded = 1;
+        Dialog.URLInfo()->clear();
+        QTest::mouseClick(Dialog.findChild<QToolButton *>(), Qt::LeftButton);
+        info += QLatin1Char('|') + Dialog.URLInfo()->toPlainText();
+        startEnabled = startEnabled || !button(Dialog, "bitbtnStart")->isEnabled();
+    });
+    EXPECT_FALSE(RunImportDataViaURLs(nullptr, false));
+    ImportURLSelection() = nullptr;
+    EXPECT_EQ(selections, 2);
+    EXPECT_EQ(info, QStringLiteral("Nothing selected|Rooms"));
+    EXPECT_FALSE(startEnabled);
+}
+
+TEST_F(ImportDialog, ChooserRunsTheDrawingAttachmentOfItsSecondItem)
+{
+    chosen = write(QStringLiteral("plan.dxf"), "0\nEOF\n");
+    TLevel *customer = domain->GetLevelList()->Add(TLevelType::ltCustomer);
+    TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+    TFormSelectImport select;
+    select.Target = building;
+    select.show();
+    ASSERT_EQ(select.lvSelect->topLevelItemCount(), 2);
+    EXPECT_EQ(select.lvSelect->topLevelItem(0)->text(1), QStringLiteral("Import from a intanal format"));
+    EXPECT_EQ(select.lvSelect->currentItem(), select.lvSelect->topLevelItem(0));
+    QTest::keyClick(select.lvSelect, Qt::Key_Down);
+    QTest::keyClick(select.lvSelect, Qt::Key_Return);
+    EXPECT_FALSE(select.isVisible());
+    EXPECT_EQ(select.ActionResult, int(TModalResult::mrCancel));
+    EXPECT_EQ(building->GetExternalDrawings()->GetCount(), 1);
 }
 
 TEST_F(ImportDialog, BuiltModuleAnswersThroughTheBinding)

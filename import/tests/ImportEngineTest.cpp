@@ -10,6 +10,9 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "platform/codepage/CodePages.h"
+#include "platform/tests/support/TestPaths.h"
+
+#include <QFile>
 
 #include <QLocale>
 
@@ -123,7 +126,8 @@ TEST_F(ImportEngine, DispatchesByExactCodeAndSkipsOthersSilently)
 {
     run({Tab({"01", "BS1", "Basis one"}), Tab({"1", "C9", "", "Skipped"}), Tab({" 1", "C9"}), Tab({"33", "x"}),
          Tab({"15", "x"}), QStringLiteral("xx\tyy"), Tab({"20", "C1", "", "Customer one"})});
-    EXPECT_EQ(row(QStringLiteral("Basis set/Object set")), QStringLiteral("Basis set/Object set\t  000001\t    000000"));
+    // A written basis set with its supplementary-time set counts twice.
+    EXPECT_EQ(row(QStringLiteral("Basis set/Object set")), QStringLiteral("Basis set/Object set\t  000002\t    000000"));
     EXPECT_EQ(row(QStringLiteral("Customers")), QStringLiteral("Customers\t  000001\t    000000"));
     EXPECT_TRUE(list.Errors.isEmpty()) << list.Errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_NE(domain->GetBasisSetList()->GetItemByID(QStringLiteral("BS1")), nullptr);
@@ -236,6 +240,41 @@ TEST_F(ImportEngine, StopAsksOnceAndASecondStopEndsTheRun)
     EXPECT_EQ(row(QStringLiteral("Buildings")), QStringLiteral("Buildings\t  000007\t    000000"));
 }
 
+TEST_F(ImportEngine, URLRunsMarkTheWorkStatesOfTheLevelsTheyWrite)
+{
+    list.Kind = TImportKind::ikURLDocument;
+    list.MarkWorkStates = true;
+    list.URLDataFields = {TURLTempFieldDef::utCustomer_Name};
+    prompt.DefaultResult = TModalResult::mrYes;
+    run({Tab({"20", "C1", "", "Name"}), Tab({"21", "C1", "B1", "Building"})});
+    TLevel *customer = domain->GetLevelList()->Find(QStringLiteral("C1"));
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->GetWorkState(), TWorkState::wsNew);
+    EXPECT_EQ(customer->GetLevelList()->Find(QStringLiteral("B1"))->GetWorkState(), TWorkState::wsNew);
+
+    const struct {
+        const char *Name;
+        TWorkState Before, After;
+    } cases[] = {
+        {"Name", TWorkState::wsNone, TWorkState::wsReviewed},
+        {"Renamed", TWorkState::wsReviewed, TWorkState::wsChanged},
+        // A level still marked new stays new.
+        {"Again", TWorkState::wsNew, TWorkState::wsNew},
+    };
+    for (const auto &c : cases) {
+        customer->SetWorkState(c.Before);
+        preload.Db.List->Update(nullptr);
+        run({Tab({"20", "C1", "", c.Name})});
+        EXPECT_EQ(customer->GetWorkState(), c.After) << c.Name;
+        EXPECT_EQ(customer->GetText(), QString::fromLatin1(c.Name));
+    }
+    // Outside the URL selection nothing is marked.
+    list.MarkWorkStates = false;
+    customer->SetWorkState(TWorkState::wsNone);
+    run({Tab({"20", "C1", "", "Plain"})});
+    EXPECT_EQ(customer->GetWorkState(), TWorkState::wsNone);
+}
+
 TEST_F(ImportEngine, ObjectTextLogsEverySecondLevel)
 {
     TLevel *customer = domain->GetLevelList()->Add(TLevelType::ltCustomer);
@@ -256,6 +295,40 @@ TEST_F(ImportEngine, ObjectTextLogsEverySecondLevel)
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(imported->GetLevelList()->GetCount(), 4);
     EXPECT_GE(list.ObjectCount(), 5);
+}
+
+// The record-line fuzzer's seed of object text is a small customer as the program exports it.
+// KALVORA_WRITE_SEEDS=1 writes it anew; every run imports the committed seed whole.
+TEST_F(ImportEngine, TheExportedCustomerSeedImportsWhole)
+{
+    const QString seed = test::SourcePath(QStringLiteral("import/fuzz/corpus/records/exported-customer.imp"));
+    if (qEnvironmentVariableIntValue("KALVORA_WRITE_SEEDS") == 1) {
+        TLevel *customer = domain->GetLevelList()->Add(TLevelType::ltCustomer);
+        customer->SetUserID(QStringLiteral("SEED"));
+        customer->SetText(QStringLiteral("K\u00F8benhavn Rengøring"));
+        TLevel *building = customer->GetLevelList()->Add(TLevelType::ltBuilding);
+        building->SetUserID(QStringLiteral("B1"));
+        TLevel *floor = building->GetLevelList()->Add(TLevelType::ltFloor);
+        floor->SetUserID(QStringLiteral("F1"));
+        floor->GetLevelList()->Add(TLevelType::ltRoom)->SetUserID(QStringLiteral("R1"));
+        preload.Db.List->Update(nullptr);
+        QStringList text;
+        ASSERT_TRUE(domain->BuildCopyText(text, false, {}, {customer}));
+        QFile file(seed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(EncodeCodePage(text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), cpWindows1252));
+        customer->Delete();
+        preload.Db.List->Update(nullptr);
+    }
+    QFile file(seed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    run(TImportList::DecodeLines(file.readAll()));
+    TLevel *customer = domain->GetLevelList()->Find(QStringLiteral("SEED"));
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->GetText(), QStringLiteral("K\u00F8benhavn Reng\u00F8ring"));
+    TLevel *building = customer->GetLevelList()->Find(QStringLiteral("B1"));
+    ASSERT_NE(building, nullptr);
+    EXPECT_NE(building->GetLevelList()->Find(QStringLiteral("F1")), nullptr);
 }
 
 } // namespace

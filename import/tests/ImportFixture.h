@@ -12,6 +12,18 @@
 
 namespace kv::test {
 
+// A record line: code, then the fields at their positions (the others empty).
+inline QString Record(const char *Code, std::initializer_list<std::pair<int, const char *>> Fields)
+{
+    QStringList fields;
+    for (const auto &[index, text] : Fields) {
+        while (fields.size() <= index)
+            fields.append(QString());
+        fields[index] = QString::fromUtf8(text);
+    }
+    return QString::fromLatin1(Code) + QLatin1Char('\t') + fields.join(QLatin1Char('\t'));
+}
+
 class TLogView : public IImportView {
 public:
     int AddLogLine(const QString &Text) override

@@ -2,6 +2,8 @@
 
 #include "persistence/data/SqliteEngine.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace kv {
@@ -27,6 +29,25 @@ QString TSqliteDialect::ColumnType(TFieldType fieldType, int size)
 {
     QString type = QLatin1String(FieldTypeInfo(fieldType).SqliteColumn);
     return type.replace(QLatin1String("%1"), QString::number(size));
+}
+
+TFieldType TSqliteDialect::FieldTypeOfColumn(const QString &DeclaredType)
+{
+    // ftUnknown shares the binary column of ftBlob; the first named type of a column wins.
+    for (const TFieldTypeInfo &info : fieldtypes::kTable) {
+        const QString pattern = QLatin1String(info.SqliteColumn);
+        if (info.Type == TFieldType::ftUnknown || pattern.isEmpty())
+            continue;
+        QStringList parts = pattern.split(QLatin1String("%1"));
+        for (QString &part : parts)
+            part = QRegularExpression::escape(part);
+        const QString exact = parts.join(QLatin1String("\\d+"));
+        if (QRegularExpression(QRegularExpression::anchoredPattern(exact), QRegularExpression::CaseInsensitiveOption)
+                .match(DeclaredType.trimmed())
+                .hasMatch())
+            return info.Type;
+    }
+    return TFieldType::ftString;
 }
 
 bool TSqliteDialect::HasAutoIncKey(const TTableDef &table)

@@ -28,6 +28,8 @@ public:
     // The declared column type for a field type and size (the old engine's type names, from the
     // field-type table); empty for a type without one.
     static QString ColumnType(TFieldType fieldType, int size);
+    // The field type whose column type reads as DeclaredType (any size); ftString when none does.
+    static TFieldType FieldTypeOfColumn(const QString &DeclaredType);
     // How values of the field type are stored (the field-type table).
     static TStorage StorageOf(TFieldType fieldType) { return FieldTypeInfo(fieldType).SqliteStorage; }
     // Whether the table's primary key is the one auto-increment column (a rowid alias).

@@ -35,7 +35,9 @@ void TSqliteTable::Open(const TAttributeList &declaration)
     m_autoIncField = -1;
     for (const TStoredColumn &c : stored) {
         const TCustomAttribute *a = declaration.AttByName(c.Name);
-        TFieldType type = a ? a->GetFieldType() : TFieldType::ftString;
+        // A column another mapper of the table declares keeps its stored kind: a drawing written
+        // through a table the level mapper opened stays binary.
+        TFieldType type = a ? a->GetFieldType() : TSqliteDialect::FieldTypeOfColumn(c.DeclaredType);
         if (!a)
             for (int i = 0; i < declaration.GetCount(); ++i)
                 if (declaration.GetItem(i)->Name().compare(c.Name, Qt::CaseInsensitive) == 0)

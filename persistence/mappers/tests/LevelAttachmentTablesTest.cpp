@@ -77,7 +77,7 @@ TEST_P(LevelAttachmentTablesTest, TheLevelDrawingChangesOnlyItsTwoColumnsOfTheLe
     TLevelDrawing *drawing = level->GetLevelDrawing();
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->GetText(), QString());
-    const QByteArray plan("\x02\x00plan of 42", 12);
+    const QByteArray plan("\x02\x00plan of 42\xF0\x9B", 14);
     drawing->SetStrDrawing(plan);
     drawing->SetText(QStringLiteral("ground floor"));
     db.List->Update(nullptr);
@@ -93,6 +93,26 @@ TEST_P(LevelAttachmentTablesTest, TheLevelDrawingChangesOnlyItsTwoColumnsOfTheLe
     level = reloadLevel(42);
     EXPECT_EQ(level->GetLevelDrawing()->GetStrDrawing(), plan);
     EXPECT_EQ(level->GetLevelDrawing()->GetText(), "ground floor");
+}
+
+TEST_P(LevelAttachmentTablesTest, ADrawingOfANewLevelIsStoredWithItsBytes)
+{
+    top = MakeOwned<TLevelList>();
+    top->SetLoaded(true);
+    building = top->Add(TLevelType::ltBuilding);
+    building->SetUserID(QStringLiteral("NEW"));
+    building->SetText(QStringLiteral("New building"));
+    const QByteArray plan("\x02\x00plan\xF0\x9B\xFF", 9);
+    // The holder is made while the level has no key yet, and takes the drawing once it has one.
+    ASSERT_NE(building->GetLevelDrawing(), nullptr);
+    db.List->Update(nullptr);
+    building->GetLevelDrawing()->SetStrDrawing(plan);
+    building->UpdateDrawing();
+    db.List->Update(nullptr);
+    const std::int32_t oid = building->GetOID();
+    TLevel *back = reloadLevel(oid);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetLevelDrawing()->GetStrDrawing(), plan);
 }
 
 TEST_P(LevelAttachmentTablesTest, ADrawingWithoutAStoredLevelRowAddsNoRow)
