@@ -831,11 +831,6 @@ TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
                   ASSERT_EQ(floor->GetLevelList()->GetCount(), 3);
                   TLevel *room1 = floor->GetLevelList()->GetItems(0);
                   TLevel *room2 = floor->GetLevelList()->GetItems(1);
-                  // The rooms' drawings as the draw commands leave them (the stored ones are the
-                  // first start's record of the rooms in the tree).
-                  room1->SetDrawing(roomAt(0, 0, 1000, 1000));
-                  room2->SetDrawing(roomAt(1000, 0, 2500, 1000));
-                  floor->GetLevelList()->GetItems(2)->SetDrawing(roomAt(3000, 0, 4000, 800));
                   Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_ChangeDrawingInfo)
                                                         | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
                   Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));

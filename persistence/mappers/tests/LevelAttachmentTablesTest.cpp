@@ -6,6 +6,7 @@
 #include "persistence/mappers/StreamedClasses.h"
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
+#include "domain/drawings/CADFunc.h"
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/helpers/ShellHelpers.h"
@@ -113,6 +114,47 @@ TEST_P(LevelAttachmentTablesTest, ADrawingOfANewLevelIsStoredWithItsBytes)
     TLevel *back = reloadLevel(oid);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetLevelDrawing()->GetStrDrawing(), plan);
+}
+
+// The drawing shares the "Levels" table with the level mapper, which does not declare its column:
+// the drawing bytes (doubles with bytes above 127) must reach the file as they are.
+TEST_P(LevelAttachmentTablesTest, RoomDrawingsSetBeforeTheFirstSaveReadBackAfterAReload)
+{
+    TLevel *floor = storedBuilding()->GetLevelList()->Add(TLevelType::ltFloor);
+    floor->SetUserID(QStringLiteral("FL"));
+    std::vector<TLevel *> rooms;
+    for (int i = 0; i < 3; ++i) {
+        TLevel *room = floor->GetLevelList()->Add(TLevelType::ltRoom);
+        room->SetUserID(QStringLiteral("R%1").arg(i));
+        auto d = InitializeCADPtr();
+        TCAD_CADObjectRec o;
+        for (TCAD_XYRec c : {TCAD_XYRec{1000.0 * i, 0}, {1000.0 * i + 900, 0}, {1000.0 * i + 900, 800}, {1000.0 * i, 800}}) {
+            TCAD_PtInfoRec p;
+            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
+            p.Pt = c;
+            o.Walls.Points.push_back(p);
+        }
+        o.Walls.Count = 4;
+        d->Objects.push_back(o);
+        d->Count = 1;
+        room->SetDrawing(std::move(d));
+        rooms.push_back(room);
+    }
+    db.List->Update(nullptr);
+    std::vector<std::pair<std::int32_t, QByteArray>> written;
+    for (TLevel *room : rooms)
+        written.emplace_back(room->GetOID(), room->GetLevelDrawing()->GetStrDrawing());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const auto &[oid, bytes] = written[i];
+        TLevel *back = reloadLevel(oid);
+        EXPECT_EQ(back->GetLevelDrawing()->GetStrDrawing(), bytes) << oid;
+        TCAD_CADObjectsRec *drawing = nullptr;
+        ASSERT_NO_THROW(drawing = back->GetDrawing()) << oid;
+        ASSERT_NE(drawing, nullptr) << oid;
+        ASSERT_EQ(drawing->Count, 1) << oid;
+        EXPECT_EQ(drawing->Objects[0].Walls.Count, 4) << oid;
+        EXPECT_EQ(drawing->Objects[0].Walls.Points[2].Pt.X, 1000.0 * double(i) + 900) << oid;
+    }
 }
 
 TEST_P(LevelAttachmentTablesTest, ADrawingWithoutAStoredLevelRowAddsNoRow)
