@@ -233,10 +233,11 @@ TCalendarProfile *TCalendarProfileList::Seek(int FirstCount, int FirstDays, int 
     // The two groups must cover the seven weekdays exactly: anything else names no calendar.
     if (FirstCount < 0 || SecondCount < 0 || FirstCount + SecondCount != 7)
         return nullptr;
-    std::array<std::int8_t, 7> expected{};
+    // Full integers: a byte would wrap a count above 127, so a calendar stored with such counts
+    // would never be found again and every import would add another.
+    std::array<std::int32_t, 7> expected{};
     for (int d = 0; d < 7; ++d)
-        expected[std::size_t(d)] = d < FirstCount ? std::int8_t(FirstDays / FirstCount)
-                                                  : std::int8_t(SecondDays / SecondCount);
+        expected[std::size_t(d)] = d < FirstCount ? FirstDays / FirstCount : SecondDays / SecondCount;
     const int n = GetCount();
     for (int i = 0; i < n; ++i) {
         TCalendarData *data = GetItems(i)->GetCalendarDataList()->FindCalendarData(Year);

@@ -175,7 +175,14 @@ private:
         text.Color = 0;
         text.FontName = QStringLiteral("Arial");
         text.FontSize = Code == 10 ? 0 : 2 * (Code - 10) + 4;
+        // Imported texts are neither stretched nor turned, and sit on a shown white background
+        // without a frame line.
+        text.StretchRotate = {1, 1, 0};
         text.Frame.FrameColor = 0xFFFFFF;
+        text.Frame.BrushStyle = TBrushStyle::bsSolid;
+        text.Frame.BrushColor = 0;
+        text.Frame.FrameWidth = 0;
+        text.Frame.FrameStyle = TCAD_FrameStyle::fsNoFrame;
         TCAD_TextsRec &texts = Object.Texts;
         texts.Texts.resize(std::size_t(texts.Count));
         texts.Texts.push_back(text);

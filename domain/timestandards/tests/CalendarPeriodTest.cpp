@@ -121,6 +121,15 @@ TEST_F(CalendarsAndPeriods, SeekFindsTheCalendarOfASummary)
     EXPECT_EQ(list->Seek(5, 250, 2, 100, 52, 2024), wanted);
     EXPECT_EQ(list->Seek(5, 250, 2, 100, 53, 2024), nullptr);
     EXPECT_EQ(list->Seek(5, 250, 1, 50, 52, 2024), nullptr);
+
+    // Counts above a byte's range are compared as they are stored.
+    auto *large = static_cast<TCalendarProfile *>(list->Add());
+    TCalendarData *largeYear = year(12);
+    for (int d = 0; d < 7; ++d)
+        largeYear->SetOrdinary(EnumValue<TDayInWeek>(d), d < 5 ? 200 : 130);
+    large->GetCalendarDataList()->Add(largeYear, true);
+    EXPECT_EQ(list->Seek(5, 1000, 2, 260, 52, 2024), large);
+    EXPECT_EQ(list->Seek(5, 1000, 2, 250, 52, 2024), nullptr);
 }
 
 TEST_F(CalendarsAndPeriods, SupplementsAreReadOnlyWhenAnOwnerRefersToThem)
