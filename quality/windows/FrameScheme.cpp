@@ -449,7 +449,8 @@ void TFraScheme::refuse(QWidget *At, const QString &Title, const QString &Text) 
 void TFraScheme::btnOkClick()
 {
     if (!AnyInspectionTypeSelected()) {
-        if (btnOk->hasFocus())
+        // The buttons take no focus: a click on OK counts as OK having it.
+        if (btnOk->hasFocus() || sender() == btnOk)
             Balloon().Show(btnOk, ResourceString("Selection Needed"),
                            ResourceString("You need to select one inspection type at least before you can save your "
                                           "data!\rPlease select one or more inspection type(s), and click \"Ok\" to save."),

@@ -108,6 +108,7 @@ TEST_F(SchemePage, GeneratedNamesFollowTheTypesUntilTheUserNamesTheScheme)
 TEST_F(SchemePage, AFurtherSelectedSchemeTakesTheNameOnly)
 {
     s2->SetINSTA800Inspection(true);
+    s2->SetInspectStart(EncodeDate(2024, 2, 1));
     const TDateTime start = s2->GetInspectStart();
     const int count = s2->GetInspectCount();
     page->SetObject(s2);

@@ -1,7 +1,7 @@
 #pragma once
 // The scheme page alone in a shown host over the stored customers of TQualityWindowFixture, with
-// the page's clock pinned to 31 January 2024 09:05:07, scripted prompts and helpers that click a
-// selector panel and a menu entry as the user would.
+// S2 reset to plain defaults, the page's clock pinned to 31 January 2024 09:05:07, scripted
+// prompts and helpers that click a selector panel and a menu entry as the user would.
 
 #include "quality/windows/EditablePropertiesDialog.h"
 #include "quality/windows/FrameScheme.h"
@@ -25,6 +25,11 @@ protected:
     {
         quality::TFraScheme::SetClock([this] { return clock; });
         SetPromptPort(&prompts);
+        // S2 as a plain new scheme: every day an inspection day, ISO 2859-1 with switching, photos on.
+        s2->SetInspectDays(0);
+        s2->SetSampleStatisticsType(TSampleStatisticsType::ssDSISO2859_1);
+        s2->SetSwitchingNotUsed(false);
+        s2->SetPhotoFunctionEnabled(true);
         host.resize(600, 820);
         page = new quality::TFraScheme(&host);
         page->resize(553, 800);
