@@ -71,7 +71,7 @@ TDateTime now() { return TFraScheme::CurrentTime(); }
 TFraScheme::TFraScheme(QWidget *Parent) : TFraBase(Parent)
 {
     setObjectName(QStringLiteral("FraScheme"));
-    resize(553, 780);
+    resize(553, 800);
     m_ilChecked = {ball(QColor(160, 160, 160)), ball(QColor(40, 180, 60))};
     buildControls();
     cbAdminInspectionsManually->setEnabled(false);
@@ -146,7 +146,7 @@ void TFraScheme::buildControls()
     AnimateLoading->hide();
 
     buildInspectionTypes(156);
-    buildSelectors(310);
+    buildSelectors(332);
 
     auto option = [back](const char *Name, const char *Caption, int Top) {
         auto *box = new QCheckBox(ResourceString(Caption), back);
@@ -154,13 +154,13 @@ void TFraScheme::buildControls()
         box->setGeometry(130, Top, 400, 20);
         return box;
     };
-    cbShowResultOnTulmDevice = option("cbShowResultOnTulmDevice", "Show results on Tulm (Smartphone/Tablet)", 500);
+    cbShowResultOnTulmDevice = option("cbShowResultOnTulmDevice", "Show results on Tulm (Smartphone/Tablet)", 524);
     cbQuitInspectionOnRejection =
-        option("cbQuitInspectionOnRejection", "Exceeding rejection count, STOP inspection on Tulm.", 520);
-    cbPhotoFunctionEnabled = option("cbPhotoFunctionEnabled", "Enable the use of photo documentation", 540);
+        option("cbQuitInspectionOnRejection", "Exceeding rejection count, STOP inspection on Tulm.", 544);
+    cbPhotoFunctionEnabled = option("cbPhotoFunctionEnabled", "Enable the use of photo documentation", 564);
     cbPhotoFunctionEnabled->setChecked(true);
     cbAdminInspectionsManually = option("cbAdminInspectionsManually",
-                                        "Administrate inspections without using date and amount restrictions.", 560);
+                                        "Administrate inspections without using date and amount restrictions.", 584);
     cbAdminInspectionsManually->hide();
     for (QCheckBox *box : {cbShowResultOnTulmDevice, cbQuitInspectionOnRejection, cbPhotoFunctionEnabled})
         connect(box, &QCheckBox::clicked, this, [this, box] { Changed(box); });
@@ -169,7 +169,7 @@ void TFraScheme::buildControls()
         applyPeriodLook();
     });
 
-    buildPeriod(650);
+    buildPeriod(684);
 }
 
 void TFraScheme::buildPeriod(int Top)
@@ -182,8 +182,7 @@ void TFraScheme::buildPeriod(int Top)
         l->setFont(bold);
     };
     header("Start date", 130, 130);
-    header("End date", 268, 130);
-    header("Inspection amount", 406, 110);
+    header("End date", 336, 130);
     lbDuration = label(back, ResourceString("Duration"), 12, Top + 20, 100);
     lbDuration->setObjectName(QStringLiteral("lbDuration"));
     auto picker = [&](const char *Name, int Left) {
@@ -191,28 +190,29 @@ void TFraScheme::buildPeriod(int Top)
         p->setObjectName(QLatin1String(Name));
         p->setCalendarPopup(true);
         p->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-        p->setGeometry(Left, Top + 20, 130, 22);
+        p->setGeometry(Left, Top + 20, 200, 22);
         return p;
     };
     auto shown = [&](const char *Name, int Left) {
         auto *e = new QLineEdit(back);
         e->setObjectName(QLatin1String(Name));
         e->setReadOnly(true);
-        e->setGeometry(Left, Top + 20, 130, 22);
+        e->setGeometry(Left, Top + 20, 200, 22);
         e->hide();
         return e;
     };
     dtpStartDate = picker("dtpStartDate", 130);
     edtStartDate = shown("edtStartDate", 130);
-    dtpStopDate = picker("dtpStopDate", 268);
-    edtStopDate = shown("edtStopDate", 268);
+    dtpStopDate = picker("dtpStopDate", 336);
+    edtStopDate = shown("edtStopDate", 336);
     connect(dtpStartDate, &QDateTimeEdit::dateTimeChanged, this, [this] { startDateChange(); });
     connect(dtpStopDate, &QDateTimeEdit::dateTimeChanged, this, [this] { Changed(dtpStopDate); });
 
     edtInspectCount = new QLineEdit(QStringLiteral("1"), back);
     edtInspectCount->setObjectName(QStringLiteral("edtInspectCount"));
     edtInspectCount->setMaxLength(10);
-    edtInspectCount->setGeometry(406, Top + 20, 62, 22);
+    label(back, ResourceString("Inspection amount"), 370, Top + 50, 130)->setFont(bold);
+    edtInspectCount->setGeometry(370, Top + 70, 62, 22);
     WatchEdit(edtInspectCount);
     udCount = new QSpinBox(back);
     udCount->setObjectName(QStringLiteral("udCount"));
@@ -220,7 +220,7 @@ void TFraScheme::buildPeriod(int Top)
     udCount->setValue(1);
     udCount->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     // Only the arrows show: the number itself is typed into the edit beside them.
-    udCount->setGeometry(468, Top + 20, 18, 22);
+    udCount->setGeometry(432, Top + 70, 18, 22);
     connect(udCount, &QSpinBox::valueChanged, this, [this](int Value) {
         if (edtInspectCount->text() != QString::number(Value))
             edtInspectCount->setText(QString::number(Value));

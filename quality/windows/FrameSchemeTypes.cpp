@@ -32,7 +32,7 @@ const TTypePanel kPanels[4] = {
     {"NIR", "NIR", "Nationale Infectionshygiejnisk Retningslinier", "cbNIR"},
 };
 // Where each panel stands: the page lists them 1, 3 in the first row and 2, 4 in the second.
-const QPoint kPanelPlace[4] = {{130, 0}, {130, 70}, {312, 0}, {312, 70}};
+const QPoint kPanelPlace[4] = {{130, 0}, {130, 76}, {336, 0}, {336, 76}};
 } // namespace
 
 void TFraScheme::buildInspectionTypes(int Top)
@@ -49,24 +49,27 @@ void TFraScheme::buildInspectionTypes(int Top)
         panel->setObjectName(QStringLiteral("pnInspectionPanel%1").arg(QLatin1String(info.Suffix)));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setAutoFillBackground(true);
-        panel->setGeometry(kPanelPlace[i].x(), Top + 20 + kPanelPlace[i].y(), 176, 64);
+        panel->setGeometry(kPanelPlace[i].x(), Top + 20 + kPanelPlace[i].y(), 200, 72);
         panel->setCursor(Qt::PointingHandCursor);
         panel->installEventFilter(this);
         auto *box = new QCheckBox(panel);
         box->setObjectName(QLatin1String(info.Box));
-        box->setGeometry(154, 4, 18, 18);
+        box->setGeometry(178, 4, 18, 18);
         auto *header = new QLabel(ResourceString(info.Header), panel);
         header->setObjectName(QStringLiteral("lbInspectionHeader%1").arg(QLatin1String(info.Suffix)));
-        header->setGeometry(6, 4, 146, 18);
+        header->setWordWrap(true);
+        header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        header->setGeometry(6, 4, 170, 30);
         auto *subtext = new QLabel(ResourceString(info.Subtext), panel);
         subtext->setObjectName(QStringLiteral("lbInspectionSubtext%1").arg(QLatin1String(info.Suffix)));
         subtext->setWordWrap(true);
-        subtext->setGeometry(6, 22, 166, 28);
+        subtext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        subtext->setGeometry(6, 32, 190, 26);
         QFont small = subtext->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         subtext->setFont(small);
         auto *influence = new QLabel(ResourceString("Disabled influence"), panel);
-        influence->setGeometry(6, 48, 100, 14);
+        influence->setGeometry(6, 57, 100, 14);
         influence->setFont(small);
         influence->hide();
         for (QLabel *l : {header, subtext, influence})
@@ -81,7 +84,7 @@ void TFraScheme::buildInspectionTypes(int Top)
         applyPanelLook(i + 1);
     }
     lbModifiedInput = new QLabel(ResourceString("Modified Input: Quality 1-5"), pnInspectionPanel[0]);
-    lbModifiedInput->setGeometry(100, 48, 74, 14);
+    lbModifiedInput->setGeometry(100, 57, 98, 14);
     lbModifiedInput->setFont(lbDisabledInfluence[0]->font());
     lbModifiedInput->installEventFilter(this);
     lbModifiedInput->hide();
