@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -206,6 +207,8 @@ void TFraScheme::buildPeriod(int Top)
     dtpStopDate = picker("dtpStopDate", 336);
     edtStopDate = shown("edtStopDate", 336);
     connect(dtpStartDate, &QDateTimeEdit::dateTimeChanged, this, [this] { startDateChange(); });
+    dtpStartDate->installEventFilter(this);
+    dtpStopDate->installEventFilter(this);
     connect(dtpStopDate, &QDateTimeEdit::dateTimeChanged, this, [this] { Changed(dtpStopDate); });
 
     edtInspectCount = new QLineEdit(QStringLiteral("1"), back);
@@ -214,6 +217,15 @@ void TFraScheme::buildPeriod(int Top)
     label(back, ResourceString("Inspection amount"), 370, Top + 50, 130)->setFont(bold);
     edtInspectCount->setGeometry(370, Top + 70, 62, 22);
     WatchEdit(edtInspectCount);
+    // The arrows count on from the number typed.
+    connect(edtInspectCount, &QLineEdit::textChanged, this, [this](const QString &Text) {
+        bool number = false;
+        const int value = Text.trimmed().toInt(&number);
+        if (number && value >= udCount->minimum() && value <= udCount->maximum()) {
+            const QSignalBlocker quiet(udCount);
+            udCount->setValue(value);
+        }
+    });
     udCount = new QSpinBox(back);
     udCount->setObjectName(QStringLiteral("udCount"));
     udCount->setRange(1, 10000);
@@ -242,6 +254,12 @@ void TFraScheme::buildPeriod(int Top)
 
 bool TFraScheme::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // A picker entered without a date starts at today.
+    if (Event->type() == QEvent::FocusIn && (Watched == dtpStartDate || Watched == dtpStopDate)) {
+        auto *picker = static_cast<QDateTimeEdit *>(Watched);
+        if (QDateTimeToDateTime(picker->dateTime()) == 0)
+            picker->setDateTime(DateTimeToQDateTime(DateOf(now())));
+    }
     if (Event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
         const QPoint global = static_cast<QMouseEvent *>(Event)->globalPosition().toPoint();
         for (int d = 0; d < 7; ++d)

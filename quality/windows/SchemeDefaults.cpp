@@ -1,5 +1,6 @@
 #include "quality/windows/SchemeDefaults.h"
 
+#include "app/shell/bases/FormBase.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "platform/registry/Registry.h"
 #include "platform/typinfo/TypInfo.h"
@@ -39,7 +40,8 @@ const std::vector<TSchemeDefault> &SchemeDefaults()
     return table;
 }
 
-QString SchemeDefaultsKey() { return QStringLiteral("\\SOFTWARE\\Brinlow\\Kalvora\\FormSettings\\FraScheme"); }
+// The scheme page's own settings key: the form settings root and the page's name.
+QString SchemeDefaultsKey() { return TFormBase::SettingsRoot() + QStringLiteral("\\FraScheme"); }
 
 void WriteSchemeDefaults(const TSchemeDefaultValues &Values)
 {

@@ -10,6 +10,7 @@
 #include "platform/registry/Registry.h"
 
 #include <QDateTimeEdit>
+#include <QSpinBox>
 
 namespace kv::test {
 namespace {
@@ -241,6 +242,21 @@ TEST_F(SchemePage, AStartAfterTheEndMovesTheEnd)
     ok();
     EXPECT_EQ(DateTimeToQDate(s2->GetInspectStart()), QDate(2024, 4, 15));
     EXPECT_EQ(DateTimeToQDate(s2->GetInspectStop()), QDate(2024, 4, 1));
+}
+
+TEST_F(SchemePage, TheArrowsCountOnFromTheTypedAmount)
+{
+    s2->SetINSTA800Inspection(true);
+    s2->SetInspectCount(3);
+    page->SetObject(s2);
+    EXPECT_EQ(page->edtInspectCount->text(), QStringLiteral("3"));
+    page->edtInspectCount->selectAll();
+    QTest::keyClicks(page->edtInspectCount, QStringLiteral("7"));
+    page->udCount->setFocus();
+    QTest::keyClick(page->udCount, Qt::Key_Up);
+    EXPECT_EQ(page->edtInspectCount->text(), QStringLiteral("8"));
+    ok();
+    EXPECT_EQ(s2->GetInspectCount(), 8);
 }
 
 TEST_F(SchemePage, OnlyAChangeOfTypesChecksTheRoomPool)
