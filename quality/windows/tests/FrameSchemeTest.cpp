@@ -129,11 +129,14 @@ TEST_F(SchemePage, AFurtherSelectedSchemeTakesTheNameOnly)
 
 TEST_F(SchemePage, OkWritesTheDefaultsThatANewSchemeTakes)
 {
+    // Reduced inspection is offered by no menu: a scheme stored with it passes it on.
+    s2->SetInspectionLevel(TInspectionLevel::ilReduced);
     const bool admin = s2->GetAdminInspectionsManually();
     page->SetObject(s2);
     clickType(1);
     clickType(4);
-    ASSERT_TRUE(choose(page->SwitchingRulesSel, QStringLiteral("Normal, No Shift")));
+    EXPECT_EQ(caption(page->SwitchingRulesSel), QStringLiteral(" Reduced [Not yet implemented]"));
+    ASSERT_TRUE(choose(page->StatisticsTypeSel, QStringLiteral("Insta 800, rev. 2011")));
     ASSERT_TRUE(choose(page->SampleSizeTypeSel, QStringLiteral("Double Sampling Plan")));
     ASSERT_TRUE(choose(page->DisableInfluenceSel, QStringLiteral("Disable \"NIR\" Influence On Results")));
     click(page->cbPhotoFunctionEnabled);
@@ -150,8 +153,8 @@ TEST_F(SchemePage, OkWritesTheDefaultsThatANewSchemeTakes)
 
     const quality::TSchemeDefaultValues expected{
         {"INSTA800Inspection", true}, {"HygienicInspection", false}, {"Level1To5Inspection", false},
-        {"AddReqInspection", false}, {"NIRInspection", true}, {"SampleStatisticsType", 0}, {"SampleSizeType", 2},
-        {"InspectionLevel", 0}, {"SwitchingNotUsed", true}, {"ShowResultOnTulmDevice", true},
+        {"AddReqInspection", false}, {"NIRInspection", true}, {"SampleStatisticsType", 1}, {"SampleSizeType", 2},
+        {"InspectionLevel", 1}, {"SwitchingNotUsed", true}, {"ShowResultOnTulmDevice", true},
         {"QuitInspectionOnRejection", false}, {"AdminInspectionsManually", admin}, {"PhotoFunctionEnabled", false},
         {"DisableInfluenceINSTA800", false}, {"DisableInfluenceHygienic", false}, {"DisableInfluenceAddReq", false},
         {"DisableInfluenceNIR", true}, {"InspectDays", 128}};
@@ -162,10 +165,14 @@ TEST_F(SchemePage, OkWritesTheDefaultsThatANewSchemeTakes)
 
     // A new scheme takes every value the page wrote, these four among them.
     auto *fresh = static_cast<TSamplingScheme *>(c2->GetSamplingSchemeList()->Add());
+    // Start from the opposite of what the page wrote, so that each value shows.
     fresh->SetPhotoFunctionEnabled(true);
+    fresh->SetSwitchingNotUsed(false);
+    fresh->SetSampleStatisticsType(TSampleStatisticsType::ssDSISO2859_1);
     quality::ApplySchemeDefaults(*fresh);
     EXPECT_TRUE(fresh->GetNIRInspection());
-    EXPECT_EQ(fresh->GetInspectionLevel(), TInspectionLevel::ilNormal);
+    EXPECT_EQ(fresh->GetInspectionLevel(), TInspectionLevel::ilReduced);
+    EXPECT_EQ(fresh->GetSampleStatisticsType(), TSampleStatisticsType::ssInsta800Rev2011);
     EXPECT_TRUE(fresh->GetSwitchingNotUsed());
     EXPECT_FALSE(fresh->GetPhotoFunctionEnabled());
     EXPECT_EQ(fresh->GetSampleSizeType(), TSampleSizeType::ssDoubleSample);
@@ -184,12 +191,12 @@ TEST_F(SchemePage, NewSchemeDefaultsWithoutTheKeyOrWithBadValuesLeaveTheDomainDe
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(quality::SchemeDefaultsKey(), true));
     registry.WriteString(QStringLiteral("InspectionTypeNIR"), QStringLiteral("yes")); // wrong type
-    registry.WriteInteger(QStringLiteral("StatisticsType"), 1);
+    registry.WriteInteger(QStringLiteral("StatisticsType"), 0);
     registry.WriteInteger(QStringLiteral("SettingsRequireDrawingRepresentation"), 1);
     registry.WriteString(QStringLiteral("EditableProps"), QStringLiteral("Tab = \"TAB 1\";\"Floor\""));
     quality::ApplySchemeDefaults(*fresh);
     EXPECT_FALSE(fresh->GetNIRInspection());
-    EXPECT_EQ(fresh->GetSampleStatisticsType(), TSampleStatisticsType::ssInsta800Rev2011);
+    EXPECT_EQ(fresh->GetSampleStatisticsType(), TSampleStatisticsType::ssDSISO2859_1);
     EXPECT_TRUE(fresh->GetSelectOnlyRoomsWithDrawing());
     EXPECT_EQ(fresh->GetEditableProps(), QStringLiteral("Tab = \"TAB 1\";\"Floor\""));
 }
