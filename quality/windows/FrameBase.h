@@ -101,7 +101,8 @@ public:
     // The week-day set of the day abbreviations in Text (Monday 2 … Sunday 128).
     static std::uint8_t DaysTextToSet(const QString &Text);
 
-    void btnOkClick();
+    // OK: writes the pending edits (pages may check them first).
+    virtual void btnOkClick();
     void btnCancelClick();
 
     TProblemDomain &ProblemDomain() const { return *m_problemDomain; }
