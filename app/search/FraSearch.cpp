@@ -4,6 +4,7 @@
 #include "platform/rtl/Translate.h"
 #include "app/search/FrmSearchSelect.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -101,8 +102,7 @@ TFrameSearch::TFrameSearch(TSearch &Search, QWidget *Parent) : QFrame(Parent), m
     Shape4 = bar(paAdder, "Shape4", QRect(4, 0, 2, 9), Qt::black);
     head->addWidget(paAdder);
     m_body->addLayout(head);
-    for (QWidget *w : {static_cast<QWidget *>(paSearch), static_cast<QWidget *>(lbName), static_cast<QWidget *>(paAdder)})
-        w->installEventFilter(this);
+    // Presses on the panel, the name and the plus mark reach the frame itself: none of them takes one.
     setFixedWidth(FrameWidth);
     paintLook(false);
 }
@@ -111,6 +111,9 @@ void TFrameSearch::addControl(QWidget *Control)
 {
     m_body->addWidget(Control);
     Control->installEventFilter(this);
+    // A list takes its presses in its viewport.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(Control))
+        area->viewport()->installEventFilter(this);
 }
 
 void TFrameSearch::addRow(QLayout *Row)
@@ -135,7 +138,8 @@ void TFrameSearch::mousePressEvent(QMouseEvent *Event)
 {
     if (Event->button() == Qt::LeftButton && OnPress)
         OnPress(*this, Event->modifiers());
-    QFrame::mousePressEvent(Event);
+    // Taken here, so that the list area behind does not read it as a press on its background.
+    Event->accept();
 }
 
 void TFrameSearch::paintLook(bool Selected)

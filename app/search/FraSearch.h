@@ -46,10 +46,10 @@ public:
     // A press of the left button on the frame or one of its controls, with the keys held.
     std::function<void(TFrameSearch &, Qt::KeyboardModifiers)> OnPress;
 
-    QFrame *paSearch;
-    QLabel *lbName;
-    QFrame *paAdder;
-    QFrame *Shape1, *Shape2, *Shape3, *Shape4;
+    QFrame *paSearch = nullptr;
+    QLabel *lbName = nullptr;
+    QFrame *paAdder = nullptr;
+    QFrame *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr;
 
 protected:
     // Paints the look without moving the focus.
@@ -77,8 +77,8 @@ public:
     QVariant FrameValue(const QString &Property) const override;
     void SetFrameValue(const QString &Property, const QVariant &Value) override;
 
-    QLineEdit *edtFrom, *edtTo;
-    QCheckBox *cbOutside;
+    QLineEdit *edtFrom = nullptr, *edtTo = nullptr;
+    QCheckBox *cbOutside = nullptr;
 
 protected:
     void paintLook(bool Selected) override;
@@ -98,7 +98,7 @@ public:
     QVariant FrameValue(const QString &Property) const override;
     void SetFrameValue(const QString &Property, const QVariant &Value) override;
 
-    QRadioButton *rbON, *rbOFF;
+    QRadioButton *rbON = nullptr, *rbOFF = nullptr;
 };
 
 // The chosen user IDs separated by ";" (typed or picked with "...").
@@ -115,8 +115,8 @@ public:
     // The "..." button's pick list, run by the window.
     std::function<void(TFrameObjectSearch &)> OnBrowse;
 
-    QLineEdit *edtSelected;
-    QPushButton *btnBrows;
+    QLineEdit *edtSelected = nullptr;
+    QPushButton *btnBrows = nullptr;
 };
 
 // An object frame that also keeps the method criterion's period type.
@@ -144,7 +144,7 @@ public:
     QVariant FrameValue(const QString &Property) const override;
     void SetFrameValue(const QString &Property, const QVariant &Value) override;
 
-    QComboBox *cbeWorkstate;
+    QComboBox *cbeWorkstate = nullptr;
 };
 
 class TFrameLevelTypeSearch : public TFrameSearch {
@@ -156,7 +156,7 @@ public:
     QVariant FrameValue(const QString &Property) const override;
     void SetFrameValue(const QString &Property, const QVariant &Value) override;
 
-    QListWidget *cblSelections;
+    QListWidget *cblSelections = nullptr;
 };
 
 // The family's frame for the criterion; the caller owns it.
