@@ -5,6 +5,7 @@
 #include "app/search/FrmSearchSelect.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -152,6 +153,12 @@ void TFrameSearch::paintLook(bool Selected)
 }
 
 void TFrameSearch::ShowSelected() { paintLook(true); }
+
+bool TFrameSearch::focusInside() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
+}
 void TFrameSearch::ShowUnselected() { paintLook(false); }
 
 bool TFrameSearch::GetPlusVisible() const { return !Shape2->isHidden() && !Shape4->isHidden(); }
@@ -220,7 +227,7 @@ void TFrameIntervalSearch::paintLook(bool Selected)
 void TFrameIntervalSearch::ShowSelected()
 {
     TFrameSearch::ShowSelected();
-    if (!edtTo->hasFocus())
+    if (!focusInside())
         edtFrom->setFocus();
 }
 
@@ -273,7 +280,8 @@ TFrameBooleanSearch::TFrameBooleanSearch(TSearchBoolean &Search, QWidget *Parent
 void TFrameBooleanSearch::ShowSelected()
 {
     TFrameSearch::ShowSelected();
-    rbON->setFocus();
+    if (!focusInside())
+        rbON->setFocus();
 }
 
 QVariant TFrameBooleanSearch::FrameValue(const QString &Property) const
@@ -314,7 +322,8 @@ TFrameObjectSearch::TFrameObjectSearch(TSearchObject &Search, QWidget *Parent) :
 void TFrameObjectSearch::ShowSelected()
 {
     TFrameSearch::ShowSelected();
-    btnBrows->setFocus();
+    if (!focusInside())
+        btnBrows->setFocus();
 }
 
 void TFrameObjectSearch::AddSelection(const QListWidget &List)
@@ -418,11 +427,12 @@ TFrameLevelTypeSearch::TFrameLevelTypeSearch(TSearch &Search, QWidget *Parent) :
     setObjectName(QStringLiteral("FrameLevelTypeSearch"));
     cblSelections = new QListWidget(paSearch);
     cblSelections->setObjectName(QStringLiteral("cblSelections"));
-    // Two columns: the entries run down and wrap into the second.
-    cblSelections->setFlow(QListView::TopToBottom);
+    // Two columns: two entries a row, scrolled down when the frame is too low for all.
+    cblSelections->setFlow(QListView::LeftToRight);
     cblSelections->setWrapping(true);
     cblSelections->setResizeMode(QListView::Adjust);
-    cblSelections->setGridSize(QSize((FrameWidth - 24) / 2, cblSelections->fontMetrics().height() + 2));
+    cblSelections->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cblSelections->setGridSize(QSize((FrameWidth - 48) / 2, cblSelections->fontMetrics().height() + 2));
     for (const TLevelTypeItem &entry : LevelTypeItems) {
         auto *item = new QListWidgetItem(ResourceString(entry.Caption), cblSelections);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);

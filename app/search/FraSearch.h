@@ -52,6 +52,8 @@ public:
     QFrame *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr;
 
 protected:
+    // True when a control of the frame has the focus: a selection by a click keeps it there.
+    bool focusInside() const;
     // Paints the look without moving the focus.
     virtual void paintLook(bool Selected);
     // Adds a control below the name; its presses count as presses on the frame.

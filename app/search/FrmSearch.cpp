@@ -246,6 +246,8 @@ void TFormSearchCriterias::buildControls()
     cbRoomTypesOnly = new QCheckBox(ResourceString("Include only room groups, rooms and room parts in result."), central);
     cbRoomTypesOnly->setObjectName(QStringLiteral("cbRoomTypesOnly"));
     cbRoomTypesOnly->setChecked(true);
+    // The caption is wider than the window's first width.
+    cbRoomTypesOnly->setToolTip(cbRoomTypesOnly->text());
     cbInvertedSearch = new QCheckBox(ResourceString("Inverted Search (Opposite Of Search Criteria)"), central);
     cbInvertedSearch->setObjectName(QStringLiteral("cbInvertedSearch"));
     outer->addWidget(cbRoomTypesOnly);

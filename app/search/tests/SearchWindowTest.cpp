@@ -257,7 +257,13 @@ TEST_F(SearchWindow, TheMethodPickListReplacesTheSelectionOnlyOnOK)
     add({kindOf(TSearchFamily::sfMethod)});
     auto *frame = qobject_cast<TFrameMethodSearch *>(frames().front());
     ASSERT_NE(frame, nullptr);
-    QTest::keyClicks(frame->edtSelected, QStringLiteral("M1;M2"));
+    // A click into the edit selects the criterion and leaves the typing there.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click(window->Panel3);
+    click(frame->edtSelected);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M1;M2"));
     QStringList periods;
     whenShown([&periods](QDialog &Dialog) {
         auto *period = Dialog.findChild<QComboBox *>(QStringLiteral("cbPeriod"));
