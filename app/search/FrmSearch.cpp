@@ -217,26 +217,25 @@ void TFormSearchCriterias::buildControls()
 
     // The options.
     auto *groups = new QHBoxLayout;
-    gbSelect = new QGroupBox(ResourceString("Select"), central);
-    gbSelect->setObjectName(QStringLiteral("gbSelect"));
-    auto *selectLayout = new QVBoxLayout(gbSelect);
-    rbSelectAll = new QRadioButton(ResourceString("All"), gbSelect);
-    rbSelectAll->setObjectName(QStringLiteral("rbSelectAll"));
-    rbSelectOne = new QRadioButton(ResourceString("One at a time"), gbSelect);
-    rbSelectOne->setObjectName(QStringLiteral("rbSelectOne"));
-    rbSelectAll->setChecked(true);
-    selectLayout->addWidget(rbSelectAll);
-    selectLayout->addWidget(rbSelectOne);
-    GroupBox1 = new QGroupBox(ResourceString("Search from"), central);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto *fromLayout = new QVBoxLayout(GroupBox1);
-    rbLastKnownStart = new QRadioButton(ResourceString("Last known start"), GroupBox1);
-    rbLastKnownStart->setObjectName(QStringLiteral("rbLastKnownStart"));
-    rbNewStart = new QRadioButton(ResourceString("New start"), GroupBox1);
-    rbNewStart->setObjectName(QStringLiteral("rbNewStart"));
-    rbLastKnownStart->setChecked(true);
-    fromLayout->addWidget(rbLastKnownStart);
-    fromLayout->addWidget(rbNewStart);
+    // A group of two choices, the first one chosen.
+    const auto choices = [central](const char *Name, const char *Caption, std::pair<const char *, const char *> First,
+                                   std::pair<const char *, const char *> Second, QRadioButton *&FirstButton,
+                                   QRadioButton *&SecondButton) {
+        auto *group = new QGroupBox(ResourceString(Caption), central);
+        group->setObjectName(QLatin1String(Name));
+        auto *layout = new QVBoxLayout(group);
+        FirstButton = new QRadioButton(ResourceString(First.second), group);
+        FirstButton->setObjectName(QLatin1String(First.first));
+        SecondButton = new QRadioButton(ResourceString(Second.second), group);
+        SecondButton->setObjectName(QLatin1String(Second.first));
+        FirstButton->setChecked(true);
+        layout->addWidget(FirstButton);
+        layout->addWidget(SecondButton);
+        return group;
+    };
+    gbSelect = choices("gbSelect", "Select", {"rbSelectAll", "All"}, {"rbSelectOne", "One at a time"}, rbSelectAll, rbSelectOne);
+    GroupBox1 = choices("GroupBox1", "Search from", {"rbLastKnownStart", "Last known start"}, {"rbNewStart", "New start"},
+                        rbLastKnownStart, rbNewStart);
     groups->addWidget(gbSelect);
     groups->addWidget(GroupBox1);
     outer->addLayout(groups);
@@ -372,18 +371,24 @@ void TFormSearchCriterias::runSearch(const std::function<bool(QString &Error)> &
         ShowErrorBox(error);
 }
 
+void TFormSearchCriterias::startStep()
+{
+    // "New start" serves one search; the first search after showing drops the user's own marks.
+    if (rbNewStart->isChecked()) {
+        rbLastKnownStart->setChecked(true);
+        Manager().Criteria().ResetCursor();
+    }
+    if (m_firstSearch)
+        Manager().Candidates().ClearSelection();
+}
+
 void TFormSearchCriterias::acSearchExecute()
 {
     runSearch([this](QString &Error) {
         const bool one = rbSelectOne->isChecked();
         if (!one || rbNewStart->isChecked() || m_startSelection.empty())
             RefreshSearchScope();
-        if (rbNewStart->isChecked()) {
-            rbLastKnownStart->setChecked(true);
-            Manager().Criteria().ResetCursor();
-        }
-        if (m_firstSearch)
-            Manager().Candidates().ClearSelection();
+        startStep();
         const bool ran = Manager().RunSearch(&Error);
         m_firstSearch = false;
         return ran;
@@ -395,12 +400,7 @@ void TFormSearchCriterias::acPreviousExecute()
     if (!rbSelectOne->isChecked())
         return;
     runSearch([this](QString &Error) {
-        if (rbNewStart->isChecked()) {
-            rbLastKnownStart->setChecked(true);
-            Manager().Criteria().ResetCursor();
-        }
-        if (m_firstSearch)
-            Manager().Candidates().ClearSelection();
+        startStep();
         try {
             Manager().Criteria().Previous();
         } catch (const ESearchError &e) {
@@ -659,17 +659,21 @@ void TFormSearchCriterias::browse(TFrameObjectSearch &Frame)
     if (!criterion)
         return;
     TOverrideCursor hourglass;
-    if (auto *method = dynamic_cast<TSearchMethod *>(criterion)) {
-        // The method's selection is replaced only when the user confirms a new one.
-        TFormSearchPerSelect dialog(this);
-        dialog.SetMethodSearch(method, candidateLevels());
+    // The selection is replaced only when the user confirms a new one; the choice itself is made
+    // with the normal cursor.
+    const auto pick = [&Frame](TFormSearchSelect &Dialog) {
         QApplication::restoreOverrideCursor();
-        const bool chosen = dialog.exec() == QDialog::Accepted;
+        const bool chosen = Dialog.exec() == QDialog::Accepted;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (chosen) {
             Frame.edtSelected->clear();
-            Frame.AddSelection(*dialog.lbSearch);
+            Frame.AddSelection(*Dialog.lbSearch);
         }
+    };
+    if (auto *method = dynamic_cast<TSearchMethod *>(criterion)) {
+        TFormSearchPerSelect dialog(this);
+        dialog.SetMethodSearch(method, candidateLevels());
+        pick(dialog);
         return;
     }
     TFormSearchSelect dialog(this);
@@ -679,13 +683,7 @@ void TFormSearchCriterias::browse(TFrameObjectSearch &Frame)
     for (const auto &[text, object] : entries)
         dialog.AddEntry(text, object);
     dialog.lbSearch->sortItems();
-    QApplication::restoreOverrideCursor();
-    const bool chosen = dialog.exec() == QDialog::Accepted;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (chosen) {
-        Frame.edtSelected->clear();
-        Frame.AddSelection(*dialog.lbSearch);
-    }
+    pick(dialog);
 }
 
 // ---- profiles -------------------------------------------------------------------------------------

@@ -127,6 +127,8 @@ private:
     void showLoadedManager();
     // Runs Step as a search: Searching, the hourglass, the tree's event afterwards, failures shown.
     void runSearch(const std::function<bool(QString &Error)> &Step);
+    // What a search and a backward step do before they step.
+    void startStep();
     void syncLooks();
     void updateActions();
     search::TFrameSearch *frameOf(search::TSearch *Criterion);
