@@ -361,6 +361,8 @@ void TFormSearchCriterias::runSearch(const std::function<bool(QString &Error)> &
             if (m_tree)
                 m_tree->FocusTree();
             done = Step(error);
+        } catch (const Exception &e) {
+            error = e.Message();
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         }
@@ -399,14 +401,9 @@ void TFormSearchCriterias::acPreviousExecute()
 {
     if (!rbSelectOne->isChecked())
         return;
-    runSearch([this](QString &Error) {
+    runSearch([this](QString &) {
         startStep();
-        try {
-            Manager().Criteria().Previous();
-        } catch (const ESearchError &e) {
-            Error = e.Message();
-            return false;
-        }
+        Manager().Criteria().Previous();
         m_firstSearch = false;
         return true;
     });
@@ -414,17 +411,19 @@ void TFormSearchCriterias::acPreviousExecute()
 
 void TFormSearchCriterias::FindStep(int Step)
 {
-    TSearchList &criteria = Manager().Criteria();
-    try {
+    if (Step < 1 || Step > 3)
+        return;
+    // As a search: the main window skips its refreshes until the step is done.
+    runSearch([this, Step](QString &) {
+        TSearchList &criteria = Manager().Criteria();
         if (Step == 1)
             criteria.First();
         else if (Step == 2)
             criteria.Next();
-        else if (Step == 3)
+        else
             criteria.Previous();
-    } catch (const ESearchError &e) {
-        ShowErrorBox(e.Message());
-    }
+        return true;
+    });
 }
 
 // ---- frames ---------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "domain/levels/tests/LevelViewsFixture.h"
 #include "persistence/collector/Collector.h"
 #include "platform/tests/support/EnvironmentGuard.h"
+#include "platform/ui/Ports.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -313,6 +314,31 @@ TEST_F(SearchWindow, OneAtATimeStepsAndWrapsAndNewStartRebuildsOnce)
     click(window->btnSearch);
     EXPECT_EQ(window->Manager().Candidates().OIDs(), std::vector<std::int32_t>{rooms[1]->GetOID()});
     EXPECT_EQ(selectedRooms(), std::vector<TLevel *>{rooms[1]});
+}
+
+TEST_F(SearchWindow, ASearchThatCannotCompareShowsItsMessageAndEndsCleanly)
+{
+    TScriptedPrompt prompt;
+    SetPromptPort(&prompt);
+    add({kindOf(TSearchFamily::sfArea)});
+    auto *frame = qobject_cast<TFrameIntervalSearch *>(frames().front());
+    ASSERT_NE(frame, nullptr);
+    QTest::keyClicks(frame->edtFrom, QStringLiteral("many"));
+    tree.Tree.Selected = {floor->GetOID()};
+    click(window->btnSearch);
+    SetPromptPort(nullptr);
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown.front().Type, TMsgDlgType::mtError);
+    EXPECT_FALSE(window->Searching());
+    EXPECT_EQ(tree.Events, 1) << "the tree hears of the search's end";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // "One at a time" and the main window's Find Next end the same way.
+    click(window->rbSelectOne);
+    SetPromptPort(&prompt);
+    window->FindStep(2);
+    SetPromptPort(nullptr);
+    EXPECT_EQ(prompt.Shown.size(), 2);
+    EXPECT_EQ(tree.Events, 2);
 }
 
 TEST_F(SearchWindow, PickListOfSixHundredPixelsShowsTwoColumns)
