@@ -1,11 +1,12 @@
 #pragma once
-// The program's cost-sheets door: the economy list windows the main window's Economy menu opens.
+// The program's cost-sheets door: the economy list windows the main window's Economy menu opens,
+// and the level search window.
 
-#include "app/shell/mainwindow/Subsystems.h"
+#include "app/program/SearchDoor.h"
 
 namespace kv {
 
-class TProgramCostSheets : public ICostSheets {
+class TProgramCostSheets : public TProgramSearchDoor {
 public:
     // Owner (not owned) is the window the list windows open over.
     explicit TProgramCostSheets(QWidget *Owner) : m_owner(Owner) {}

@@ -153,6 +153,16 @@ void TSearchList::Remove(TSearch *Criterion)
     gone.reset(); // tells CriterionFreed while the list still knows its count
 }
 
+void TSearchList::Move(int From, int To)
+{
+    const int n = Count();
+    if (From < 0 || From >= n || To < 0 || To >= n || From == To)
+        return;
+    std::unique_ptr<TSearch> moved = std::move(m_items[std::size_t(From)]);
+    m_items.erase(m_items.begin() + From);
+    m_items.insert(m_items.begin() + To, std::move(moved));
+}
+
 void TSearchList::Clear()
 {
     std::vector<std::unique_ptr<TSearch>> gone = std::move(m_items);

@@ -108,6 +108,8 @@ public:
     TSearch *Append(std::unique_ptr<TSearch> Criterion);
     // Removes and frees the criterion.
     void Remove(TSearch *Criterion);
+    // Moves the criterion at From to the place To; nothing for an index outside the list.
+    void Move(int From, int To);
     void Clear();
 
     int Count() const { return int(m_items.size()); }
