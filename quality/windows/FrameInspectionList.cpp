@@ -3,10 +3,10 @@
 #include "domain/helpers/TextHelpers.h"
 #include "platform/rtl/DateUtils.h"
 
-#include <QFrame>
 #include <QHeaderView>
-#include <QLabel>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace kv::quality {
 
@@ -31,32 +31,11 @@ TDateTime captionDate(const QTreeWidgetItem *Item)
 
 } // namespace
 
-TFraInspectionList::TFraInspectionList(QWidget *Parent) : QWidget(Parent)
+TFraInspectionList::TFraInspectionList(QWidget *Parent) : TFraBasePanel(Parent)
 {
     setObjectName(QStringLiteral("FraInspectionList"));
     resize(551, 600);
-    setFocusPolicy(Qt::TabFocus);
-    PanelBack = new QFrame(this);
-    PanelBack->setObjectName(QStringLiteral("PanelBack"));
-    PanelBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PanelBack->setLineWidth(2);
-    Shape1 = new QFrame(PanelBack);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setAutoFillBackground(true);
-    QPalette strip = Shape1->palette();
-    strip.setColor(QPalette::Window, palette().color(QPalette::Inactive, QPalette::Highlight));
-    Shape1->setPalette(strip);
-    PanelCaption = new QLabel(QStringLiteral("Inspection List"), PanelBack);
-    PanelCaption->setObjectName(QStringLiteral("PanelCaption"));
-    PanelCaption->setAutoFillBackground(true);
-    QPalette bar = PanelCaption->palette();
-    bar.setColor(QPalette::Window, palette().color(QPalette::Active, QPalette::Highlight));
-    bar.setColor(QPalette::WindowText, palette().color(QPalette::Active, QPalette::HighlightedText));
-    PanelCaption->setPalette(bar);
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPixelSize(16);
-    bold.setBold(true);
-    PanelCaption->setFont(bold);
+    paHeaderBase->setText(QStringLiteral("Inspection List"));
     ListViewInspect = new QTreeWidget(PanelBack);
     ListViewInspect->setObjectName(QStringLiteral("ListViewInspect"));
     ListViewInspect->setRootIsDecorated(false);
@@ -76,7 +55,6 @@ TFraInspectionList::TFraInspectionList(QWidget *Parent) : QWidget(Parent)
     for (int c : {4, 5})
         ListViewInspect->headerItem()->setTextAlignment(c, Qt::AlignCenter);
     ListViewInspect->setSortingEnabled(false);
-    resizeEvent(nullptr);
 }
 
 int TFraInspectionList::ListViewInspectCompare(const QTreeWidgetItem *A, const QTreeWidgetItem *B) const
@@ -106,13 +84,8 @@ void TFraInspectionList::SetSortColumn(int Column)
 
 void TFraInspectionList::resizeEvent(QResizeEvent *Event)
 {
-    if (Event)
-        QWidget::resizeEvent(Event);
-    PanelBack->setGeometry(rect());
-    const QRect inner = PanelBack->contentsRect();
-    Shape1->setGeometry(inner.left(), inner.top(), 116, inner.height());
-    PanelCaption->setGeometry(inner.left(), inner.top(), inner.width(), 24);
-    ListViewInspect->setGeometry(inner.left() + 8, inner.top() + 32, inner.width() - 16, inner.height() - 40);
+    TFraBasePanel::resizeEvent(Event);
+    ListViewInspect->setGeometry(10, 40, std::max(0, width() - 20), std::max(0, height() - 50));
 }
 
 } // namespace kv::quality

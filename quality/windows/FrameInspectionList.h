@@ -1,17 +1,16 @@
 #pragma once
 // A list page of inspections (date, time, inspection mode, accepted and rejected rooms, result) on
-// a hidden sheet of the derived quality-control window; its owner fills the list.
+// a hidden sheet of the derived quality-control window, in the pages' plain look; its owner fills
+// the list.
 
-#include <QWidget>
+#include "quality/windows/FrameBasePanel.h"
 
-class QFrame;
-class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace kv::quality {
 
-class TFraInspectionList : public QWidget {
+class TFraInspectionList : public TFraBasePanel {
     Q_OBJECT
 public:
     explicit TFraInspectionList(QWidget *Parent = nullptr);
@@ -25,9 +24,6 @@ public:
     // Orders the rows by the column (0: by date).
     void SetSortColumn(int Column);
 
-    QFrame *PanelBack = nullptr;
-    QFrame *Shape1 = nullptr;
-    QLabel *PanelCaption = nullptr;
     QTreeWidget *ListViewInspect = nullptr;
 
 protected:

@@ -195,21 +195,17 @@ TDateTime TInspectionFilter::latest(bool Printed)
     return value;
 }
 
-TDateTime TInspectionFilter::LastExportDateTime()
+TDateTime TInspectionFilter::latestOver(TDateTime (TCustomer::*Latest)() const) const
 {
     TDateTime last = 0;
     for (TCustomer *customer : m_customers ? m_customers() : std::vector<TCustomer *>{})
-        last = std::max(last, customer->GetLastInspectionExportDateTime());
+        last = std::max(last, (customer->*Latest)());
     return last;
 }
 
-TDateTime TInspectionFilter::LastPrintedResultDateTime()
-{
-    TDateTime last = 0;
-    for (TCustomer *customer : m_customers ? m_customers() : std::vector<TCustomer *>{})
-        last = std::max(last, customer->GetLastInspectionPrintResultDateTime());
-    return last;
-}
+TDateTime TInspectionFilter::LastExportDateTime() { return latestOver(&TCustomer::GetLastInspectionExportDateTime); }
+
+TDateTime TInspectionFilter::LastPrintedResultDateTime() { return latestOver(&TCustomer::GetLastInspectionPrintResultDateTime); }
 
 void TInspectionFilter::CollectInspectors()
 {

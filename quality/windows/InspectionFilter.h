@@ -148,6 +148,7 @@ private:
     TDateTime inspectEnd(TInspection *Inspection);
     TDateTime userDefinedDate(TInspection *Inspection);
     TDateTime latest(bool Printed);
+    TDateTime latestOver(TDateTime (TCustomer::*Latest)() const) const;
 
     TCustomers m_customers;
     bool m_filtersActive = false;

@@ -144,6 +144,43 @@ TEST_F(InspectionFilters, AlwaysShowOngoingBeatsOtherFiltersAndHidingBeatsAlways
     EXPECT_EQ(node(late), nullptr);
 }
 
+TEST_F(InspectionFilters, StatusAndSendToMenusSetTheirFilters)
+{
+    late->SetSyncReferenceName(QStringLiteral("Tablet B"));
+    middle->SetSyncReferenceName(QStringLiteral("tablet a"));
+    flush();
+    open();
+    filtersOn();
+    choose(actions().PopupMenuFilterSpecials, QStringLiteral("Always Show Ongoing Inspections (Unaffected By Period Filter)"));
+
+    actions().BuildSendToMenu();
+    QStringList items;
+    for (QAction *action : actions().PopupMenuFilterSendTo->actions())
+        items << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
+    EXPECT_EQ(items, (QStringList{"[Unassigned]*", "tablet a", "Tablet B"}));
+    choose(actions().PopupMenuFilterSendTo, QStringLiteral("tablet a"));
+    EXPECT_NE(node(middle), nullptr);
+    EXPECT_EQ(node(early), nullptr);
+    EXPECT_EQ(node(late), nullptr);
+    EXPECT_TRUE(actions().acFilterSendTo->isChecked());
+    actions().BuildSendToMenu();
+    choose(actions().PopupMenuFilterSendTo, QStringLiteral("[Unassigned]"));
+    EXPECT_TRUE(filter().GetFilterSendTo().isEmpty());
+
+    actions().BuildStatusMenu();
+    ASSERT_EQ(actions().PopupMenuFilterStatus->actions().size(), 9);
+    EXPECT_TRUE(actions().PopupMenuFilterStatus->actions().first()->isChecked());
+    choose(actions().PopupMenuFilterStatus, InspectionStateFilterToStr(TInspectionStateFilter::isfAccepted));
+    EXPECT_NE(node(early), nullptr);
+    EXPECT_EQ(node(middle), nullptr);
+    EXPECT_EQ(node(late), nullptr);
+    actions().BuildStatusMenu();
+    EXPECT_TRUE(actions().PopupMenuFilterStatus->actions().at(Ord(TInspectionStateFilter::isfAccepted))->isChecked());
+    choose(actions().PopupMenuFilterStatus, QStringLiteral("[None]"));
+    EXPECT_EQ(filter().GetFilterState(), TInspectionStateFilter::isfNoFilter);
+    EXPECT_NE(node(middle), nullptr);
+}
+
 TEST_F(InspectionFilters, InspectionsHiddenByHandStayHiddenWithFiltersOff)
 {
     early->SetBeenHidden(true);
