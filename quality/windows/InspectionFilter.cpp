@@ -76,6 +76,7 @@ TInspectionFilter::TFillScope::~TFillScope()
         return;
     m_filter.m_ends.Clear();
     m_filter.m_latest[0] = m_filter.m_latest[1] = -1;
+    m_filter.m_fillRange.reset();
 }
 
 bool TInspectionFilter::FiltersInEffect() const
@@ -136,18 +137,34 @@ bool TInspectionFilter::InspectionInPeriod(TInspection *Inspection, TDateTime Te
         return Inspection->GetFinalizationDateTime() > latest(false);
     case 36:
         return Inspection->GetFinalizationDateTime() > latest(true);
-    case 32:
-        // The last three months count back from today, not from the first of a month.
-        return dayInRange(Tested, IncMonth(Now, -3), Now);
     default:
         break;
     }
     if (kind <= 1 || kind > FilterPeriodLast)
         return true;
-    // The other kinds name the ranges of the period functions (a finished kind the plain one).
     TDateTime from = 0, to = 0;
-    PeriodRangeGetDates(PeriodRangeConvert(EnumValue<TPeriodRangeInspection>(kind)), Now, 0, from, to);
+    periodRange(Now, from, to);
     return dayInRange(Tested, from, to);
+}
+
+void TInspectionFilter::periodRange(TDateTime Now, TDateTime &From, TDateTime &To)
+{
+    // One fill asks for the same range thousands of times.
+    if (m_fillDepth > 0 && m_fillRange) {
+        From = m_fillRange->first;
+        To = m_fillRange->second;
+        return;
+    }
+    if (m_filterPeriod == 32) {
+        // The last three months count back from today, not from the first of a month.
+        From = IncMonth(Now, -3);
+        To = Now;
+    } else {
+        // The other kinds name the ranges of the period functions (a finished kind the plain one).
+        PeriodRangeGetDates(PeriodRangeConvert(EnumValue<TPeriodRangeInspection>(m_filterPeriod)), Now, 0, From, To);
+    }
+    if (m_fillDepth > 0)
+        m_fillRange.emplace(From, To);
 }
 
 TDateTime TInspectionFilter::inspectEnd(TInspection *Inspection)
@@ -226,6 +243,7 @@ void TInspectionFilter::CollectInspectors()
 
 void TInspectionFilter::changed(bool Refresh)
 {
+    m_fillRange.reset(); // the range follows the period
     if (Refresh && OnRefresh)
         OnRefresh();
     if (OnChanged)

@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -56,8 +58,9 @@ public:
     // The non-empty identifiers of the plans' inspectors over every scheme of every customer, each once.
     void CollectInspectors();
 
-    // While a scope stands (one fill of the tree) each inspection's end and the two latest dates are
-    // looked up once; outside it every look-up is made afresh.
+    // While a scope stands (one fill of the tree) each inspection's end, the two latest dates and the
+    // period's range are looked up once; outside it every look-up is made afresh. The filter's
+    // values do not change during a fill.
     class TFillScope {
     public:
         explicit TFillScope(TInspectionFilter &Filter);
@@ -148,6 +151,8 @@ private:
     TDateTime inspectEnd(TInspection *Inspection);
     TDateTime userDefinedDate(TInspection *Inspection);
     TDateTime latest(bool Printed);
+    // The range of a period kind with a range of its own (not 0, 1, 13, 34 to 36) around Now.
+    void periodRange(TDateTime Now, TDateTime &From, TDateTime &To);
     TDateTime latestOver(TDateTime (TCustomer::*Latest)() const) const;
 
     TCustomers m_customers;
@@ -177,6 +182,7 @@ private:
     int m_fillDepth = 0;
     THashMap<TInspection *, TDateTime> m_ends;
     TDateTime m_latest[2] = {-1, -1};
+    std::optional<std::pair<TDateTime, TDateTime>> m_fillRange;
 };
 
 } // namespace kv::quality

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -156,28 +157,78 @@ TFixture &fixture()
     return *g_fixture;
 }
 
+// The two parts of one iteration, averaged: the counters "fill_ms" and "insert_ms".
+class TParts {
+public:
+    void Start() { m_start = std::chrono::steady_clock::now(); }
+    void Stop(double &Sum) { Sum += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count(); }
+    double Fill = 0, Insert = 0;
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
+
+void report(benchmark::State &State, const TFixture &F, const TParts &Parts)
+{
+    State.counters["nodes"] = double(F.prepared.size() + F.inserted.size());
+    State.counters["fill_ms"] = Parts.Fill / double(State.iterations());
+    State.counters["insert_ms"] = Parts.Insert / double(State.iterations());
+}
+
 void BM_FilteredTreeAndObserverInserts(benchmark::State &State)
 {
     TFixture &f = fixture();
+    TParts parts;
     for (auto _ : State) {
+        parts.Start();
         f.window->RefreshTree(true);
+        parts.Stop(parts.Fill);
         State.PauseTiming();
         for (TInspection *inspection : f.extra)
             f.window->RemoveNode(inspection);
         State.ResumeTiming();
+        parts.Start();
         for (TInspection *inspection : f.extra)
             TCollectorFactory::GetCollector()->NotifyObservers(inspection, TUpdateType::utInsert);
+        parts.Stop(parts.Insert);
     }
-    State.counters["nodes"] = double(f.prepared.size() + f.inserted.size());
+    report(State, f, parts);
 }
 BENCHMARK(BM_FilteredTreeAndObserverInserts)->Unit(benchmark::kMillisecond);
+
+// Breakdown: the filter's answers for the 6,000 inspections of one fill, without any node.
+void BM_FilterAnswersOnly(benchmark::State &State)
+{
+    TFixture &f = fixture();
+    for (auto _ : State) {
+        const quality::TInspectionFilter::TFillScope fill(f.window->Filter);
+        int shown = 0;
+        for (TSamplingPlan *plan : f.plans)
+            for (int i = 0; i < plan->GetInspectionList()->GetCount(); ++i)
+                shown += f.window->Filter.InspectionPassesFilter(plan->GetInspectionList()->GetItems(i));
+        benchmark::DoNotOptimize(shown);
+    }
+}
+BENCHMARK(BM_FilterAnswersOnly)->Unit(benchmark::kMillisecond);
+
+// Breakdown: the fill alone (the announced inspections are filtered away by their plan nodes
+// being there, so this is the 5,000 inspections' tree plus the 1,000 extra answers).
+void BM_RefreshTreeOnly(benchmark::State &State)
+{
+    TFixture &f = fixture();
+    for (auto _ : State)
+        f.window->RefreshTree(true);
+}
+BENCHMARK(BM_RefreshTreeOnly)->Unit(benchmark::kMillisecond);
 
 void BM_PlainItemsFromPreparedList(benchmark::State &State)
 {
     TFixture &f = fixture();
     QTreeWidget tree;
     tree.setColumnCount(3);
+    TParts parts;
     for (auto _ : State) {
+        parts.Start();
         tree.clear();
         std::vector<QTreeWidgetItem *> made;
         made.reserve(f.prepared.size());
@@ -190,6 +241,8 @@ void BM_PlainItemsFromPreparedList(benchmark::State &State)
             made.push_back(item);
         }
         tree.expandAll();
+        parts.Stop(parts.Fill);
+        parts.Start();
         for (std::size_t i = 0; i < f.inserted.size(); ++i) {
             const TPreparedNode &n = f.inserted[i];
             auto *item = new QTreeWidgetItem(made[std::size_t(f.insertedParents[i])]);
@@ -198,8 +251,9 @@ void BM_PlainItemsFromPreparedList(benchmark::State &State)
             item->setFont(0, n.Font);
             item->setIcon(0, n.Icon);
         }
+        parts.Stop(parts.Insert);
     }
-    State.counters["nodes"] = double(f.prepared.size() + f.inserted.size());
+    report(State, f, parts);
 }
 BENCHMARK(BM_PlainItemsFromPreparedList)->Unit(benchmark::kMillisecond);
 

@@ -258,6 +258,25 @@ TEST_F(InspectionFilters, FinishedKindsTestTheEndOfTheInspection)
     EXPECT_NE(node(middle), nullptr);
 }
 
+TEST_F(InspectionFilters, SinceLastExportComparesTheFinalizationToTheLatestExport)
+{
+    // Early was exported at 9:00 today; middle was finalized after that, late before.
+    early->SetExportedResultDateTime(IncHour(kNow, -1));
+    early->SetFinalizationDateTime(IncHour(kNow, -5));
+    middle->SetFinalizationDateTime(IncMinute(kNow, -30));
+    late->SetFinalizationDateTime(IncHour(kNow, -2));
+    flush();
+    open();
+    EXPECT_EQ(filter().LastExportDateTime(), IncHour(kNow, -1));
+    filtersOn();
+    choose(actions().PopupMenuFilterSpecials, QStringLiteral("Always Show Ongoing Inspections (Unaffected By Period Filter)"));
+    period(QStringLiteral("Finished Since Last Export"), true);
+    EXPECT_NE(node(middle), nullptr);
+    EXPECT_EQ(node(early), nullptr);
+    EXPECT_EQ(node(late), nullptr);
+    EXPECT_TRUE(actions().PopupMenuFilterPeriodFinished->menuAction()->isCheckable());
+}
+
 TEST_F(InspectionFilters, UserDefinedRangeTestsTheChosenDate)
 {
     open();
