@@ -99,6 +99,14 @@ TEST_F(InspectionFilters, FiltersOnWithNothingSetShowEverythingAndTodayDropsEmpt
     EXPECT_EQ(node(middle), nullptr);
     EXPECT_TRUE(node(early)->parent()->isExpanded());
 
+    // The selector pops the period menu up with the planned dates' submenu checked.
+    actions().acFilterPeriodSelect->trigger();
+    EXPECT_TRUE(actions().PopupMenuFilterPeriod->isVisible());
+    EXPECT_TRUE(actions().PopupMenuFilterPeriodPlanned->menuAction()->isChecked());
+    EXPECT_FALSE(actions().PopupMenuFilterPeriodFinished->menuAction()->isChecked());
+    actions().PopupMenuFilterPeriod->hide();
+    EXPECT_TRUE(actions().acFilterPeriodSelect->isChecked());
+
     // Without the ongoing switch the scheme keeps only today's inspection.
     choose(actions().PopupMenuFilterSpecials, QStringLiteral("Always Show Ongoing Inspections (Unaffected By Period Filter)"));
     EXPECT_EQ(node(late), nullptr);
