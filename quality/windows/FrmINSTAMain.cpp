@@ -1,6 +1,7 @@
 #include "quality/windows/FrmINSTAMain.h"
 
 #include "quality/windows/FrameBase.h"
+#include "quality/windows/InspectionFilterActions.h"
 
 #include "app/shell/bases/Observers.h"
 #include "app/shell/bases/ProblemDomain.h"
@@ -14,6 +15,7 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
+#include "platform/registry/Registry.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Ports.h"
 
@@ -69,7 +71,7 @@ QLineEdit *focusedEdit() { return qobject_cast<QLineEdit *>(QApplication::focusW
 } // namespace
 
 TFormMain::TFormMain(const QString &Name, QWidget *Owner, const std::vector<TPageMaker> &Pages)
-    : TFormMainBase(Name, Owner)
+    : TFormMainBase(Name, Owner), Filter([this] { return CustomerList(); })
 {
     setWindowTitle(QStringLiteral("INSTA800"));
     resize(796, 533);
@@ -80,6 +82,10 @@ TFormMain::TFormMain(const QString &Name, QWidget *Owner, const std::vector<TPag
     buildForm();
     buildMenus();
     buildObservers();
+    FilterActions = new TInspectionFilterActions(*this);
+    Filter.OnRefresh = [this] { RefreshTree(true); };
+    Filter.OnChanged = [this] { FilterActions->Update(); };
+    // The side panel reads the stored settings: the filter's fields have their values by now.
     SetSidePanel(paLeft);
     for (const TPageMaker &make : Pages)
         addFrame(make(TabSheetMain));
@@ -87,6 +93,9 @@ TFormMain::TFormMain(const QString &Name, QWidget *Owner, const std::vector<TPag
 
 TFormMain::~TFormMain()
 {
+    // Written here while the filter still exists; the form base's own write at destruction comes
+    // too late for the window's values.
+    SaveFormSettings();
     // The host's main window was covered by this one.
     if (QWidget *main = ApplicationMainForm(); main && main != this)
         main->update();
@@ -433,28 +442,41 @@ QTreeWidgetItem *TFormMain::AddCustomerNode(TCustomer *Customer)
     return node;
 }
 
-void TFormMain::FillTree(const TObjectPointers *Customers)
+namespace {
+
+std::vector<TCustomer *> customersOf(const TObjectPointers *Customers, TProblemDomain *Domain)
 {
-    const QSignalBlocker quiet(TreeView);
-    ClearTree();
     std::vector<TCustomer *> customers;
     if (Customers) {
         for (TObject *object : *Customers)
             if (auto *customer = dynamic_cast<TCustomer *>(object))
                 customers.push_back(customer);
-    } else if (TLevelList *levels = ProblemDomain->GetLevelList()) {
+    } else if (TLevelList *levels = Domain->GetLevelList()) {
         for (int i = 0; i < levels->GetCount(); ++i)
             if (auto *customer = dynamic_cast<TCustomer *>(levels->GetItem(i));
                 customer && customer->GetLevelType() == TLevelType::ltCustomer)
                 customers.push_back(customer);
     }
-    for (TCustomer *customer : customers)
+    return customers;
+}
+
+} // namespace
+
+std::vector<TCustomer *> TFormMain::CustomerList() const { return customersOf(m_customers, ProblemDomain); }
+
+void TFormMain::FillTree(const TObjectPointers *Customers)
+{
+    const QSignalBlocker quiet(TreeView);
+    const TInspectionFilter::TFillScope fill(Filter);
+    ClearTree();
+    for (TCustomer *customer : customersOf(Customers, ProblemDomain))
         AddCustomerNode(customer);
 }
 
 void TFormMain::FillCustomerTree()
 {
     const QSignalBlocker quiet(TreeView);
+    const TInspectionFilter::TFillScope fill(Filter);
     ClearTree();
     if (Customer)
         AddCustomerNode(Customer);
@@ -513,9 +535,31 @@ bool TFormMain::AddInspectionNode(TInspection *Inspection, QTreeWidgetItem *Pare
     return true;
 }
 
-bool TFormMain::InspectionPassesFilter(TInspection *) { return true; }
+bool TFormMain::InspectionPassesFilter(TInspection *Inspection) { return Filter.InspectionPassesFilter(Inspection); }
 
-bool TFormMain::FiltersInEffect() const { return false; }
+bool TFormMain::FiltersInEffect() const { return Filter.FiltersInEffect(); }
+
+void TFormMain::ReadFormSettings(TRegistry &Registry)
+{
+    TFormMainBase::ReadFormSettings(Registry);
+    // Each value is read on its own: a missing one keeps the check it has.
+    for (const auto &[name, action] : {std::pair{"DataViewCenter", ActionCenter}, {"ShowID", acShowID}}) {
+        try {
+            if (Registry.ValueExists(QLatin1String(name)))
+                action->setChecked(Registry.ReadBool(QLatin1String(name)));
+        } catch (const ERegistryException &) {
+        }
+    }
+    Filter.ReadSettings(Registry);
+}
+
+void TFormMain::WriteFormSettings(TRegistry &Registry)
+{
+    TFormMainBase::WriteFormSettings(Registry);
+    Registry.WriteBool(QStringLiteral("DataViewCenter"), ActionCenter->isChecked());
+    Registry.WriteBool(QStringLiteral("ShowID"), acShowID->isChecked());
+    Filter.WriteSettings(Registry);
+}
 
 void TFormMain::RefreshNode(TBaseObject *Object)
 {

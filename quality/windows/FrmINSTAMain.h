@@ -9,6 +9,7 @@
 // domain object as its data and never owns it; the customer list given to SetCustomers belongs to
 // the caller.
 
+#include "quality/windows/InspectionFilter.h"
 #include "quality/windows/TreeNodes.h"
 
 #include "app/shell/bases/FormBase.h"
@@ -49,6 +50,7 @@ class TObserverList;
 namespace kv::quality {
 
 class TFraBase;
+class TInspectionFilterActions;
 
 class TFormMain : public TFormMainBase {
     Q_OBJECT
@@ -112,11 +114,20 @@ public:
     // Presses the current page's OK when it holds edits; true when it did.
     bool ConfirmPage();
 
-    // --- Filter (the quality-control window's filters replace these) -----------------------------
-    // Whether the inspection is shown; here every inspection is.
+    // --- Filter ---------------------------------------------------------------------------------
+    // Whether the inspection is shown (Filter's answer).
     virtual bool InspectionPassesFilter(TInspection *Inspection);
     // Whether a filter is set; a scheme or plan without a shown inspection is then left out.
     virtual bool FiltersInEffect() const;
+    // The filters and settings; a change that affects the tree refreshes it with every node expanded.
+    TInspectionFilter Filter;
+    // The filter and settings actions with their menus.
+    TInspectionFilterActions *FilterActions = nullptr;
+    // The customers the tree shows: the kept list, else every customer of the database.
+    std::vector<TCustomer *> CustomerList() const;
+    // The form base's values, then "DataViewCenter", "ShowID" and the filter's.
+    void ReadFormSettings(TRegistry &Registry) override;
+    void WriteFormSettings(TRegistry &Registry) override;
     // The send-to units of the inspections met while filling, each once.
     const QStringList &SendToUnits() const { return m_sendToUnits; }
 

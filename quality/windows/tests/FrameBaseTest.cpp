@@ -74,7 +74,7 @@ TEST_F(PageBase, AReadOnlyPageTakesNoKeysButItsComboBoxesStillOpen)
     QTest::keyClicks(page->edtName, QStringLiteral("abc"));
     EXPECT_EQ(page->edtName->text(), QStringLiteral("Early round"));
     page->cbKind->setCurrentIndex(0);
-    QTest::mouseClick(page->cbKind, Qt::LeftButton, {}, QPoint(page->cbKind->width() - 6, page->cbKind->height() / 2));
+    QTest::mouseClick(page->cbKind, Qt::LeftButton, Qt::NoModifier, QPoint(page->cbKind->width() - 6, page->cbKind->height() / 2));
     EXPECT_TRUE(page->cbKind->view()->isVisible()) << "the list opens";
     page->cbKind->hidePopup();
     page->cbKind->setFocus();
