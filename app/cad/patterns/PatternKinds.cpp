@@ -1,4 +1,7 @@
 #include "app/cad/patterns/PatternKinds.h"
+#include "app/cad/patterns/PlanningKinds.h"
+
+#include "app/shell/bases/ProblemDomain.h"
 
 #include "domain/core/GridObjects.h"
 #include "domain/levels/Customers.h"
@@ -6,6 +9,8 @@
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/Personnel.h"
+#include "domain/planning/Teams.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -183,6 +188,45 @@ void TSupervisorOpe::CollectLevelGrids()
 
 TBaseList *TSupervisorOpe::GetValueList(TCustomer *Customer) { return personnelOf(Customer); }
 
+void THygienicRoomTypeOpe::CollectLevelGrids()
+{
+    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetHygienicRoomType())));
+}
+
+TBaseList *THygienicRoomTypeOpe::GetValueList(TCustomer *)
+{
+    return Domain ? static_cast<TBaseList *>(Domain->GetHygienicRoomTypeList()) : nullptr;
+}
+
+void THygienicRoomTypeOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
+{
+    writeValue<THygienicRoomType>(Grid, [&](THygienicRoomType *Value) { Level->SetHygienicRoomType(Value); });
+}
+
+void TNIRHygieneProfileOpe::CollectLevelGrids()
+{
+    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetNIRProfilePrimary())));
+}
+
+TBaseList *TNIRHygieneProfileOpe::GetValueList(TCustomer *Customer)
+{
+    TBasisSet *set = basisSetOf(Customer);
+    return set ? static_cast<TBaseList *>(set->GetNIRHygieneProfileList()) : nullptr;
+}
+
+void TNIRHygieneProfileOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
+{
+    writeValue<TNIRHygieneProfile>(Grid, [&](TNIRHygieneProfile *Value) { Level->SetNIRProfilePrimary(Value); });
+}
+
+void TTeamOpe::CollectLevelGrids()
+{
+    if (TWorkPlan *plan = mainPlanOf(*CurrentObject, PeriodType))
+        AddGrid(GridOfValue(plan->GetTeam()));
+}
+
+TBaseList *TTeamOpe::GetValueList(TCustomer *) { return Domain ? Domain->GetTeamList() : nullptr; }
+
 // --- State kinds ---------------------------------------------------------------------------------
 
 namespace {
@@ -296,6 +340,23 @@ void TFurnishLevelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
     Level->SetFurnishLevel(number && value >= 0 && value <= std::numeric_limits<std::int8_t>::max() ? std::int8_t(value) : 0);
 }
 
+void THygienicLevelOpe::CollectLevelGrids()
+{
+    auto *type = dynamic_cast<THygienicRoomType *>(CurrentObject->GetHygienicRoomType());
+    if (!type || type->GetHygienicLevel() == 0)
+        return;
+    const QString key = QString::number(type->GetHygienicLevel());
+    AddGrid(FindOrAddGrid(operationKind(), key, levelText(key)));
+}
+
+void THygienicLevelOpe::FillLegend(TCustomer *Customer, TSelectedList &Legend)
+{
+    std::vector<std::pair<QString, QString>> keys;
+    for (int n = 1; n <= 5; ++n)
+        keys.emplace_back(QString::number(n), levelText(QString::number(n)));
+    fillKeyedLegend(Customer, operationKind(), keys, Legend);
+}
+
 // --- Interval kinds ------------------------------------------------------------------------------
 
 bool TIntervalOpe::Classify(double Value, std::int64_t &Lo, std::int64_t &Hi) const
@@ -396,7 +457,16 @@ std::unique_ptr<TPatternOperation> MakePatternOperation(TGridType Kind, TProblem
     case G::gtSupervisor: return std::make_unique<TSupervisorOpe>(Domain);
     case G::gtProductionArea: return std::make_unique<TProductionAreaOpe>(Domain);
     case G::gtWPBasisModel: return std::make_unique<TWPBasisModelOpe>(Domain);
-    // The planning and inspection kinds get their operations with their own windows.
+    case G::gtHygienicRoomType: return std::make_unique<THygienicRoomTypeOpe>(Domain);
+    case G::gtHygienicLevel: return std::make_unique<THygienicLevelOpe>(Domain);
+    case G::gtTeam: return std::make_unique<TTeamOpe>(Domain);
+    case G::gtNIRHygieneProfile: return std::make_unique<TNIRHygieneProfileOpe>(Domain);
+    case G::gtProgramCode: return std::make_unique<TProgramInfoOpe>(Domain);
+    case G::gtWorkPlan: return std::make_unique<TWorkPlanOpe>(Domain);
+    case G::gtWeekPlanning: return std::make_unique<TWeekPlanningOpe>(Domain);
+    case G::gtDepartment: return std::make_unique<TDepartmentOpe>(Domain);
+    case G::gtInspection: return std::make_unique<TInspectionOpe>(Domain);
+    case G::gtFreqProfile: return std::make_unique<TFreqProfileOpe>(Domain);
     default: return nullptr;
     }
 }

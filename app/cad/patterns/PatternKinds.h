@@ -116,6 +116,42 @@ protected:
     TGridType operationKind() const override { return TGridType::gtSupervisor; }
 };
 
+// Kind 20: the level's hygienic room type, from the domain's list.
+class THygienicRoomTypeOpe : public TPatternOperation {
+public:
+    using TPatternOperation::TPatternOperation;
+    void CollectLevelGrids() override;
+    TBaseList *GetValueList(TCustomer *Customer) override;
+    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
+
+protected:
+    TGridType operationKind() const override { return TGridType::gtHygienicRoomType; }
+};
+
+// Kind 36: the level's primary NIR hygiene profile.
+class TNIRHygieneProfileOpe : public TPatternOperation {
+public:
+    using TPatternOperation::TPatternOperation;
+    void CollectLevelGrids() override;
+    TBaseList *GetValueList(TCustomer *Customer) override;
+    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
+
+protected:
+    TGridType operationKind() const override { return TGridType::gtNIRHygieneProfile; }
+};
+
+// Kind 29: the team of the level's mainly used work plan of the period; shown only.
+class TTeamOpe : public TPatternOperation {
+public:
+    using TPatternOperation::TPatternOperation;
+    void CollectLevelGrids() override;
+    TBaseList *GetValueList(TCustomer *Customer) override;
+    bool CanAssignByClick() const override { return false; }
+
+protected:
+    TGridType operationKind() const override { return TGridType::gtTeam; }
+};
+
 // Kind 13: "[Inactive]" (sub type 0) and "[Active]" (sub type 1) by the level's own flag.
 class TActiveInactiveStateOpe : public TPatternOperation {
 public:
@@ -167,6 +203,18 @@ public:
 
 protected:
     TGridType operationKind() const override { return TGridType::gtFurnishLevel; }
+};
+
+// Kind 21: the hygienic level (1 … 5) of the level's hygienic room type; shown only.
+class THygienicLevelOpe : public TPatternOperation {
+public:
+    using TPatternOperation::TPatternOperation;
+    void CollectLevelGrids() override;
+    void FillLegend(TCustomer *Customer, TSelectedList &Legend) override;
+    bool CanAssignByClick() const override { return false; }
+
+protected:
+    TGridType operationKind() const override { return TGridType::gtHygienicLevel; }
 };
 
 // Classes of a figure of the level: Start, Start + Step, moving by Step + 1 within [Min, Max].
