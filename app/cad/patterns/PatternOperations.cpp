@@ -503,6 +503,10 @@ TGrid *TPatternOperation::subTypedGrid(TGridObject *Value, TCustomer *Customer, 
         grid = findIn(systemList(), Kind, key, 0, true);
         if (grid) {
             grid->SetSubType(SubType);
+            // The sub type is stored with the list's link row, which only a list write renews.
+            grid->SetUpdateOwnerList(true);
+            if (TBaseList *owner = grid->GetOwnerList())
+                owner->Update();
             if (m_bracket > 0)
                 indexGrid(systemList(), grid);
         }
