@@ -98,22 +98,27 @@ void TWorkPlanOpe::SetBasisTrim(TBasisTrimType Value)
     BasisTrim = isMainPeriod(PeriodType) ? Value : TBasisTrimType::btBasis;
 }
 
-bool TWorkPlanOpe::SumMatches(TLevelSum &Sum)
+TWorkPlanOpe::TSumFilter TWorkPlanOpe::sumFilter(TLevel *Level) const
 {
-    TLevel *level = Sum.GetLevel();
-    TCustomer *customer = level ? TLevel::CustomerOf(level->GetCustomer()) : nullptr;
-    const TPlanType planType = customer ? customer->GetActivePlanType() : EnumValue<TPlanType>(2);
-    TPeriodTypes admitted;
+    TCustomer *customer = Level ? TLevel::CustomerOf(Level->GetCustomer()) : nullptr;
+    TSumFilter filter;
+    filter.PlanType = customer ? customer->GetActivePlanType() : EnumValue<TPlanType>(2);
     if (BasisTrim == TBasisTrimType::btBasis)
-        admitted = {PeriodType};
+        filter.Periods = {PeriodType};
     else if (BasisTrim == TBasisTrimType::btTrim)
-        admitted = TrimRoundsToPeriodTypes(TrimRounds, PeriodType);
+        filter.Periods = TrimRoundsToPeriodTypes(TrimRounds, PeriodType);
     else
-        admitted = TPeriodTypes{PeriodType} + TrimRoundsToPeriodTypes(TrimRounds, PeriodType);
-    const int period = Ord(Sum.GetPeriodType());
-    return period < 32 && admitted.Contains(Sum.GetPeriodType()) && Sum.GetPlanType() == planType
+        filter.Periods = TPeriodTypes{PeriodType} + TrimRoundsToPeriodTypes(TrimRounds, PeriodType);
+    return filter;
+}
+
+bool TWorkPlanOpe::matches(TLevelSum &Sum, const TSumFilter &Filter) const
+{
+    return Ord(Sum.GetPeriodType()) < 32 && Filter.Periods.Contains(Sum.GetPeriodType()) && Sum.GetPlanType() == Filter.PlanType
         && WorkTypes->GetValue(Sum.GetObjectType(), Sum.GetWorkType());
 }
+
+bool TWorkPlanOpe::SumMatches(TLevelSum &Sum) { return matches(Sum, sumFilter(Sum.GetLevel())); }
 
 namespace {
 
@@ -137,13 +142,15 @@ std::vector<TWorkPlan *> TWorkPlanOpe::WorkPlansOfLevel()
     try {
         TLevelSumList *sums = CurrentObject->GetSumList();
         const int n = sums ? sums->GetCount() : 0;
+        // Every sum of the list is the level's: one customer, one filter.
+        const TSumFilter filter = sumFilter(CurrentObject);
         for (int i = 0; i < n; ++i) {
             TLevelSum *sum = sums->GetItems(i);
             TWorkPlan *plan = sum ? sum->GetWorkPlan() : nullptr;
             // Work not assigned to any stored plan has no pattern.
             if (!plan || plan->GetOID() < 0 || std::find(plans.begin(), plans.end(), plan) != plans.end())
                 continue;
-            if (!SumMatches(*sum))
+            if (!matches(*sum, filter))
                 continue;
             if (!passesByUserID(*plan, SpecificType1, SpecificList1) || !passesByUserID(*plan, SpecificType2, SpecificList2))
                 continue;
@@ -157,8 +164,15 @@ std::vector<TWorkPlan *> TWorkPlanOpe::WorkPlansOfLevel()
 
 void TWorkPlanOpe::CollectLevelGrids()
 {
+    // The value patterns of the plans; the plans listed have an identity, and the customer and the
+    // level's own pattern are the same for all of them.
     const std::vector<TWorkPlan *> plans = WorkPlansOfLevel();
-    AddGridsOfValues(std::vector<TGridObject *>(plans.begin(), plans.end()));
+    TCustomer *customer = currentCustomer();
+    if (plans.empty() || !customer)
+        return;
+    TGrid *own = ownGrid();
+    for (TWorkPlan *plan : plans)
+        AddGrid(own ? own : GridOfValueFor(plan, customer));
 }
 
 TGrid *TWorkPlanOpe::GridOfValueFor(TGridObject *Value, TCustomer *Customer)
@@ -166,7 +180,14 @@ TGrid *TWorkPlanOpe::GridOfValueFor(TGridObject *Value, TCustomer *Customer)
     auto *plan = dynamic_cast<TWorkPlan *>(Value);
     if (!plan)
         return nullptr;
-    return subTypedGrid(plan, Customer, TGridType::gtWorkPlan, Ord(plan->GetPeriodType()));
+    const std::int32_t period = Ord(plan->GetPeriodType());
+    // The pattern linked to the plan is the one of its period (a plan has one period) unless the
+    // level has its own.
+    TGrid *linked = plan->GridRef();
+    if (linked && !ownGrid() && linked->GetOID() >= 0 && linked->GetGridType() == TGridType::gtWorkPlan
+        && linked->GetSubType() == period)
+        return linked;
+    return subTypedGrid(plan, Customer, TGridType::gtWorkPlan, period);
 }
 
 void TWorkPlanOpe::FillLegend(TCustomer *Customer, TSelectedList &Legend)
@@ -279,6 +300,9 @@ QString programCaption(int Kind, TCustomer *Customer)
         return ResourceString(programCaptions[Kind]);
     const int period = Kind % 3 + 1;
     const QString name = profile->GetPeriodNameN(period);
+    // A period the profile leaves unnamed keeps the plain caption rather than an empty item.
+    if (name.trimmed().isEmpty())
+        return ResourceString(programCaptions[Kind]);
     switch (Kind / 3) {
     case 0: return name;
     case 1: return name + QStringLiteral(", ") + ResourceString("text");

@@ -67,6 +67,16 @@ public:
 
 protected:
     TGridType operationKind() const override { return TGridType::gtWorkPlan; }
+
+private:
+    // What a sum of one level must have: a period type admitted by BasisTrim and the plan type
+    // of the level's customer.
+    struct TSumFilter {
+        TPeriodTypes Periods;
+        TPlanType PlanType = TPlanType::ptNoPlanType;
+    };
+    TSumFilter sumFilter(TLevel *Level) const;
+    bool matches(TLevelSum &Sum, const TSumFilter &Filter) const;
 };
 
 // Kind 3: one of fifteen views of the level's program information.

@@ -112,7 +112,7 @@ void BM_WorkPlanLegendReload(benchmark::State &State)
     manager.SetCustomer(f.customer);
     manager.SetGridType(TGridType::gtWorkPlan, 1);
     for (auto _ : State) {
-        manager.ClearAndReload();
+        manager.Reload();
         // The count and area of each row, as the legend frame shows them.
         double shown = 0;
         TSelectedList &legend = manager.GetLegend();

@@ -268,7 +268,10 @@ TEST_F(PlanningKinds, ProgramViewsOfCodesAndActivePeriods)
         programs.ProgramKind = std::uint8_t(kind);
         EXPECT_EQ(shown(*op, room), expected) << kind;
     }
+    ASSERT_FALSE(profile->GetPeriodName1().isEmpty());
+    ASSERT_TRUE(profile->GetPeriodName3().isEmpty());
     EXPECT_EQ(programs.ProgramKindCaption(3), profile->GetPeriodName1() + QStringLiteral(", ") + ResourceString("text"));
+    EXPECT_EQ(programs.ProgramKindCaption(5), ResourceString("Program 3, text")) << "an unnamed period";
     programs.CurrentObject = nullptr;
     EXPECT_EQ(programs.ProgramKindCaption(3), ResourceString("Program 1, text"));
     EXPECT_TRUE(programs.ProgramKindCaption(15).isEmpty());
