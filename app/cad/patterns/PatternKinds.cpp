@@ -58,174 +58,160 @@ TBaseList *personnelOf(TCustomer *Customer)
 
 // --- Value kinds ---------------------------------------------------------------------------------
 
-void TFloorTypeOper::CollectLevelGrids()
+void TValueKindOpe::CollectLevelGrids()
 {
-    TFloorRelation *floor = CurrentObject->GetFloorRelation();
-    if (auto *object = floor ? dynamic_cast<TFloorObject *>(floor->GetRelation()) : nullptr)
-        AddGrid(GridOfValue(object));
+    if (TGridObject *value = m_kind.ValueOf(*this, *CurrentObject))
+        AddGrid(GridOfValue(value));
 }
 
-TBaseList *TFloorTypeOper::GetValueList(TCustomer *Customer)
+TBaseList *TValueKindOpe::GetValueList(TCustomer *Customer) { return m_kind.Values(*this, Customer); }
+
+void TValueKindOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    TBasisSet *set = basisSetOf(Customer);
-    TObjectBaseSet *floors = set ? set->ObjectSet(TObjectType::otFloor) : nullptr;
-    return floors ? floors->GetObjectList() : nullptr;
+    if (m_kind.Write && Level)
+        m_kind.Write(*Level, Grid);
 }
 
-void TFloorTypeOper::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TFloorObject>(Grid, [&](TFloorObject *Value) { Level->SetNewFloor(Value); });
-}
+namespace {
 
-void TServiceProfileOpe::CollectLevelGrids()
-{
-    if (TServiceInfo *info = CurrentObject->GetServiceInfo())
-        AddGrid(GridOfValue(info->GetServiceProfile()));
-}
+using TOp = TPatternOperation;
 
-TBaseList *TServiceProfileOpe::GetValueList(TCustomer *Customer)
-{
-    TBasisSet *set = basisSetOf(Customer);
-    return set ? set->GetServiceProfileList() : nullptr;
-}
-
-void TServiceProfileOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    // The run-time switch of the level editor's service-profile field decides what comes along.
-    writeValue<TServiceProfile>(Grid, [&](TServiceProfile *Value) { Level->SetNewServiceProfileRelation(Value); });
-}
-
-void TQualityProfileOpe::CollectLevelGrids()
-{
-    if (TServiceInfo *info = CurrentObject->GetServiceInfo())
-        AddGrid(GridOfValue(info->GetQualityProfile()));
-}
-
-TBaseList *TQualityProfileOpe::GetValueList(TCustomer *Customer)
-{
-    TBasisSet *set = basisSetOf(Customer);
-    return set ? set->GetQualityProfileList() : nullptr;
-}
-
-void TQualityProfileOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TQualityProfile>(Grid, [&](TQualityProfile *Value) {
-        if (TServiceInfo *info = Level->GetServiceInfo())
-            info->SetQualityProfile(Value);
-    });
-}
-
-void TBasisModelOpe::CollectLevelGrids()
-{
-    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetBasisModel())));
-}
-
-TBaseList *TBasisModelOpe::GetValueList(TCustomer *Customer)
+TBaseList *basisModels(TOp &, TCustomer *Customer)
 {
     TBasisSet *set = basisSetOf(Customer);
     return set ? set->GetBasisModelList() : nullptr;
 }
 
-void TBasisModelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TBasisModel>(Grid, [&](TBasisModel *Value) { Level->SetNewBasisModel(Value); });
-}
+TServiceInfo *serviceOf(TLevel &Level) { return Level.GetServiceInfo(); }
 
-void TWPBasisModelOpe::CollectLevelGrids()
-{
-    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetWPBasisModel())));
-}
+const TValueKindOpe::TKind floorKind{
+    TGridType::gtFloorType,
+    [](TOp &, TLevel &L) -> TGridObject * {
+        TFloorRelation *floor = L.GetFloorRelation();
+        return floor ? dynamic_cast<TFloorObject *>(floor->GetRelation()) : nullptr;
+    },
+    [](TOp &, TCustomer *C) -> TBaseList * {
+        TBasisSet *set = basisSetOf(C);
+        TObjectBaseSet *floors = set ? set->ObjectSet(TObjectType::otFloor) : nullptr;
+        return floors ? floors->GetObjectList() : nullptr;
+    },
+    [](TLevel &L, TGrid *G) { writeValue<TFloorObject>(G, [&](TFloorObject *V) { L.SetNewFloor(V); }); },
+    true};
 
-void TWPBasisModelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TBasisModel>(Grid, [&](TBasisModel *Value) { Level->SetNewWPBasisModel(Value); });
-}
+// The run-time switch of the level editor's service-profile field decides what comes along.
+const TValueKindOpe::TKind serviceKind{
+    TGridType::gtServiceProfile,
+    [](TOp &, TLevel &L) -> TGridObject * { return serviceOf(L) ? serviceOf(L)->GetServiceProfile() : nullptr; },
+    [](TOp &, TCustomer *C) -> TBaseList * { return basisSetOf(C) ? basisSetOf(C)->GetServiceProfileList() : nullptr; },
+    [](TLevel &L, TGrid *G) { writeValue<TServiceProfile>(G, [&](TServiceProfile *V) { L.SetNewServiceProfileRelation(V); }); },
+    true};
 
-void TRoomGroupOpe::CollectLevelGrids()
-{
-    if (auto *model = dynamic_cast<TBasisModel *>(CurrentObject->GetBasisModel()))
-        AddGrid(GridOfValue(model->GetRoomGrp()));
-}
+const TValueKindOpe::TKind qualityKind{
+    TGridType::gtQualityProfile,
+    [](TOp &, TLevel &L) -> TGridObject * { return serviceOf(L) ? serviceOf(L)->GetQualityProfile() : nullptr; },
+    [](TOp &, TCustomer *C) -> TBaseList * { return basisSetOf(C) ? basisSetOf(C)->GetQualityProfileList() : nullptr; },
+    [](TLevel &L, TGrid *G) {
+        writeValue<TQualityProfile>(G, [&](TQualityProfile *V) {
+            if (TServiceInfo *info = serviceOf(L))
+                info->SetQualityProfile(V);
+        });
+    },
+    false};
 
-TBaseList *TRoomGroupOpe::GetValueList(TCustomer *Customer)
-{
-    TBasisSet *set = basisSetOf(Customer);
-    return set ? set->GetRoomGrpList() : nullptr;
-}
+const TValueKindOpe::TKind basisModelKind{
+    TGridType::gtBasisModel,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetBasisModel()); },
+    basisModels,
+    [](TLevel &L, TGrid *G) { writeValue<TBasisModel>(G, [&](TBasisModel *V) { L.SetNewBasisModel(V); }); },
+    true};
 
-void TInspectorOpe::CollectLevelGrids()
-{
-    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetInspector())));
-}
+const TValueKindOpe::TKind wpBasisModelKind{
+    TGridType::gtWPBasisModel,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetWPBasisModel()); },
+    basisModels,
+    [](TLevel &L, TGrid *G) { writeValue<TBasisModel>(G, [&](TBasisModel *V) { L.SetNewWPBasisModel(V); }); },
+    true};
 
-TBaseList *TInspectorOpe::GetValueList(TCustomer *Customer) { return personnelOf(Customer); }
+const TValueKindOpe::TKind roomGroupKind{
+    TGridType::gtRoomGroup,
+    [](TOp &, TLevel &L) -> TGridObject * {
+        auto *model = dynamic_cast<TBasisModel *>(L.GetBasisModel());
+        return model ? model->GetRoomGrp() : nullptr;
+    },
+    [](TOp &, TCustomer *C) -> TBaseList * { return basisSetOf(C) ? basisSetOf(C)->GetRoomGrpList() : nullptr; },
+    nullptr, false};
 
-void TInspectorOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TPersonnel>(Grid, [&](TPersonnel *Value) { Level->SetInspector(Value); });
-}
+TBaseList *personnel(TOp &, TCustomer *Customer) { return personnelOf(Customer); }
 
-void TAssistantOpe::CollectLevelGrids()
-{
-    if (TWorkPlan *plan = mainPlanOf(*CurrentObject, PeriodType))
-        AddGrid(GridOfValue(plan->GetAssistant()));
-}
+const TValueKindOpe::TKind inspectorKind{
+    TGridType::gtInspector,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetInspector()); },
+    personnel,
+    [](TLevel &L, TGrid *G) { writeValue<TPersonnel>(G, [&](TPersonnel *V) { L.SetInspector(V); }); },
+    false};
 
-TBaseList *TAssistantOpe::GetValueList(TCustomer *Customer) { return personnelOf(Customer); }
+const TValueKindOpe::TKind assistantKind{
+    TGridType::gtAssistant,
+    [](TOp &O, TLevel &L) -> TGridObject * {
+        TWorkPlan *plan = mainPlanOf(L, O.PeriodType);
+        return plan ? plan->GetAssistant() : nullptr;
+    },
+    personnel, nullptr, false};
 
-void TSupervisorOpe::CollectLevelGrids()
-{
-    TWorkPlan *plan = mainPlanOf(*CurrentObject, PeriodType);
-    if (!plan)
-        return;
-    if (TPersonnel *leader = plan->GetLeader()) {
-        AddGrid(GridOfValue(leader));
-        return;
-    }
-    if (auto *person = dynamic_cast<TPersonnel *>(CurrentObject->AnyUsedSupervisors({PeriodType}, CurrentObject->GetActivePlanType())))
-        AddGrid(GridOfValue(person));
-}
+// The plan's leader, else a supervisor of the level's plans of the period.
+const TValueKindOpe::TKind supervisorKind{
+    TGridType::gtSupervisor,
+    [](TOp &O, TLevel &L) -> TGridObject * {
+        TWorkPlan *plan = mainPlanOf(L, O.PeriodType);
+        if (!plan)
+            return nullptr;
+        if (TPersonnel *leader = plan->GetLeader())
+            return leader;
+        return dynamic_cast<TPersonnel *>(L.AnyUsedSupervisors({O.PeriodType}, L.GetActivePlanType()));
+    },
+    personnel, nullptr, false};
 
-TBaseList *TSupervisorOpe::GetValueList(TCustomer *Customer) { return personnelOf(Customer); }
+const TValueKindOpe::TKind teamKind{
+    TGridType::gtTeam,
+    [](TOp &O, TLevel &L) -> TGridObject * {
+        TWorkPlan *plan = mainPlanOf(L, O.PeriodType);
+        return plan ? plan->GetTeam() : nullptr;
+    },
+    [](TOp &O, TCustomer *) -> TBaseList * { return O.Domain ? O.Domain->GetTeamList() : nullptr; },
+    nullptr, false};
 
-void THygienicRoomTypeOpe::CollectLevelGrids()
-{
-    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetHygienicRoomType())));
-}
+const TValueKindOpe::TKind hygienicRoomTypeKind{
+    TGridType::gtHygienicRoomType,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetHygienicRoomType()); },
+    [](TOp &O, TCustomer *) -> TBaseList * {
+        return O.Domain ? static_cast<TBaseList *>(O.Domain->GetHygienicRoomTypeList()) : nullptr;
+    },
+    [](TLevel &L, TGrid *G) { writeValue<THygienicRoomType>(G, [&](THygienicRoomType *V) { L.SetHygienicRoomType(V); }); },
+    false};
 
-TBaseList *THygienicRoomTypeOpe::GetValueList(TCustomer *)
-{
-    return Domain ? static_cast<TBaseList *>(Domain->GetHygienicRoomTypeList()) : nullptr;
-}
+const TValueKindOpe::TKind nirProfileKind{
+    TGridType::gtNIRHygieneProfile,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetNIRProfilePrimary()); },
+    [](TOp &, TCustomer *C) -> TBaseList * {
+        return basisSetOf(C) ? static_cast<TBaseList *>(basisSetOf(C)->GetNIRHygieneProfileList()) : nullptr;
+    },
+    [](TLevel &L, TGrid *G) { writeValue<TNIRHygieneProfile>(G, [&](TNIRHygieneProfile *V) { L.SetNIRProfilePrimary(V); }); },
+    false};
 
-void THygienicRoomTypeOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<THygienicRoomType>(Grid, [&](THygienicRoomType *Value) { Level->SetHygienicRoomType(Value); });
-}
+} // namespace
 
-void TNIRHygieneProfileOpe::CollectLevelGrids()
-{
-    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetNIRProfilePrimary())));
-}
-
-TBaseList *TNIRHygieneProfileOpe::GetValueList(TCustomer *Customer)
-{
-    TBasisSet *set = basisSetOf(Customer);
-    return set ? static_cast<TBaseList *>(set->GetNIRHygieneProfileList()) : nullptr;
-}
-
-void TNIRHygieneProfileOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TNIRHygieneProfile>(Grid, [&](TNIRHygieneProfile *Value) { Level->SetNIRProfilePrimary(Value); });
-}
-
-void TTeamOpe::CollectLevelGrids()
-{
-    if (TWorkPlan *plan = mainPlanOf(*CurrentObject, PeriodType))
-        AddGrid(GridOfValue(plan->GetTeam()));
-}
-
-TBaseList *TTeamOpe::GetValueList(TCustomer *) { return Domain ? Domain->GetTeamList() : nullptr; }
+TFloorTypeOper::TFloorTypeOper(TProblemDomain *ADomain) : TValueKindOpe(ADomain, floorKind) {}
+TServiceProfileOpe::TServiceProfileOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, serviceKind) {}
+TQualityProfileOpe::TQualityProfileOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, qualityKind) {}
+TBasisModelOpe::TBasisModelOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, basisModelKind) {}
+TWPBasisModelOpe::TWPBasisModelOpe(TProblemDomain *ADomain) : TBasisModelOpe(ADomain, wpBasisModelKind) {}
+TRoomGroupOpe::TRoomGroupOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, roomGroupKind) {}
+TInspectorOpe::TInspectorOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, inspectorKind) {}
+TAssistantOpe::TAssistantOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, assistantKind) {}
+TSupervisorOpe::TSupervisorOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, supervisorKind) {}
+TTeamOpe::TTeamOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, teamKind) {}
+THygienicRoomTypeOpe::THygienicRoomTypeOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, hygienicRoomTypeKind) {}
+TNIRHygieneProfileOpe::TNIRHygieneProfileOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, nirProfileKind) {}
 
 // --- State kinds ---------------------------------------------------------------------------------
 
