@@ -1,4 +1,5 @@
 #include "app/cad/patterns/GridManagers.h"
+#include "app/cad/patterns/PlanningKinds.h"
 
 #include "app/shell/bases/UserRights.h"
 #include "domain/levels/Customers.h"
@@ -215,20 +216,73 @@ void TGridManager::PopupItemClick(QAction *Item)
     selectComboKind(type);
 }
 
+TGridManager::TSavedOptions::TSavedOptions()
+{
+    for (const TObjectWorkTypeRec &pair : ObjectWorkTypePairs)
+        WorkTypes.SetValue(pair.ObjectType, pair.WorkType, true);
+}
+
+void TGridManager::saveOptions(TPatternOperation &Operation)
+{
+    if (auto *o = dynamic_cast<TProgramInfoOpe *>(&Operation))
+        Saved.ProgramKind = o->ProgramKind;
+    else if (auto *o = dynamic_cast<TWorkPlanOpe *>(&Operation)) {
+        Saved.WorkTypes.Assign(*o->WorkTypes);
+        Saved.BasisTrim = o->BasisTrim;
+    } else if (auto *o = dynamic_cast<TWeekPlanningOpe *>(&Operation)) {
+        Saved.WeekPlanDisplayMode = o->DisplayMode;
+        Saved.WeekPlanThoroughText = o->ThoroughText;
+    } else if (auto *o = dynamic_cast<TDepartmentOpe *>(&Operation))
+        Saved.DepartmentKind = o->DepartmentKind;
+    else if (auto *o = dynamic_cast<TInspectionOpe *>(&Operation))
+        Saved.InspectionStatisticsType = o->StatisticsType;
+    else if (auto *o = dynamic_cast<TFreqProfileOpe *>(&Operation))
+        Saved.FreqObjectTypes = o->ObjectTypes;
+}
+
+void TGridManager::restoreOptions(TPatternOperation &Operation)
+{
+    if (auto *o = dynamic_cast<TProgramInfoOpe *>(&Operation))
+        o->ProgramKind = Saved.ProgramKind;
+    else if (auto *o = dynamic_cast<TWorkPlanOpe *>(&Operation)) {
+        // The period first: it decides which basis/trim the plan kind may keep.
+        o->PeriodType = PeriodType;
+        o->WorkTypes->Assign(Saved.WorkTypes);
+        o->SetBasisTrim(Saved.BasisTrim);
+    } else if (auto *o = dynamic_cast<TWeekPlanningOpe *>(&Operation)) {
+        o->DisplayMode = Saved.WeekPlanDisplayMode;
+        o->ThoroughText = Saved.WeekPlanThoroughText;
+    } else if (auto *o = dynamic_cast<TDepartmentOpe *>(&Operation))
+        o->DepartmentKind = Saved.DepartmentKind;
+    else if (auto *o = dynamic_cast<TInspectionOpe *>(&Operation))
+        o->StatisticsType = Saved.InspectionStatisticsType;
+    else if (auto *o = dynamic_cast<TFreqProfileOpe *>(&Operation))
+        o->ObjectTypes = Saved.FreqObjectTypes;
+}
+
 std::unique_ptr<TPatternOperation> TGridManager::CreateOperation(TGridType Kind)
 {
     std::unique_ptr<TPatternOperation> operation = MakePatternOperation(Kind, ProblemDomain());
     if (operation) {
+        restoreOptions(*operation);
         operation->SpecificList1 = SpecificList1;
         operation->SpecificList2 = SpecificList2;
     }
     return operation;
 }
 
+int TGridManager::GetWeekPlanningDisplayMode() const
+{
+    auto *week = dynamic_cast<const TWeekPlanningOpe *>(m_operation.get());
+    return week ? Ord(week->DisplayMode) : 0;
+}
+
 TPatternOperation *TGridManager::GetOperation()
 {
-    if (m_operation && m_operation->GetOperationGridType() != GridType)
+    if (m_operation && m_operation->GetOperationGridType() != GridType) {
+        saveOptions(*m_operation);
         m_operation.reset();
+    }
     if (!m_operation)
         m_operation = CreateOperation(GridType);
     copyIntoOperation();

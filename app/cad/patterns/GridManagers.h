@@ -8,6 +8,7 @@
 // forgotten); the specific lists belong to whoever set them.
 
 #include "app/cad/patterns/PatternOperations.h"
+#include "domain/timestandards/UObjectWorkType.h"
 #include "app/components/trees/ZVRDefaultCom.h"
 
 #include <QPointer>
@@ -99,7 +100,8 @@ public:
     TGrid *GetSelectedGrid() const;
     void GetGridHeader(TLevel *Object, QString &Text);
     void GetGridHeaderSub(QString &Text);
-    int GetWeekPlanningDisplayMode() const { return 0; }
+    // The display mode of the week-plan kind's operation; 0 for any other kind.
+    int GetWeekPlanningDisplayMode() const;
     TSelectedList &GetLegend() const { return *Legend; }
 
     // --- Assignment by click ----------------------------------------------------------------------
@@ -176,7 +178,24 @@ public:
     std::uint8_t SpecificSubType2 = 1;
     bool ShowGridBeforeInactivity = false;
 
+    // The options a kind leaves behind when its operation is freed, restored into the next one of
+    // that kind (the trim rounds are not kept).
+    struct TSavedOptions {
+        std::uint8_t DepartmentKind = 1;
+        TBasisTrimType BasisTrim = TBasisTrimType::btBasis;
+        TDisplayModes WeekPlanDisplayMode = TDisplayModes::dmTextShort;
+        std::uint8_t FreqObjectTypes = 2; // inventory
+        UObjectWorkType::TObjectWorkType WorkTypes;
+        std::uint8_t ProgramKind = 0;
+        TWeekPlanningThoroughTxt WeekPlanThoroughText = TWeekPlanningThoroughTxt::wptFloor;
+        std::uint8_t InspectionStatisticsType = 0;
+        TSavedOptions();
+    };
+    TSavedOptions Saved;
+
 private:
+    void saveOptions(TPatternOperation &Operation);
+    void restoreOptions(TPatternOperation &Operation);
     void comboBoxChange();
     void selectComboKind(TGridType Kind);
     void reload(bool Clear);

@@ -1,4 +1,7 @@
 #include "app/cad/patterns/PatternKinds.h"
+#include "app/cad/patterns/PlanningKinds.h"
+
+#include "app/shell/bases/ProblemDomain.h"
 
 #include "domain/core/GridObjects.h"
 #include "domain/levels/Customers.h"
@@ -6,6 +9,8 @@
 #include "domain/levels/Levels.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/Personnel.h"
+#include "domain/planning/Teams.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/BasisSet.h"
@@ -53,135 +58,160 @@ TBaseList *personnelOf(TCustomer *Customer)
 
 // --- Value kinds ---------------------------------------------------------------------------------
 
-void TFloorTypeOper::CollectLevelGrids()
+void TValueKindOpe::CollectLevelGrids()
 {
-    TFloorRelation *floor = CurrentObject->GetFloorRelation();
-    if (auto *object = floor ? dynamic_cast<TFloorObject *>(floor->GetRelation()) : nullptr)
-        AddGrid(GridOfValue(object));
+    if (TGridObject *value = m_kind.ValueOf(*this, *CurrentObject))
+        AddGrid(GridOfValue(value));
 }
 
-TBaseList *TFloorTypeOper::GetValueList(TCustomer *Customer)
+TBaseList *TValueKindOpe::GetValueList(TCustomer *Customer) { return m_kind.Values(*this, Customer); }
+
+void TValueKindOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
 {
-    TBasisSet *set = basisSetOf(Customer);
-    TObjectBaseSet *floors = set ? set->ObjectSet(TObjectType::otFloor) : nullptr;
-    return floors ? floors->GetObjectList() : nullptr;
+    if (m_kind.Write && Level)
+        m_kind.Write(*Level, Grid);
 }
 
-void TFloorTypeOper::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TFloorObject>(Grid, [&](TFloorObject *Value) { Level->SetNewFloor(Value); });
-}
+namespace {
 
-void TServiceProfileOpe::CollectLevelGrids()
-{
-    if (TServiceInfo *info = CurrentObject->GetServiceInfo())
-        AddGrid(GridOfValue(info->GetServiceProfile()));
-}
+using TOp = TPatternOperation;
 
-TBaseList *TServiceProfileOpe::GetValueList(TCustomer *Customer)
-{
-    TBasisSet *set = basisSetOf(Customer);
-    return set ? set->GetServiceProfileList() : nullptr;
-}
-
-void TServiceProfileOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    // The run-time switch of the level editor's service-profile field decides what comes along.
-    writeValue<TServiceProfile>(Grid, [&](TServiceProfile *Value) { Level->SetNewServiceProfileRelation(Value); });
-}
-
-void TQualityProfileOpe::CollectLevelGrids()
-{
-    if (TServiceInfo *info = CurrentObject->GetServiceInfo())
-        AddGrid(GridOfValue(info->GetQualityProfile()));
-}
-
-TBaseList *TQualityProfileOpe::GetValueList(TCustomer *Customer)
-{
-    TBasisSet *set = basisSetOf(Customer);
-    return set ? set->GetQualityProfileList() : nullptr;
-}
-
-void TQualityProfileOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TQualityProfile>(Grid, [&](TQualityProfile *Value) {
-        if (TServiceInfo *info = Level->GetServiceInfo())
-            info->SetQualityProfile(Value);
-    });
-}
-
-void TBasisModelOpe::CollectLevelGrids()
-{
-    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetBasisModel())));
-}
-
-TBaseList *TBasisModelOpe::GetValueList(TCustomer *Customer)
+TBaseList *basisModels(TOp &, TCustomer *Customer)
 {
     TBasisSet *set = basisSetOf(Customer);
     return set ? set->GetBasisModelList() : nullptr;
 }
 
-void TBasisModelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TBasisModel>(Grid, [&](TBasisModel *Value) { Level->SetNewBasisModel(Value); });
-}
+TServiceInfo *serviceOf(TLevel &Level) { return Level.GetServiceInfo(); }
 
-void TWPBasisModelOpe::CollectLevelGrids()
-{
-    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetWPBasisModel())));
-}
+const TValueKindOpe::TKind floorKind{
+    TGridType::gtFloorType,
+    [](TOp &, TLevel &L) -> TGridObject * {
+        TFloorRelation *floor = L.GetFloorRelation();
+        return floor ? dynamic_cast<TFloorObject *>(floor->GetRelation()) : nullptr;
+    },
+    [](TOp &, TCustomer *C) -> TBaseList * {
+        TBasisSet *set = basisSetOf(C);
+        TObjectBaseSet *floors = set ? set->ObjectSet(TObjectType::otFloor) : nullptr;
+        return floors ? floors->GetObjectList() : nullptr;
+    },
+    [](TLevel &L, TGrid *G) { writeValue<TFloorObject>(G, [&](TFloorObject *V) { L.SetNewFloor(V); }); },
+    true};
 
-void TWPBasisModelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TBasisModel>(Grid, [&](TBasisModel *Value) { Level->SetNewWPBasisModel(Value); });
-}
+// The run-time switch of the level editor's service-profile field decides what comes along.
+const TValueKindOpe::TKind serviceKind{
+    TGridType::gtServiceProfile,
+    [](TOp &, TLevel &L) -> TGridObject * { return serviceOf(L) ? serviceOf(L)->GetServiceProfile() : nullptr; },
+    [](TOp &, TCustomer *C) -> TBaseList * { return basisSetOf(C) ? basisSetOf(C)->GetServiceProfileList() : nullptr; },
+    [](TLevel &L, TGrid *G) { writeValue<TServiceProfile>(G, [&](TServiceProfile *V) { L.SetNewServiceProfileRelation(V); }); },
+    true};
 
-void TRoomGroupOpe::CollectLevelGrids()
-{
-    if (auto *model = dynamic_cast<TBasisModel *>(CurrentObject->GetBasisModel()))
-        AddGrid(GridOfValue(model->GetRoomGrp()));
-}
+const TValueKindOpe::TKind qualityKind{
+    TGridType::gtQualityProfile,
+    [](TOp &, TLevel &L) -> TGridObject * { return serviceOf(L) ? serviceOf(L)->GetQualityProfile() : nullptr; },
+    [](TOp &, TCustomer *C) -> TBaseList * { return basisSetOf(C) ? basisSetOf(C)->GetQualityProfileList() : nullptr; },
+    [](TLevel &L, TGrid *G) {
+        writeValue<TQualityProfile>(G, [&](TQualityProfile *V) {
+            if (TServiceInfo *info = serviceOf(L))
+                info->SetQualityProfile(V);
+        });
+    },
+    false};
 
-TBaseList *TRoomGroupOpe::GetValueList(TCustomer *Customer)
-{
-    TBasisSet *set = basisSetOf(Customer);
-    return set ? set->GetRoomGrpList() : nullptr;
-}
+const TValueKindOpe::TKind basisModelKind{
+    TGridType::gtBasisModel,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetBasisModel()); },
+    basisModels,
+    [](TLevel &L, TGrid *G) { writeValue<TBasisModel>(G, [&](TBasisModel *V) { L.SetNewBasisModel(V); }); },
+    true};
 
-void TInspectorOpe::CollectLevelGrids()
-{
-    AddGrid(GridOfValue(dynamic_cast<TGridObject *>(CurrentObject->GetInspector())));
-}
+const TValueKindOpe::TKind wpBasisModelKind{
+    TGridType::gtWPBasisModel,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetWPBasisModel()); },
+    basisModels,
+    [](TLevel &L, TGrid *G) { writeValue<TBasisModel>(G, [&](TBasisModel *V) { L.SetNewWPBasisModel(V); }); },
+    true};
 
-TBaseList *TInspectorOpe::GetValueList(TCustomer *Customer) { return personnelOf(Customer); }
+const TValueKindOpe::TKind roomGroupKind{
+    TGridType::gtRoomGroup,
+    [](TOp &, TLevel &L) -> TGridObject * {
+        auto *model = dynamic_cast<TBasisModel *>(L.GetBasisModel());
+        return model ? model->GetRoomGrp() : nullptr;
+    },
+    [](TOp &, TCustomer *C) -> TBaseList * { return basisSetOf(C) ? basisSetOf(C)->GetRoomGrpList() : nullptr; },
+    nullptr, false};
 
-void TInspectorOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
-{
-    writeValue<TPersonnel>(Grid, [&](TPersonnel *Value) { Level->SetInspector(Value); });
-}
+TBaseList *personnel(TOp &, TCustomer *Customer) { return personnelOf(Customer); }
 
-void TAssistantOpe::CollectLevelGrids()
-{
-    if (TWorkPlan *plan = mainPlanOf(*CurrentObject, PeriodType))
-        AddGrid(GridOfValue(plan->GetAssistant()));
-}
+const TValueKindOpe::TKind inspectorKind{
+    TGridType::gtInspector,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetInspector()); },
+    personnel,
+    [](TLevel &L, TGrid *G) { writeValue<TPersonnel>(G, [&](TPersonnel *V) { L.SetInspector(V); }); },
+    false};
 
-TBaseList *TAssistantOpe::GetValueList(TCustomer *Customer) { return personnelOf(Customer); }
+const TValueKindOpe::TKind assistantKind{
+    TGridType::gtAssistant,
+    [](TOp &O, TLevel &L) -> TGridObject * {
+        TWorkPlan *plan = mainPlanOf(L, O.PeriodType);
+        return plan ? plan->GetAssistant() : nullptr;
+    },
+    personnel, nullptr, false};
 
-void TSupervisorOpe::CollectLevelGrids()
-{
-    TWorkPlan *plan = mainPlanOf(*CurrentObject, PeriodType);
-    if (!plan)
-        return;
-    if (TPersonnel *leader = plan->GetLeader()) {
-        AddGrid(GridOfValue(leader));
-        return;
-    }
-    if (auto *person = dynamic_cast<TPersonnel *>(CurrentObject->AnyUsedSupervisors({PeriodType}, CurrentObject->GetActivePlanType())))
-        AddGrid(GridOfValue(person));
-}
+// The plan's leader, else a supervisor of the level's plans of the period.
+const TValueKindOpe::TKind supervisorKind{
+    TGridType::gtSupervisor,
+    [](TOp &O, TLevel &L) -> TGridObject * {
+        TWorkPlan *plan = mainPlanOf(L, O.PeriodType);
+        if (!plan)
+            return nullptr;
+        if (TPersonnel *leader = plan->GetLeader())
+            return leader;
+        return dynamic_cast<TPersonnel *>(L.AnyUsedSupervisors({O.PeriodType}, L.GetActivePlanType()));
+    },
+    personnel, nullptr, false};
 
-TBaseList *TSupervisorOpe::GetValueList(TCustomer *Customer) { return personnelOf(Customer); }
+const TValueKindOpe::TKind teamKind{
+    TGridType::gtTeam,
+    [](TOp &O, TLevel &L) -> TGridObject * {
+        TWorkPlan *plan = mainPlanOf(L, O.PeriodType);
+        return plan ? plan->GetTeam() : nullptr;
+    },
+    [](TOp &O, TCustomer *) -> TBaseList * { return O.Domain ? O.Domain->GetTeamList() : nullptr; },
+    nullptr, false};
+
+const TValueKindOpe::TKind hygienicRoomTypeKind{
+    TGridType::gtHygienicRoomType,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetHygienicRoomType()); },
+    [](TOp &O, TCustomer *) -> TBaseList * {
+        return O.Domain ? static_cast<TBaseList *>(O.Domain->GetHygienicRoomTypeList()) : nullptr;
+    },
+    [](TLevel &L, TGrid *G) { writeValue<THygienicRoomType>(G, [&](THygienicRoomType *V) { L.SetHygienicRoomType(V); }); },
+    false};
+
+const TValueKindOpe::TKind nirProfileKind{
+    TGridType::gtNIRHygieneProfile,
+    [](TOp &, TLevel &L) -> TGridObject * { return dynamic_cast<TGridObject *>(L.GetNIRProfilePrimary()); },
+    [](TOp &, TCustomer *C) -> TBaseList * {
+        return basisSetOf(C) ? static_cast<TBaseList *>(basisSetOf(C)->GetNIRHygieneProfileList()) : nullptr;
+    },
+    [](TLevel &L, TGrid *G) { writeValue<TNIRHygieneProfile>(G, [&](TNIRHygieneProfile *V) { L.SetNIRProfilePrimary(V); }); },
+    false};
+
+} // namespace
+
+TFloorTypeOper::TFloorTypeOper(TProblemDomain *ADomain) : TValueKindOpe(ADomain, floorKind) {}
+TServiceProfileOpe::TServiceProfileOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, serviceKind) {}
+TQualityProfileOpe::TQualityProfileOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, qualityKind) {}
+TBasisModelOpe::TBasisModelOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, basisModelKind) {}
+TWPBasisModelOpe::TWPBasisModelOpe(TProblemDomain *ADomain) : TBasisModelOpe(ADomain, wpBasisModelKind) {}
+TRoomGroupOpe::TRoomGroupOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, roomGroupKind) {}
+TInspectorOpe::TInspectorOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, inspectorKind) {}
+TAssistantOpe::TAssistantOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, assistantKind) {}
+TSupervisorOpe::TSupervisorOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, supervisorKind) {}
+TTeamOpe::TTeamOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, teamKind) {}
+THygienicRoomTypeOpe::THygienicRoomTypeOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, hygienicRoomTypeKind) {}
+TNIRHygieneProfileOpe::TNIRHygieneProfileOpe(TProblemDomain *ADomain) : TValueKindOpe(ADomain, nirProfileKind) {}
 
 // --- State kinds ---------------------------------------------------------------------------------
 
@@ -296,6 +326,23 @@ void TFurnishLevelOpe::AssignToLevel(TLevel *Level, TGrid *Grid)
     Level->SetFurnishLevel(number && value >= 0 && value <= std::numeric_limits<std::int8_t>::max() ? std::int8_t(value) : 0);
 }
 
+void THygienicLevelOpe::CollectLevelGrids()
+{
+    auto *type = dynamic_cast<THygienicRoomType *>(CurrentObject->GetHygienicRoomType());
+    if (!type || type->GetHygienicLevel() == 0)
+        return;
+    const QString key = QString::number(type->GetHygienicLevel());
+    AddGrid(FindOrAddGrid(operationKind(), key, levelText(key)));
+}
+
+void THygienicLevelOpe::FillLegend(TCustomer *Customer, TSelectedList &Legend)
+{
+    std::vector<std::pair<QString, QString>> keys;
+    for (int n = 1; n <= 5; ++n)
+        keys.emplace_back(QString::number(n), levelText(QString::number(n)));
+    fillKeyedLegend(Customer, operationKind(), keys, Legend);
+}
+
 // --- Interval kinds ------------------------------------------------------------------------------
 
 bool TIntervalOpe::Classify(double Value, std::int64_t &Lo, std::int64_t &Hi) const
@@ -396,7 +443,16 @@ std::unique_ptr<TPatternOperation> MakePatternOperation(TGridType Kind, TProblem
     case G::gtSupervisor: return std::make_unique<TSupervisorOpe>(Domain);
     case G::gtProductionArea: return std::make_unique<TProductionAreaOpe>(Domain);
     case G::gtWPBasisModel: return std::make_unique<TWPBasisModelOpe>(Domain);
-    // The planning and inspection kinds get their operations with their own windows.
+    case G::gtHygienicRoomType: return std::make_unique<THygienicRoomTypeOpe>(Domain);
+    case G::gtHygienicLevel: return std::make_unique<THygienicLevelOpe>(Domain);
+    case G::gtTeam: return std::make_unique<TTeamOpe>(Domain);
+    case G::gtNIRHygieneProfile: return std::make_unique<TNIRHygieneProfileOpe>(Domain);
+    case G::gtProgramCode: return std::make_unique<TProgramInfoOpe>(Domain);
+    case G::gtWorkPlan: return std::make_unique<TWorkPlanOpe>(Domain);
+    case G::gtWeekPlanning: return std::make_unique<TWeekPlanningOpe>(Domain);
+    case G::gtDepartment: return std::make_unique<TDepartmentOpe>(Domain);
+    case G::gtInspection: return std::make_unique<TInspectionOpe>(Domain);
+    case G::gtFreqProfile: return std::make_unique<TFreqProfileOpe>(Domain);
     default: return nullptr;
     }
 }

@@ -7,114 +7,70 @@
 
 namespace kv {
 
+// A kind whose pattern is the value pattern of one object the level refers to. The kind's
+// description says how the object is read, which objects the legend of all values lists, and
+// how a chosen object is written back (none: the kind is shown only).
+class TValueKindOpe : public TPatternOperation {
+public:
+    struct TKind {
+        TGridType Kind;
+        // The level's value; nullptr when it has none.
+        TGridObject *(*ValueOf)(TPatternOperation &Operation, TLevel &Level);
+        // The values of the legend of all values; nullptr when there are none.
+        TBaseList *(*Values)(TPatternOperation &Operation, TCustomer *Customer);
+        // Writes the value Grid stands for (nullptr: removes it); nullptr: not assigned by click.
+        void (*Write)(TLevel &Level, TGrid *Grid);
+        bool Recalc;
+    };
+
+    void CollectLevelGrids() override;
+    TBaseList *GetValueList(TCustomer *Customer) override;
+    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
+    bool CanAssignByClick() const override { return m_kind.Write != nullptr; }
+    bool NeedsRecalc() const override { return m_kind.Recalc; }
+
+protected:
+    // Kind is a static description that outlives the operation.
+    TValueKindOpe(TProblemDomain *ADomain, const TKind &Kind) : TPatternOperation(ADomain), m_kind(Kind) {}
+    TGridType operationKind() const override { return m_kind.Kind; }
+
+private:
+    const TKind &m_kind;
+};
+
+#define KV_VALUE_KIND(Class, Base)                                                                 \
+    class Class : public Base {                                                                    \
+    public:                                                                                        \
+        explicit Class(TProblemDomain *ADomain);                                                   \
+                                                                                                   \
+    protected:                                                                                     \
+        using Base::Base;                                                                          \
+    };
+
 // Kind 1: the floor object of the level's floor line.
-class TFloorTypeOper : public TPatternOperation {
-public:
-    using TPatternOperation::TPatternOperation;
-    void CollectLevelGrids() override;
-    TBaseList *GetValueList(TCustomer *Customer) override;
-    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
-    bool NeedsRecalc() const override { return true; }
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtFloorType; }
-};
-
+KV_VALUE_KIND(TFloorTypeOper, TValueKindOpe)
 // Kind 2: the service profile of the level's service record.
-class TServiceProfileOpe : public TPatternOperation {
-public:
-    using TPatternOperation::TPatternOperation;
-    void CollectLevelGrids() override;
-    TBaseList *GetValueList(TCustomer *Customer) override;
-    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
-    bool NeedsRecalc() const override { return true; }
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtServiceProfile; }
-};
-
+KV_VALUE_KIND(TServiceProfileOpe, TValueKindOpe)
 // Kind 4: the quality profile of the level's service record.
-class TQualityProfileOpe : public TPatternOperation {
-public:
-    using TPatternOperation::TPatternOperation;
-    void CollectLevelGrids() override;
-    TBaseList *GetValueList(TCustomer *Customer) override;
-    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtQualityProfile; }
-};
-
+KV_VALUE_KIND(TQualityProfileOpe, TValueKindOpe)
 // Kind 7: the level's basis model; the legend lists the room models.
-class TBasisModelOpe : public TPatternOperation {
-public:
-    using TPatternOperation::TPatternOperation;
-    void CollectLevelGrids() override;
-    TBaseList *GetValueList(TCustomer *Customer) override;
-    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
-    bool NeedsRecalc() const override { return true; }
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtBasisModel; }
-};
-
+KV_VALUE_KIND(TBasisModelOpe, TValueKindOpe)
 // Kind 28: the level's window-cleaning basis model.
-class TWPBasisModelOpe : public TBasisModelOpe {
-public:
-    using TBasisModelOpe::TBasisModelOpe;
-    void CollectLevelGrids() override;
-    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtWPBasisModel; }
-};
-
+KV_VALUE_KIND(TWPBasisModelOpe, TBasisModelOpe)
 // Kind 12: the room group of the level's basis model; shown only.
-class TRoomGroupOpe : public TPatternOperation {
-public:
-    using TPatternOperation::TPatternOperation;
-    void CollectLevelGrids() override;
-    TBaseList *GetValueList(TCustomer *Customer) override;
-    bool CanAssignByClick() const override { return false; }
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtRoomGroup; }
-};
-
+KV_VALUE_KIND(TRoomGroupOpe, TValueKindOpe)
 // Kind 22: the level's inspector, one of the customer's personnel.
-class TInspectorOpe : public TPatternOperation {
-public:
-    using TPatternOperation::TPatternOperation;
-    void CollectLevelGrids() override;
-    TBaseList *GetValueList(TCustomer *Customer) override;
-    void AssignToLevel(TLevel *Level, TGrid *Grid) override;
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtInspector; }
-};
-
-// Kinds 23 and 24: the staff of the level's mainly used work plan of the period; shown only.
-class TAssistantOpe : public TPatternOperation {
-public:
-    using TPatternOperation::TPatternOperation;
-    void CollectLevelGrids() override;
-    TBaseList *GetValueList(TCustomer *Customer) override;
-    bool CanAssignByClick() const override { return false; }
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtAssistant; }
-};
-
-class TSupervisorOpe : public TPatternOperation {
-public:
-    using TPatternOperation::TPatternOperation;
-    void CollectLevelGrids() override;
-    TBaseList *GetValueList(TCustomer *Customer) override;
-    bool CanAssignByClick() const override { return false; }
-
-protected:
-    TGridType operationKind() const override { return TGridType::gtSupervisor; }
-};
+KV_VALUE_KIND(TInspectorOpe, TValueKindOpe)
+// Kinds 23, 24 and 29: the assistant, the supervisor and the team of the level's mainly used work
+// plan of the period; shown only.
+KV_VALUE_KIND(TAssistantOpe, TValueKindOpe)
+KV_VALUE_KIND(TSupervisorOpe, TValueKindOpe)
+KV_VALUE_KIND(TTeamOpe, TValueKindOpe)
+// Kind 20: the level's hygienic room type, from the domain's list.
+KV_VALUE_KIND(THygienicRoomTypeOpe, TValueKindOpe)
+// Kind 36: the level's primary NIR hygiene profile.
+KV_VALUE_KIND(TNIRHygieneProfileOpe, TValueKindOpe)
+#undef KV_VALUE_KIND
 
 // Kind 13: "[Inactive]" (sub type 0) and "[Active]" (sub type 1) by the level's own flag.
 class TActiveInactiveStateOpe : public TPatternOperation {
@@ -167,6 +123,18 @@ public:
 
 protected:
     TGridType operationKind() const override { return TGridType::gtFurnishLevel; }
+};
+
+// Kind 21: the hygienic level (1 … 5) of the level's hygienic room type; shown only.
+class THygienicLevelOpe : public TPatternOperation {
+public:
+    using TPatternOperation::TPatternOperation;
+    void CollectLevelGrids() override;
+    void FillLegend(TCustomer *Customer, TSelectedList &Legend) override;
+    bool CanAssignByClick() const override { return false; }
+
+protected:
+    TGridType operationKind() const override { return TGridType::gtHygienicLevel; }
 };
 
 // Classes of a figure of the level: Start, Start + Step, moving by Step + 1 within [Min, Max].

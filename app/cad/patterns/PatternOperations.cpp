@@ -473,16 +473,52 @@ void TPatternOperation::fillKeyedLegend(TCustomer *Customer, TGridType Kind,
     });
 }
 
-void TPatternOperation::addRowsOfKind(TCustomer *Customer, TGridType Kind, TSelectedList &Legend)
+void TPatternOperation::addRowsOfKind(TCustomer *Customer, TGridType Kind, TSelectedList &Legend,
+                                      std::optional<std::int32_t> SubType)
 {
     for (TGridList *list : {Customer ? Customer->GetGridList() : nullptr, systemList()}) {
         if (!list)
             continue;
         const int n = list->GetCount();
-        for (int i = 0; i < n; ++i)
-            if (list->GetItems(i)->GetGridType() == Kind)
-                Legend.FindOrAddRow(list->GetItems(i));
+        for (int i = 0; i < n; ++i) {
+            TGrid *grid = list->GetItems(i);
+            if (grid->GetGridType() == Kind && (!SubType || grid->GetSubType() == *SubType))
+                Legend.FindOrAddRow(grid);
+        }
     }
+}
+
+TGrid *TPatternOperation::subTypedGrid(TGridObject *Value, TCustomer *Customer, TGridType Kind, std::int32_t SubType)
+{
+    if (!Value || !Customer)
+        return nullptr;
+    if (TGrid *own = ownGrid())
+        return own;
+    const QString key = Value->GetUserID();
+    TGrid *grid = findIn(Customer->GetGridList(), Kind, key, SubType, true);
+    if (!grid)
+        grid = findIn(systemList(), Kind, key, SubType, true);
+    if (!grid && SubType != 0) {
+        // Patterns stored before the kind had sub types are taken over.
+        grid = findIn(systemList(), Kind, key, 0, true);
+        if (grid) {
+            grid->SetSubType(SubType);
+            // The sub type is stored with the list's link row, which only a list write renews.
+            grid->SetUpdateOwnerList(true);
+            if (TBaseList *owner = grid->GetOwnerList())
+                owner->Update();
+            if (m_bracket > 0)
+                indexGrid(systemList(), grid);
+        }
+    }
+    if (!grid && !key.isEmpty()) {
+        grid = addSystemGrid(Kind, key, SubType, QString());
+        if (grid)
+            Value->SetGrid(grid);
+    }
+    if (grid)
+        grid->SetGridObject(Value);
+    return grid;
 }
 
 // --- Legend rows ----------------------------------------------------------------------------------

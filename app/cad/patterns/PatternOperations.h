@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -143,8 +144,15 @@ protected:
     TGrid *findKindIn(TGridList *List, TGridType Kind, std::int32_t SubType);
     // A new system pattern, the look of the unassigned one; unstored while a bracket stands.
     TGrid *addSystemGrid(TGridType Kind, const QString &Key, std::int32_t SubType, const QString &Text);
-    // A row for every pattern of Kind in the customer's list, then in the system list.
-    void addRowsOfKind(TCustomer *Customer, TGridType Kind, TSelectedList &Legend);
+    // A row for every pattern of Kind in the customer's list, then in the system list; with
+    // SubType only the patterns of that sub type.
+    void addRowsOfKind(TCustomer *Customer, TGridType Kind, TSelectedList &Legend, std::optional<std::int32_t> SubType = {});
+    // The pattern of a value whose kind has sub types (work plans by period, departments by kind):
+    // CurrentObject's own, else the stored pattern of Kind, the value's key and SubType in the
+    // customer's list, then the system list; else a system pattern of sub type 0, which is adopted
+    // (given SubType); else, for a non-empty key, a new system pattern. The result is linked to
+    // the value; nullptr without value or customer.
+    TGrid *subTypedGrid(TGridObject *Value, TCustomer *Customer, TGridType Kind, std::int32_t SubType);
     // Rebuilds Legend through Fill: nothing while it is updating; CurrentObject cleared, the legend
     // cleared inside its update (which sorts it on every way out).
     void rebuildLegend(TSelectedList &Legend, const std::function<void()> &Fill);

@@ -3,7 +3,7 @@
 // stop after a failed look-up, editing, and the choosers under a translation.
 
 #include "app/cad/patterns/GridManagers.h"
-#include "app/cad/patterns/tests/PatternFixture.h"
+#include "app/cad/patterns/tests/PlanningFixture.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include "app/shell/bases/UserRights.h"
@@ -21,23 +21,24 @@
 namespace kv::test {
 namespace {
 
-class GridManager : public TPatternFixture {
+// The manager over a bare legend view on the customer of Fixture; its painter asks for every room.
+template <typename Fixture> class TManagerFixture : public Fixture {
 protected:
     void SetUp() override
     {
-        TPatternFixture::SetUp();
-        manager.SetProblemDomain(&domain);
+        Fixture::SetUp();
+        manager.SetProblemDomain(&this->domain);
         manager.SetListView(&view);
         manager.OnRepaint = [this](TGridManager &M) {
             ++repaints;
-            for (TLevel *room : rooms())
+            for (TLevel *room : this->rooms())
                 M.GetGridLevels(room);
         };
     }
     // Binds the customer and the kind, and shows every value of the kind.
     void choose(TGridType Kind)
     {
-        manager.SetCustomer(customer);
+        manager.SetCustomer(this->customer);
         manager.SetGridType(Kind, 1);
         manager.ShowAllValues();
     }
@@ -73,6 +74,8 @@ protected:
     TGridManager manager;
     int repaints = 0;
 };
+
+class GridManager : public TManagerFixture<TPatternFixture> {};
 
 TEST_F(GridManager, APainterFillsTheLegendAndNewPatternsAreStoredAfterThePaint)
 {
@@ -336,6 +339,156 @@ TEST_F(GridManager, TheBareControlsShowTheLegend)
         menu.grab().save(folder + QStringLiteral("/menu.png"));
     }
     EXPECT_FALSE(tree->model()->index(0, 0).data(Qt::DecorationRole).isNull()) << "each row shows its state image";
+}
+
+class PlanningManager : public TManagerFixture<TPlanningFixture> {};
+
+TEST_F(PlanningManager, TheInspectionKindOpensItsDialogAtOnceOthersOnlyInOptionsMode2)
+{
+    manager.SetCustomer(customer);
+    const std::tuple<TGridType, int, int> cases[] = {
+        {TGridType::gtInspection, 0, 1}, {TGridType::gtInspection, 1, 0}, {TGridType::gtInspection, 2, 1},
+        {TGridType::gtWorkPlan, 0, 0},   {TGridType::gtWorkPlan, 1, 0},   {TGridType::gtWorkPlan, 2, 1},
+        {TGridType::gtFreqProfile, 0, 0}, {TGridType::gtFreqProfile, 2, 1},
+        {TGridType::gtWeekPlanning, 0, 0}, {TGridType::gtWeekPlanning, 2, 1},
+    };
+    for (const auto &[kind, mode, shown] : cases) {
+        dialogs.Shown = 0;
+        const int before = repaints;
+        manager.SetGridType(kind, mode);
+        EXPECT_EQ(dialogs.Shown, shown) << GridTypeToStr(kind).toStdString() << " mode " << mode;
+        EXPECT_EQ(repaints, before + 1) << "a dialog kind reloads when the kind is chosen";
+    }
+    // A cancelled inspection dialog keeps its statistics type, not its inspections.
+    dialogs.Answer = false;
+    dialogs.StatisticsType = 21;
+    dialogs.Inspections = {inspection("I1")};
+    manager.SetGridType(TGridType::gtInspection, 0);
+    auto *inspections = dynamic_cast<TInspectionOpe *>(manager.GetOperation());
+    ASSERT_NE(inspections, nullptr);
+    EXPECT_EQ(inspections->StatisticsType, 21);
+    EXPECT_TRUE(inspections->Inspections.empty());
+    // Chosen with OK, the rooms of I1 fill the legend.
+    dialogs.Answer = true;
+    dialogs.StatisticsType = 0;
+    manager.SetGridType(TGridType::gtInspection, 0);
+    EXPECT_EQ(legend(), (QStringList{ResourceString("Inspect") + QStringLiteral(":R1,R2"), QStringLiteral("[Unassigned]:R3")}));
+}
+
+TEST_F(PlanningManager, AMenuKindReloadsWhenAnItemIsChosenNotWhenTheMenuOpens)
+{
+    manager.SetCustomer(customer);
+    for (TGridType kind : {TGridType::gtDepartment, TGridType::gtProgramCode}) {
+        SCOPED_TRACE(GridTypeToStr(kind).toStdString());
+        const int before = repaints;
+        manager.SetGridType(kind, 2);
+        TPatternOperation *op = manager.GetOperation();
+        ASSERT_NE(op, nullptr);
+        ASSERT_NE(op->OptionsMenu, nullptr);
+        EXPECT_EQ(repaints, before) << "the open menu reloads nothing";
+        QMenu *menu = op->OptionsMenu.get();
+        EXPECT_TRUE(menu->isVisible());
+        QAction *checked = nullptr, *other = nullptr;
+        QStringList captions;
+        for (QAction *a : menu->actions()) {
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->isChecked())
+                checked = a;
+            else if (!a->isSeparator() && !other)
+                other = a;
+        }
+        ASSERT_NE(checked, nullptr);
+        ASSERT_NE(other, nullptr);
+        if (kind == TGridType::gtDepartment) {
+            EXPECT_EQ(captions.size(), 10);
+            EXPECT_EQ(checked->data().toInt(), 1) << "the saved department kind A";
+        } else {
+            EXPECT_EQ(captions.size(), 19);
+            EXPECT_EQ(captions.at(3), QStringLiteral("-"));
+            EXPECT_EQ(checked->data().toInt(), 0);
+        }
+        const int tag = other->data().toInt();
+        other->trigger();
+        EXPECT_EQ(repaints, before + 1) << "choosing an item reloads the legend";
+        EXPECT_EQ(op->OptionsMenu, nullptr) << "the menu is released";
+        auto *departments = dynamic_cast<TDepartmentOpe *>(op);
+        auto *programs = dynamic_cast<TProgramInfoOpe *>(op);
+        EXPECT_EQ(departments ? departments->DepartmentKind : programs->ProgramKind, tag);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PlanningManager, LeavingAKindAndReturningKeepsItsOptionsButNotTheTrimRounds)
+{
+    manager.SetCustomer(customer);
+    dialogs.BasisTrim = TBasisTrimType::btBasisAndTrim;
+    dialogs.TrimRounds = {TTrimRoundType::trTrimRound2};
+    dialogs.WorkTypes.SetValue(TObjectType::otFloor, TWorkType::wtCleaning, true);
+    manager.SetGridType(TGridType::gtWorkPlan, 2);
+    auto *plans = dynamic_cast<TWorkPlanOpe *>(manager.GetOperation());
+    ASSERT_NE(plans, nullptr);
+    ASSERT_EQ(plans->TrimRounds, dialogs.TrimRounds);
+    dialogs.ObjectTypes = 1 << 3;
+    manager.SetGridType(TGridType::gtFreqProfile, 2);
+    dialogs.DisplayMode = TDisplayModes::dmSymbols;
+    manager.SetGridType(TGridType::gtWeekPlanning, 2);
+    EXPECT_EQ(manager.GetWeekPlanningDisplayMode(), Ord(TDisplayModes::dmSymbols));
+    manager.SetGridType(TGridType::gtFurnishLevel, 1);
+    EXPECT_EQ(manager.GetWeekPlanningDisplayMode(), 0);
+
+    manager.SetGridType(TGridType::gtWorkPlan, 1);
+    plans = dynamic_cast<TWorkPlanOpe *>(manager.GetOperation());
+    ASSERT_NE(plans, nullptr);
+    EXPECT_EQ(plans->BasisTrim, TBasisTrimType::btBasisAndTrim);
+    EXPECT_EQ(plans->WorkTypes->GetValues(), dialogs.WorkTypes.GetValues());
+    EXPECT_TRUE(plans->TrimRounds.Empty());
+    manager.SetGridType(TGridType::gtFreqProfile, 1);
+    EXPECT_EQ(dynamic_cast<TFreqProfileOpe *>(manager.GetOperation())->ObjectTypes, 1 << 3);
+    manager.SetGridType(TGridType::gtWeekPlanning, 1);
+    EXPECT_EQ(manager.GetWeekPlanningDisplayMode(), Ord(TDisplayModes::dmSymbols));
+
+    // A spring legend keeps basis work whatever was saved.
+    manager.SetGridType(TGridType::gtFurnishLevel, 1);
+    manager.PeriodType = TPeriodType::ptSpring;
+    manager.SetGridType(TGridType::gtWorkPlan, 1);
+    EXPECT_EQ(dynamic_cast<TWorkPlanOpe *>(manager.GetOperation())->BasisTrim, TBasisTrimType::btBasis);
+}
+
+// A new manager starts the work-plan kind with every pair and basis work: the legend of all values
+// lists the plan, and clicks assign and remove it in the SQLite file.
+TEST_F(PlanningManager, AssigningAWorkPlanByClickIsStored)
+{
+    const std::vector<TLevel *> all = rooms();
+    const std::int32_t target = all[2]->GetOID();
+    TRoomCustomer::SetFreeSum(*all[2], TObjectType::otFloor, TWorkType::wtCleaning, TPeriodType::ptPeriod1,
+                              customer->GetActivePlanType(), 10);
+    plan()->GetObjectWorkType()->SetValue(TObjectType::otFloor, TWorkType::wtCleaning, true);
+    plan()->GetObjectWorkType()->Update();
+    db.List->Update(nullptr);
+    choose(TGridType::gtWorkPlan);
+    EXPECT_EQ(legend(), (QStringList{QStringLiteral("W1:R2"), QStringLiteral("[Unassigned]:R1,R3")}));
+    selectKey(QStringLiteral("W1"));
+    manager.SetAssignMode(true);
+    manager.ApplyToLevel(all[2], false);
+    manager.SetAssignMode(false);
+    auto planOf = [&] {
+        reopen();
+        for (TLevel *room : rooms())
+            if (room->GetOID() == target)
+                return std::pair{room, room->GetWorkPlanList()->IndexOf(plan()) >= 0};
+        return std::pair<TLevel *, bool>{nullptr, false};
+    };
+    auto [room, held] = planOf();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(held);
+    manager.SetCustomer(customer);
+    manager.SetGridType(TGridType::gtWorkPlan, 1);
+    manager.RemoveMode = true;
+    manager.SetAssignMode(true);
+    manager.ApplyToLevel(room, false);
+    manager.SetAssignMode(false);
+    std::tie(room, held) = planOf();
+    EXPECT_FALSE(held);
 }
 
 } // namespace

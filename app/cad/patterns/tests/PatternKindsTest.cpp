@@ -60,11 +60,11 @@ TEST_F(PatternKinds, EveryKindShowsTheKeyAndSubTypeOfTheRoomsValue)
         EXPECT_EQ(op->GetOperationGridType(), c.Kind);
         EXPECT_EQ(shown(*op, room), QLatin1String(c.Shown));
     }
-    // The furnish pattern reads "Level 7"; the planning and inspection kinds have no operation yet.
+    // The furnish pattern reads "Level 7"; kinds without an attribute have no operation.
     auto furnish = operation(TGridType::gtFurnishLevel);
     furnish->GetGridsOfObject(rooms().at(2));
     EXPECT_EQ(furnish->Grids.at(0)->GetText(), ResourceString("Level") + QStringLiteral(" 7"));
-    for (TGridType kind : {TGridType::gtWorkPlan, TGridType::gtInspection, TGridType::gtWeekPlanning, TGridType::gtNone})
+    for (TGridType kind : {TGridType::gtNone, TGridType::gtDefault, TGridType::gtInactive, TGridType::gtParameters})
         EXPECT_EQ(operation(kind), nullptr);
 }
 
