@@ -179,28 +179,20 @@ void TFraDate::selectCell(int Col, int Row)
     paTop->setText(blank < 0 ? QString() : text.mid(blank + 1).trimmed() + QLatin1Char(' '));
 }
 
-void TFraDate::btnZoomInClick()
-{
-    QFont font = DateGrid->font();
-    font.setPointSize(12);
-    DateGrid->setFont(font);
-    DateGrid->horizontalHeader()->setDefaultSectionSize(120);
-    DateGrid->verticalHeader()->setDefaultSectionSize(20);
-    DateGrid->setColumnWidth(0, 30);
-    btnZoomOut->setEnabled(true);
-    btnZoomIn->setEnabled(false);
-}
+void TFraDate::btnZoomInClick() { zoom(12, 120, 20, 30, true); }
 
-void TFraDate::btnZoomOutClick()
+void TFraDate::btnZoomOutClick() { zoom(7, 90, 12, 21, false); }
+
+void TFraDate::zoom(int FontSize, int ColWidth, int RowHeight, int LabelWidth, bool In)
 {
     QFont font = DateGrid->font();
-    font.setPointSize(7);
+    font.setPointSize(FontSize);
     DateGrid->setFont(font);
-    DateGrid->horizontalHeader()->setDefaultSectionSize(90);
-    DateGrid->verticalHeader()->setDefaultSectionSize(12);
-    DateGrid->setColumnWidth(0, 21);
-    btnZoomIn->setEnabled(true);
-    btnZoomOut->setEnabled(false);
+    DateGrid->horizontalHeader()->setDefaultSectionSize(ColWidth);
+    DateGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    DateGrid->setColumnWidth(0, LabelWidth);
+    btnZoomOut->setEnabled(In);
+    btnZoomIn->setEnabled(!In);
 }
 
 void TFraDate::closeEvent(QCloseEvent *Event)

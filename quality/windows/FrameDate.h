@@ -72,6 +72,8 @@ private:
     void drawCell(QPainter &Painter, int Col, int Row, const QRect &Rect);
     void selectCell(int Col, int Row);
     void dockHome();
+    // The grid's sizes; In: zoomed in (only zooming out is offered then).
+    void zoom(int FontSize, int ColWidth, int RowHeight, int LabelWidth, bool In);
     TSamplingScheme *shownScheme() const;
     TSamplingPlan *shownPlan() const;
 

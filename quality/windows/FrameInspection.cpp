@@ -245,12 +245,13 @@ void TFraInspection::buildForm()
     ShapeDate = new QFrame(p);
     ShapeDate->setObjectName(QStringLiteral("ShapeDate"));
     ShapeDate->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    ShapeDate->setGeometry(l, 182, 269, 2);
+    ShapeDate->setGeometry(l, 220, 269, 2);
     panelSendToDevice = bar(p, "panelSendToDevice", QStringLiteral("Send To Device"), l + 250, 136, 240);
     panelSendToDevice->hide();
     stDeviceInfo1 = new QLabel(p);
     stDeviceInfo1->setObjectName(QStringLiteral("stDeviceInfo1"));
-    stDeviceInfo1->setGeometry(l + 250, 156, 220, 46);
+    stDeviceInfo1->setGeometry(l + 250, 156, 220, 60);
+    stDeviceInfo1->setWordWrap(true);
     stDeviceInfo1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stDeviceInfo1->setAlignment(Qt::AlignCenter);
     stDeviceInfo1->setCursor(Qt::PointingHandCursor);
@@ -268,7 +269,7 @@ void TFraInspection::buildForm()
     lbFileIsMissing->installEventFilter(this);
     lbFileIsMissing->hide();
 
-    const int t = 208;
+    const int t = 224;
     caption(p, QStringLiteral("Total No. Of Spaces"), l, t, 160);
     stRoomCount = staticText(p, "stRoomCount", l, t + 16, 161);
     caption(p, QStringLiteral("Inspection Size"), l + 170, t, 160);
