@@ -229,7 +229,12 @@ void TFraInspection::buildForm()
     edtInspectionTime->setGeometry(l + 124, 156, 80, 22);
     edtInspectionTime->hide();
     connect(dtpInspectionDate, &QDateEdit::dateChanged, this, [this] { dtpInspectionDateChange(); });
-    connect(dtpInspectionDate, &QDateEdit::editingFinished, this, [this] { dtpInspectionDateCloseUp(); });
+    // A day picked from the calendar, or typed and left, is checked once it differs from the stored one.
+    connect(dtpInspectionDate, &QDateEdit::editingFinished, this, [this] {
+        if (TInspection *inspection = Inspection();
+            inspection && dtpInspectionDate->date() != DateTimeToQDate(inspection->GetStartDate()))
+            dtpInspectionDateCloseUp();
+    });
     connect(dtpInspectionTime, &QTimeEdit::timeChanged, this, [this] { Changed(dtpInspectionTime); });
 
     stInspector = staticText(p, "stInspector", l + 250, 156, 150);

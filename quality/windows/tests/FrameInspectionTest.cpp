@@ -8,6 +8,7 @@
 
 #include "app/components/grid/XLPorts.h"
 #include "domain/helpers/RandomEngine.h"
+#include "domain/quality/NIRImpurities.h"
 #include "persistence/mappers/SyncFolders.h"
 #include "platform/ui/Ports.h"
 
@@ -313,6 +314,24 @@ TEST_F(InspectionPage, TheRemakeWritesOnlyInsideASyncFolderAfterTwoYeses)
     EXPECT_FALSE(page->lbFileIsMissing->isVisible()) << "the information is shown again";
     EXPECT_FALSE(page->stDeviceInfo1->text().contains(QStringLiteral("NOT FOUND")));
     EXPECT_EQ(handPC.Made, handPC.Freed);
+}
+
+TEST_F(InspectionPage, ADoubleClickOnTheNIRKindListsTheInspectionsNIRCopiesOneBoxEach)
+{
+    TBaseObject *impurity = middle->GetNIRImpurityList()->Add();
+    impurity->SetUserID(QStringLiteral("I1"));
+    impurity->SetText(QStringLiteral("Dust"));
+    TBaseObject *point = middle->GetNIRRiscPointList()->Add();
+    point->SetUserID(QStringLiteral("R7"));
+    point->SetText(QStringLiteral("Door handle"));
+    show(middle);
+    QTest::mouseDClick(page->pnNIR, Qt::LeftButton);
+    ASSERT_EQ(prompt.Shown.size(), 3);
+    EXPECT_EQ(prompt.Shown[0].Text, QString()) << "no hygiene profiles";
+    EXPECT_EQ(prompt.Shown[1].Text, QStringLiteral("I1 Dust\n"));
+    EXPECT_EQ(prompt.Shown[2].Text, QStringLiteral("R7 Door handle\n"));
+    for (const TPrompt &shown : prompt.Shown)
+        EXPECT_EQ(shown.Type, TMsgDlgType::mtInformation);
 }
 
 TEST_F(InspectionPage, SavingWritesNameAlwaysAndTheRestOnlyForTheObjectInView)
