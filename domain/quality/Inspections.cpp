@@ -93,6 +93,32 @@ bool SampleStateAccepted(TInspectionState State)
     return State == S::sAccepted || State == S::sAwaitingResults || State == S::sAcceptedWithoutInspection;
 }
 
+// The inspection file's name comes from the database: nothing outside the sync folders is ever
+// renamed or written from it.
+bool InsideSyncFolder(const QString &Path)
+{
+    // A file still to be written counts by its folder, which must exist.
+    const QFileInfo info(Path);
+    QString file = info.canonicalFilePath();
+    if (file.isEmpty() && !Path.isEmpty() && !info.exists()) {
+        const QString folder = info.dir().canonicalPath();
+        if (!folder.isEmpty())
+            file = folder + QLatin1Char('/') + info.fileName();
+    }
+    TBaseList *folders = TPDList::GetInstance()->GetSyncFolderList();
+    if (file.isEmpty() || !folders)
+        return false;
+    for (int i = 0; i < folders->GetCount(); ++i) {
+        TBaseObject *folder = folders->GetItem(i);
+        if (!folder || !IsPublishedProp(*folder, QStringLiteral("Filepath")))
+            continue;
+        const QString root = QFileInfo(GetPropValue(*folder, QStringLiteral("Filepath")).toString()).canonicalFilePath();
+        if (!root.isEmpty() && file.startsWith(QDir(root).absolutePath() + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 // --- TInspection ---------------------------------------------------------------------------------
 
 namespace {
@@ -111,25 +137,6 @@ QString workStateLine(TInspectionWorkState State, bool Value)
     if (State != TInspectionWorkState::iwsUploadedSuccessfully)
         line += QLatin1Char(' ') + (Value ? QStringLiteral("[ON]") : QStringLiteral("[OFF]"));
     return line;
-}
-
-// Whether Path lies inside the folder of one of the database's sync folders. The inspection file's
-// name comes from the database, so nothing outside those folders is ever renamed.
-bool insideSyncFolder(const QString &Path)
-{
-    const QString file = QFileInfo(Path).canonicalFilePath();
-    TBaseList *folders = TPDList::GetInstance()->GetSyncFolderList();
-    if (file.isEmpty() || !folders)
-        return false;
-    for (int i = 0; i < folders->GetCount(); ++i) {
-        TBaseObject *folder = folders->GetItem(i);
-        if (!folder || !IsPublishedProp(*folder, QStringLiteral("Filepath")))
-            continue;
-        const QString root = QFileInfo(GetPropValue(*folder, QStringLiteral("Filepath")).toString()).canonicalFilePath();
-        if (!root.isEmpty() && file.startsWith(QDir(root).absolutePath() + QLatin1Char('/')))
-            return true;
-    }
-    return false;
 }
 
 void logFailure(const QString &Text)
@@ -689,7 +696,7 @@ void TInspection::retireInspectionFile()
     TCustomer *customer = Customer();
     if (!customer || customer->GetInspectionFilesAnswer() != TCustomer::InspectionFilesYes)
         return;
-    if (!insideSyncFolder(m_fileNamez)) {
+    if (!InsideSyncFolder(m_fileNamez)) {
         logFailure(QStringLiteral("Inspection file outside the sync folders left in place: ") + m_fileNamez);
         return;
     }

@@ -536,6 +536,9 @@ KV_QUALITY_LIST(TInspectionPartList, TInspectionPart)
 
 // Whether a sample in State counts as accepted for the level's counts.
 bool SampleStateAccepted(TInspectionState State);
+// Whether Path (an existing file, or one to be written in an existing folder) lies inside the
+// folder of one of the database's sync folders.
+bool InsideSyncFolder(const QString &Path);
 
 // A list made by its owner: while no mapper serves its class there is nothing stored to read, so it
 // starts loaded (empty) instead of failing on its first read.

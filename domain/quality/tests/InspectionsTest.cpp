@@ -5,6 +5,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Ports.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -269,6 +270,29 @@ TEST_F(Inspections, DeletingTheCustomerAsksOnceAndRetiresOnlyFilesInSyncFolders)
     EXPECT_TRUE(QFile::exists(synced.filePath(QStringLiteral("A._Delete"))));
     EXPECT_TRUE(QFile::exists(synced.filePath(QStringLiteral("B._Delete"))));
     EXPECT_TRUE(QFile::exists(outside));
+    TPDList::GetInstance()->SetListFactory(TGlobalListKind::glSyncFolder, {});
+}
+
+TEST_F(Inspections, APathCountsAsSyncedOnlyInsideAConfiguredFolder)
+{
+    QTemporaryDir synced, elsewhere;
+    syncFolderAt(synced.path());
+    QDir(synced.path()).mkdir(QStringLiteral("sub"));
+    const struct {
+        QString Path;
+        bool Inside;
+    } cases[] = {
+        {file(synced, QStringLiteral("A.zvr")), true},
+        {synced.filePath(QStringLiteral("sub/New.zvr")), true},   // still to be written
+        {synced.filePath(QStringLiteral("gone/New.zvr")), false}, // its folder does not exist
+        {synced.filePath(QStringLiteral("sub/../../x.zvr")), false},
+        {synced.path(), false},
+        {file(elsewhere, QStringLiteral("C.zvr")), false},
+        {elsewhere.filePath(QStringLiteral("New.zvr")), false},
+        {QString(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(InsideSyncFolder(c.Path), c.Inside) << c.Path.toStdString();
     TPDList::GetInstance()->SetListFactory(TGlobalListKind::glSyncFolder, {});
 }
 

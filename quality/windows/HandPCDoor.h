@@ -1,0 +1,38 @@
+#pragma once
+// The door from the quality-control pages to the device exchange's manager: the pages write an
+// inspection's file again through it and never include the exchange itself. The exchange installs
+// its maker; until then no manager is made and a remake is refused.
+//
+// Ownership: the caller owns the manager that MakeHandPCManeger gives; the inspection belongs to
+// the model.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace kv {
+class TInspection;
+} // namespace kv
+
+namespace kv::quality {
+
+class IHandPCManeger {
+public:
+    virtual ~IHandPCManeger() = default;
+    // Writes the inspection's file again under FileName with the sections it was sent with; false
+    // on an error, after which the manager has undone the inspection.
+    virtual bool RewriteInspectionFile(TInspection *Inspection, const QString &FileName) = 0;
+};
+
+// Makes a manager with Parent as its parent control.
+using THandPCManegerMaker = std::function<std::unique_ptr<IHandPCManeger>(QWidget *Parent)>;
+
+// Installs the maker (an empty one removes it).
+void SetHandPCManegerMaker(THandPCManegerMaker Maker);
+// A manager from the installed maker; nullptr without one.
+std::unique_ptr<IHandPCManeger> MakeHandPCManeger(QWidget *Parent);
+
+} // namespace kv::quality
