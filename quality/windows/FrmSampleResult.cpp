@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace kv::quality {
 
@@ -163,6 +164,8 @@ QTableWidget *makeGrid(int Rows, int Columns, QWidget *Parent)
     grid->verticalHeader()->setMinimumSectionSize(10);
     grid->verticalHeader()->setDefaultSectionSize(17);
     grid->setTabKeyNavigation(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->verticalHeader()->setHighlightSections(false);
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c)
             grid->setItem(r, c, new QTableWidgetItem());
@@ -298,12 +301,18 @@ TfrSampleResult::TfrSampleResult(QWidget *Owner) : TDialogMainBase(QStringLitera
     lbRoomHygienicLevel->setMinimumWidth(200);
     sgResult2 = makeGrid(HygieneRows, HygieneColumns, hygiene);
     sgResult2->setObjectName(QStringLiteral("sgResult2"));
-    sgResult2->setHorizontalHeaderLabels({ResourceString("Human Bio."), ResourceString("Dust"), ResourceString("Dust"),
-                                          ResourceString("Wast / l. dirt"), ResourceString("Wast / l. dirt")});
+    sgResult2->setHorizontalHeaderLabels({QString(), ResourceString("Easy"), ResourceString("Hard"),
+                                          ResourceString("Easy"), ResourceString("Hard")});
     sgResult2->verticalHeader()->hide();
-    sgResult2->horizontalHeader()->setFixedHeight(30);
-    sgResult2->setGeometry(280, 50, HygieneColumns * 34 + 2, 30 + HygieneRows * 17 + 2);
-    label(ResourceString("Level"), hygiene, 240, 60);
+    sgResult2->horizontalHeader()->setFixedHeight(18);
+    sgResult2->setGeometry(280, 62, HygieneColumns * 34 + 2, 18 + HygieneRows * 17 + 2);
+    for (const auto &[caption, col, span] : {std::tuple{"Human Bio.", 0, 1}, {"Dust", 1, 2}, {"Wast / l. dirt", 3, 2}}) {
+        auto *group = new QLabel(ResourceString(caption), hygiene);
+        group->setAlignment(Qt::AlignCenter | Qt::AlignBottom);
+        group->setWordWrap(true);
+        group->setGeometry(280 + col * 34 - (span == 1 ? 10 : 0), 32, span * 34 + (span == 1 ? 20 : 0), 30);
+    }
+    label(ResourceString("Level"), hygiene, 240, 64);
     for (int r = 0; r < HygieneRows; ++r) {
         lbHygText[std::size_t(r)] = label(ResourceString(HygieneCaptions[r]), hygiene, 6, 81 + r * 17);
         lbHygText[std::size_t(r)]->setMaximumWidth(230);

@@ -13,6 +13,7 @@
 #include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleCalcs.h"
+#include "domain/quality/SampleHygienics.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingPlans.h"
@@ -105,6 +106,8 @@ protected:
     ~SampleResultWindow() override
     {
         window.reset();
+        if (roomTypeHolder)
+            levels[0]->SetHygienicRoomType(nullptr);
         SetPromptPort(nullptr);
     }
     void flush() { db.List->Update(nullptr); }
@@ -146,6 +149,16 @@ protected:
         flush();
         return db.RowValue("SampleScale", "IDX", Record->GetOID(), Column);
     }
+    template <typename... Kinds> void addHygiene(TSampleLevel *Room)
+    {
+        int kind = 0;
+        ((Room->SetHygiene(R::THygieneKind(kind++), db.Make<Kinds>())), ...);
+    }
+    void addHygieneRecords(TSampleLevel *Room)
+    {
+        addHygiene<THygPatientLight, THygBedside, THygSinkAndFaucet, THygScreens, THygOtherSanitary, THygGrip,
+                   THygTable, THygStands, THygTechInst, THygOtherTechInst>(Room);
+    }
     // Next until the last room of the second round is shown.
     void toLastRoom()
     {
@@ -165,6 +178,7 @@ protected:
     TInspection *inspection = nullptr;
     std::vector<TLevel *> levels;
     std::vector<TSampleLevel *> rooms;
+    TOwned<THygienicRoomType> roomTypeHolder;
     std::unique_ptr<TfrSampleResult> window;
 };
 
@@ -425,5 +439,66 @@ TEST_F(SampleResultWindow, AnAnswerEnteredOnTheRequirementPageAwaitsItsSample)
     EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("A1"));
 }
 
+TEST_F(SampleResultWindow, TheHygienePageFollowsTheRoomTypeAndStoresNoNegativeValues)
+{
+    scheme->SetHygienicInspection(true);
+    for (TSampleLevel *room : rooms)
+        addHygieneRecords(room);
+    // A type that counts the bedside and the sink, not the lighting, and asks for human bio.
+    roomTypeHolder = MakeOwned<THygienicRoomType>();
+    THygienicRoomType *roomType = roomTypeHolder.get();
+    roomType->SetPersistent(false);
+    roomType->SetTextEx(QStringLiteral("Patient room"));
+    roomType->SetHygienicLevel(3);
+    roomType->SetHumanBio(true);
+    roomType->SetBedside(2);
+    roomType->SetSinkAndFaucet(1);
+    levels[0]->SetHygienicRoomType(roomType);
+    rooms[0]->GetHygBedside()->SetDustVisible(4);
+    flush();
+    open();
+    ASSERT_EQ(window->TabControl1->count(), 2);
+    EXPECT_EQ(window->TabControl1->tabText(1), QStringLiteral("DSF 2451"));
+    window->TabControl1->setCurrentIndex(1);
+    QTableWidget &hyg = *window->sgResult2;
+    EXPECT_EQ(window->LabelRoomType->text(), roomType->GetText());
+    EXPECT_EQ(window->lbRoomHygienicLevel->text(), QStringLiteral("Hygienic Level: %1").arg(roomType->GetHygienicLevel()));
+    EXPECT_EQ(window->lbHygLevel[1]->text(), QString::number(roomType->GetBedside()));
+    EXPECT_EQ(window->lbHygLevel[0]->text(), QString());
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(hyg.item(0, c)->text(), QStringLiteral("--")) << "a kind the type does not count";
+    EXPECT_EQ(hyg.item(1, 0)->text(), QStringLiteral("0")) << "human bio looked for";
+    EXPECT_EQ(hyg.item(1, 1)->text(), QStringLiteral("4"));
+    // The cursor starts on the first free cell and Tab passes over the dashes.
+    const int firstRow = [&] {
+        for (int r = 0; r < 10; ++r)
+            if (hyg.item(r, 0)->text() != QStringLiteral("--"))
+                return r;
+        return -1;
+    }();
+    EXPECT_EQ(std::make_pair(hyg.currentRow(), hyg.currentColumn()), std::make_pair(firstRow, 0));
+    clickCell(hyg, 1, 4);
+    type(QStringLiteral("-3"));
+    clickCell(hyg, 1, 2);
+    type(QStringLiteral("2"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(hyg.item(hyg.currentRow(), hyg.currentColumn())->text() == QStringLiteral("--"), false);
+    EXPECT_EQ(window->btnNext->text(), QStringLiteral("&Next"));
+    click(window->btnNext);
+    flush();
+    const std::int32_t bedside = rooms[0]->GetHygBedside()->GetOID();
+    EXPECT_EQ(db.RowValue("SampleHygienic", "IDX", bedside, "DustHardlyVisible").toInt(), 2);
+    EXPECT_EQ(db.RowValue("SampleHygienic", "IDX", bedside, "WasteLooseDirtHardlyVis").toInt(), 0);
+    EXPECT_EQ(db.RowValue("SampleHygienic", "IDX", bedside, "DustVisible").toInt(), 4);
+    // A room without a type: every cell dashed, the type undefined.
+    EXPECT_EQ(window->LabelRoomType->text(), QStringLiteral("[Undefined]"));
+    EXPECT_EQ(window->lbRoomHygienicLevel->text(), QStringLiteral("Hygienic Level: 0"));
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 5; ++c)
+            ASSERT_EQ(hyg.item(r, c)->text(), QStringLiteral("--")) << r << "/" << c;
+}
+
 } // namespace
 } // namespace kv::test
+
