@@ -650,6 +650,13 @@ bool TInspection::AnyDoublesInPreviousSampleLevelsNIRData()
     return false;
 }
 
+void TInspection::ClearSampleLevelResult()
+{
+    TSampleLevelList *rooms = GetSampleLevelList();
+    for (int i = 0; rooms && i < rooms->GetCount(); ++i)
+        rooms->GetItems(i)->ClearResult();
+}
+
 void TInspection::ClearAllPreviousSampleLevelsNIRData()
 {
     TSampleLevelList *rooms = GetSampleLevelList();

@@ -411,6 +411,8 @@ public:
     std::int32_t GetDrawShortfall() const { return m_drawShortfall; }
     // Deletes every inspected risk point of every room, last first.
     void ClearAllPreviousSampleLevelsNIRData();
+    // Clears the entered results of every room (TSampleLevel::ClearResult).
+    void ClearSampleLevelResult();
 
     // --- Object framework -----------------------------------------------------------------------
     void AddChild(TBaseObject *Child) override;
