@@ -101,6 +101,7 @@ void rebuildCaches()
         entry.Flag = false;
     e.ExternalDrawings.Current = -1;
     CAD_ForEachShownLevel(CAD_Painters().ChangeDrawingInfo, POP_Bit(P::POP_ChangeDrawingInfo), TCAD_DrawAction::daChangeDrawingInfo, 0);
+    CAD_FinishGuidelines();
     CAD_DropUnkeptMarks();
     CAD_RecalcMarkedBounds();
     const TCAD_SelectionRec &s = e.Selection;

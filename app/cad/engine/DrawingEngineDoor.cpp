@@ -3,7 +3,9 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADSelection.h"
+#include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/DrawingHost.h"
 
 #include <QtDebug>
@@ -36,7 +38,14 @@ TDrawingEngineDoor::~TDrawingEngineDoor()
         CAD_SetHost(nullptr);
 }
 
-void TDrawingEngineDoor::Initialize() { guarded("CAD_Initialize", [] { CAD_Initialize(); }); }
+void TDrawingEngineDoor::Initialize()
+{
+    guarded("CAD_Initialize", [] {
+        CAD_Initialize();
+        CAD_LoadCursors();
+        CAD_InstallObjectPainters();
+    });
+}
 
 void TDrawingEngineDoor::Finalize() { guarded("CAD_Finalize", [] { CAD_Finalize(); }); }
 
@@ -53,5 +62,26 @@ void TDrawingEngineDoor::Unmark(const std::vector<TLevel *> &Levels)
 {
     guarded("CAD_Unmark", [&Levels] { CAD_UnmarkLevels(Levels); });
 }
+
+TCAD_GeneralStates TDrawingEngineDoor::GeneralState() { return CAD_State.General; }
+
+void TDrawingEngineDoor::SetGeneralState(TCAD_GeneralStates State)
+{
+    guarded("CAD_SetCADStateVars", [State] { CAD_SetCADStateVars(int(State), -1); });
+}
+
+TCAD_DrawStates TDrawingEngineDoor::DrawState() { return CAD_State.Draw; }
+
+bool TDrawingEngineDoor::InDrawState()
+{
+    return CAD_State.General == TCAD_GeneralStates::gsDraw && CAD_State.Draw == TCAD_DrawStates::dsNone;
+}
+
+void TDrawingEngineDoor::CancelCurrentAction()
+{
+    guarded("CAD_CancelCurrentAction", [] { CAD_CancelCurrentAction(); });
+}
+
+void TDrawingEngineDoor::SetDrawingCursor(int Cursor) { CAD_SetBitmapCursor(Cursor); }
 
 } // namespace kv

@@ -50,12 +50,20 @@ public:
     void RemoveNodeFromSelection(const QModelIndex &Node) override { TreeCalls.push_back("remove " + Node.data().toString()); }
     bool GridAssignModeActive() const override { return AssignMode; }
     TCustomer *CurrentCustomer() const override { return Customer; }
+    TGridManager *GridManager() const override { return Grids; }
+    bool SymbolPlacementActive() const override { return SymbolPlacement; }
+    void SelectSection(TSection *Section) override { SelectedSections.push_back(Section); }
+    void UpdateGridInfo() override { ++GridInfoUpdates; }
 
     bool PageShown = true;
     bool SectionsShown = false;
     bool DrawingMode = false;
     bool AssignMode = false;
     TCustomer *Customer = nullptr;
+    TGridManager *Grids = nullptr;
+    bool SymbolPlacement = false;
+    std::vector<TSection *> SelectedSections;
+    int GridInfoUpdates = 0;
     std::vector<QModelIndex> Nodes;
     QStringList TreeCalls;
     QSize Window{1000, 800};
