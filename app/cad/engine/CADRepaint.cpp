@@ -2,6 +2,7 @@
 
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
+#include "app/cad/engine/CADSelection.h"
 #include "app/shell/DMTimeFormats.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
@@ -104,6 +105,9 @@ void rebuildCaches()
     CAD_FinishGuidelines();
     CAD_DropUnkeptMarks();
     CAD_RecalcMarkedBounds();
+    // The rebuild emptied the items under the mouse; a click that follows without a move must
+    // still find them.
+    CAD_HitTest(e.MouseWorld, true);
     const TCAD_SelectionRec &s = e.Selection;
     if (s.SelectedAreaMarksShown)
         CAD_SetRepaintFlags(POP_Bit(P::POP_DrawSelectedObjectAreaMarks));
