@@ -14,6 +14,7 @@
 #include "domain/users/UserSettingsParts.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
+#include "platform/ui/Ports.h"
 
 #include <QAbstractItemModel>
 #include <QPainter>
@@ -131,6 +132,20 @@ const TDBSymbolLayer *symbolLayers()
     return data ? data->GetSymbolLayers() : nullptr;
 }
 
+// The level's drawing; a stored drawing that cannot be read is reported once (the level reads
+// it as none afterwards) and painted as none.
+TCAD_CADObjectsRec *drawingOf(TLevel *Level)
+{
+    if (!Level || !Level->HasDrawing())
+        return nullptr;
+    try {
+        return Level->GetDrawing();
+    } catch (const Exception &Error) {
+        MessageDlg(Error.Message(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return nullptr;
+    }
+}
+
 TGridManager *gridManager()
 {
     IDrawingHost *host = CAD_Engine().Host;
@@ -192,7 +207,7 @@ void CAD_SetRoomFillBrush(const TGridRefs *Patterns, bool NodeSelected)
 void CAD_DrawClosedObject(TLevel *Level, const QModelIndex &Node, TCAD_DrawAction, std::uint8_t)
 {
     EngineState &e = CAD_Engine();
-    TCAD_CADObjectsRec *drawing = Level && Level->HasDrawing() ? Level->GetDrawing() : nullptr;
+    TCAD_CADObjectsRec *drawing = drawingOf(Level);
     if (!drawing || !e.Canvas)
         return;
     TGridManager *manager = gridManager();
@@ -258,7 +273,7 @@ void CAD_DrawClosedObject(TLevel *Level, const QModelIndex &Node, TCAD_DrawActio
 void CAD_DrawClosedObjectLines(TLevel *Level, const QModelIndex &, TCAD_DrawAction, std::uint8_t)
 {
     EngineState &e = CAD_Engine();
-    TCAD_CADObjectsRec *drawing = Level && Level->HasDrawing() ? Level->GetDrawing() : nullptr;
+    TCAD_CADObjectsRec *drawing = drawingOf(Level);
     if (!drawing || !e.Canvas || !checked("acViewTexts"))
         return;
     const int count = std::min<int>(drawing->Count, int(drawing->Objects.size()));
@@ -271,7 +286,7 @@ void CAD_DrawClosedObjectLines(TLevel *Level, const QModelIndex &, TCAD_DrawActi
 
 void CAD_DrawClosedObjectText(TLevel *Level, const QModelIndex &, TCAD_DrawAction, std::uint8_t)
 {
-    TCAD_CADObjectsRec *drawing = Level && Level->HasDrawing() ? Level->GetDrawing() : nullptr;
+    TCAD_CADObjectsRec *drawing = drawingOf(Level);
     if (!drawing || !checked("acViewTexts"))
         return;
     const int count = std::min<int>(drawing->Count, int(drawing->Objects.size()));
@@ -346,10 +361,11 @@ void CAD_ChangeDrawingInfo(TLevel *Level, const QModelIndex &Node, TCAD_DrawActi
             CAD_CreateEmptyDrawing(Level);
         CAD_UpdateLevelGraphicsBounds(Level);
     }
-    if (!Level->HasDrawing())
+    // A stored drawing that cannot be read counts as none.
+    TCAD_CADObjectsRec *drawing = drawingOf(Level);
+    if (!drawing)
         return;
     CAD_IndexLevelDrawing(Level);
-    TCAD_CADObjectsRec *drawing = Level->GetDrawing();
     const auto record = [](const TCAD_BasePtInfoTblRec &Tbl) {
         for (int i = 0; i < used(Tbl); ++i)
             CAD_SnapDrawingPoint(Tbl.Points[std::size_t(i)].Pt, false, true);
@@ -382,7 +398,7 @@ void CAD_CollectLevelGraphicsGuidelines(TLevel *Level)
 
 void CAD_ExtendExtentsByDrawing(TLevel *Level)
 {
-    const TCAD_CADObjectsRec *drawing = Level && Level->HasDrawing() ? Level->GetDrawing() : nullptr;
+    const TCAD_CADObjectsRec *drawing = drawingOf(Level);
     if (!drawing || drawing->MinX > drawing->MaxX || drawing->MinY > drawing->MaxY)
         return;
     TCAD_Rect &x = CAD_Engine().Extents;
