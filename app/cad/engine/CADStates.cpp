@@ -601,7 +601,7 @@ void CAD_SetCADStateVars(int General, int Sub)
     }
     if (assignMode()) {
         TGridManager *manager = gridManager();
-        CAD_SetBitmapCursor(manager && manager->IsRemoveMode() ? crCADRemoveCursor : crCADAssignCursor);
+        CAD_SetBitmapCursor(manager && manager->RemoveMode ? crCADRemoveCursor : crCADAssignCursor);
     } else if (symbolPlacement()) {
         CAD_SetBitmapCursor(crCADAssignCursor);
     }

@@ -105,8 +105,6 @@ public:
     // --- Assignment by click ----------------------------------------------------------------------
     void SetAssignMode(bool Value);
     bool IsAssignModeActive();
-    // A click removes the value instead of assigning it.
-    bool IsRemoveMode() const { return RemoveMode; }
     bool CanAssignByClick();
     // Assigns (or in remove mode removes) the selected row's value to a clicked level, when the
     // user may write drawings; with SelectRow the legend selects the level's row.
