@@ -12,6 +12,7 @@
 #include "app/cad/engine/bench/BenchHost.h"
 #include "app/cad/engine/tests/StubPatterns.h"
 #include "domain/drawings/CADFunc.h"
+#include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/LevelLists.h"
@@ -85,6 +86,7 @@ struct TScene {
         mappers.AddProxy(TLevelDrawing::StaticClassInfo());
         mappers.AddProxy(TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo());
         mappers.AddProxy(TGrid::StaticClassInfo());
+        mappers.AddProxy(TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo());
         mappers.AddProxy(TPlan::StaticClassInfo(), &TPlanList::StaticClassInfo());
         SetProcessProxyList(&mappers);
         TCADSettings *cad = settings.GetCAD();
@@ -97,7 +99,10 @@ struct TScene {
         floorLevel->SetLevelType(TLevelType::ltFloor);
         auto *floorItem = new QStandardItem(QStringLiteral("F"));
         floorItem->setData(QVariant::fromValue<void *>(floorLevel.get()), Qt::UserRole);
-        model.invisibleRootItem()->appendRow(floorItem);
+        // The tree's top node is the database; the floor sits below a customer.
+        auto *customerItem = new QStandardItem(QStringLiteral("C"));
+        model.invisibleRootItem()->appendRow(customerItem);
+        customerItem->appendRow(floorItem);
         host.Floor = floorItem;
         host.Grids = &grids;
         CAD_SetHost(&host);
@@ -271,7 +276,15 @@ int main(int argc, char **argv)
     if (plain != CAD_Engine().Bitmap) {
         CAD_Engine().Bitmap.save(QStringLiteral("paint_bench_engine.png"));
         plain.save(QStringLiteral("paint_bench_plain.png"));
-        fprintf(stderr, "the engine's picture differs from the plain loop's\n");
+        const QImage &engine = CAD_Engine().Bitmap;
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != engine.pixel(x, y) && differing++ == 0)
+                    first = {x, y};
+        fprintf(stderr, "the engine's picture differs from the plain loop's in %d pixels, first at %d,%d: %08x against %08x\n",
+                differing, first.x(), first.y(), engine.pixel(first), plain.pixel(first));
         return 1;
     }
     benchmark::Initialize(&argc, argv);
