@@ -51,7 +51,12 @@ void TDrawingEngineDoor::Finalize() { guarded("CAD_Finalize", [] { CAD_Finalize(
 
 void TDrawingEngineDoor::Repaint(bool Forced, const QString &Reason)
 {
-    guarded("CAD_Repaint", [&] { CAD_Repaint(Forced, Reason); });
+    // The main window asks after a change of the selection, the data or the view: the whole page
+    // again, the drawing information included.
+    guarded("CAD_Repaint", [&] {
+        CAD_Engine().FullRepaint = true;
+        CAD_Repaint(Forced, Reason);
+    });
 }
 
 void TDrawingEngineDoor::SetRepaintFlags(std::uint32_t Bits) { CAD_SetRepaintFlags(Bits); }

@@ -19,6 +19,7 @@ public:
 
     void Initialize() override;
     void Finalize() override;
+    // A full repaint (the main window's repaint requests).
     void Repaint(bool Forced, const QString &Reason) override;
     void SetRepaintFlags(std::uint32_t Bits) override;
     // A symbol or picture is marked on the drawing.
