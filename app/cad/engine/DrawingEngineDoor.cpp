@@ -1,34 +1,17 @@
 #include "app/cad/engine/DrawingEngineDoor.h"
 
 #include "app/cad/engine/CADGeneral.h"
+#include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADInit.h"
-#include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADObjectPainters.h"
+#include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/DrawingHost.h"
 
-#include <QtDebug>
-
-#include <exception>
-
 namespace kv {
 
-namespace {
-
-// The main window's events call these: an error is logged and goes no further.
-template <typename F> void guarded(const char *What, F &&Call)
-{
-    try {
-        Call();
-    } catch (const std::exception &error) {
-        qWarning() << What << error.what();
-    } catch (...) {
-        qWarning() << What << "unknown error";
-    }
-}
-
-} // namespace
+using internal::CAD_Guarded;
 
 TDrawingEngineDoor::TDrawingEngineDoor(std::unique_ptr<IDrawingHost> Host) : m_host(std::move(Host)) { CAD_SetHost(m_host.get()); }
 
@@ -40,20 +23,20 @@ TDrawingEngineDoor::~TDrawingEngineDoor()
 
 void TDrawingEngineDoor::Initialize()
 {
-    guarded("CAD_Initialize", [] {
+    CAD_Guarded("CAD_Initialize", [] {
         CAD_Initialize();
         CAD_LoadCursors();
         CAD_InstallObjectPainters();
     });
 }
 
-void TDrawingEngineDoor::Finalize() { guarded("CAD_Finalize", [] { CAD_Finalize(); }); }
+void TDrawingEngineDoor::Finalize() { CAD_Guarded("CAD_Finalize", [] { CAD_Finalize(); }); }
 
 void TDrawingEngineDoor::Repaint(bool Forced, const QString &Reason)
 {
     // The main window asks after a change of the selection, the data or the view: the whole page
     // again, the drawing information included.
-    guarded("CAD_Repaint", [&] {
+    CAD_Guarded("CAD_Repaint", [&] {
         CAD_Engine().FullRepaint = true;
         CAD_Repaint(Forced, Reason);
     });
@@ -65,14 +48,14 @@ bool TDrawingEngineDoor::HasMarkedGraphics() { return CAD_HasMarkedGraphics(); }
 
 void TDrawingEngineDoor::Unmark(const std::vector<TLevel *> &Levels)
 {
-    guarded("CAD_Unmark", [&Levels] { CAD_UnmarkLevels(Levels); });
+    CAD_Guarded("CAD_Unmark", [&Levels] { CAD_UnmarkLevels(Levels); });
 }
 
 TCAD_GeneralStates TDrawingEngineDoor::GeneralState() { return CAD_State.General; }
 
 void TDrawingEngineDoor::SetGeneralState(TCAD_GeneralStates State)
 {
-    guarded("CAD_SetCADStateVars", [State] { CAD_SetCADStateVars(int(State), -1); });
+    CAD_Guarded("CAD_SetCADStateVars", [State] { CAD_SetCADStateVars(int(State), -1); });
 }
 
 TCAD_DrawStates TDrawingEngineDoor::DrawState() { return CAD_State.Draw; }
@@ -84,9 +67,11 @@ bool TDrawingEngineDoor::InDrawState()
 
 void TDrawingEngineDoor::CancelCurrentAction()
 {
-    guarded("CAD_CancelCurrentAction", [] { CAD_CancelCurrentAction(); });
+    CAD_Guarded("CAD_CancelCurrentAction", [] { CAD_CancelCurrentAction(); });
 }
 
 void TDrawingEngineDoor::SetDrawingCursor(int Cursor) { CAD_SetBitmapCursor(Cursor); }
+
+int TDrawingEngineDoor::SelectedLevelGraphicsIndex() { return CAD_SelectedLevelGraphicsIndex(); }
 
 } // namespace kv

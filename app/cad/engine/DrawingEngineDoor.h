@@ -35,6 +35,8 @@ public:
     void CancelCurrentAction() override;
     // 5, 6, 7: the drawing's own cursors; -3 the cross.
     void SetDrawingCursor(int Cursor) override;
+    // The single marked symbol or picture; -1 unless exactly one such is marked.
+    int SelectedLevelGraphicsIndex() override;
 
 private:
     std::unique_ptr<IDrawingHost> m_host;

@@ -1,5 +1,6 @@
 #include "app/cad/engine/DrawingPage.h"
 
+#include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/EngineState.h"
@@ -8,10 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QtDebug>
-
-#include <exception>
-
 namespace kv {
 
 TCAD_Viewport::TCAD_Viewport(QWidget *Parent) : QWidget(Parent)
@@ -63,42 +60,30 @@ TCAD_MouseButton buttonOf(const QMouseEvent &Event)
 
 QPoint bufferPixel(const QMouseEvent &Event) { return Event.position().toPoint() - CAD_Engine().BitmapPos; }
 
-// An event handler lets no exception out: it is logged and the next event tries again.
-template <typename F> void guarded(const char *What, F &&Call)
-{
-    try {
-        Call();
-    } catch (const std::exception &error) {
-        qWarning() << What << error.what();
-    } catch (...) {
-        qWarning() << What << "unknown error";
-    }
-}
-
 } // namespace
 
 void TCAD_Viewport::mousePressEvent(QMouseEvent *Event)
 {
     const QPoint p = bufferPixel(*Event);
-    guarded("CAD_BitmapMouseDown", [&] { CAD_BitmapMouseDown(buttonOf(*Event), shiftOf(*Event), p.x(), p.y()); });
+    internal::CAD_Guarded("CAD_BitmapMouseDown", [&] { CAD_BitmapMouseDown(buttonOf(*Event), shiftOf(*Event), p.x(), p.y()); });
 }
 
 void TCAD_Viewport::mouseReleaseEvent(QMouseEvent *Event)
 {
     const QPoint p = bufferPixel(*Event);
-    guarded("CAD_BitmapMouseUp", [&] { CAD_BitmapMouseUp(buttonOf(*Event), shiftOf(*Event), p.x(), p.y()); });
+    internal::CAD_Guarded("CAD_BitmapMouseUp", [&] { CAD_BitmapMouseUp(buttonOf(*Event), shiftOf(*Event), p.x(), p.y()); });
 }
 
 void TCAD_Viewport::mouseMoveEvent(QMouseEvent *Event)
 {
     const QPoint p = bufferPixel(*Event);
-    guarded("CAD_BitmapMouseMove", [&] { CAD_BitmapMouseMove(shiftOf(*Event), p.x(), p.y()); });
+    internal::CAD_Guarded("CAD_BitmapMouseMove", [&] { CAD_BitmapMouseMove(shiftOf(*Event), p.x(), p.y()); });
 }
 
 void TCAD_Viewport::mouseDoubleClickEvent(QMouseEvent *Event)
 {
     const QPoint p = bufferPixel(*Event);
-    guarded("CAD_BitmapDblClick", [&] {
+    internal::CAD_Guarded("CAD_BitmapDblClick", [&] {
         CAD_BitmapDblClick();
         CAD_BitmapMouseDown(buttonOf(*Event), shiftOf(*Event) | CAD_ssDouble, p.x(), p.y());
     });
@@ -126,11 +111,7 @@ TCAD_Page::TCAD_Page(QWidget *Parent)
 void TCAD_Page::showEvent(QShowEvent *Event)
 {
     QWidget::showEvent(Event);
-    try {
-        CAD_Repaint(false, QStringLiteral("TabSheet_CADShow"));
-    } catch (const std::exception &error) {
-        qWarning() << "drawing page:" << error.what();
-    }
+    internal::CAD_Guarded("drawing page:", [] { CAD_Repaint(false, QStringLiteral("TabSheet_CADShow")); });
 }
 
 TCAD_Page::~TCAD_Page()

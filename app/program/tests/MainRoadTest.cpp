@@ -418,6 +418,20 @@ protected:
         settle();
     }
 
+    // The window active on its drawing page, with the customer, building and floor of addFloor open.
+    void openFloorOnDrawingPage(TMainForm &Form)
+    {
+        form = &Form;
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
+        QTabBar *tabs = Form.PageControl_Data()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
+        ASSERT_TRUE(Form.IsDrawingActive());
+        openNode(QStringLiteral("CUST"));
+        openNode(QStringLiteral("BUIL"));
+        openNode(QStringLiteral("FLOO"));
+    }
+
     // "Add" in a profile window: its number dialog answered with Name.
     // Answers the number the dialog gives the new profile.
     int addProfile(QWidget &Window, const QString &Name)
@@ -819,17 +833,9 @@ TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
               }),
               0);
     ASSERT_EQ(start([&](TMainForm &Form) {
-                  form = &Form;
-                  form->activateWindow();
-                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
                   standInPainters();
                   const auto finally = OnScopeExit([] { CAD_Painters() = {}; });
-                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
-                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
-                  ASSERT_TRUE(Form.IsDrawingActive());
-                  openNode(QStringLiteral("CUST"));
-                  openNode(QStringLiteral("BUIL"));
-                  openNode(QStringLiteral("FLOO"));
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
                   TLevel *floor = Form.GetCurrentLevel();
                   ASSERT_NE(floor, nullptr);
                   ASSERT_EQ(floor->GetLevelList()->GetCount(), 3);
@@ -886,15 +892,7 @@ TEST_F(MainRoad, EscapeInTheTreeEndsTheRulerAndThePageShowsTheUsersCursor)
               }),
               0);
     ASSERT_EQ(start([&](TMainForm &Form) {
-                  form = &Form;
-                  form->activateWindow();
-                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
-                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
-                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
-                  ASSERT_TRUE(Form.IsDrawingActive());
-                  openNode(QStringLiteral("CUST"));
-                  openNode(QStringLiteral("BUIL"));
-                  openNode(QStringLiteral("FLOO"));
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
                   auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
                   ASSERT_NE(viewport, nullptr);
                   const QPoint empty(viewport->width() - 20, 20);

@@ -41,13 +41,8 @@ protected:
         manager.SetListView(&view);
         host.Grids = &manager;
         page.emplace();
-        page->resize(host.Viewport + QSize(page->VertScrollBar()->sizeHint().width(), page->HorizScrollBar()->sizeHint().height()));
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*page));
-        host.Viewport = page->Viewport()->size();
-        CAD_Initialize();
+        ASSERT_TRUE(ShowPageForHost(*page, host));
         CAD_InstallObjectPainters();
-        CAD_Engine().CmInch = std::make_unique<TCmInch>([] { return 0; });
         placeRooms();
     }
     void TearDown() override

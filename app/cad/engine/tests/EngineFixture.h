@@ -6,11 +6,14 @@
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/DrawingPage.h"
 #include "app/cad/engine/EngineState.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -96,6 +99,20 @@ inline TCAD_BasePtInfoTblRec PointTable(std::initializer_list<TCAD_XYRec> Corner
     }
     t.Count = int(t.Points.size());
     return t;
+}
+
+// Shows the page offscreen with room for its scroll bars, takes its viewport's size into the host
+// and starts the engine on it; false when the page did not come up.
+inline bool ShowPageForHost(TCAD_Page &Page, TRecordingHost &Host)
+{
+    Page.resize(Host.Viewport + QSize(Page.VertScrollBar()->sizeHint().width(), Page.HorizScrollBar()->sizeHint().height()));
+    Page.show();
+    if (!QTest::qWaitForWindowExposed(&Page))
+        return false;
+    Host.Viewport = Page.Viewport()->size();
+    CAD_Initialize();
+    CAD_Engine().CmInch = std::make_unique<TCmInch>([] { return 0; });
+    return true;
 }
 
 inline QApplication &TestApplication()

@@ -34,12 +34,7 @@ protected:
         host.Expanded.insert(items[0]->index());
         CAD_InstallObjectPainters();
         page.emplace();
-        page->resize(host.Viewport + QSize(page->VertScrollBar()->sizeHint().width(), page->HorizScrollBar()->sizeHint().height()));
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*page));
-        host.Viewport = page->Viewport()->size();
-        CAD_Initialize();
-        CAD_Engine().CmInch = std::make_unique<TCmInch>([] { return 0; });
+        ASSERT_TRUE(ShowPageForHost(*page, host));
     }
     void TearDown() override
     {
