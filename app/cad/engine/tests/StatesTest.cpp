@@ -219,6 +219,34 @@ TEST_F(States, StretchingByAFrameHandle)
     QTest::mouseRelease(viewport(), Qt::LeftButton, {}, handle + QPoint(50, 0));
 }
 
+TEST_F(States, CornersAndEdgesOfTheMarkedRoomAreHitUnlessItsLevelIsLocked)
+{
+    TLevel *r1 = addRoom("R1", {room(0, 0, 400, 400)});
+    show();
+    CAD_SetCADStateVars(int(GS::gsDraw), int(DS::dsNone));
+    click(150, 250);
+    ASSERT_EQ(mode(), MP::mpStretch);
+    const struct {
+        TCAD_XYRec At;
+        int Hit, Cursor;
+    } cases[] = {{{400, 400}, 9, crCADSelectPtCursor}, {{400, 150}, 11, crCADSelectWallCursor}, {{150, 250}, -1, crArrow}};
+    for (const auto &c : cases) {
+        QTest::mouseMove(viewport(), at(c.At.X, c.At.Y));
+        EXPECT_EQ(CAD_Engine().HitHandle, c.Hit) << c.At.X << "," << c.At.Y;
+        EXPECT_EQ(CAD_BitmapCursor(), c.Cursor);
+    }
+    r1->SetLockState(true);
+    QTest::mouseMove(viewport(), at(400, 150));
+    EXPECT_EQ(CAD_Engine().HitHandle, -1) << "a locked room's edge is not hit";
+    EXPECT_EQ(CAD_BitmapCursor(), crArrow);
+    QTest::mouseMove(viewport(), at(400, 400));
+    EXPECT_EQ(CAD_Engine().HitHandle, 3) << "its corner is not hit: the frame's handle there is";
+    click(150, 250);
+    EXPECT_EQ(mode(), MP::mpMarked) << "a locked room falls back from stretching";
+    click(150, 250);
+    EXPECT_EQ(mode(), MP::mpMarked);
+}
+
 TEST(DragRounding, StretchFactors)
 {
     const struct {
