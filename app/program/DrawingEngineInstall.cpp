@@ -5,6 +5,7 @@
 #include "app/cad/engine/DrawingEngineDoor.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "app/cad/engine/DrawingPage.h"
+#include "app/cad/patterns/GridManagers.h"
 #include "app/shell/mainwindow/LevelTreeModel.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/MainForm.h"
@@ -21,7 +22,7 @@ namespace kv {
 namespace {
 
 // The engine's view of the main window. The drawing-tool panel does not exist yet: its drawing
-// mode is up and its sections page hidden.
+// mode is up, its sections page hidden, no symbol is chosen for placing.
 class TMainFormDrawingHost : public IDrawingHost {
 public:
     TMainFormDrawingHost(TMainForm &Form, TCAD_Page &Page) : m_form(Form), m_page(Page) {}
@@ -75,6 +76,16 @@ public:
         m_form.MainTree()->scrollTo(Node);
     }
     TCustomer *CurrentCustomer() const override { return m_form.GetCurrentCustomer(); }
+    TGridManager *GridManager() const override
+    {
+        IDrawingTools *tools = m_form.Doors().DrawingTools.get();
+        return tools ? tools->GridManager() : nullptr;
+    }
+    bool GridAssignModeActive() const override
+    {
+        TGridManager *manager = GridManager();
+        return manager && manager->IsAssignModeActive();
+    }
 
 private:
     TMainForm &m_form;

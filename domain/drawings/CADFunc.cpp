@@ -11,7 +11,8 @@ const std::array<const char *, 18> TCAD_EntityTypesName = {
     "E_CIRCLE    ", "E_ARC       ", "E_TEXT      ", "E_INSERT    ", "E_POLYLINE  ", "E_VERTEX    ",
     "E_SEQEND    ", "E_LWPOLYLINE", "E_MTEXT     ", "E_ELLIPSE   ", "E_ATTRIB    ", "E_MLINE     "};
 
-TCAD_StateRec CAD_State;
+// The drawing page starts in the select state.
+TCAD_StateRec CAD_State{TCAD_GeneralStates::gsSelect, TCAD_DrawStates::dsNone};
 TCAD_StateRec CAD_State_Previous;
 
 namespace {

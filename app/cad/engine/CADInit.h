@@ -7,6 +7,8 @@
 
 namespace kv {
 
+class TLevelGraphics;
+
 // Sets every engine variable to its start value; the host gives the window and viewport sizes.
 void CAD_Initialize();
 // Empties the lists and tables and deletes the paint lock.
@@ -19,5 +21,11 @@ void CAD_DrawingTimerTick();
 void CAD_AutoScroll();
 // The drawing point after snapping (not yet: the point itself).
 TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt);
+// The same with Record: the point's X and Y enter the guideline tables.
+TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt, bool Snap, bool Record);
+// With Record the graphic's box edges enter the level-graphics guideline tables (no snapping yet).
+void CAD_SnapLevelGraphic(TLevelGraphics *Graphic, bool Snap, bool Record);
+// Sorts the guideline tables and drops repeated values, once the drawing information is rebuilt.
+void CAD_FinishGuidelines();
 
 } // namespace kv

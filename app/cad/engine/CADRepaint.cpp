@@ -2,6 +2,7 @@
 
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
+#include "app/cad/engine/CADSelection.h"
 #include "app/shell/DMTimeFormats.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
@@ -101,8 +102,12 @@ void rebuildCaches()
         entry.Flag = false;
     e.ExternalDrawings.Current = -1;
     CAD_ForEachShownLevel(CAD_Painters().ChangeDrawingInfo, POP_Bit(P::POP_ChangeDrawingInfo), TCAD_DrawAction::daChangeDrawingInfo, 0);
+    CAD_FinishGuidelines();
     CAD_DropUnkeptMarks();
     CAD_RecalcMarkedBounds();
+    // The rebuild emptied the items under the mouse; a click that follows without a move must
+    // still find them.
+    CAD_HitTest(e.MouseWorld, true);
     const TCAD_SelectionRec &s = e.Selection;
     if (s.SelectedAreaMarksShown)
         CAD_SetRepaintFlags(POP_Bit(P::POP_DrawSelectedObjectAreaMarks));

@@ -1,11 +1,8 @@
 #include "app/cad/engine/DMCAD.h"
 
+#include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/EngineState.h"
-
-#include <QtDebug>
-
-#include <exception>
 
 namespace kv {
 
@@ -32,14 +29,7 @@ void TDM_CAD::Timer_CAD_DrawingTimer()
 {
     if (!m_drawingTimer.isActive())
         return;
-    // An event handler lets no exception out: it is logged and the next tick tries again.
-    try {
-        CAD_DrawingTimerTick();
-    } catch (const std::exception &error) {
-        qWarning() << "drawing timer:" << error.what();
-    } catch (...) {
-        qWarning() << "drawing timer: unknown error";
-    }
+    internal::CAD_Guarded("drawing timer:", [] { CAD_DrawingTimerTick(); });
 }
 
 TDM_CAD *DM_CAD() { return g_module; }

@@ -1,32 +1,17 @@
 #include "app/cad/engine/DrawingEngineDoor.h"
 
 #include "app/cad/engine/CADGeneral.h"
+#include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADInit.h"
+#include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
+#include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/DrawingHost.h"
-
-#include <QtDebug>
-
-#include <exception>
 
 namespace kv {
 
-namespace {
-
-// The main window's events call these: an error is logged and goes no further.
-template <typename F> void guarded(const char *What, F &&Call)
-{
-    try {
-        Call();
-    } catch (const std::exception &error) {
-        qWarning() << What << error.what();
-    } catch (...) {
-        qWarning() << What << "unknown error";
-    }
-}
-
-} // namespace
+using internal::CAD_Guarded;
 
 TDrawingEngineDoor::TDrawingEngineDoor(std::unique_ptr<IDrawingHost> Host) : m_host(std::move(Host)) { CAD_SetHost(m_host.get()); }
 
@@ -36,13 +21,25 @@ TDrawingEngineDoor::~TDrawingEngineDoor()
         CAD_SetHost(nullptr);
 }
 
-void TDrawingEngineDoor::Initialize() { guarded("CAD_Initialize", [] { CAD_Initialize(); }); }
+void TDrawingEngineDoor::Initialize()
+{
+    CAD_Guarded("CAD_Initialize", [] {
+        CAD_Initialize();
+        CAD_LoadCursors();
+        CAD_InstallObjectPainters();
+    });
+}
 
-void TDrawingEngineDoor::Finalize() { guarded("CAD_Finalize", [] { CAD_Finalize(); }); }
+void TDrawingEngineDoor::Finalize() { CAD_Guarded("CAD_Finalize", [] { CAD_Finalize(); }); }
 
 void TDrawingEngineDoor::Repaint(bool Forced, const QString &Reason)
 {
-    guarded("CAD_Repaint", [&] { CAD_Repaint(Forced, Reason); });
+    // The main window asks after a change of the selection, the data or the view: the whole page
+    // again, the drawing information included.
+    CAD_Guarded("CAD_Repaint", [&] {
+        CAD_Engine().FullRepaint = true;
+        CAD_Repaint(Forced, Reason);
+    });
 }
 
 void TDrawingEngineDoor::SetRepaintFlags(std::uint32_t Bits) { CAD_SetRepaintFlags(Bits); }
@@ -51,7 +48,30 @@ bool TDrawingEngineDoor::HasMarkedGraphics() { return CAD_HasMarkedGraphics(); }
 
 void TDrawingEngineDoor::Unmark(const std::vector<TLevel *> &Levels)
 {
-    guarded("CAD_Unmark", [&Levels] { CAD_UnmarkLevels(Levels); });
+    CAD_Guarded("CAD_Unmark", [&Levels] { CAD_UnmarkLevels(Levels); });
 }
+
+TCAD_GeneralStates TDrawingEngineDoor::GeneralState() { return CAD_State.General; }
+
+void TDrawingEngineDoor::SetGeneralState(TCAD_GeneralStates State)
+{
+    CAD_Guarded("CAD_SetCADStateVars", [State] { CAD_SetCADStateVars(int(State), -1); });
+}
+
+TCAD_DrawStates TDrawingEngineDoor::DrawState() { return CAD_State.Draw; }
+
+bool TDrawingEngineDoor::InDrawState()
+{
+    return CAD_State.General == TCAD_GeneralStates::gsDraw && CAD_State.Draw == TCAD_DrawStates::dsNone;
+}
+
+void TDrawingEngineDoor::CancelCurrentAction()
+{
+    CAD_Guarded("CAD_CancelCurrentAction", [] { CAD_CancelCurrentAction(); });
+}
+
+void TDrawingEngineDoor::SetDrawingCursor(int Cursor) { CAD_SetBitmapCursor(Cursor); }
+
+int TDrawingEngineDoor::SelectedLevelGraphicsIndex() { return CAD_SelectedLevelGraphicsIndex(); }
 
 } // namespace kv

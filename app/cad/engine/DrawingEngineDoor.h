@@ -1,6 +1,7 @@
 #pragma once
 // The main window's door to the drawing engine. Start-up, shut-down, repaint and the repaint
-// flags reach the engine; the other operations stay empty until the issues that build them.
+// flags, the states and the cursor reach the engine; the other operations stay empty until the
+// engine routines behind them exist.
 
 #include "app/shell/mainwindow/Subsystems.h"
 
@@ -18,12 +19,24 @@ public:
 
     void Initialize() override;
     void Finalize() override;
+    // A full repaint (the main window's repaint requests).
     void Repaint(bool Forced, const QString &Reason) override;
     void SetRepaintFlags(std::uint32_t Bits) override;
     // A symbol or picture is marked on the drawing.
     bool HasMarkedGraphics() override;
     // Nothing of the levels stays marked.
     void Unmark(const std::vector<TLevel *> &Levels) override;
+    TCAD_GeneralStates GeneralState() override;
+    // Through the engine's one state changer (a measuring state chosen again switches off).
+    void SetGeneralState(TCAD_GeneralStates State) override;
+    TCAD_DrawStates DrawState() override;
+    // The draw state with no drawing action chosen.
+    bool InDrawState() override;
+    void CancelCurrentAction() override;
+    // 5, 6, 7: the drawing's own cursors; -3 the cross.
+    void SetDrawingCursor(int Cursor) override;
+    // The single marked symbol or picture; -1 unless exactly one such is marked.
+    int SelectedLevelGraphicsIndex() override;
 
 private:
     std::unique_ptr<IDrawingHost> m_host;

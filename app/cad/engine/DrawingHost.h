@@ -17,6 +17,8 @@ namespace kv {
 class TLevel;
 class TCADSettings;
 class TCustomer;
+class TGridManager;
+class TSection;
 
 // The texts of the drawing page's status line and information labels.
 struct TCAD_StatusTexts {
@@ -62,6 +64,13 @@ public:
     virtual bool GridAssignModeActive() const { return false; }
     // The customer of the level selected in the main tree (none: nullptr).
     virtual TCustomer *CurrentCustomer() const { return nullptr; }
+    // The pattern legend the painters fill by and a click assigns through (none: nullptr).
+    virtual TGridManager *GridManager() const { return nullptr; }
+    // The tool panel: a symbol is chosen for placing; selecting a section in its section list;
+    // refreshing its grid information after a mouse press or release.
+    virtual bool SymbolPlacementActive() const { return false; }
+    virtual void SelectSection(TSection *) {}
+    virtual void UpdateGridInfo() {}
 };
 
 // The room information window: the level under the mouse (none: nullptr).

@@ -1,15 +1,14 @@
 #include "app/cad/engine/DrawingPage.h"
 
+#include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/EngineState.h"
 
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QtDebug>
-
-#include <exception>
-
 namespace kv {
 
 TCAD_Viewport::TCAD_Viewport(QWidget *Parent) : QWidget(Parent)
@@ -26,6 +25,68 @@ void TCAD_Viewport::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::white);
     if (!e.Bitmap.isNull())
         painter.drawImage(e.BitmapPos, e.Bitmap);
+}
+
+namespace {
+
+std::uint8_t shiftOf(const QMouseEvent &Event)
+{
+    std::uint8_t shift = 0;
+    const Qt::KeyboardModifiers mods = Event.modifiers();
+    if (mods & Qt::ShiftModifier)
+        shift |= CAD_ssShift;
+    if (mods & Qt::AltModifier)
+        shift |= CAD_ssAlt;
+    if (mods & Qt::ControlModifier)
+        shift |= CAD_ssCtrl;
+    const Qt::MouseButtons buttons = Event.buttons();
+    if (buttons & Qt::LeftButton)
+        shift |= CAD_ssLeft;
+    if (buttons & Qt::RightButton)
+        shift |= CAD_ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift |= CAD_ssMiddle;
+    return shift;
+}
+
+TCAD_MouseButton buttonOf(const QMouseEvent &Event)
+{
+    switch (Event.button()) {
+    case Qt::RightButton: return TCAD_MouseButton::mbRight;
+    case Qt::MiddleButton: return TCAD_MouseButton::mbMiddle;
+    default: return TCAD_MouseButton::mbLeft;
+    }
+}
+
+QPoint bufferPixel(const QMouseEvent &Event) { return Event.position().toPoint() - CAD_Engine().BitmapPos; }
+
+} // namespace
+
+void TCAD_Viewport::mousePressEvent(QMouseEvent *Event)
+{
+    const QPoint p = bufferPixel(*Event);
+    internal::CAD_Guarded("CAD_BitmapMouseDown", [&] { CAD_BitmapMouseDown(buttonOf(*Event), shiftOf(*Event), p.x(), p.y()); });
+}
+
+void TCAD_Viewport::mouseReleaseEvent(QMouseEvent *Event)
+{
+    const QPoint p = bufferPixel(*Event);
+    internal::CAD_Guarded("CAD_BitmapMouseUp", [&] { CAD_BitmapMouseUp(buttonOf(*Event), shiftOf(*Event), p.x(), p.y()); });
+}
+
+void TCAD_Viewport::mouseMoveEvent(QMouseEvent *Event)
+{
+    const QPoint p = bufferPixel(*Event);
+    internal::CAD_Guarded("CAD_BitmapMouseMove", [&] { CAD_BitmapMouseMove(shiftOf(*Event), p.x(), p.y()); });
+}
+
+void TCAD_Viewport::mouseDoubleClickEvent(QMouseEvent *Event)
+{
+    const QPoint p = bufferPixel(*Event);
+    internal::CAD_Guarded("CAD_BitmapDblClick", [&] {
+        CAD_BitmapDblClick();
+        CAD_BitmapMouseDown(buttonOf(*Event), shiftOf(*Event) | CAD_ssDouble, p.x(), p.y());
+    });
 }
 
 TCAD_Page::TCAD_Page(QWidget *Parent)
@@ -50,11 +111,7 @@ TCAD_Page::TCAD_Page(QWidget *Parent)
 void TCAD_Page::showEvent(QShowEvent *Event)
 {
     QWidget::showEvent(Event);
-    try {
-        CAD_Repaint(false, QStringLiteral("TabSheet_CADShow"));
-    } catch (const std::exception &error) {
-        qWarning() << "drawing page:" << error.what();
-    }
+    internal::CAD_Guarded("drawing page:", [] { CAD_Repaint(false, QStringLiteral("TabSheet_CADShow")); });
 }
 
 TCAD_Page::~TCAD_Page()

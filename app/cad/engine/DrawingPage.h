@@ -16,6 +16,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *Event) override;
+    // The mouse on the back buffer goes to the engine in back-buffer pixels; a double click is the
+    // engine's double click followed by a press with the double-click bit.
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
 };
 
 class TCAD_Page : public QWidget {

@@ -212,6 +212,9 @@ struct EngineState {
     std::int32_t ActObject = -1, ActTable = -1;
     std::uint8_t HitTable = 0;
     std::int32_t HitPoint = -1, InsertAt = -1;
+    // The handle or hit under the mouse: 0-8 a frame handle, 9 a corner of the marked object, 10 the
+    // same with a double click, 11 an edge, -1 nothing.
+    std::int32_t HitHandle = -1;
     TCAD_DrawingInfoRec DrawingInfo;
     bool EditingExistingObject = false;
     bool ContinueDrawing = true;

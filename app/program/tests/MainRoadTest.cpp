@@ -6,6 +6,7 @@
 // desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
+#include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/CADUndo.h"
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
@@ -18,6 +19,9 @@
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/UserSettingsParts.h"
+#include "domain/users/Users.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -412,6 +416,20 @@ protected:
         if (!tree->isExpanded(tree->currentIndex()))
             QTest::keyClick(tree, Qt::Key_Plus);
         settle();
+    }
+
+    // The window active on its drawing page, with the customer, building and floor of addFloor open.
+    void openFloorOnDrawingPage(TMainForm &Form)
+    {
+        form = &Form;
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
+        QTabBar *tabs = Form.PageControl_Data()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
+        ASSERT_TRUE(Form.IsDrawingActive());
+        openNode(QStringLiteral("CUST"));
+        openNode(QStringLiteral("BUIL"));
+        openNode(QStringLiteral("FLOO"));
     }
 
     // "Add" in a profile window: its number dialog answered with Name.
@@ -815,17 +833,9 @@ TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
               }),
               0);
     ASSERT_EQ(start([&](TMainForm &Form) {
-                  form = &Form;
-                  form->activateWindow();
-                  ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
                   standInPainters();
                   const auto finally = OnScopeExit([] { CAD_Painters() = {}; });
-                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
-                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
-                  ASSERT_TRUE(Form.IsDrawingActive());
-                  openNode(QStringLiteral("CUST"));
-                  openNode(QStringLiteral("BUIL"));
-                  openNode(QStringLiteral("FLOO"));
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
                   TLevel *floor = Form.GetCurrentLevel();
                   ASSERT_NE(floor, nullptr);
                   ASSERT_EQ(floor->GetLevelList()->GetCount(), 3);
@@ -866,6 +876,49 @@ TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
                   EXPECT_FALSE(CAD_IsMarked(TCAD_ObjType::otWalls, room1, 0));
                   EXPECT_TRUE(CAD_IsMarked(TCAD_ObjType::otWalls, room2, 0));
                   ASSERT_EQ(e.MarkedList.size(), 1u);
+              }),
+              0);
+}
+
+// The ruler's measuring line follows a drag over the drawing page; Escape in the tree ends it and
+// the page shows the select state's white again. The user's cursor setting 2 is the drawing's
+// third cursor on the page.
+TEST_F(MainRoad, EscapeInTheTreeEndsTheRulerAndThePageShowsTheUsersCursor)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  ASSERT_NE(viewport, nullptr);
+                  const QPoint empty(viewport->width() - 20, 20);
+                  const auto shown = [&] {
+                      QTest::qWait(50);
+                      return viewport->grab().toImage().pixel(empty);
+                  };
+                  EXPECT_EQ(shown(), qRgb(255, 255, 255));
+                  IDrawingEngine &drawing = *Form.Doors().Drawing;
+                  EXPECT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsSelect);
+                  drawing.SetGeneralState(TCAD_GeneralStates::gsUseRuler);
+                  const QPoint from = viewport->rect().center();
+                  QTest::mouseMove(viewport, from);
+                  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+                  QTest::mouseMove(viewport, from + QPoint(60, 20));
+                  EXPECT_NE(shown(), qRgb(255, 255, 255)) << "the ruler's background";
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Escape);
+                  EXPECT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsSelect);
+                  QTest::mouseRelease(viewport, Qt::LeftButton, {}, from + QPoint(60, 20));
+                  EXPECT_EQ(shown(), qRgb(255, 255, 255));
+                  Form.grab().save(QStringLiteral("cad_escape_ruler.png"));
+
+                  TUserList::GetActiveUser()->GetSettings()->GetCAD()->SetDrawingCursor(2);
+                  Form.ApplyDrawingCursor();
+                  EXPECT_EQ(viewport->cursor().pixmap().toImage(), CAD_CursorOf(crCADDrawCursor3).pixmap().toImage());
+                  EXPECT_NE(viewport->cursor().pixmap().toImage(), CAD_CursorOf(crCADDrawCursor1).pixmap().toImage());
               }),
               0);
 }
@@ -928,8 +981,9 @@ TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAs
                   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
                   ASSERT_TRUE(Form.IsDrawingActive());
                   openNode(QStringLiteral("CUST"));
-                  openNode(QStringLiteral("BUIL"));
+                  // The drawing shows the floor as soon as its building is opened, and says so then.
                   prompt.Shown.clear();
+                  openNode(QStringLiteral("BUIL"));
                   clickNode(QStringLiteral("FLOO"));
                   EXPECT_TRUE(shown(QStringLiteral("Error reading Drawing"))) << boxes().toStdString();
                   // The program goes on: the room under the floor opens as before.

@@ -377,8 +377,8 @@ public:
     // The cursor over the drawing: 5, 6, 7 the drawing's own cursors, -3 the cross.
     virtual void SetDrawingCursor(int) {}
     // The main window's drawing commands, one engine routine each.
-    // Repaints as the repaint flags ask; unless Forced, only while the drawing page shows. Reason
-    // names the caller.
+    // Repaints the whole drawing page, its drawing information included (what the repaint flags
+    // add to it as well); unless Forced, only while the drawing page shows. Reason names the caller.
     virtual void Repaint(bool /*Forced*/, const QString & /*Reason*/) {}
     // Zooms so that the whole drawing fits the view, or the focused level's drawing.
     virtual void ZoomToFitAll() {}

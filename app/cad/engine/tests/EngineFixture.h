@@ -6,11 +6,14 @@
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/DrawingPage.h"
 #include "app/cad/engine/EngineState.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -50,12 +53,20 @@ public:
     void RemoveNodeFromSelection(const QModelIndex &Node) override { TreeCalls.push_back("remove " + Node.data().toString()); }
     bool GridAssignModeActive() const override { return AssignMode; }
     TCustomer *CurrentCustomer() const override { return Customer; }
+    TGridManager *GridManager() const override { return Grids; }
+    bool SymbolPlacementActive() const override { return SymbolPlacement; }
+    void SelectSection(TSection *Section) override { SelectedSections.push_back(Section); }
+    void UpdateGridInfo() override { ++GridInfoUpdates; }
 
     bool PageShown = true;
     bool SectionsShown = false;
     bool DrawingMode = false;
     bool AssignMode = false;
     TCustomer *Customer = nullptr;
+    TGridManager *Grids = nullptr;
+    bool SymbolPlacement = false;
+    std::vector<TSection *> SelectedSections;
+    int GridInfoUpdates = 0;
     std::vector<QModelIndex> Nodes;
     QStringList TreeCalls;
     QSize Window{1000, 800};
@@ -88,6 +99,20 @@ inline TCAD_BasePtInfoTblRec PointTable(std::initializer_list<TCAD_XYRec> Corner
     }
     t.Count = int(t.Points.size());
     return t;
+}
+
+// Shows the page offscreen with room for its scroll bars, takes its viewport's size into the host
+// and starts the engine on it; false when the page did not come up.
+inline bool ShowPageForHost(TCAD_Page &Page, TRecordingHost &Host)
+{
+    Page.resize(Host.Viewport + QSize(Page.VertScrollBar()->sizeHint().width(), Page.HorizScrollBar()->sizeHint().height()));
+    Page.show();
+    if (!QTest::qWaitForWindowExposed(&Page))
+        return false;
+    Host.Viewport = Page.Viewport()->size();
+    CAD_Initialize();
+    CAD_Engine().CmInch = std::make_unique<TCmInch>([] { return 0; });
+    return true;
 }
 
 inline QApplication &TestApplication()
