@@ -1,4 +1,5 @@
 #include "quality/windows/FrmSchemeInspectionProps.h"
+#include "quality/windows/EditablePropsText.h"
 #include "quality/windows/FrameBase.h"
 
 #include "app/properties/columns/LevelPropManagers.h"
@@ -21,7 +22,6 @@ namespace kv::quality {
 
 namespace {
 const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
-const QLatin1String kTabMark("Tab = ");
 constexpr QChar kQuote = u'"';
 constexpr int kMaxTabs = 12;
 constexpr int kHighestSelection = 20;
@@ -242,8 +242,7 @@ void TFormSchemeInspectionProps::renameTab(int Tab)
     if (!InputQuery(ResourceString("Tab Name"), ResourceString("Please enter the tab name"), caption) || caption.isEmpty())
         return;
     // The caption goes between quotes into the stored text and the device files.
-    if (caption.contains(kQuote) || caption.contains(QLatin1Char(';')) || caption.contains(QLatin1Char('\n'))
-        || caption.contains(QLatin1Char('\r'))) {
+    if (!IsValidTabCaption(caption)) {
         ShowMessage(ResourceString("A tab name cannot hold a double quote, a semicolon or a line break."));
         return;
     }
@@ -275,29 +274,13 @@ void TFormSchemeInspectionProps::LoadList(const QStringList &Lines)
     cbTabFields->ClearCategories();
     m_currentTab = -1;
     m_pointed = {};
-    int tabs = 0;
-    for (const QString &line : Lines) {
-        qsizetype at = 0;
-        if (const qsizetype mark = line.indexOf(kTabMark); mark >= 0) {
-            at = mark + kTabMark.size();
-            if (at < line.size() && line[at] == kQuote)
-                ++at;
-            AddTab(quoted(line, at));
-            ++tabs;
-        }
-        // Property entries before the first tab line have no tab to go to.
-        if (tabs == 0)
-            continue;
-        while (at < line.size()) {
-            if (line[at] == u';' && at + 1 < line.size() && line[at + 1] == kQuote) {
-                at += 2;
-                AddAssignedProperty(quoted(line, at));
-            } else {
-                ++at;
-            }
-        }
+    const std::vector<TEditableTab> tabs = ReadEditableProps(Lines);
+    for (const TEditableTab &tab : tabs) {
+        AddTab(tab.Caption);
+        for (const TEditableProperty &p : tab.Properties)
+            AddAssignedProperty(p.ReadOnly ? QLatin1Char('[') + p.Key + QLatin1Char(']') : p.Key);
     }
-    cbTabSelect->setCurrentIndex(tabs > 0 ? std::min(tabs, kMaxTabs) - 1 : -1);
+    cbTabSelect->setCurrentIndex(tabs.empty() ? -1 : int(std::min<size_t>(tabs.size(), kMaxTabs)) - 1);
     FillAvailable(true);
     ensureOneTab();
 }
@@ -309,17 +292,15 @@ void TFormSchemeInspectionProps::LoadSelection(int No)
 
 QStringList TFormSchemeInspectionProps::Result() const
 {
-    QStringList lines;
+    std::vector<TEditableTab> tabs;
     for (int tab = 0; tab < cbTabFields->CategoryCount(); ++tab) {
-        QString line = kTabMark + kQuote + cbTabFields->CategoryCaption(tab) + kQuote;
+        tabs.push_back({cbTabFields->CategoryCaption(tab), {}});
         for (int i = 0; i < cbTabFields->ButtonCount(tab); ++i) {
             const components::TCategoryButton button = cbTabFields->Button({tab, i});
-            const QString key = keyOfCaption(button.Caption);
-            line += QLatin1Char(';') + kQuote + (button.ImageIndex == 0 ? QLatin1Char('[') + key + QLatin1Char(']') : key) + kQuote;
+            tabs.back().Properties.push_back({keyOfCaption(button.Caption), button.ImageIndex == 0});
         }
-        lines << line;
     }
-    return lines;
+    return WriteEditableProps(tabs);
 }
 
 bool TFormSchemeInspectionProps::Execute() { return exec() == QDialog::Accepted; }
