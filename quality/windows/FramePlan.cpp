@@ -23,7 +23,7 @@
 namespace kv::quality {
 
 namespace {
-QLabel *label(QWidget *Parent, const QString &Text, int Left, int Top, int Width = 120)
+QLabel *label(QWidget *Parent, const QString &Text, int Left, int Top, int Width)
 {
     auto *l = new QLabel(Text, Parent);
     l->setGeometry(Left, Top, Width, 20);
@@ -49,7 +49,7 @@ const QColor kBadAQL(0xFD, 0x40, 0x53); // $5340FD as BGR
 TFraPlan::TFraPlan(QWidget *Parent) : TFraBase(Parent)
 {
     setObjectName(QStringLiteral("FraPlan"));
-    resize(553, 640);
+    resize(553, 660);
     buildControls();
     if (ISampleCalc *calc = ProblemDomain().GetSampleCalculator()) {
         QStringList aqls;
@@ -82,21 +82,21 @@ void TFraPlan::buildControls()
 {
     paHeaderBase->setText(ResourceString("Sampling Plan Data"));
     QWidget *back = PanelBack;
-    label(back, ResourceString("Id"), 20, 42);
+    label(back, ResourceString("Id"), 126, 42, 105);
     edtID = new QLineEdit(back);
     edtID->setObjectName(QStringLiteral("edtID"));
     edtID->setMaxLength(15);
-    edtID->setGeometry(150, 42, 150, 22);
+    edtID->setGeometry(235, 42, 150, 22);
     WatchEdit(edtID);
-    label(back, ResourceString("Name"), 20, 70);
+    label(back, ResourceString("Name"), 126, 70, 105);
     edtName = new QLineEdit(back);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setMaxLength(50);
-    edtName->setGeometry(150, 70, 360, 22);
+    edtName->setGeometry(235, 70, 305, 22);
     WatchEdit(edtName);
 
-    label(back, ResourceString("Inspection Type"), 20, 100);
-    label(back, ResourceString("Scheme setting"), 20, 118);
+    label(back, ResourceString("Inspection Type"), 126, 100, 105);
+    label(back, ResourceString("Scheme setting"), 126, 118, 105);
     const char *const names[4] = {"pnInsta800", "pnAddReq", "pnDS2451", "pnNIR"};
     const char *const captions[4] = {"Insta 800", "Add. Req.", "DS/2451", "NIR"};
     QLabel **panels[4] = {&pnInsta800, &pnAddReq, &pnDS2451, &pnNIR};
@@ -105,68 +105,68 @@ void TFraPlan::buildControls()
         panel->setObjectName(QLatin1String(names[i]));
         panel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         panel->setAutoFillBackground(true);
-        panel->setGeometry(150 + i * 90, 100, 86, 36);
+        panel->setGeometry(235 + i * 77, 100, 74, 36);
         lbNoInfluence[i] = new QLabel(ResourceString("No influence"), panel);
-        lbNoInfluence[i]->setGeometry(2, 18, 82, 16);
+        lbNoInfluence[i]->setGeometry(1, 18, 72, 16);
         lbNoInfluence[i]->setAlignment(Qt::AlignHCenter);
         lbNoInfluence[i]->hide();
         *panels[i] = panel;
     }
 
-    label(back, ResourceString("Statistics/Status"), 20, 144);
-    stSamplingStatistics = staticText(back, "stSamplingStatistics", 150, 144, 118);
-    stSamplingSizeType = staticText(back, "stSamplingSizeType", 272, 144, 130);
-    stInspectionState = staticText(back, "stInspectionState", 406, 144, 104);
+    label(back, ResourceString("Statistics/Status"), 126, 144, 105);
+    stSamplingStatistics = staticText(back, "stSamplingStatistics", 235, 144, 150);
+    stSamplingSizeType = staticText(back, "stSamplingSizeType", 390, 144, 150);
+    stInspectionState = staticText(back, "stInspectionState", 235, 168, 150);
 
-    label(back, ResourceString("Grouping"), 20, 172);
+    label(back, ResourceString("Grouping"), 126, 196, 105);
     edGrouping = new QLineEdit(back);
     edGrouping->setObjectName(QStringLiteral("edGrouping"));
     edGrouping->setMaxLength(50);
     edGrouping->setReadOnly(true);
-    edGrouping->setGeometry(150, 172, 360, 22);
+    edGrouping->setGeometry(235, 196, 305, 22);
 
-    label(back, ResourceString("Inspector"), 20, 200);
+    label(back, ResourceString("Inspector"), 126, 224, 105);
     cbInspector = new components::TGridBox(back);
     cbInspector->setObjectName(QStringLiteral("cbInspector"));
     cbInspector->SetDropDownRows(5);
     cbInspector->setEnabled(false);
-    cbInspector->setGeometry(150, 200, 200, 22);
+    cbInspector->setGeometry(235, 224, 200, 22);
 
-    label(back, ResourceString("Population"), 20, 232);
-    label(back, ResourceString("Total No. Of Spaces"), 150, 214, 160);
-    stRoomCount = staticText(back, "stRoomCount", 150, 232, 80);
-    label(back, ResourceString("Inspection Size"), 240, 214, 160);
-    stRoomChar = staticText(back, "stRoomChar", 240, 232, 161);
+    label(back, ResourceString("Population"), 126, 272, 105);
+    label(back, ResourceString("Total No. Of Spaces"), 235, 254, 125);
+    stRoomCount = staticText(back, "stRoomCount", 235, 272, 110);
+    label(back, ResourceString("Inspection Size"), 360, 254, 160);
+    stRoomChar = staticText(back, "stRoomChar", 360, 272, 161);
     lbChangedStatisticsInfo = new QLabel(ResourceString("*Changed Sampling Statistics\r\ndue to amount of spaces"), back);
     lbChangedStatisticsInfo->setObjectName(QStringLiteral("lbChangedStatisticsInfo"));
-    lbChangedStatisticsInfo->setGeometry(290, 226, 220, 32);
+    lbChangedStatisticsInfo->setGeometry(410, 266, 140, 32);
     lbChangedStatisticsInfo->hide();
 
-    label(back, ResourceString("AC/RC"), 20, 280);
-    label(back, ResourceString("Acceptance No."), 150, 262, 160);
-    stAC = staticText(back, "stAC", 150, 280, 170);
-    label(back, ResourceString("Rejection No."), 330, 262, 160);
-    stRC = staticText(back, "stRC", 330, 280, 180);
+    label(back, ResourceString("AC/RC"), 126, 320, 105);
+    label(back, ResourceString("Acceptance No."), 235, 302, 150);
+    stAC = staticText(back, "stAC", 235, 320, 150);
+    label(back, ResourceString("Rejection No."), 390, 302, 150);
+    stRC = staticText(back, "stRC", 390, 320, 150);
 
-    label(back, ResourceString("Quality Level"), 20, 328);
-    label(back, ResourceString("Acceptable Quality Level"), 150, 310, 170);
+    label(back, ResourceString("Quality Level"), 126, 368, 105);
+    label(back, ResourceString("Acceptable Quality Level"), 235, 350, 150);
     cbAQL = new components::TZVRComboBox(back);
     cbAQL->setObjectName(QStringLiteral("cbAQL"));
     cbAQL->setEditable(true);
-    cbAQL->setGeometry(150, 328, 100, 22);
+    cbAQL->setGeometry(235, 368, 100, 22);
     cbAQL->OnChange = [this] { cbAQLChange(); };
-    stAQL = staticText(back, "stAQL", 150, 328, 100);
+    stAQL = staticText(back, "stAQL", 235, 368, 100);
     stAQL->hide();
-    label(back, ResourceString("LQ"), 330, 310, 60);
-    stLQ = staticText(back, "stLQ", 330, 328, 80);
+    label(back, ResourceString("LQ"), 390, 350, 60);
+    stLQ = staticText(back, "stLQ", 390, 368, 80);
 
-    label(back, ResourceString("Risk"), 20, 376);
-    label(back, ResourceString("PR"), 150, 358, 60);
-    stPR = staticText(back, "stPR", 150, 376, 80);
-    label(back, ResourceString("CR"), 330, 358, 60);
-    stCR = staticText(back, "stCR", 330, 376, 80);
+    label(back, ResourceString("Risk"), 126, 416, 105);
+    label(back, ResourceString("PR"), 235, 398, 60);
+    stPR = staticText(back, "stPR", 235, 416, 80);
+    label(back, ResourceString("CR"), 390, 398, 60);
+    stCR = staticText(back, "stCR", 390, 416, 80);
 
-    auto *header = label(back, ResourceString("Sample Plan Inspections"), 20, 410, 300);
+    auto *header = label(back, ResourceString("Sample Plan Inspections"), 126, 450, 300);
     QFont bold = header->font();
     bold.setBold(true);
     header->setFont(bold);
@@ -184,7 +184,7 @@ void TFraPlan::buildControls()
     for (int i = 0; i < 7; ++i)
         ListViewInspect->setColumnWidth(i, widths[i]);
     ListViewInspect->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    ListViewInspect->setGeometry(20, 430, 510, 170);
+    ListViewInspect->setGeometry(126, 470, 420, 170);
 }
 
 void TFraPlan::Load()

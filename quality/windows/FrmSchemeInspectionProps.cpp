@@ -92,7 +92,7 @@ void TFormSchemeInspectionProps::buildControls()
     cbDataFields->setObjectName(QStringLiteral("cbDataFields"));
     cbDataFields->SetButtonHeight(25);
     cbDataFields->setGeometry(8, 54, 380, 400);
-    header(this, ResourceString("Assigned properties"), 400, 32, 200);
+    header(this, ResourceString("Assigned properties"), 400, 32, 160);
     cbTabFields = new components::TCategoryButtons(this);
     cbTabFields->setObjectName(QStringLiteral("cbTabFields"));
     cbTabFields->SetButtonHeight(20);
@@ -103,7 +103,8 @@ void TFormSchemeInspectionProps::buildControls()
     cbDataFields->AddCategory(ResourceString("AVAILABLE PROPERTIES"));
 
     auto *selector = new QLabel(ResourceString("Tab amount selector"), this);
-    selector->setGeometry(612, 32, 100, 20);
+    selector->setGeometry(560, 32, 148, 20);
+    selector->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cbTabSelect = new QComboBox(this);
     cbTabSelect->setObjectName(QStringLiteral("cbTabSelect"));
     cbTabSelect->addItem(ResourceString("1 Tab"));
