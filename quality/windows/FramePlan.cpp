@@ -1,4 +1,5 @@
 #include "quality/windows/FramePlan.h"
+#include "quality/windows/FrmINSTAMain.h"
 
 #include "app/components/values/GridBox.h"
 #include "app/components/values/ZVRComboBox.h"
@@ -402,40 +403,8 @@ void TFraPlan::addInspectionRow(TInspection *Inspection)
         row->setIcon(0, m_stateImages[size_t(image)]);
 }
 
-int TFraPlan::InspectionStateImage(TInspection *Inspection)
-{
-    if (Inspection->GetActivePlanMode() == TPlanMode::pmCanceled)
-        return 8;
-    using S = TInspectionState;
-    switch (Inspection->GetSampleState()) {
-    case S::sSendToManualInput:
-        return 4;
-    case S::sSendToDevice:
-        switch (Inspection->GetSyncPathType()) {
-        case TSyncPathType::sptSyncFolderDB:
-        case TSyncPathType::sptExtraSyncFolder:
-            return 12;
-        case TSyncPathType::sptZVRCloud:
-            return Inspection->InspectionFileError() ? 15 : Inspection->GetBeenUpdatedFromServerFile() ? 14 : 13;
-        case TSyncPathType::sptFTPSyncFolderDB:
-        case TSyncPathType::sptSFTPSyncFolderDB:
-            return Inspection->InspectionFileError() ? 11 : Inspection->GetBeenUpdatedFromServerFile() ? 10 : 9;
-        default:
-            return 8;
-        }
-    case S::sAccepted:
-        return 5;
-    case S::sRejected:
-    case S::sAcceptedWithoutInspection:
-        return 6;
-    case S::sAwaitingResults:
-        return 7;
-    case S::sReopenedForManualInput:
-        return 16;
-    default:
-        return 3;
-    }
-}
+// The same pictures as the inspection's node in the window's tree.
+int TFraPlan::InspectionStateImage(TInspection *Inspection) { return TFormMain::InspectionImageIndex(Inspection); }
 
 void TFraPlan::FillInspectors()
 {
