@@ -163,6 +163,36 @@ TEST_F(PropsDialog, DoubleClicksMoveAPropertyToTheCurrentTabAndBack)
     EXPECT_EQ(dialog->AssignedCount(), 1);
 }
 
+TEST_F(PropsDialog, ADragIntoATabMakesItCurrentAndADragBackOffersThePropertyAgain)
+{
+    dialog->LoadList({tabLine(QStringLiteral("TAB 1"), {"DepartmentA"}), tabLine(QStringLiteral("TAB 2"), {})});
+    const QString moved = available().Button({0, 1}).Caption;
+    const auto drag = [](components::TCategoryButtons &From, QPoint Start, components::TCategoryButtons &To, QPoint End) {
+        QTest::mouseMove(From.viewport(), Start);
+        QTest::mousePress(From.viewport(), Qt::LeftButton, {}, Start);
+        QTest::mouseMove(From.viewport(), Start + QPoint(0, 12));
+        QTest::mouseRelease(To.viewport(), Qt::LeftButton, {}, End);
+    };
+    // Onto the upper part of DepartmentA: before it, and the first tab becomes current.
+    drag(available(), available().ButtonRect({0, 1}).center(), tabs(), tabs().ButtonRect({0, 0}).topLeft() + QPoint(30, 3));
+    EXPECT_EQ(tabs().Button({0, 0}).Caption, moved);
+    EXPECT_EQ(dialog->CurrentTab(), 0);
+    EXPECT_FALSE(available().FindCaption(moved).IsValid());
+    // Onto the second tab's header: its end.
+    QTest::qWait(250);
+    drag(tabs(), tabs().ButtonRect({0, 1}).center(), tabs(), tabs().HeaderRect(1).center());
+    EXPECT_EQ(tabs().ButtonCount(0), 1);
+    EXPECT_EQ(tabs().ButtonCount(1), 1);
+    EXPECT_EQ(dialog->CurrentTab(), 1);
+    // Back into the available list, before its first button.
+    QTest::qWait(250);
+    const QString back = tabs().Button({1, 0}).Caption;
+    drag(tabs(), tabs().ButtonRect({1, 0}).center(), available(), available().ButtonRect({0, 0}).topLeft() + QPoint(30, 3));
+    EXPECT_EQ(tabs().ButtonCount(1), 0);
+    EXPECT_EQ(available().Button({0, 0}).Caption, back);
+    EXPECT_EQ(dialog->AssignedCount(), 1);
+}
+
 TEST_F(PropsDialog, ARightClickTogglesReadOnlyAndTheHintComesOnceAfterTheSixth)
 {
     dialog->LoadList({});
