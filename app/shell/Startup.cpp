@@ -261,6 +261,7 @@ void Wait(int Milliseconds)
 int RunStartup(TStartupParts &Parts)
 {
     TDialogPromptPort dialogs;
+    TDialogInputQueryPort queries;
     TQtBusyCursor busyCursor;
     TQtBeep beep;
     TQtClipboard clipboard;
@@ -270,6 +271,7 @@ int RunStartup(TStartupParts &Parts)
         if (Parts.InstallPorts) {
             SetStatusSink(nullptr);
             SetPromptPort(nullptr);
+            SetInputQueryPort(nullptr);
             SetBusyCursorPort(nullptr);
             SetBeepPort(nullptr);
             SetClipboardPort(nullptr);
@@ -282,6 +284,7 @@ int RunStartup(TStartupParts &Parts)
     if (Parts.InstallPorts) {
         SetStatusSink(messages);
         SetPromptPort(&dialogs);
+        SetInputQueryPort(&queries);
         SetBusyCursorPort(&busyCursor);
         SetBeepPort(&beep);
         SetClipboardPort(&clipboard);
