@@ -68,6 +68,7 @@ TFrameDefaultFonts::TFrameDefaultFonts(QWidget *Parent) : QFrame(Parent)
     FrameFont->SetEmbedded(true);
     grid->addWidget(FrameFont, 3, 1, 1, 2);
     grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
 
     pmList = new QMenu(this);
     pmList->addAction(acAdd);
