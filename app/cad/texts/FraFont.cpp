@@ -103,37 +103,32 @@ TFrameFont::TFrameFont(QWidget *Parent) : QFrame(Parent)
         showCurrentFont();
         ApplyChanges();
     });
-    connect(ButtonChangeFontColor, &QPushButton::clicked, this, [this] {
-        const QColor chosen = ChooseColor(this, TextColorToQColor(m_fontColor, palette()));
-        if (!chosen.isValid())
-            return;
-        m_fontColor = QColorToTextColor(chosen);
-        showCurrentFont();
-        ApplyChanges();
-    });
-    connect(ButtonChangeColor, &QPushButton::clicked, this, [this] {
-        const QColor chosen = ChooseColor(this, TextColorToQColor(m_panelColor, palette()));
-        if (!chosen.isValid())
-            return;
-        setPanelColor(QColorToTextColor(chosen));
-        ApplyChanges();
-    });
+    // Each colour button opens the chooser on its colour and applies what was chosen.
+    const auto colourButton = [this](QPushButton *Button, std::function<QColor()> Current,
+                                     std::function<void(const QColor &)> Take) {
+        connect(Button, &QPushButton::clicked, this, [this, Current, Take] {
+            const QColor chosen = ChooseColor(this, Current());
+            if (!chosen.isValid())
+                return;
+            Take(chosen);
+            ApplyChanges();
+        });
+    };
+    colourButton(
+        ButtonChangeFontColor, [this] { return TextColorToQColor(m_fontColor, palette()); },
+        [this](const QColor &C) {
+            m_fontColor = QColorToTextColor(C);
+            showCurrentFont();
+        });
+    colourButton(
+        ButtonChangeColor, [this] { return TextColorToQColor(m_panelColor, palette()); },
+        [this](const QColor &C) { setPanelColor(QColorToTextColor(C)); });
     connect(CheckBoxTransparent, &QCheckBox::clicked, this, [this] { transparentClicked(); });
     connect(CheckBoxFrame, &QCheckBox::clicked, this, [this] { frameClicked(); });
-    connect(ButtonChangeFrame, &QPushButton::clicked, this, [this] {
-        const QColor chosen = ChooseColor(this, TextColorToQColor(m_frameColor, palette()));
-        if (!chosen.isValid())
-            return;
-        setFrameColor(QColorToTextColor(chosen));
-        ApplyChanges();
-    });
-    connect(ButtonExaBackColor, &QPushButton::clicked, this, [this] {
-        const QColor chosen = ChooseColor(this, m_exampleBack);
-        if (!chosen.isValid())
-            return;
-        m_exampleBack = chosen;
-        ApplyChanges();
-    });
+    colourButton(
+        ButtonChangeFrame, [this] { return TextColorToQColor(m_frameColor, palette()); },
+        [this](const QColor &C) { setFrameColor(QColorToTextColor(C)); });
+    colourButton(ButtonExaBackColor, [this] { return m_exampleBack; }, [this](const QColor &C) { m_exampleBack = C; });
     connect(UpDownFrameSize, &QSpinBox::valueChanged, this, [this] { ApplyChanges(); });
 
     m_font = FontValueToQFont(TFontValue{});

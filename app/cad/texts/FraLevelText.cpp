@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -134,7 +136,13 @@ public:
     using QTabBar::QTabBar;
 
 protected:
-    QSize tabSizeHint(int) const override { return {75 + 30, 20}; }
+    // At least the designed 75 pixels, wider where a title needs it.
+    QSize tabSizeHint(int Index) const override
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        return {std::max(75, QFontMetrics(bold).horizontalAdvance(tabText(Index)) + 14), 20};
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -458,32 +466,32 @@ int TFrameLevelText::ProgramDaysType(int Tag, int Code)
     return Tag + 3 * PrioritizedPeriodOffset(Code);
 }
 
-int TFrameLevelText::TimeTypeForPeriod(int Tag, int Code)
+namespace {
+
+// The time and cost texts: the actual period's type three apart per period, then the types of
+// their own for the periodic and spring-cleaning periods.
+int averageTypeForPeriod(int Tag, int Code, int Periodic1)
 {
     switch (Code) {
     case 0: return Tag;
     case 1: return Tag + 3;
     case 3: return Tag + 6;
     case 5: return Tag + 9;
-    case 7: return 144;
-    case 8: return 145;
-    case 9: return 146;
+    case 7: case 8: case 9: return Periodic1 + Code - 7;
     default: return 0;
     }
 }
 
+} // namespace
+
+int TFrameLevelText::TimeTypeForPeriod(int Tag, int Code)
+{
+    return averageTypeForPeriod(Tag, Code, int(T::trAvgDailyTimePeriodic1));
+}
+
 int TFrameLevelText::CostTypeForPeriod(int Tag, int Code)
 {
-    switch (Code) {
-    case 0: return Tag;
-    case 1: return Tag + 3;
-    case 3: return Tag + 6;
-    case 5: return Tag + 9;
-    case 7: return 159;
-    case 8: return 160;
-    case 9: return 161;
-    default: return 0;
-    }
+    return averageTypeForPeriod(Tag, Code, int(T::trAvgDailyCostPeriodic1));
 }
 
 int TFrameLevelText::PeriodCode() const

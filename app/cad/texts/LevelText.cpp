@@ -107,24 +107,28 @@ void TTextObject::MoveBy(int DX, int DY)
     move(left, top);
 }
 
+namespace {
+
+// A drag keeps an edge at 1 at least and the far edge inside the panel.
+int clampDrag(int Value, int Size, int PanelSize)
+{
+    if (Value <= 1)
+        return 1;
+    return Value + Size <= PanelSize ? Value : PanelSize - Size;
+}
+
+} // namespace
+
 int TTextObject::ClampLeft(int Value) const
 {
     const TTextLevelPanel *p = panel();
-    if (Value <= 1)
-        return 1;
-    if (!p || Value + width() <= p->width())
-        return Value;
-    return p->width() - width();
+    return p ? clampDrag(Value, width(), p->width()) : std::max(Value, 1);
 }
 
 int TTextObject::ClampTop(int Value) const
 {
     const TTextLevelPanel *p = panel();
-    if (Value <= 1)
-        return 1;
-    if (!p || Value + height() <= p->height())
-        return Value;
-    return p->height() - height();
+    return p ? clampDrag(Value, height(), p->height()) : std::max(Value, 1);
 }
 
 void TTextObject::DragTo(const QPoint &Point)
