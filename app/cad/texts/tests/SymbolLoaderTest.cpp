@@ -174,10 +174,13 @@ TEST_F(SymbolLibrary, PicturesAreReadByContentAndSizedByKind)
 
 TEST_F(SymbolLibrary, APictureBeyondTheMemoryLimitIsRefused)
 {
-    // A GIF header that claims 65535 × 65535 pixels (16 GB as 32-bit pixels).
+    // A GIF that claims 5000 × 5000 pixels: about 100 MB as 32-bit pixels, past the 64 MB of the
+    // level graphics though within what the picture reader itself would allow.
     QByteArray huge = TinyGif;
-    huge[6] = huge[7] = huge[8] = huge[9] = char(0xFF);
-    huge[24] = huge[25] = huge[26] = huge[27] = char(0xFF);
+    for (int at : {6, 8, 24, 26}) {
+        huge[at] = char(0x88);
+        huge[at + 1] = char(0x13);
+    }
     write("Symbols/huge.gif", huge);
     EXPECT_THROW(TSymbolLoader::LoadPicture(TSymbolFileType::sftNormal, symbols() + QStringLiteral("huge.gif")),
                  EInvalidGraphic);
