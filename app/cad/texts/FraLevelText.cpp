@@ -396,6 +396,8 @@ void TFrameLevelText::LoadRoomTextSet(TDefaultRoomTexts *Set)
 {
     TextLevelPanel->ClearTexts();
     m_roomTextSet = Set;
+    // Without a set there is nothing to add a text to: the panel takes no clicks.
+    TextLevelPanel->setEnabled(Set != nullptr);
     if (!Set) {
         edtName->clear();
         edtName->setReadOnly(true);
@@ -554,7 +556,6 @@ void TFrameLevelText::drawClick(const QPoint &Point)
         TextLevelPanel->GetTextList()->DeselectAll();
         return;
     }
-    // Without a set there is nothing to add a text to; the type stays chosen.
     if (!m_roomTextSet)
         return;
     const int type = insertType(m_currentTypeButton);

@@ -1,6 +1,7 @@
 #include "app/cad/texts/FrmLevelText.h"
 
 #include "app/cad/texts/FraLevelText.h"
+#include "app/shell/bases/ProblemDomain.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Translate.h"
 
@@ -89,6 +90,14 @@ void TFormLevelText::ReadFormSettings(TRegistry &Registry)
         }
     for (QAction *action : m_frame->ActionGridSize)
         action->setChecked(false);
+}
+
+void ShowLevelTextsDialog(TProblemDomain &Domain, QWidget *Owner)
+{
+    TFormLevelText dialog(&Domain, Owner);
+    TDefaultRoomTextsList *sets = Domain.GetDefaultRoomTextsList();
+    dialog.SetRoomTextSet(sets && sets->GetCount() > 0 ? sets->GetItems(0) : nullptr);
+    dialog.exec();
 }
 
 } // namespace kv

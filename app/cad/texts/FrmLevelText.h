@@ -36,4 +36,8 @@ private:
     TFrameLevelText *m_frame;
 };
 
+// The main window's room-text command: the dialog on the domain's first room-text set (or on none
+// when the domain has no set), shown modally on Owner and freed.
+void ShowLevelTextsDialog(TProblemDomain &Domain, QWidget *Owner);
+
 } // namespace kv

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -204,12 +205,31 @@ TEST_F(RoomTextEditor, WithoutASetThePanelAddsNothing)
 {
     dialog->SetRoomTextSet(nullptr);
     EXPECT_EQ(frame->TextLevelPanel->GetTextList()->Count(), 0);
+    EXPECT_FALSE(frame->TextLevelPanel->isEnabled());
     const int before = plan->GetRoomTextList()->GetCount();
     QTest::mouseClick(button(0, "Name"), Qt::LeftButton);
     QTest::mouseClick(frame->TextLevelPanel, Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(frame->TextLevelPanel->GetTextList()->Count(), 0);
     EXPECT_EQ(plan->GetRoomTextList()->GetCount(), before);
     EXPECT_TRUE(dialog->ButtonOK->isEnabled());
+}
+
+TEST_F(RoomTextEditor, TheRoomTextCommandEditsTheFirstSet)
+{
+    dialog.reset();
+    QString shownName;
+    int shownTexts = -1;
+    QTimer::singleShot(0, [&] {
+        auto *modal = qobject_cast<TFormLevelText *>(QApplication::activeModalWidget());
+        ASSERT_NE(modal, nullptr);
+        shownName = modal->Frame()->edtName->text();
+        shownTexts = modal->Frame()->TextLevelPanel->GetTextList()->Count();
+        QTest::mouseClick(modal->ButtonOK, Qt::LeftButton);
+    });
+    ShowLevelTextsDialog(domain, nullptr);
+    TDefaultRoomTexts *first = sets()->GetItems(0);
+    EXPECT_EQ(shownName, first->GetText());
+    EXPECT_EQ(shownTexts, first->GetRoomTextList()->GetCount());
 }
 
 TEST_F(RoomTextEditor, TheGridSettingsComeBackInTheNextDialog)
