@@ -33,7 +33,8 @@ struct TButtonDef {
     const char *Caption;
     T Type;
     TButtonKind Kind = TButtonKind::Plain;
-    const char *Hint = nullptr; // a hint of its own that the periods never relabel
+    const char *Hint = nullptr;  // a hint of its own that the periods never relabel
+    const char *Group = nullptr; // a row of its own begins with this caption
 };
 
 struct TPageDef {
@@ -98,13 +99,16 @@ const std::vector<TPageDef> &pages()
          {{"Free Text", T::trFreeTxt}, {"Instructions", T::trInstructionList}, {"Comment", T::trComment},
           {"Notes", T::trNote}}},
         {"Department",
-         {{"A ID", T::trDepartment1ID}, {"A Name", T::trDepartment1Name}, {"B ID", T::trDepartment2ID},
-          {"B Name", T::trDepartment2Name}, {"C ID", T::trDepartment3ID}, {"C Name", T::trDepartment3Name},
-          {"D ID", T::trDepartmentDID}, {"D Name", T::trDepartmentDName}, {"E ID", T::trDepartmentEID},
-          {"E Name", T::trDepartmentEName}, {"F ID", T::trDepartmentFID}, {"F Name", T::trDepartmentFName},
-          {"G ID", T::trDepartmentGID}, {"G Name", T::trDepartmentGName}, {"H ID", T::trDepartmentHID},
-          {"H Name", T::trDepartmentHName}, {"I ID", T::trDepartmentIID}, {"I Name", T::trDepartmentIName},
-          {"J ID", T::trDepartmentJID}, {"J Name", T::trDepartmentJName}}},
+         {{"ID", T::trDepartment1ID, TButtonKind::Plain, nullptr, "Department A"}, {"Name", T::trDepartment1Name},
+          {"ID", T::trDepartment2ID, TButtonKind::Plain, nullptr, "Department B"}, {"Name", T::trDepartment2Name},
+          {"ID", T::trDepartment3ID, TButtonKind::Plain, nullptr, "Department C"}, {"Name", T::trDepartment3Name},
+          {"ID", T::trDepartmentDID, TButtonKind::Plain, nullptr, "Department D"}, {"Name", T::trDepartmentDName},
+          {"ID", T::trDepartmentEID, TButtonKind::Plain, nullptr, "Department E"}, {"Name", T::trDepartmentEName},
+          {"ID", T::trDepartmentFID, TButtonKind::Plain, nullptr, "Department F"}, {"Name", T::trDepartmentFName},
+          {"ID", T::trDepartmentGID, TButtonKind::Plain, nullptr, "Department G"}, {"Name", T::trDepartmentGName},
+          {"ID", T::trDepartmentHID, TButtonKind::Plain, nullptr, "Department H"}, {"Name", T::trDepartmentHName},
+          {"ID", T::trDepartmentIID, TButtonKind::Plain, nullptr, "Department I"}, {"Name", T::trDepartmentIName},
+          {"ID", T::trDepartmentJID, TButtonKind::Plain, nullptr, "Department J"}, {"Name", T::trDepartmentJName}}},
         {"ISO Texts",
          {{"ISO Text 1", T::trISOString1}, {"ISO Text 2", T::trISOString2}, {"ISO Text 3", T::trISOString3},
           {"ISO Text 4", T::trISOString4}, {"ISO Text 5", T::trISOString5}, {"ISO Text 6", T::trISOString6}}},
@@ -344,7 +348,15 @@ void TFrameLevelText::buildPages()
             layout->addWidget(cbPeriodSelectionTimeCost, row++, 0, 1, 2);
         }
         int column = 0;
+        int firstColumn = 0;
         for (const TButtonDef &def : page.Buttons) {
+            if (def.Group) {
+                if (column != firstColumn)
+                    ++row;
+                firstColumn = 1;
+                column = 1;
+                layout->addWidget(new QLabel(ResourceString(def.Group), host), row, 0);
+            }
             auto *button = new QToolButton(host);
             button->setText(ResourceString(def.Caption));
             button->setCheckable(true);
@@ -357,8 +369,8 @@ void TFrameLevelText::buildPages()
             connect(button, &QToolButton::clicked, this, [this, button] { typeButtonClicked(button); });
             m_typeButtons.push_back(button);
             layout->addWidget(button, row, column);
-            if (++column == 2) {
-                column = 0;
+            if (++column == firstColumn + 2) {
+                column = firstColumn;
                 ++row;
             }
         }

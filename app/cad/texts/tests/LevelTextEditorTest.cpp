@@ -113,6 +113,22 @@ TEST_F(RoomTextEditor, CommentAndNotesInsertTheTypesTheirCaptionsName)
     EXPECT_EQ(insert(6, "Notes"), type(TCAD_TextRefType::trNote));
 }
 
+TEST_F(RoomTextEditor, DepartmentRowsHoldAnIDAndANameButton)
+{
+    frame->PageControlText->setCurrentIndex(7);
+    QWidget *page = frame->PageControlText->widget(7);
+    const QList<QToolButton *> buttons = page->findChildren<QToolButton *>();
+    ASSERT_EQ(buttons.size(), 20);
+    const QList<QLabel *> rows = page->findChildren<QLabel *>();
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows.at(3)->text(), "Department D");
+    EXPECT_EQ(buttons.at(6)->text(), "ID");
+    EXPECT_EQ(buttons.at(7)->text(), "Name");
+    QTest::mouseClick(buttons.at(7), Qt::LeftButton);
+    QTest::mouseClick(frame->TextLevelPanel, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(frame->TextLevelPanel->GetTextList()->GetCurrent()->GetTextType(), TCAD_TextRefType::trDepartmentDName);
+}
+
 TEST_F(RoomTextEditor, TypeButtonsComeUpAfterOneTextUnlessChosenWithShift)
 {
     QToolButton *nameButton = button(0, "Name");
