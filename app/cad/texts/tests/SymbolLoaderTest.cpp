@@ -3,6 +3,7 @@
 
 #include "app/cad/texts/SymbolLoader.h"
 
+#include "persistence/collector/Collector.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <QDir>
@@ -184,6 +185,22 @@ TEST_F(SymbolLibrary, APictureBeyondTheMemoryLimitIsRefused)
     write("Symbols/huge.gif", huge);
     EXPECT_THROW(TSymbolLoader::LoadPicture(TSymbolFileType::sftNormal, symbols() + QStringLiteral("huge.gif")),
                  EInvalidGraphic);
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST(SymbolQuickAccess, TheEntriesComeBackForTheUserInOrder)
+{
+    EXPECT_TRUE(LoadQuickAccessSymbols().isEmpty()); // no collector yet: nothing, and no failure
+    TCollectorFactory::GetCollector();
+    const QStringList entries{QStringLiteral("Arrow, left  [ID: 01-02-0003]"), QStringLiteral("[File: /x/tap.gif]")};
+    TSymbolLoader::SaveQuickAccessSymbols(entries);
+    EXPECT_EQ(LoadQuickAccessSymbols(), entries);
+    TCollectorFactory::FreeCollector();
 }
 
 } // namespace
