@@ -25,6 +25,8 @@ class RoomTextEditor : public TextsFixture {
 protected:
     RoomTextEditor()
     {
+        // Every case starts without remembered grid settings, whatever ran before it.
+        TRegistry().DeleteKey(TFormBase::SettingsRoot() + QStringLiteral("\\FormLevelText"));
         dialog = std::make_unique<TFormLevelText>(&domain);
         dialog->SetRoomTextSet(plan);
         dialog->show();
