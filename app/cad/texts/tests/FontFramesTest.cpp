@@ -204,3 +204,30 @@ TEST_F(FontFrames, LoadingAFontAnnouncesAndWritesNothing)
 
 } // namespace
 } // namespace kv::test
+
+#include "app/cad/texts/FrameList.h"
+
+namespace kv::test {
+namespace {
+
+TEST(FrameList, FramesStillAliveAreFreedWithTheListAndFreedOnesReadAsNone)
+{
+    QWidget parent;
+    QPointer<QFrame> kept = new QFrame(&parent);
+    QPointer<QFrame> gone = new QFrame(&parent);
+    {
+        TFrameList list;
+        list.Add(kept);
+        list.Add(gone);
+        delete gone.data();
+        EXPECT_EQ(list.Count(), 2);
+        EXPECT_EQ(list.GetFrame(0), kept.data());
+        EXPECT_EQ(list.GetFrame(1), nullptr);
+        EXPECT_THROW(static_cast<void>(list.GetFrame(2)), std::out_of_range);
+    }
+    EXPECT_TRUE(kept.isNull());
+    EXPECT_TRUE(parent.children().isEmpty());
+}
+
+} // namespace
+} // namespace kv::test
