@@ -392,16 +392,16 @@ void TFrameSheets::resizeEvent(QResizeEvent *Event)
 bool TFrameSheets::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == paResize) {
-        auto *mouse = static_cast<QMouseEvent *>(Event);
+        const auto at = [&] { return paResize->mapTo(pnBack, static_cast<QMouseEvent *>(Event)->position().toPoint()).y(); };
         switch (Event->type()) {
         case QEvent::MouseButtonPress: m_dragging = true; return true;
         case QEvent::MouseMove:
             if (m_dragging)
-                SetSplitterTop(paResize->mapTo(pnBack, mouse->position().toPoint()).y());
+                SetSplitterTop(at());
             return true;
         case QEvent::MouseButtonRelease:
             if (m_dragging)
-                SetSplitterTop(paResize->mapTo(pnBack, mouse->position().toPoint()).y());
+                SetSplitterTop(at());
             m_dragging = false;
             return true;
         default: break;
