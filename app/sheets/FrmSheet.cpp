@@ -123,6 +123,9 @@ TPasteResult PasteCellText(TSheet &Sheet, const QString &Text)
         } catch (const Exception &e) {
             result.Error = e.Message();
             return result;
+        } catch (const std::exception &e) {
+            result.Error = QString::fromLocal8Bit(e.what());
+            return result;
         }
         // The read may not move the cell: it stays where its line put it.
         if (cell->GetCol() != col || cell->GetRow() != row) {
