@@ -1,6 +1,7 @@
 #include "app/sheets/CellFrame.h"
 
 #include "domain/planning/SheetCells.h"
+#include "app/sheets/DialogParts.h"
 #include "platform/rtl/Translate.h"
 
 #include <QComboBox>
@@ -46,11 +47,7 @@ TFormCellFrame::TFormCellFrame(QWidget *Owner) : TDialogMainBase(QStringLiteral(
 {
     setWindowTitle(ResourceString("Frame"));
     auto *grid = new QGridLayout(this);
-    auto *header = new QLabel(ResourceString("Lines"), this);
-    header->setObjectName(QStringLiteral("panelHeader"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    header->setFont(bold);
+    QLabel *header = internal::DialogHeader(this, "Lines");
     grid->addWidget(header, 0, 0, 1, 3);
     const char *const captions[] = {"Top", "Bottom", "Left", "Right"};
     for (int side = 0; side < 4; ++side) {
@@ -75,20 +72,9 @@ TFormCellFrame::TFormCellFrame(QWidget *Owner) : TDialogMainBase(QStringLiteral(
         grid->addWidget(cbWidth[side], side + 1, 2);
         connect(btnSide[side], &QPushButton::clicked, this, [this, side] { sideClicked(side); });
     }
-    auto *buttons = new QHBoxLayout;
-    btnOK = new QPushButton(ResourceString("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setToolTip(ResourceString("Save object"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(ResourceString("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setToolTip(ResourceString("Cancelx"));
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout *buttons = internal::OkCancelRow(this, "Save object", btnOK, btnCancel);
     grid->addLayout(buttons, 5, 0, 1, 3);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TPenEx &TFormCellFrame::line(const TCellGraphics &Borders, TSide Side)

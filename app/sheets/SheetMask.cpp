@@ -1,5 +1,6 @@
 #include "app/sheets/SheetMask.h"
 
+#include "app/sheets/DialogParts.h"
 #include "platform/rtl/Translate.h"
 
 #include <QComboBox>
@@ -83,11 +84,7 @@ TFormMask::TFormMask(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormMask"
 {
     setWindowTitle(ResourceString("Mask"));
     auto *grid = new QGridLayout(this);
-    auto *header = new QLabel(ResourceString("Mask"), this);
-    header->setObjectName(QStringLiteral("panelHeader"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    header->setFont(bold);
+    QLabel *header = internal::DialogHeader(this, "Mask");
     grid->addWidget(header, 0, 0, 1, 4);
 
     cbType = new QComboBox(this);
@@ -135,20 +132,9 @@ TFormMask::TFormMask(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormMask"
     lbFormats->setColumnWidth(0, 175);
     grid->addWidget(lbFormats, 4, 0, 1, 4);
 
-    auto *buttons = new QHBoxLayout;
-    btnOK = new QPushButton(ResourceString("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setToolTip(ResourceString("Ok"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(ResourceString("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setToolTip(ResourceString("Cancelx"));
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout *buttons = internal::OkCancelRow(this, "Ok", btnOK, btnCancel);
     grid->addLayout(buttons, 5, 0, 1, 4);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(cbType, &QComboBox::currentIndexChanged, this, [this] { typeChanged(); });
     connect(cbValuta, &QComboBox::currentIndexChanged, this, [this] { valutaChanged(); });

@@ -1,6 +1,7 @@
 #include "app/sheets/SheetSettings.h"
 
 #include "app/shell/bases/UpperCaseValidator.h"
+#include "app/sheets/DialogParts.h"
 #include "platform/rtl/Translate.h"
 #include "utilities/FnpNumericEdit.h"
 
@@ -127,23 +128,12 @@ TFormSheetSettings::TFormSheetSettings(QWidget *Owner) : TDialogMainBase(QString
     r->addWidget(sgPreview, 5, 0, 1, 5);
     pcPages->addTab(rules, ResourceString("Inserting rules"));
 
-    auto *buttons = new QHBoxLayout;
-    btnOK = new QPushButton(ResourceString("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setToolTip(ResourceString("Save object"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(ResourceString("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setToolTip(ResourceString("Cancelx"));
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout *buttons = internal::OkCancelRow(this, "Save object", btnOK, btnCancel);
     layout->addLayout(buttons);
     connect(btnOK, &QPushButton::clicked, this, [this] {
         Store();
         accept();
     });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint().expandedTo(QSize(760, 360)));
     for (int rule = 0; rule < 5; ++rule)
         activeClicked(rule);
