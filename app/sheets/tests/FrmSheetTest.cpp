@@ -10,6 +10,7 @@
 #include "app/shell/bases/tests/RightsFixture.h"
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/PDInterface.h"
+#include "domain/levels/Customers.h"
 #include "domain/planning/Sheets.h"
 #include "persistence/mappers/tests/MapperDatabase.h"
 #include "platform/ui/Ports.h"
@@ -333,6 +334,24 @@ TEST_F(FormSheet, AReadOnlyUserChangesNothing)
     EXPECT_EQ(cell(sheet, 2, 2)->GetFormula(), QStringLiteral("4"));
     EXPECT_EQ(cell(sheet, 2, 2)->GetCellGraphics()->GetFont()->GetStyle(), 0);
     EXPECT_EQ(master->GetSheetList()->GetCount(), 1);
+}
+
+
+TEST_F(FormSheet, ACustomersSheetNamesTheCustomerInTheStatusBar)
+{
+    auto *customer = static_cast<TCustomer *>(TBaseObject::CreateInstance(TCustomer::StaticClassInfo(), nullptr, 0));
+    customer->SetUserID(QStringLiteral("C7"));
+    customer->SetText(QStringLiteral("Harbour offices"));
+    db.List->Update(nullptr);
+    auto *master = static_cast<TMasterCustomSheet *>(customer->GetSheetList()->Add());
+    master->SetUserID(QStringLiteral("OFFER"));
+    master->SetText(QStringLiteral("Offer 2027"));
+    db.List->Update(nullptr);
+    master->GetSheetList()->GetCount();
+    open(master);
+    // The owner, not the master sheet itself.
+    EXPECT_EQ(editor->sbPanel2->text(), QStringLiteral("Customer: C7, Harbour offices"));
+    EXPECT_EQ(editor->cbPeriod->currentIndex(), 0);
 }
 
 } // namespace
