@@ -1,6 +1,7 @@
 #include "app/program/CostSheetsDoor.h"
 
 #include "app/sheets/SheetItemLists.h"
+#include "app/sheets/SheetLists.h"
 
 namespace kv {
 
@@ -13,5 +14,7 @@ void TProgramCostSheets::ShowEconomyEditor(const QString &ClassName, TBaseList *
     window.SetItemList(List);
     window.exec();
 }
+
+TFrameStdList *TProgramCostSheets::CreateSheetsFrame(QWidget *Parent) { return new sheets::TFrameSheets(Parent); }
 
 } // namespace kv

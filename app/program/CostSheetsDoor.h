@@ -1,6 +1,6 @@
 #pragma once
-// The program's cost-sheets door: the economy list windows the main window's Economy menu opens,
-// and the level search window.
+// The program's cost-sheets door: the economy list windows the main window's Economy menu opens, the
+// sheet list of its "Economy" page and the level search window.
 
 #include "app/program/SearchDoor.h"
 
@@ -12,6 +12,8 @@ public:
     explicit TProgramCostSheets(QWidget *Owner) : m_owner(Owner) {}
     // The list window of the family named ClassName on List, modal; nothing for another name.
     void ShowEconomyEditor(const QString &ClassName, TBaseList *List) override;
+    // The sheet list frame of the "Economy" page, its "Ex" button as "Button1".
+    TFrameStdList *CreateSheetsFrame(QWidget *Parent) override;
 
 private:
     QWidget *m_owner;

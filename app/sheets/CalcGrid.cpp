@@ -525,11 +525,13 @@ void TCalcGrid::paintEvent(QPaintEvent *)
         return;
     m_overflows.clear();
     QPainter painter(viewport());
+    m_painter = &painter;
     painter.fillRect(viewport()->rect(), palette().color(QPalette::Window));
     paintRow(painter, 0, 0, RowHeight(0));
     for (int r = topRow(), y = RowHeight(0) + GridLine; r < m_rowCount && y < viewport()->height(); y += RowHeight(r) + GridLine, ++r)
         paintRow(painter, r, y, RowHeight(r));
     drawSelectionFrame(painter);
+    m_painter = nullptr;
 }
 
 bool TCalcGrid::viewportEvent(QEvent *Event)

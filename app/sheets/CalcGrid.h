@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
+
 #include <functional>
 #include <vector>
 
@@ -115,8 +117,10 @@ public:
     // Entering and leaving cells, with whether the editor was open at entry.
     std::function<void(TCalcGrid *Sender, int Col, int Row, bool Editor)> OnEnterCell;
     std::function<void(TCalcGrid *Sender, int Col, int Row, bool Editor)> OnExitCell;
-    // After a cell is drawn.
+    // After a cell is drawn; CurrentPainter paints over it.
     std::function<void(TCalcGrid *Sender, int Col, int Row, const QRect &Rect)> OnDrawCell;
+    // The painter of the paint under way; nullptr outside a paint.
+    QPainter *CurrentPainter() const { return m_painter; }
     // After a click, a title selection and the editor's opening or closing.
     std::function<void(TCalcGrid *Sender)> OnClick;
 
@@ -187,6 +191,7 @@ private:
     bool m_paintAllowed = true;
     std::vector<TOverflow> m_overflows;
     TInplaceEditEx *m_editor;
+    QPainter *m_painter = nullptr;
 };
 
 } // namespace sheets

@@ -495,15 +495,27 @@ void TBooleanAttribute::Clear()
 bool TBooleanAttribute::IsNull() const { return variantToBool(m_nullValue) == GetAsBoolean(); }
 bool TBooleanAttribute::IsEmpty() const { return m_value == variantToBool(m_nullValue); }
 
+namespace {
+// A binary component stream holds bytes of every value (a colour's high byte 0x80, say): as text it
+// takes one character per byte, or the bytes above 0x7F would not survive UTF-8.
+bool binaryForm(const QByteArray &Stream) { return Stream.startsWith("TPF0"); }
+bool binaryForm(const QString &Text) { return Text.startsWith(QLatin1String("TPF0")); }
+QByteArray streamOf(const QString &Text) { return binaryForm(Text) ? Text.toLatin1() : Text.toUtf8(); }
+} // namespace
+
 void TBlobAttribute::SetValue(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QByteArray)
         m_stream = value.toByteArray();
     else
-        m_stream = value.isNull() ? QByteArray() : value.toString().toUtf8();
+        m_stream = value.isNull() ? QByteArray() : streamOf(value.toString());
     m_changed = true;
 }
-void TBlobAttribute::SetAsString(const QString &value) { m_stream = value.toUtf8(); m_changed = true; }
+QString TBlobAttribute::GetAsString() const
+{
+    return binaryForm(m_stream) ? QString::fromLatin1(m_stream) : QString::fromUtf8(m_stream);
+}
+void TBlobAttribute::SetAsString(const QString &value) { m_stream = streamOf(value); m_changed = true; }
 
 void TBlobAttribute::SetComponent(const TObject &component)
 {
@@ -546,7 +558,7 @@ void TBlobAttribute::SetFieldValue(TField &field)
 void TBlobAttribute::GetFieldValue(const TField &field)
 {
     const QVariant &v = field.AsVariant();
-    m_stream = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+    m_stream = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : streamOf(v.toString());
     m_changed = true;
 }
 

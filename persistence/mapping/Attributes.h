@@ -306,7 +306,7 @@ class TBlobAttribute : public TAttribute {
     KV_CLASS(TBlobAttribute)
 public:
     using TAttribute::TAttribute;
-    QVariant GetValue() const override { return QString::fromUtf8(m_stream); }
+    QVariant GetValue() const override { return GetAsString(); }
     void SetValue(const QVariant &value) override;
     double GetAsDateTime() const override { return 0.0; }
     void SetAsDateTime(double) override {}
@@ -316,7 +316,8 @@ public:
     void SetAsBoolean(bool) override {}
     int GetAsInteger() const override { return 0; }
     void SetAsInteger(int) override {}
-    QString GetAsString() const override { return QString::fromUtf8(m_stream); }
+    // The binary component form byte for byte (one character per byte), the text form as UTF-8.
+    QString GetAsString() const override;
     void SetAsString(const QString &value) override;
     // Stores the component's published properties in the binary component form.
     void SetComponent(const TObject &component) override;

@@ -13,6 +13,7 @@
 #include "app/cad/patterns/GridManagers.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
+#include "app/program/tests/ProgramMenus.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 #include "domain/tests/support/DrawingSamples.h"
 #include "domain/drawings/CADFunc.h"
@@ -59,12 +60,6 @@ struct TExpected {
     static constexpr double DeskCost = 2 * 1.0;  // 2
     // The lines belong to the weekday period: the weekend has nothing.
 };
-
-QString plain(QString Text)
-{
-    Text.remove(QLatin1Char('&'));
-    return Text.trimmed();
-}
 
 // The visible window that takes the input now: the modal dialog in front, else the main window.
 QWidget *front(QWidget *Main)
@@ -346,26 +341,7 @@ protected:
     // A menu path of the main window's menu bar, clicked item by item.
     void menu(const QStringList &Path)
     {
-        QMenuBar *bar = form->menuBar();
-        ASSERT_NE(bar, nullptr);
-        QMenu *open = nullptr;
-        for (const QString &item : Path) {
-            const QList<QAction *> actions = open ? open->actions() : bar->actions();
-            QAction *hit = nullptr;
-            for (QAction *a : actions)
-                if (a->isVisible() && plain(a->text()) == item)
-                    hit = a;
-            ASSERT_NE(hit, nullptr) << item.toStdString();
-            ASSERT_TRUE(hit->isEnabled()) << item.toStdString();
-            if (!open)
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(hit).center());
-            else
-                QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(hit).center());
-            if (QMenu *sub = hit->menu()) {
-                ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }, 2000)) << item.toStdString();
-                open = sub;
-            }
-        }
+        ClickMenuPath(form->menuBar(), Path);
         settle();
     }
     // The delayed refreshes of the main window done.

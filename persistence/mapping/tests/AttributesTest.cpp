@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 
@@ -246,6 +248,25 @@ TEST(Conversions, BlobKeepsAComponentInTheBinaryForm)
     EXPECT_TRUE(b->ReadComponent(fromText));
     EXPECT_EQ(fromText.Name, a.Name);
     EXPECT_EQ(fromText.Ratio, 0.1);
+
+    // As object text (copy, paste, undo) the binary form keeps every byte: a ratio whose bytes
+    // run above 0x7F comes back, and a name in the text form keeps its letters.
+    a.Name = QStringLiteral("Gr\u00f8n");
+    a.Ratio = -1.0e-300;
+    b->SetComponent(a);
+    const QByteArray stream = b->SaveToStream();
+    ASSERT_TRUE(std::any_of(stream.begin(), stream.end(), [](char c) { return uchar(c) > 0x7f; }));
+    const QString asText = b->GetAsString();
+    TCustomAttribute *copy = l.add(FT::ftBlob);
+    copy->SetAsString(asText);
+    EXPECT_EQ(copy->SaveToStream(), b->SaveToStream());
+    TBlobSample pasted;
+    EXPECT_TRUE(copy->ReadComponent(pasted));
+    EXPECT_EQ(pasted.Name, a.Name);
+    EXPECT_EQ(pasted.Ratio, a.Ratio);
+    copy->SetAsString(QString::fromUtf8(WriteComponentText(a)));
+    EXPECT_TRUE(copy->ReadComponent(pasted));
+    EXPECT_EQ(pasted.Name, a.Name);
 }
 
 // Regional formats must not leak into object text: "." is written, "." and "," are both read.
