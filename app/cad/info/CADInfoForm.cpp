@@ -114,11 +114,7 @@ TCAD_InfoForm::TCAD_InfoForm(QWidget *Owner, std::unique_ptr<ICADInfoHost> Host)
         for (components::TZVRShowCost *c : {ceCostPeriodic1, ceCostPeriodic2, ceCostSpring})
             c->SetZVRCurrencyEditAs(&formats->CurrencyEditAsRoom);
         m_previousTimeFormatHandler = formats->OnChange;
-        formats->OnChange = [this] {
-            if (m_previousTimeFormatHandler)
-                m_previousTimeFormatHandler();
-            timeFormatChanged();
-        };
+        formats->OnChange = TTimeFormatHandler{this};
         m_timeFormatHooked = true;
     }
     timeFormatChanged();
@@ -137,9 +133,19 @@ TCAD_InfoForm::~TCAD_InfoForm()
 {
     if (CAD_RoomInfoPort() == this)
         CAD_SetRoomInfoPort(nullptr);
+    // The kept handler goes back only while ours is the one installed: the main window drops the
+    // chain before its children go.
     if (TDMTimeFormats *formats = DMTimeFormats(); formats && m_timeFormatHooked)
-        formats->OnChange = m_previousTimeFormatHandler;
+        if (const auto *ours = formats->OnChange.target<TTimeFormatHandler>(); ours && ours->Form == this)
+            formats->OnChange = m_previousTimeFormatHandler;
     FrWeekPlanningSums->SetLevels(nullptr);
+}
+
+void TCAD_InfoForm::TTimeFormatHandler::operator()() const
+{
+    if (Form->m_previousTimeFormatHandler)
+        Form->m_previousTimeFormatHandler();
+    Form->timeFormatChanged();
 }
 
 // --- Building ------------------------------------------------------------------------------------

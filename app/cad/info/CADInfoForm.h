@@ -105,6 +105,12 @@ private:
     void updateShiftActions();
     void formulaChanged(int Step);
 
+    // The handler this window puts into the time-format chain.
+    struct TTimeFormatHandler {
+        TCAD_InfoForm *Form;
+        void operator()() const;
+    };
+
     std::unique_ptr<ICADInfoHost> m_host;
     std::unique_ptr<planning::TListOfLevels> m_planLevels;
     std::function<void()> m_previousTimeFormatHandler;
