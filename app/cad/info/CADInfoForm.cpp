@@ -120,6 +120,8 @@ TCAD_InfoForm::TCAD_InfoForm(QWidget *Owner, std::unique_ptr<ICADInfoHost> Host)
     timeFormatChanged();
 
     FrWeekPlanningSums->SetStartDate(TDateFuncs::StartOfCurrentWeek());
+    // The frame laid its days out before it had a start date.
+    FrWeekPlanningSums->UpdateLayout();
     FrWeekPlanningSums->SetWorkPlan(nullptr);
     FrWeekPlanningSums->SetLevels(m_planLevels.get());
     PageControl1->setCurrentWidget(tsRoomInfo);
