@@ -55,6 +55,25 @@ QLabel *label(QWidget *Parent, const char *Name, const QString &Text)
 TLevel *levelOf(const QVariant &Data) { return reinterpret_cast<TLevel *>(Data.value<quintptr>()); }
 TWorkPlan *planOf(const QVariant &Data) { return reinterpret_cast<TWorkPlan *>(Data.value<quintptr>()); }
 
+// The displays of one daily page: per period the period figure with, in the same cell, the
+// period + trim figure, and below them the trim figure.
+template <class T>
+void dailyFigures(QGridLayout *Grid, const char *Prefix, T *(&Period)[3], T *(&Trim)[3], T *(&Plus)[3])
+{
+    for (int n = 0; n < 3; ++n) {
+        const QString name = QLatin1String(Prefix) + QStringLiteral("P%1").arg(n + 1);
+        Period[n] = new T(Grid->parentWidget());
+        Period[n]->setObjectName(name);
+        Plus[n] = new T(Grid->parentWidget());
+        Plus[n]->setObjectName(name + QStringLiteral("PLUS"));
+        Trim[n] = new T(Grid->parentWidget());
+        Trim[n]->setObjectName(name + QStringLiteral("T"));
+        Grid->addWidget(Period[n], 1, n + 1);
+        Grid->addWidget(Plus[n], 1, n + 1);
+        Grid->addWidget(Trim[n], 2, n + 1);
+    }
+}
+
 constexpr TPeriodType Periods[3] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
 constexpr TPeriodType Trims[3] = {TPeriodType::ptPeriod1Trim, TPeriodType::ptPeriod2Trim, TPeriodType::ptPeriod3Trim};
 
@@ -246,18 +265,7 @@ void TCAD_InfoForm::buildRoomInfoPage(QWidget *Page)
     QGridLayout *times = dailyPage("pgAverageDailyTime", "Average daily time", 2, pnTimeHeader1);
     pnTimeHeader1->setObjectName(QStringLiteral("pnTimeHeader1"));
     pnTimeHeader1->installEventFilter(this);
-    for (int n = 0; n < 3; ++n) {
-        const QString p = QString::number(n + 1);
-        stTimeP[n] = new components::TZVRShowTime(times->parentWidget());
-        stTimeP[n]->setObjectName(QStringLiteral("stTimeP") + p);
-        stTimePPlus[n] = new components::TZVRShowTime(times->parentWidget());
-        stTimePPlus[n]->setObjectName(QStringLiteral("stTimeP%1PLUS").arg(p));
-        stTimePT[n] = new components::TZVRShowTime(times->parentWidget());
-        stTimePT[n]->setObjectName(QStringLiteral("stTimeP%1T").arg(p));
-        times->addWidget(stTimeP[n], 1, n + 1);
-        times->addWidget(stTimePPlus[n], 1, n + 1);
-        times->addWidget(stTimePT[n], 2, n + 1);
-    }
+    dailyFigures(times, "stTime", stTimeP, stTimePT, stTimePPlus);
     if (QWidget *period1 = times->parentWidget()->findChild<QWidget *>(QStringLiteral("pnPeriod1_2")))
         period1->installEventFilter(this);
 
@@ -280,18 +288,7 @@ void TCAD_InfoForm::buildRoomInfoPage(QWidget *Page)
 
     QGridLayout *costs = dailyPage("pgAverageDailyCost", "Average daily cost", 3, pnCostHeader1);
     pnCostHeader1->setObjectName(QStringLiteral("pnCostHeader1"));
-    for (int n = 0; n < 3; ++n) {
-        const QString p = QString::number(n + 1);
-        ceCostP[n] = new components::TZVRShowCost(costs->parentWidget());
-        ceCostP[n]->setObjectName(QStringLiteral("ceCostP") + p);
-        ceCostPPlus[n] = new components::TZVRShowCost(costs->parentWidget());
-        ceCostPPlus[n]->setObjectName(QStringLiteral("ceCostP%1PLUS").arg(p));
-        ceCostPT[n] = new components::TZVRShowCost(costs->parentWidget());
-        ceCostPT[n]->setObjectName(QStringLiteral("ceCostP%1T").arg(p));
-        costs->addWidget(ceCostP[n], 1, n + 1);
-        costs->addWidget(ceCostPPlus[n], 1, n + 1);
-        costs->addWidget(ceCostPT[n], 2, n + 1);
-    }
+    dailyFigures(costs, "ceCost", ceCostP, ceCostPT, ceCostPPlus);
     // The designed start page; the button then cycles the first two.
     Notebook_TimeCost2->setCurrentIndex(2);
     layout->addWidget(Notebook_TimeCost2);

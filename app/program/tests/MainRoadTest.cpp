@@ -795,6 +795,21 @@ TEST_F(MainRoad, TheDrawingToolsDoorHoldsTheGridManager)
 // that index the rooms, keep their marks and draw their outlines (marked ones red).
 class DrawingMarks : public MainRoad {
 protected:
+    // The floor painted, then the mouse-up of a rectangle from left of the first room to right of
+    // the second, and the marks painted.
+    static void markFirstTwoRooms(TMainForm &Form)
+    {
+        Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_ChangeDrawingInfo)
+                                              | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
+        Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
+        EngineState &e = CAD_Engine();
+        e.Selection.MarkedMin = {-100, 1100};
+        e.Selection.MarkedMax = {2600, -100};
+        e.MouseShift = 0;
+        CAD_MarkByRectangle(false);
+        Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
+        Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
+    }
     static void standInPainters()
     {
         CAD_Painters().ChangeDrawingInfo = [](TLevel *Level, const QModelIndex &, TCAD_DrawAction, std::uint8_t) {
@@ -841,18 +856,8 @@ TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
                   ASSERT_EQ(floor->GetLevelList()->GetCount(), 3);
                   TLevel *room1 = floor->GetLevelList()->GetItems(0);
                   TLevel *room2 = floor->GetLevelList()->GetItems(1);
-                  Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_ChangeDrawingInfo)
-                                                        | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
-                  Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
-
-                  // The mouse-up of a rectangle from left of the first room to right of the second.
+                  markFirstTwoRooms(Form);
                   EngineState &e = CAD_Engine();
-                  e.Selection.MarkedMin = {-100, 1100};
-                  e.Selection.MarkedMax = {2600, -100};
-                  e.MouseShift = 0;
-                  CAD_MarkByRectangle(false);
-                  Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
-                  Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
                   EXPECT_TRUE(Form.StatusPanelText(4).endsWith(QStringLiteral(" 2 marked object(s)"))) << Form.StatusPanelText(4).toStdString();
                   QTest::qWait(100);
                   Form.grab().save(QStringLiteral("cad_marked_rooms.png"));
@@ -926,14 +931,7 @@ TEST_F(DrawingMarks, TheRoomInformationShowsTheMarkedRoomsBesideTheDrawingPage)
                   EXPECT_EQ(label("pnPeriod3_3"), QStringLiteral("Autumn"));
 
                   // Both rooms marked by a rectangle: listed, the first one shown.
-                  Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_ChangeDrawingInfo)
-                                                        | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
-                  Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
-                  EngineState &e = CAD_Engine();
-                  e.Selection.MarkedMin = {-100, 1100};
-                  e.Selection.MarkedMax = {2600, -100};
-                  e.MouseShift = 0;
-                  CAD_MarkByRectangle(false);
+                  markFirstTwoRooms(Form);
                   auto *rooms = info->findChild<QListWidget *>(QStringLiteral("lbLevels"));
                   ASSERT_NE(rooms, nullptr);
                   EXPECT_EQ(rooms->count(), 2);
