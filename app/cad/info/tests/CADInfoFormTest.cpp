@@ -30,7 +30,9 @@ struct TFakeInfoHost : ICADInfoHost {
     TCustomer **Customer = nullptr;
     bool Separately = true;
     int Repaints = 0;
+    TWorkPlan *Picked = nullptr;
     TCustomer *CurrentCustomer() override { return *Customer; }
+    TWorkPlan *PickWorkPlan(QWidget *, TCustomer *) override { return Picked; }
     bool ShowTrimSeparately() override { return Separately; }
     void ShowTrimTimeCosts(bool On) override { Separately = On; }
     void RepaintDrawing(bool) override { ++Repaints; }
@@ -270,10 +272,19 @@ TEST_F(RoomInfoWindow, AssignedPlansAreListedOnceAndPeriodicPlansStayOutOfThePla
     EXPECT_EQ(child<QComboBox>("cbWorkPlan")->currentText(), QStringLiteral("WP1"));
     EXPECT_EQ(shown("edName"), wp->GetText());
     EXPECT_EQ(shown("stTotal"), timeText(wp->GetDispTimeOverall()));
+
+    // The picker's plan is chosen when the box offers it; a periodic one changes nothing.
+    host->Picked = plan(QStringLiteral("TR"));
+    click("sbWorkplan");
+    EXPECT_EQ(window->ChosenWorkPlan(), host->Picked);
+    EXPECT_EQ(child<QComboBox>("cbWorkPlan")->currentText(), QStringLiteral("TR"));
+    host->Picked = periodic;
+    click("sbWorkplan");
+    EXPECT_EQ(window->ChosenWorkPlan(), plan(QStringLiteral("TR")));
     floorSum(rooms[0], TPeriodType::ptPeriodic2)->InitWorkPlan(nullptr);
 }
 
-TEST_F(RoomInfoWindow, TheNotebookButtonCyclesTheFirstTwoPages)
+TEST_F(RoomInfoWindow, TheNotebookButtonCyclesTheFirstTwoPagesAndTheFormulaEditsNeedARoom)
 {
     auto *notebook = child<QStackedWidget>("Notebook_TimeCost2");
     EXPECT_EQ(notebook->currentIndex(), 2) << "the daily costs are the start page";
@@ -281,6 +292,32 @@ TEST_F(RoomInfoWindow, TheNotebookButtonCyclesTheFirstTwoPages)
         click("sbLevelSums");
         EXPECT_EQ(notebook->currentIndex(), expected);
     }
+
+    // A click on the time header steps the shown time period, a right click steps back; both
+    // headers follow the time format.
+    const QString before = text("pnTimeHeader1");
+    EXPECT_EQ(before, formats.GetTimeCaption());
+    QTest::mouseClick(child<QWidget>("pnTimeHeader1"), Qt::LeftButton);
+    EXPECT_NE(text("pnTimeHeader1"), before);
+    EXPECT_EQ(text("pnTimeHeader1"), formats.GetTimeCaption());
+    EXPECT_EQ(text("pnCostHeader1"), formats.GetCostCaption());
+    QTest::mouseClick(child<QWidget>("pnTimeHeader1"), Qt::RightButton);
+    EXPECT_EQ(text("pnTimeHeader1"), before);
+
+    // A double click on the panel shows the three edits; they work out a formula for the shown room.
+    auto *edit1 = child<QLineEdit>("Edit1");
+    ASSERT_TRUE(edit1->isHidden());
+    QTest::mouseDClick(child<QWidget>("Panel9"), Qt::LeftButton);
+    ASSERT_TRUE(edit1->isVisible());
+    EXPECT_TRUE(child<QLineEdit>("Edit3")->isVisible());
+    QTest::keyClicks(edit1, QStringLiteral("(1+2)*3"));
+    EXPECT_EQ(shown("Edit2"), QString()) << "no room shown";
+    EXPECT_EQ(shown("Edit3"), QString());
+    mark({{rooms[0], TCAD_ObjType::otWalls}});
+    edit1->clear();
+    QTest::keyClicks(edit1, QStringLiteral("(1+2)*3"));
+    EXPECT_EQ(shown("Edit2"), QStringLiteral("(1+2)*3"));
+    EXPECT_EQ(shown("Edit3"), QStringLiteral("9"));
 }
 
 TEST_F(RoomInfoWindow, ShiftsMoveTheDaysOfUnlockedRoomsOnlyAndNeedTheWriteRight)
