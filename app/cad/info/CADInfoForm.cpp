@@ -441,6 +441,18 @@ void TCAD_InfoForm::customerCheck()
         return;
     m_customer = current;
     planning::FillWorkPlanBox(*cbWorkPlan, m_customer, CAD_InfoPlanOffered);
+    // A plan of the customer before is no plan of this one's rooms, and its lists may be gone with
+    // a database that was closed: the week planning starts without a plan.
+    m_workPlan = nullptr;
+    m_planLevels->Clear();
+    m_planLevels->SetWorkPlan(nullptr);
+    FrWeekPlanningSums->SetWorkPlan(nullptr);
+    FrWeekPlanningSums->UpdateLayout();
+    stPeriodType->setText(QStringLiteral("[]"));
+    edName->clear();
+    for (components::TZVRShowTime *t : {stTotal, stTimeUsed, stTimeAvalible})
+        t->SetValue(0);
+    updateShiftActions();
 }
 
 void TCAD_InfoForm::listVisibility()

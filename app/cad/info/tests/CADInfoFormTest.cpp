@@ -281,6 +281,16 @@ TEST_F(RoomInfoWindow, AssignedPlansAreListedOnceAndPeriodicPlansStayOutOfThePla
     host->Picked = periodic;
     click("sbWorkplan");
     EXPECT_EQ(window->ChosenWorkPlan(), plan(QStringLiteral("TR")));
+
+    // Another customer: its own plans, none chosen.
+    TCustomer *kept = customer;
+    customer = nullptr;
+    mark({{rooms[0], TCAD_ObjType::otWalls}});
+    EXPECT_EQ(window->ChosenWorkPlan(), nullptr);
+    EXPECT_EQ(child<QComboBox>("cbWorkPlan")->count(), 0);
+    EXPECT_EQ(text("stPeriodType"), QStringLiteral("[]"));
+    EXPECT_FALSE(child<QWidget>("btShiftLeft")->isEnabled());
+    customer = kept;
     floorSum(rooms[0], TPeriodType::ptPeriodic2)->InitWorkPlan(nullptr);
 }
 
