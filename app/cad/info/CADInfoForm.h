@@ -75,10 +75,6 @@ public:
     void ShowLevel(TLevel *Level);
     // Mouse-over mode: "Mouse over" down, or "Auto" down with no room listed.
     bool MouseOverMode() const;
-    TWorkPlan *ChosenWorkPlan() const { return m_workPlan; }
-
-    // The controls the tests and the main window reach.
-    QTabWidget *PageControl() const { return PageControl1; }
 
 protected:
     void showEvent(QShowEvent *Event) override;

@@ -6,6 +6,7 @@
 #include "app/cad/info/CADInfoForm.h"
 #include "app/components/values/ShowCost.h"
 #include "app/components/values/ShowTime.h"
+#include "app/planning/WeekPlanningRules.h"
 #include "app/planning/tests/WeekPlanningFixture.h"
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/StdFunctions.h"
@@ -144,7 +145,19 @@ protected:
             QTest::keyClick(box, Qt::Key_Down);
             ASSERT_NE(box->currentIndex(), before);
         }
-        ASSERT_EQ(window->ChosenWorkPlan(), wp);
+        ASSERT_EQ(chosen(), chosenText(wp));
+    }
+    // The chosen plan as the page shows it: the box's ID and the plan-type and period text.
+    QString chosen() const
+    {
+        return child<QComboBox>("cbWorkPlan")->currentText() + QLatin1Char('|') + text("stPeriodType");
+    }
+    QString chosenText(TWorkPlan *Plan) const
+    {
+        if (!Plan)
+            return QStringLiteral("|[]");
+        const QStringList fields = planning::WorkPlanBoxFields(*customer, *Plan);
+        return fields[0] + QLatin1Char('|') + fields[2] + QLatin1Char(' ') + fields[3];
     }
     QString periodName(TPeriodType Period) const
     {
@@ -265,28 +278,25 @@ TEST_F(RoomInfoWindow, AssignedPlansAreListedOnceAndPeriodicPlansStayOutOfThePla
     auto *pages = child<QTabWidget>("PageControl1");
     clickRow(1);
     EXPECT_EQ(pages->currentIndex(), 0);
-    EXPECT_EQ(window->ChosenWorkPlan(), nullptr);
+    EXPECT_EQ(chosen(), chosenText(nullptr));
     clickRow(0);
     EXPECT_EQ(pages->currentIndex(), 1);
-    EXPECT_EQ(window->ChosenWorkPlan(), wp);
-    EXPECT_EQ(child<QComboBox>("cbWorkPlan")->currentText(), QStringLiteral("WP1"));
+    EXPECT_EQ(chosen(), chosenText(wp));
     EXPECT_EQ(shown("edName"), wp->GetText());
     EXPECT_EQ(shown("stTotal"), timeText(wp->GetDispTimeOverall()));
 
     // The picker's plan is chosen when the box offers it; a periodic one changes nothing.
     host->Picked = plan(QStringLiteral("TR"));
     click("sbWorkplan");
-    EXPECT_EQ(window->ChosenWorkPlan(), host->Picked);
-    EXPECT_EQ(child<QComboBox>("cbWorkPlan")->currentText(), QStringLiteral("TR"));
+    EXPECT_EQ(chosen(), chosenText(host->Picked));
     host->Picked = periodic;
     click("sbWorkplan");
-    EXPECT_EQ(window->ChosenWorkPlan(), plan(QStringLiteral("TR")));
+    EXPECT_EQ(chosen(), chosenText(plan(QStringLiteral("TR"))));
 
     // Another customer: its own plans, none chosen.
     TCustomer *kept = customer;
     customer = nullptr;
     mark({{rooms[0], TCAD_ObjType::otWalls}});
-    EXPECT_EQ(window->ChosenWorkPlan(), nullptr);
     EXPECT_EQ(child<QComboBox>("cbWorkPlan")->count(), 0);
     EXPECT_EQ(text("stPeriodType"), QStringLiteral("[]"));
     EXPECT_FALSE(child<QWidget>("btShiftLeft")->isEnabled());
