@@ -14,6 +14,7 @@
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/program/tests/ProgramMenus.h"
+#include "app/program/RoomInfoInstall.h"
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 #include "domain/tests/support/DrawingSamples.h"
 #include "domain/drawings/CADFunc.h"
@@ -23,6 +24,8 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 #include "domain/users/Users.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "domain/levels/Customers.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
 
@@ -35,6 +38,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -261,9 +265,14 @@ protected:
         RegisterProgramWindows();
         installDoors = [](TMainForm &Form) { InstallProgramDoors(Form); };
         makeDrawingModule = [] { return MakeDrawingModule(); };
+        makeRoomInformation = [this](TMainForm &Form) {
+            infoBeforeMainWindow = infoBeforeMainWindow || Form.findChild<QWidget *>(QStringLiteral("CAD_InfoForm"));
+            InstallRoomInformation(Form);
+        };
     }
     void TearDown() override
     {
+        EXPECT_FALSE(infoBeforeMainWindow) << "the room information is made once, after the main window";
         EXPECT_EQ(pending, 0) << "a window the road waited for never came";
         TProgramFixture::TearDown();
     }
@@ -677,6 +686,7 @@ protected:
 
     TMainForm *form = nullptr;
     int pending = 0;
+    bool infoBeforeMainWindow = false;
     int calendarNumber = 0, periodsNumber = 0;
     QSet<QWidget *> shownWindows;
 };
@@ -779,6 +789,21 @@ TEST_F(MainRoad, TheDrawingToolsDoorHoldsTheGridManager)
 // that index the rooms, keep their marks and draw their outlines (marked ones red).
 class DrawingMarks : public MainRoad {
 protected:
+    // The floor painted, then the mouse-up of a rectangle from left of the first room to right of
+    // the second, and the marks painted.
+    static void markFirstTwoRooms(TMainForm &Form)
+    {
+        Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_ChangeDrawingInfo)
+                                              | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
+        Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
+        EngineState &e = CAD_Engine();
+        e.Selection.MarkedMin = {-100, 1100};
+        e.Selection.MarkedMax = {2600, -100};
+        e.MouseShift = 0;
+        CAD_MarkByRectangle(false);
+        Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
+        Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
+    }
     static void standInPainters()
     {
         CAD_Painters().ChangeDrawingInfo = [](TLevel *Level, const QModelIndex &, TCAD_DrawAction, std::uint8_t) {
@@ -817,18 +842,8 @@ TEST_F(DrawingMarks, TheDoorAnswersForRoomsMarkedByARectangle)
                   ASSERT_EQ(floor->GetLevelList()->GetCount(), 3);
                   TLevel *room1 = floor->GetLevelList()->GetItems(0);
                   TLevel *room2 = floor->GetLevelList()->GetItems(1);
-                  Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_ChangeDrawingInfo)
-                                                        | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
-                  Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
-
-                  // The mouse-up of a rectangle from left of the first room to right of the second.
+                  markFirstTwoRooms(Form);
                   EngineState &e = CAD_Engine();
-                  e.Selection.MarkedMin = {-100, 1100};
-                  e.Selection.MarkedMax = {2600, -100};
-                  e.MouseShift = 0;
-                  CAD_MarkByRectangle(false);
-                  Form.Doors().Drawing->SetRepaintFlags(CAD_StartRepaintFlags | POP_Bit(TCAD_POPSItem::POP_DrawClosedObjects));
-                  Form.Doors().Drawing->Repaint(false, QStringLiteral("RepaintCAD"));
                   EXPECT_TRUE(Form.StatusPanelText(4).endsWith(QStringLiteral(" 2 marked object(s)"))) << Form.StatusPanelText(4).toStdString();
                   QTest::qWait(100);
                   Form.grab().save(QStringLiteral("cad_marked_rooms.png"));
@@ -902,6 +917,70 @@ TEST_F(MainRoad, EscapeInTheTreeEndsTheRulerAndThePageShowsTheUsersCursor)
 // A level's floor-plan drawing cut short in the database. Opening the level on the drawing page says
 // that the drawing cannot be read; neither the cut bytes nor any other row change, so the next log-on
 // reads the same levels and the same bytes back.
+// The room information window beside the drawing page: made with the main window, shown with the
+// Drawing page, its period headers named by the current customer, the rooms marked on the drawing
+// listed and the first shown; closed by the user it stays away from the page.
+TEST_F(DrawingMarks, TheRoomInformationShowsTheMarkedRoomsBesideTheDrawingPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"))->SetDrawing(roomAt(1000, 0, 2500, 1000));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  form = &Form;
+                  auto *info = Form.findChild<QWidget *>(QStringLiteral("CAD_InfoForm"));
+                  ASSERT_NE(info, nullptr);
+                  EXPECT_EQ(info->parentWidget(), &Form);
+                  EXPECT_FALSE(info->isVisible());
+                  standInPainters();
+                  const auto finally = OnScopeExit([] { CAD_Painters() = {}; });
+                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
+                  const int drawing = Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")));
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing).center());
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, 5000));
+                  const auto label = [info](const char *Name) {
+                      auto *l = info->findChild<QLabel *>(QLatin1String(Name));
+                      return l ? l->text() : QStringLiteral("<none>");
+                  };
+
+                  // The customer's period names reach the headers once the tree selection moves to it.
+                  openNode(QStringLiteral("CUST"));
+                  TCustomer *customer = Form.GetCurrentCustomer();
+                  ASSERT_NE(customer, nullptr);
+                  auto *profile = static_cast<TPeriodProfile *>(Form.PD().GetPeriodProfileList()->Add());
+                  profile->SetPeriodName1(QStringLiteral("Summer"));
+                  profile->SetPeriodName3(QStringLiteral("Autumn"));
+                  customer->SetPeriodProfile(profile);
+                  openNode(QStringLiteral("BUIL"));
+                  openNode(QStringLiteral("FLOO"));
+                  EXPECT_EQ(label("pnPeriod1_2"), QStringLiteral("Summer"));
+                  EXPECT_EQ(label("pnPeriod3_3"), QStringLiteral("Autumn"));
+
+                  // Both rooms marked by a rectangle: listed, the first one shown.
+                  markFirstTwoRooms(Form);
+                  auto *rooms = info->findChild<QListWidget *>(QStringLiteral("lbLevels"));
+                  ASSERT_NE(rooms, nullptr);
+                  EXPECT_EQ(rooms->count(), 2);
+                  EXPECT_TRUE(rooms->isVisible());
+                  EXPECT_EQ(label("ObjectIndex2"), QStringLiteral("ROOM1"));
+                  EXPECT_EQ(label("ObjectQuality2"), QStringLiteral("Professional"));
+
+                  // Another page hides it; closed by the user it stays hidden on the Drawing page.
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing == 0 ? 1 : 0).center());
+                  EXPECT_FALSE(info->isVisible());
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing).center());
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, 5000));
+                  info->close();
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing == 0 ? 1 : 0).center());
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing).center());
+                  EXPECT_FALSE(info->isVisible());
+              }),
+              0);
+}
+
 class BadInput : public MainRoad {
 protected:
     struct TStored {

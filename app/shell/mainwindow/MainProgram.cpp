@@ -27,7 +27,11 @@ TMainProgram::TMainProgram(TStartupParts &Parts)
         m_form = std::make_unique<TMainForm>();
         if (OnMainFormCreated)
             OnMainFormCreated(*m_form);
-    }};
+    },
+                     [this] {
+                         if (MakeRoomInformation)
+                             MakeRoomInformation(*m_form);
+                     }};
     Parts.RunLoop = [this] {
         m_form->show();
         const int code = Loop ? Loop() : QApplication::exec();

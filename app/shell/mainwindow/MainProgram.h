@@ -1,7 +1,7 @@
 #pragma once
 // The main program's modules and windows in the order of its start-up: the time-format, main and
-// memo data modules, then the drawing module and the main window. They live for the message loop and are freed after it,
-// before the start-up releases its instance lock.
+// memo data modules, then the drawing module, the main window and the room information window. They
+// live for the message loop and are freed after it, before the start-up releases its instance lock.
 
 #include "app/shell/Startup.h"
 
@@ -31,6 +31,9 @@ public:
     std::function<void(TMainForm &)> OnMainFormCreated;
     // Makes the drawing module, the first window of the start-up (none when empty).
     std::function<std::unique_ptr<QObject>()> MakeDrawingModule;
+    // Makes the room information window of the main window, the last window of the start-up
+    // (none when empty; the main window owns what it makes).
+    std::function<void(TMainForm &)> MakeRoomInformation;
     // The message loop; QApplication::exec when empty.
     std::function<int()> Loop;
     TMainForm *Form() const { return m_form.get(); }

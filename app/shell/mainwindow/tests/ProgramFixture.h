@@ -96,6 +96,7 @@ protected:
         QDir().mkpath(parts.RuntimeFolder);
         TMainProgram program(parts);
         program.MakeDrawingModule = makeDrawingModule;
+        program.MakeRoomInformation = makeRoomInformation;
         program.OnMainFormCreated = [this](TMainForm &Form) {
             if (installDoors)
                 installDoors(Form);
@@ -193,6 +194,8 @@ protected:
     std::function<void(TMainForm &)> installDoors;
     // The drawing module the program makes before its main window (none when empty).
     std::function<std::unique_ptr<QObject>()> makeDrawingModule;
+    // The windows the program makes after its main window (none when empty).
+    std::function<void(TMainForm &)> makeRoomInformation;
 };
 
 } // namespace kv::test
