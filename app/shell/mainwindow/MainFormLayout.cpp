@@ -40,6 +40,14 @@ const QColor kHotLight(0x00, 0x66, 0xCC);
 const QColor kGrayText(0x6D, 0x6D, 0x6D);
 constexpr int kSearchHeight = 17, kSearchMaxLength = 20, kSearchEditLeft = 24;
 
+// The placeholder is longer than what may be typed: the limit makes room for it first, as the
+// edit cuts a longer text it is given.
+void showPlaceholder(QLineEdit &Edit)
+{
+    Edit.setMaxLength(int(searchPlaceholder().size()));
+    Edit.setText(searchPlaceholder());
+}
+
 // The header's double click and its icon's place, the search box's size, and the search edit's
 // focus loss and keys reach the window's handlers.
 class TLayoutEvents : public QObject {
@@ -147,7 +155,7 @@ void TMainForm::buildLayoutCommands()
     }
     m_search->setGeometry(kSearchEditLeft, 0, 100, kSearchHeight);
     m_search->setFrame(false);
-    m_search->setText(searchPlaceholder());
+    showPlaceholder(*m_search);
     connect(m_search, &QLineEdit::textChanged, this, [this] { edSearchChange(); });
     edSearchChange();
     new TLayoutEvents(*this, *m_header, *m_imgSearch1, *m_searchPanel, *m_search);
@@ -230,14 +238,14 @@ void TMainForm::panelSearchResize()
 void TMainForm::edSearchExit()
 {
     if (m_search->text().trimmed().isEmpty())
-        m_search->setText(searchPlaceholder());
+        showPlaceholder(*m_search);
 }
 
 void TMainForm::edSearchChange()
 {
     if (m_search->text().trimmed().isEmpty()) {
         // Its own change handler runs again for the placeholder and colours it.
-        m_search->setText(searchPlaceholder());
+        showPlaceholder(*m_search);
         if (m_search->isVisible() && m_search->isEnabled())
             m_search->setFocus();
         if (m_search->hasFocus())
