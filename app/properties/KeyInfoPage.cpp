@@ -205,6 +205,7 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
                                                  "containing files.\r\n[Right-click mouse] Select folder for the customer related images/photos."));
     sbShowImages->setIcon(sbShowImages->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     sbShowImages->setToolTip(QStringLiteral("Show Related Images"));
+    sbQuickLink->setIcon(sbQuickLink->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     using L = IPageHost::TKeyInfoLink;
     connect(sbFolderLink, &QToolButton::clicked, this, [this] { m_host.KeyInfoLink(L::Folder); });
     connect(sbImageFolderLink, &QToolButton::clicked, this, [this] { m_host.KeyInfoLink(L::ImageFolder); });

@@ -201,6 +201,8 @@ TEST_F(KeyInfoLinks, TheLevelsImagesAreListedAndOnlySafePicturesOpen)
                   select(level);
                   QCoreApplication::processEvents();
                   ASSERT_TRUE(button("sbShowImages")->isVisible());
+                  if (const QByteArray folder = qgetenv("KALVORA_SHOT_DIR"); !folder.isEmpty())
+                      Form.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/keyinfo-links.png"));
                   const QString list = QStringLiteral("[OK] a.png\r\n[??] missing.png\r\n[OK] b.png\r\n[??] ../outside.png\r\n[??] run.png");
                   const QStringList pictures{photos + QStringLiteral("/a.png"), photos + QStringLiteral("/b.png")};
                   boxesSince();

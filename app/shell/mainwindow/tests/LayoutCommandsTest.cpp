@@ -86,6 +86,12 @@ protected:
     QLabel *header() const { return form->findChild<QLabel *>(QStringLiteral("Panel_Header_MainData")); }
     QLineEdit *searchEdit() const { return form->findChild<QLineEdit *>(QStringLiteral("edSearch")); }
     QWidget *arrows() const { return form->findChild<QWidget *>(QStringLiteral("UpDownSearch")); }
+    // The window as it stands, where KALVORA_SHOT_DIR names a folder for pictures.
+    void shot(const char *Name) const
+    {
+        if (const QByteArray folder = qgetenv("KALVORA_SHOT_DIR"); !folder.isEmpty())
+            form->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(Name));
+    }
     void doubleClickHeader() { QTest::mouseDClick(header(), Qt::LeftButton, {}, QPoint(10, header()->height() / 2)); }
 
     TFakeMasterData *masterData = nullptr;
@@ -106,6 +112,7 @@ TEST_F(LayoutCommands, TheWidthCommandsAndTheHeadersDoubleClickSetTheTreePanel)
                       Form.MenuAction(QString::fromLatin1(name))->trigger();
                       EXPECT_EQ(width(), expected) << name;
                       EXPECT_EQ(header()->property("Tag").toInt(), expected) << name;
+                      shot((std::string(name) + ".png").c_str());
                       // Only the command of the width shown is checked when the View menu opens.
                       emit Form.MenuAction(QStringLiteral("miView"))->menu()->aboutToShow();
                       for (const auto &[other, w] : commands)
@@ -166,6 +173,7 @@ TEST_F(LayoutCommands, TheSearchBoxPlacesItsArrowsAndPutsItsPlaceholderBack)
                   // A typed key replaces the placeholder: blue text, arrows on; typing stops at 20.
                   QTest::keyClicks(searchEdit(), QStringLiteral("office"));
                   EXPECT_EQ(searchEdit()->text(), QStringLiteral("office"));
+                  shot("search.png");
                   EXPECT_TRUE(arrows()->isEnabled());
                   EXPECT_NE(searchEdit()->palette().color(QPalette::Text), grey);
                   QTest::keyClicks(searchEdit(), QStringLiteral("-and-all-the-rooms-beyond"));
@@ -176,6 +184,7 @@ TEST_F(LayoutCommands, TheSearchBoxPlacesItsArrowsAndPutsItsPlaceholderBack)
                   QTest::keyClick(searchEdit(), Qt::Key_Backspace);
                   EXPECT_EQ(searchEdit()->text(), placeholder);
                   EXPECT_EQ(searchEdit()->selectedText(), placeholder);
+                  shot("search-cleared.png");
                   EXPECT_EQ(searchEdit()->palette().color(QPalette::Text), grey);
                   EXPECT_FALSE(arrows()->isEnabled());
 
