@@ -11,6 +11,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/quality/LevelImages.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -32,7 +33,7 @@ namespace {
 
 const QString &searchPlaceholder()
 {
-    static const QString text = QStringLiteral("[Enter search string here]");
+    static const QString text = ResourceString("[Enter search string here]");
     return text;
 }
 // The edit's own text colours: typed text, and the placeholder.
