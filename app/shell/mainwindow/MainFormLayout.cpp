@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,11 +129,14 @@ void TMainForm::buildLayoutCommands()
         pictures->setShortcutContext(Qt::WindowShortcut);
         addAction(pictures);
         on(pictures, [this] { ShowLevelImages(GetCurrentLevel()); });
-        connect(view, &QMenu::aboutToShow, this, [this, pictures] {
+        // Its shortcut works outside the menu too: the state follows the focused level as well.
+        const auto updatePictures = [this, pictures] {
             TLevel *level = GetCurrentLevel();
             TLevelImageList *images = level ? level->GetLevelImageList() : nullptr;
             pictures->setEnabled(images && images->GetCount() > 0);
-        });
+        };
+        connect(view, &QMenu::aboutToShow, this, updatePictures);
+        connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, updatePictures);
     }
 
     // The search box: the header's icon opens it (hidden until a search is bound to it), the

@@ -8,6 +8,7 @@
 #include "app/shell/bases/FrameStdList.h"
 #include "app/shell/mainwindow/DMNewMain.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -225,6 +226,36 @@ TEST_F(LayoutCommands, TheAreaMarksPutTheBasisModelsInPlaceBehindTheShownPage)
                   QTest::mouseClick(Form.findChild<QLabel *>(QStringLiteral("pnM2Based")), Qt::LeftButton);
                   EXPECT_EQ(masterData->Log,
                             (std::vector<QString>{QStringLiteral("frame TFrameBasisModels"), QStringLiteral("edit on TabSheet_CAD")}));
+              }),
+              0);
+}
+
+TEST_F(LayoutCommands, TheObjectMarksAndTheQuickLinkOpenTheObjectDetailsWhereTheyMayOpen)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  QStringList dialogs;
+                  Form.ModalRunner = [&](QDialog &Dialog) {
+                      dialogs << QString::fromLatin1(Dialog.metaObject()->className());
+                      return int(QDialog::Rejected);
+                  };
+                  const auto click = [&](const char *Name) {
+                      QWidget *w = Form.findChild<QWidget *>(QLatin1String(Name));
+                      ASSERT_NE(w, nullptr) << Name;
+                      ASSERT_TRUE(w->isVisible()) << Name;
+                      QTest::mouseClick(w, Qt::LeftButton);
+                  };
+                  select({room(floor1, QStringLiteral("R1"))});
+                  Form.Doors().PropertyPages->RefreshLevelProperties(true);
+                  for (const char *mark : {"pnObjBasedTime", "pnObjectsOnLevel", "sbQuickLink"})
+                      click(mark);
+                  EXPECT_EQ(dialogs.size(), 3) << dialogs.join(QLatin1Char(' ')).toStdString();
+                  // Not above the customer parts: the customer's marks open nothing.
+                  dialogs.clear();
+                  select({customer});
+                  Form.Doors().PropertyPages->RefreshLevelProperties(true);
+                  click("pnObjectsOnLevel");
+                  EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char(' ')).toStdString();
               }),
               0);
 }
