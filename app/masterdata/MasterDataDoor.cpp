@@ -158,6 +158,12 @@ bool TMasterDataDoor::RecalculateBasisModels(QWidget *Owner, TFrameStdList *Fram
     return window.GetRecalculated();
 }
 
+void TMasterDataDoor::EditSelectedAreaSimpleCalc(TFrameStdList &Frame)
+{
+    if (auto *models = dynamic_cast<TFrameBasisModels *>(&Frame))
+        models->EditSelectedAreaSimpleCalc();
+}
+
 TFreqProfile *TMasterDataDoor::PickFreqProfile(QWidget *Owner, TBaseList *Profiles, TFreqProfile *Current)
 {
     if (!Profiles)

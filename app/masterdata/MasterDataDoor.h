@@ -28,6 +28,7 @@ public:
     void FillListFrame(TFrameStdList &Frame, const QString &ClassName, TBasisSet *BasisSet, TCustomer *Customer) override;
     bool ChooseBasisModel(TLevelType LevelType, TBasisSet *BasisSet, TBaseObject *Selected, TBaseObject *&Chosen) override;
     bool RecalculateBasisModels(QWidget *Owner, TFrameStdList *Frame, TBasisSet *BasisSet) override;
+    void EditSelectedAreaSimpleCalc(TFrameStdList &Frame) override;
     TFreqProfile *PickFreqProfile(QWidget *Owner, TBaseList *Profiles, TFreqProfile *Current) override;
     // The picker over the object set's profiles with the one named Current selected, on the main window.
     bool ChooseFrequencyProfile(TBaseObject *ObjectSet, const QString &Current, TBaseObject *&Chosen) override;

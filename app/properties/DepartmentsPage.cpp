@@ -32,6 +32,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 using components::TZVRShowCost;
@@ -42,6 +44,9 @@ namespace {
 // The display columns: period types 1 to 9, then periods 1 to 3 plus their trim.
 constexpr std::array<const char *, 12> kColumnKeys = {"P1", "P1T", "P2", "P2T", "P3", "P3T", "Periodic1", "Periodic2", "Spring",
                                                       "P1PLUS", "P2PLUS", "P3PLUS"};
+// The height of a row of sums, the distance the page's layout keeps between its rows.
+constexpr int kSumRowHeight = 22;
+
 constexpr std::array<const char *, 12> kColumnCaptions = {"Period 1", "Trim", "Period 2", "Trim", "Period 3", "Trim",
                                                           "Periodic 1", "Periodic 2", "Spring", "Period 1 + trim",
                                                           "Period 2 + trim", "Period 3 + trim"};
@@ -138,16 +143,39 @@ void TDepartmentsPage::build()
     });
     connect(help, &QPushButton::clicked, this, [] { TMessages::NotImplemented(); });
 
-    auto *sums = new QScrollArea(page);
+    // The tree and the sums share the panel that takes the page's height: the tree above, the
+    // rows of own and total sums below it, placed by Panel_Dep_Tabsheet_AResize.
+    auto *panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("Panel_Dep_Tabsheet_A"));
+    m_panel = panel;
+    layout->insertWidget(layout->indexOf(m_tree), panel, 1);
+    layout->removeWidget(m_tree);
+    m_tree->setParent(panel);
+    m_tree->show();
+    auto *separator = new QFrame(panel);
+    separator->setObjectName(QStringLiteral("Shape46"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    m_separator = separator;
+    m_ownLabel = new QLabel(QStringLiteral("Own"), panel);
+    m_ownLabel->setObjectName(QStringLiteral("Label31"));
+    m_totalLabel = new QLabel(QStringLiteral("Total"), panel);
+    m_totalLabel->setObjectName(QStringLiteral("Label29"));
+    auto *sums = new QScrollArea(panel);
     sums->setObjectName(QStringLiteral("scbDepartmentSums"));
     sums->setWidgetResizable(true);
+    sums->setFrameShape(QFrame::NoFrame);
+    sums->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sums = sums;
+    // One column per period type or period: its caption over the own and the total row, a time
+    // and a cost in each.
     auto *inner = new QWidget;
     auto *grid = new QGridLayout(inner);
-    grid->addWidget(new QLabel(QStringLiteral("Own"), inner), 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Total"), inner), 0, 3, 1, 2);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(0);
     for (std::size_t c = 0; c < kColumnKeys.size(); ++c) {
-        const int row = int(c) + 1;
-        grid->addWidget(new QLabel(QLatin1String(kColumnCaptions[c]), inner), row, 0);
+        const int column = 2 * int(c);
+        grid->addWidget(new QLabel(QLatin1String(kColumnCaptions[c]), inner), 0, column, 1, 2);
         for (int total = 0; total < 2; ++total) {
             const QString suffix = QLatin1String(kColumnKeys[c]);
             const QString plain = c < 9 ? suffix : suffix.left(2);
@@ -162,14 +190,17 @@ void TDepartmentsPage::build()
                 time->SetPeriodType(TPeriodType(c + 1));
                 cost->SetPeriodType(TPeriodType(c + 1));
             }
-            grid->addWidget(time, row, 1 + 2 * total);
-            grid->addWidget(cost, row, 2 + 2 * total);
+            for (QWidget *display : {static_cast<QWidget *>(time), static_cast<QWidget *>(cost)})
+                display->setFixedHeight(kSumRowHeight);
+            grid->addWidget(time, 1 + total, column);
+            grid->addWidget(cost, 1 + total, column + 1);
             m_times[std::size_t(total)][c] = time;
             m_costs[std::size_t(total)][c] = cost;
         }
     }
+    grid->setRowMinimumHeight(0, kSumRowHeight);
     sums->setWidget(inner);
-    layout->addWidget(sums);
+    panel->installEventFilter(this);
 
     // Moves inside the tree; the drop is handled here, the widget never moves nodes itself.
     m_tree->setDragDropMode(QAbstractItemView::DragDrop);
@@ -537,8 +568,29 @@ void TDepartmentsPage::keyUp(int Key, Qt::KeyboardModifiers Modifiers)
     }
 }
 
+void TDepartmentsPage::Panel_Dep_Tabsheet_AResize()
+{
+    if (!m_panel)
+        return;
+    const int h = m_panel->height(), w = m_panel->width();
+    // Every distance from the panel's foot; none may reach above the panel.
+    const auto fromFoot = [h](int Distance) { return std::max(0, h - Distance); };
+    constexpr int labelsWidth = 48;
+    m_tree->setGeometry(0, 0, w, fromFoot(108));
+    const int sumsTop = fromFoot(93);
+    m_sums->setGeometry(labelsWidth, sumsTop, std::max(0, w - labelsWidth), h - sumsTop);
+    m_separator->setGeometry(0, fromFoot(90), labelsWidth - 2, 2);
+    m_ownLabel->setGeometry(4, fromFoot(67), labelsWidth - 6, 20);
+    m_totalLabel->setGeometry(4, fromFoot(45), labelsWidth - 6, 20);
+}
+
 bool TDepartmentsPage::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == m_panel) {
+        if (Event->type() == QEvent::Resize)
+            Panel_Dep_Tabsheet_AResize();
+        return false;
+    }
     if (Watched == m_tree && Event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(Event);
         keyUp(key->key(), key->modifiers());

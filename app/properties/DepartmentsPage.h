@@ -72,6 +72,10 @@ public:
     void ShowDetails(bool Total);
 
     QTreeWidget &Tree() const { return *m_tree; }
+    // Places the tree and the sums by the height h of their panel: the tree h - 108 high, the
+    // sums from h - 93, the separator at h - 90, the "Own" and "Total" rows' labels at h - 67 and
+    // h - 45; a place above the panel's top is its top, a height below 0 is 0.
+    void Panel_Dep_Tabsheet_AResize();
     // The displays of period type 1 to 9 (own or total); 10 to 12 are periods 1 to 3 plus trim.
     components::TZVRShowTime *TimeDisplay(int Column, bool Total) const { return m_times[Total ? 1 : 0][std::size_t(Column - 1)]; }
     components::TZVRShowCost *CostDisplay(int Column, bool Total) const { return m_costs[Total ? 1 : 0][std::size_t(Column - 1)]; }
@@ -92,6 +96,10 @@ private:
     QTreeWidget *m_tree = nullptr;
     QWidget *m_viewport = nullptr;
     QLabel *m_header = nullptr;
+    QWidget *m_panel = nullptr;
+    QWidget *m_sums = nullptr;
+    QWidget *m_separator = nullptr;
+    QLabel *m_ownLabel = nullptr, *m_totalLabel = nullptr;
     std::array<QAbstractButton *, 10> m_groupings{};
     QPushButton *m_new = nullptr, *m_newSub = nullptr, *m_edit = nullptr, *m_delete = nullptr;
     std::array<std::array<components::TZVRShowTime *, 12>, 2> m_times{};

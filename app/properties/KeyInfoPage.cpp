@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 
 #include <tuple>
@@ -158,7 +159,7 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
         (*mark)->setAutoFillBackground(true);
         ++column;
     }
-    for (QLabel *mark : {pnDrawnRoom, pnDrawnRoomQuality})
+    for (QLabel *mark : {pnDrawnRoom, pnDrawnRoomQuality, pnObjBasedTime, pnObjectsOnLevel, pnM2Based, pnSimpleBasedTime, pnAreaBasedTime})
         mark->installEventFilter(this);
     lblLevel = Make<QLabel>("lblLevel", 340, 50, 50, 20);
     lblLevel->setText(QStringLiteral("Level:"));
@@ -194,6 +195,24 @@ TKeyInfoPage::TKeyInfoPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Hos
     connect(sbPrevLevelSelect, &QToolButton::clicked, this,
             [this] { sbPrevLevelSelectMouseUp(QGuiApplication::queryKeyboardModifiers()); });
     connect(sbServOrPgms, &QToolButton::clicked, this, [this] { sbServOrPgmsClick(); });
+
+    // The link buttons: a click opens, the right button picks the folder first (or only lists the images).
+    sbFolderLink->setIcon(sbFolderLink->style()->standardIcon(QStyle::SP_DirIcon));
+    sbFolderLink->setToolTip(QStringLiteral("Customer Related Folder.\r\n\r\n[Left-click mouse] Open folder to view containing files.\r\n"
+                                            "[Right-click mouse] Select folder for the cusomer related documents."));
+    sbImageFolderLink->setIcon(sbImageFolderLink->style()->standardIcon(QStyle::SP_DirLinkIcon));
+    sbImageFolderLink->setToolTip(QStringLiteral("Customers Image/Photo Related Folder.\r\n\r\n[Left-click mouse] Open folder to view "
+                                                 "containing files.\r\n[Right-click mouse] Select folder for the customer related images/photos."));
+    sbShowImages->setIcon(sbShowImages->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    sbShowImages->setToolTip(QStringLiteral("Show Related Images"));
+    sbQuickLink->setIcon(sbQuickLink->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    using L = IPageHost::TKeyInfoLink;
+    connect(sbFolderLink, &QToolButton::clicked, this, [this] { m_host.KeyInfoLink(L::Folder); });
+    connect(sbImageFolderLink, &QToolButton::clicked, this, [this] { m_host.KeyInfoLink(L::ImageFolder); });
+    connect(sbShowImages, &QToolButton::clicked, this, [this] { m_host.KeyInfoLink(L::ShowImages); });
+    connect(sbQuickLink, &QToolButton::clicked, this, [this] { m_host.KeyInfoLink(L::QuickLink); });
+    for (QToolButton *button : {sbFolderLink, sbImageFolderLink, sbShowImages})
+        button->installEventFilter(this);
     HideLevelStateIcons();
     ShowLevelTypeControls(TLevelType::ltNone);
 }
@@ -399,6 +418,35 @@ bool TKeyInfoPage::eventFilter(QObject *Watched, QEvent *Event)
     if ((Watched == pnDrawnRoom || Watched == pnDrawnRoomQuality) && Event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
         m_host.ShowFocusedDrawing();
+    if (Event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+        using S = IPageHost::TCalcKindShortcut;
+        if (Watched == pnObjBasedTime || Watched == pnObjectsOnLevel)
+            m_host.CalcKindShortcut(S::ObjectDetails);
+        else if (Watched == pnM2Based)
+            m_host.CalcKindShortcut(S::BasisModel);
+        else if (Watched == pnAreaBasedTime || Watched == pnSimpleBasedTime)
+            m_host.CalcKindShortcut(S::AreaSimpleCalc);
+    }
+    if (Event->type() == QEvent::MouseButtonPress && static_cast<QWidget *>(Watched)->isEnabled()) {
+        using L = IPageHost::TKeyInfoLink;
+        const bool right = static_cast<QMouseEvent *>(Event)->button() == Qt::RightButton;
+        if (Watched == sbFolderLink && right)
+            m_host.KeyInfoLink(L::ChooseFolder);
+        // Any button lists the level's images after the right button's folder choice. The left
+        // button's click, which would open the folder, is done here: the box of the list takes
+        // the release, so the button would not see it.
+        if (Watched == sbImageFolderLink) {
+            if (right)
+                m_host.KeyInfoLink(L::ChooseImageFolder);
+            m_host.KeyInfoLink(L::ShowImages);
+            if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+                m_host.KeyInfoLink(L::ImageFolder);
+                return true;
+            }
+        }
+        if (Watched == sbShowImages && right)
+            m_host.KeyInfoLink(L::ListImages);
+    }
     return false;
 }
 

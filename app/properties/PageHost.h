@@ -79,6 +79,14 @@ public:
     // A click on the "Drawn" or "Prof." mark: the focused level's drawing; nothing where there is
     // no window.
     virtual void ShowFocusedDrawing() {}
+    // The key-info page's link buttons: the customer's documents or image folder (Choose: picked
+    // first), the focused level's images (Open: also handed to the desktop), the quick link.
+    // Nothing where there is no window.
+    enum class TKeyInfoLink { Folder, ChooseFolder, ImageFolder, ChooseImageFolder, ShowImages, ListImages, QuickLink };
+    virtual void KeyInfoLink(TKeyInfoLink) {}
+    // The calculation-kind marks: the object details, the basis model, its area and simple calculation.
+    enum class TCalcKindShortcut { ObjectDetails, BasisModel, AreaSimpleCalc };
+    virtual void CalcKindShortcut(TCalcKindShortcut) {}
 };
 
 } // namespace kv

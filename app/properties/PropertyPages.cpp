@@ -174,6 +174,27 @@ public:
     }
     calc::TCalcRoom *Preview() const override { return &m_form.PreviewCalc(); }
     void ShowFocusedDrawing() override { m_form.pnDrawnRoomClick(); }
+    void KeyInfoLink(TKeyInfoLink Link) override
+    {
+        using L = TKeyInfoLink;
+        switch (Link) {
+        case L::Folder: m_form.OpenCustomerFolder(false); break;
+        case L::ChooseFolder: m_form.OpenCustomerFolder(true); break;
+        case L::ImageFolder: m_form.OpenCustomerImageFolder(false); break;
+        case L::ChooseImageFolder: m_form.OpenCustomerImageFolder(true); break;
+        case L::ShowImages: m_form.ShowLevelImages(m_form.GetCurrentLevel()); break;
+        case L::ListImages: m_form.ListLevelImages(m_form.GetCurrentLevel()); break;
+        case L::QuickLink: m_form.sbQuickLinkClick(); break;
+        }
+    }
+    void CalcKindShortcut(TCalcKindShortcut Shortcut) override
+    {
+        switch (Shortcut) {
+        case TCalcKindShortcut::ObjectDetails: m_form.pnObjectsOnLevelClick(); break;
+        case TCalcKindShortcut::BasisModel: m_form.pnM2BasedClick(); break;
+        case TCalcKindShortcut::AreaSimpleCalc: m_form.pnAreaBasedTimeClick(); break;
+        }
+    }
 
 private:
     TMainForm &m_form;

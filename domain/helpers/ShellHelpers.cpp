@@ -71,6 +71,22 @@ bool IsAFolderAndExists(const QString &Path)
     return !Path.isEmpty() && info.exists() && info.isDir();
 }
 
+QString FolderToLink(const QString &Base, const QString &Folder)
+{
+    if (Folder.isEmpty() || Base.isEmpty())
+        return Folder;
+    const QString base = QFileInfo(Base).canonicalFilePath();
+    const QString folder = QFileInfo(Folder).canonicalFilePath();
+    if (base.isEmpty() || folder.isEmpty())
+        return Folder;
+    if (QDir::cleanPath(base) == QDir::cleanPath(folder))
+        return {};
+    const QString prefix = QDir::cleanPath(base) + QLatin1Char('/');
+    if (folder.startsWith(prefix))
+        return folder.mid(prefix.size());
+    return Folder;
+}
+
 void SetLinkOpener(TLinkOpener Opener)
 {
     linkOpener() = std::move(Opener);

@@ -17,6 +17,11 @@ namespace kv {
 // True when a folder of that name exists (and so no file of that name).
 bool IsAFolderAndExists(const QString &Path);
 
+// The link a folder chosen for a link below Base is stored as: empty for Base itself, the path
+// below it for a folder inside it, else the folder whole. Inside is decided on canonical paths,
+// so a symbolic link inside Base that leads out of it stays absolute.
+QString FolderToLink(const QString &Base, const QString &Folder);
+
 // Opens a level's link: a folder in the file manager; a file with its program, or (with
 // SelectInExplorer, and always for a program file, which is never run) its folder; else the file's
 // folder when that exists; else an http or https address. Nothing else is opened. No shell is used.

@@ -18,4 +18,6 @@ bool TCustomerOptionsDoor::EditCustomerOptions(QWidget *Owner, TCustomer &Custom
     return form.exec() == QDialog::Accepted;
 }
 
+void TCustomerOptionsDoor::SetCustomerOptionsStartPage(int Entry) { TCustomerOptionsNewForm::SetStartPage(Entry); }
+
 } // namespace kv

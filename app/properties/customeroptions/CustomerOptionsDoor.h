@@ -13,6 +13,7 @@ public:
     explicit TCustomerOptionsDoor(QWidget *Owner) : m_owner(Owner) {}
     void ShowDefaultCustomerOptions() override;
     bool EditCustomerOptions(QWidget *Owner, TCustomer &Customer) override;
+    void SetCustomerOptionsStartPage(int Entry) override;
 
 private:
     QWidget *m_owner;

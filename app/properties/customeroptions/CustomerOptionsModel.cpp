@@ -3,6 +3,7 @@
 #include "app/calc/UCalcModel.h"
 #include "app/shell/StdFunctions.h"
 #include "domain/core/PDInterface.h"
+#include "domain/helpers/ShellHelpers.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/timestandards/BasisSet.h"
@@ -128,11 +129,6 @@ void addDistinct(QStringList &List, QSet<QString> &Seen, const QString &Value)
 bool isDefaultCustomer(const TCustomer &Customer)
 {
     return &Customer == TPDList::GetInstance()->GetDefaultCustomer();
-}
-
-bool sameFolder(const QString &A, const QString &B)
-{
-    return QDir::cleanPath(A) == QDir::cleanPath(B);
 }
 
 } // namespace
@@ -344,19 +340,7 @@ QString TCustomerOptionsModel::FolderStart(const QString &DataPath, const QStrin
 
 QString TCustomerOptionsModel::FolderToLink(const QString &DataPath, const QString &Chosen)
 {
-    if (Chosen.isEmpty() || DataPath.isEmpty())
-        return Chosen;
-    // Canonical paths: a symbolic link inside the folder that leads out of it is not inside.
-    const QString base = QFileInfo(DataPath).canonicalFilePath();
-    const QString chosen = QFileInfo(Chosen).canonicalFilePath();
-    if (base.isEmpty() || chosen.isEmpty())
-        return Chosen;
-    if (sameFolder(base, chosen))
-        return {};
-    const QString prefix = QDir::cleanPath(base) + QLatin1Char('/');
-    if (chosen.startsWith(prefix))
-        return chosen.mid(prefix.size());
-    return Chosen;
+    return kv::FolderToLink(DataPath, Chosen);
 }
 
 // --- Connections ------------------------------------------------------------------------------------

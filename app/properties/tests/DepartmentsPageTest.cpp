@@ -263,6 +263,32 @@ TEST_F(DepartmentsPage, PageDownAndPageUpWalkTheSiblingsAndEndAtEitherEnd)
               0);
 }
 
+TEST_F(DepartmentsPage, ThePanelsHeightPlacesTheTreeAndTheSumsFromItsFoot)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  // The page as the idle update shows it for a room.
+                  Form.SetPageShown(QStringLiteral("tsDepartments"), true);
+                  Form.PageControl_Data()->setCurrentWidget(Form.Page(QStringLiteral("tsDepartments")));
+                  QWidget *panel = Form.findChild<QWidget *>(QStringLiteral("Panel_Dep_Tabsheet_A"));
+                  ASSERT_NE(panel, nullptr);
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 2000));
+                  const auto top = [&](const char *Name) { return panel->findChild<QWidget *>(QLatin1String(Name))->y(); };
+                  // The page's own height first, then panels too low for the sums. A shown panel
+                  // hears of its new size at once; the page's layout gives it its own back later.
+                  for (int h : {panel->height(), 300, 120, 100, 60, 1}) {
+                      panel->resize(panel->width(), h);
+                      EXPECT_EQ(page().Tree().height(), std::max(0, h - 108)) << h;
+                      EXPECT_EQ(top("scbDepartmentSums"), std::max(0, h - 93)) << h;
+                      EXPECT_EQ(top("Shape46"), std::max(0, h - 90)) << h;
+                      EXPECT_EQ(top("Label31"), std::max(0, h - 67)) << h;
+                      EXPECT_EQ(top("Label29"), std::max(0, h - 45)) << h;
+                  }
+                  EXPECT_GT(page().Tree().width(), 0);
+              }),
+              0);
+}
+
 TEST_F(DepartmentsPage, ADropMovesTheDepartmentButNeverUnderItself)
 {
     ASSERT_EQ(start([&](TMainForm &Form) {

@@ -117,6 +117,7 @@ TMainForm::TMainForm(QWidget *Owner)
     buildBatchCommands();
     buildViewCommands();
     buildDrawingCommands();
+    buildLayoutCommands();
     buildStatusBar();
     // The design size, which a first start without saved settings opens at and "Retrieve
     // Defaults" returns to (the tool bar starts with its captions).
@@ -181,11 +182,17 @@ void TMainForm::buildLayout()
     m_header = new QLabel(QStringLiteral("Main Data"), treePanel);
     m_header->setObjectName(QStringLiteral("Panel_Header_MainData"));
     treeLayout->addWidget(m_header);
-    m_search = new QLineEdit(treePanel);
+    // The search box: closed (height 0) until the header's icon opens it; its children are placed
+    // by panelSearchResize.
+    m_searchPanel = new QWidget(treePanel);
+    m_searchPanel->setObjectName(QStringLiteral("panelSearch"));
+    m_searchPanel->setFixedHeight(0);
+    // A closed box takes no room between the header and the tree either.
+    m_searchPanel->hide();
+    treeLayout->addWidget(m_searchPanel);
+    m_search = new QLineEdit(m_searchPanel);
     m_search->setObjectName(QStringLiteral("edSearch"));
     m_search->setMaxLength(20);
-    m_search->setPlaceholderText(QStringLiteral("[Enter search string here]"));
-    treeLayout->addWidget(m_search);
 
     m_model = new TLevelTreeModel(this);
     m_model->SetPictures([this](int Index) { return levelPicture(Index); });

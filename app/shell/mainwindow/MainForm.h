@@ -359,6 +359,47 @@ public:
     // Splitter1 moved: the property pages are placed again and the tool bar's dock adjusted.
     void Splitter1Moved();
 
+    // --- layout commands and shortcuts (MainFormLayout.cpp) -------------------------------------
+    // The tree-panel widths of "Narrow", "Medium" and "Wide".
+    static constexpr int kTreeWidthNarrow = 284, kTreeWidthMedium = 366, kTreeWidthWide = 542;
+    // Sets the tree panel to Width as its constraints allow, re-places the pages and keeps the
+    // width reached in the header's "Tag".
+    void SetTreePanelWidth(int Width);
+    // The header's double click: 366 → 542, 542 → 284, anything else → 366.
+    void Panel_Header_MainDataDblClick();
+    // The search box above the tree: open, close, and its edit's rules.
+    void imgSearch1Click();
+    void imgSearch2Click();
+    void panelSearchResize();
+    void edSearchChange();
+    void edSearchExit();
+    void edSearchKeyPress();
+    // The calculation-kind marks of the key-info page: the object details, or the basis-model
+    // list (AreaSimple: the editor opened on its area and simple calculation).
+    void pnObjectsOnLevelClick();
+    void pnM2BasedClick() { basisModelShortcut(false); }
+    void pnAreaBasedTimeClick() { basisModelShortcut(true); }
+    // The customer options opened on the entry of their page tree.
+    void OpenCustomerOptionsAt(int Entry);
+    void acPrintPDFBulkUpdate();
+    void acPrintPDFBulkExecute();
+
+    // --- customer folder and image links (MainFormLinks.cpp) ------------------------------------
+    // Opens the current customer's documents (or image) folder; with Choose, or when the stored
+    // link's folder is gone, the user picks the folder first and it is stored as the link.
+    void OpenCustomerFolder(bool Choose);
+    void OpenCustomerImageFolder(bool Choose);
+    // The level's images as "[OK] " / "[??] " lines in an information box, then every listed
+    // image that is safe to open handed to the desktop.
+    void ShowLevelImages(TLevel *Level);
+    // The same box without opening anything.
+    void ListLevelImages(TLevel *Level);
+    // The quick-link button: the customer options on a customer level, else the object details.
+    void sbQuickLinkClick();
+    // How the folder is picked (caption, start folder; empty result: cancelled). Tests script it;
+    // empty: the platform's folder dialog.
+    std::function<QString(const QString &Caption, const QString &Start)> FolderChooser;
+
     // --- clipboard, delete and undo (MainFormClipboard.cpp) --------------------------------------
     // The update handlers of the five edit actions, for the focused control and the current level.
     void UpdateEditActions();
@@ -849,6 +890,12 @@ private:
     bool AskConnectionsAfterCreate();
     void buildSettingsCommands();
     void buildDrawingCommands();
+    void buildLayoutCommands();
+    void basisModelShortcut(bool AreaSimple);
+    // The folder of the link, picked when asked; Image: the image link.
+    void openCustomerLinkFolder(bool Image, bool Choose);
+    // The lines of the level's images and the files that are safe to open.
+    QStringList levelImageLines(TLevel *Level, QStringList *Openable);
     // Checks the view switch (its place in the table of switches) and, when the user's drawing
     // settings differ, stores the value.
     void setViewSwitch(int Index, bool On);
@@ -876,6 +923,11 @@ private:
     TLevelTreeDelegate *m_delegate = nullptr;
     QLabel *m_header = nullptr;
     QLineEdit *m_search = nullptr;
+    // The search box (height 0 while closed), its two icons and its arrows.
+    QWidget *m_searchPanel = nullptr;
+    QWidget *m_imgSearch1 = nullptr;
+    QWidget *m_imgSearch2 = nullptr;
+    QWidget *m_upDownSearch = nullptr;
     QTabWidget *m_pageData = nullptr;
     QTabWidget *m_pageProperties = nullptr;
     QTabWidget *m_pageKeyFigures = nullptr;

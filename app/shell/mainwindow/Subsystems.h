@@ -184,6 +184,9 @@ public:
     // The "Recalculate" window over a basis-model list frame (its rows and selection; may be none)
     // and its basis set: true when a run was started, false when there is no window yet.
     virtual bool RecalculateBasisModels(QWidget * /*Owner*/, TFrameStdList * /*Frame*/, TBasisSet *) { return false; }
+    // On a basis-model list frame: the editor of its selected model opened on its area and simple
+    // calculation page; nothing on another frame.
+    virtual void EditSelectedAreaSimpleCalc(TFrameStdList &) {}
     // The frequency-profile list ("Freqency profiles") of an object set's profiles: true and Chosen on OK.
     virtual bool ChooseFrequencyProfile(TBaseObject * /*ObjectSet*/, const QString & /*Current*/, TBaseObject *& /*Chosen*/)
     {
@@ -299,6 +302,8 @@ public:
     virtual void ShowDefaultCustomerOptions() {}
     // The customer's options, modal on Owner; true when confirmed and stored.
     virtual bool EditCustomerOptions(QWidget * /*Owner*/, TCustomer &) { return false; }
+    // The entry of the options' page tree the next customer options open on.
+    virtual void SetCustomerOptionsStartPage(int /*Entry*/) {}
 };
 
 // The user options and the system and database options. Until they are there, both answer Cancel.

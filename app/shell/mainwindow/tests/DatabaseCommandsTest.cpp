@@ -239,6 +239,7 @@ TEST_F(DatabaseCommands, DroppedFoldersOpenDatabasesAndDroppedFilesImport)
                   EXPECT_FALSE(Form.IsBusy(0));
 
                   // Not while another control has the focus.
+                  Form.imgSearch1Click();
                   Form.findChild<QLineEdit *>(QStringLiteral("edSearch"))->setFocus();
                   Form.MainTreeDropFiles({second});
                   EXPECT_EQ(rootCaption(), first);
