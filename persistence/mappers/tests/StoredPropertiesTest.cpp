@@ -11,9 +11,15 @@
 #include "domain/levels/Rooms.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
+#include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <functional>
@@ -248,6 +254,64 @@ TEST_P(StoredProperties, EveryStoredPropertySurvivesAFreshLogOn)
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoredProperties, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
                          StoreFlavourName);
+
+// The column names of Tables in the SQLite file Path, read without the mappers.
+QStringList fileColumns(const QString &Path, std::initializer_list<const char *> Tables)
+{
+    QStringList names;
+    sqlite3 *file = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(Path).constData(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        for (const char *table : Tables) {
+            sqlite3_stmt *s = nullptr;
+            const QByteArray sql = QByteArray("PRAGMA table_info(\"") + table + "\")";
+            if (sqlite3_prepare_v2(file, sql.constData(), -1, &s, nullptr) == SQLITE_OK)
+                while (sqlite3_step(s) == SQLITE_ROW)
+                    names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
+            sqlite3_finalize(s);
+        }
+    sqlite3_close(file);
+    return names;
+}
+
+// A store written while every column was declared in its mapper opens unchanged and reads back what
+// those mappers read back of it in a new session (tests/data/store-before-declared-columns: relation
+// lines of every kind and a quality profile, every writable property set; the values as they read
+// them, one "class, OID, property, value" line each).
+TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBackTheSameValues)
+{
+    const QString kept = SourcePath(QStringLiteral("persistence/mappers/tests/data/store-before-declared-columns/"));
+    TMapperDatabase db;
+    const QString folder = db.Root.filePath(QStringLiteral("Before"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(kept + QStringLiteral("Tables.sqlite"), folder + QStringLiteral("/Tables.sqlite")));
+    QFile::setPermissions(folder + QStringLiteral("/Tables.sqlite"), QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList before = fileColumns(folder + QStringLiteral("/Tables.sqlite"), {"ObjectRelations", "QualityProfile"});
+    db.OpenFolder(folder);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(db.ColumnNames(QStringLiteral("ObjectRelations")) + db.ColumnNames(QStringLiteral("QualityProfile")), before)
+        << "the opening changed the tables";
+
+    QFile values(kept + QStringLiteral("values.txt"));
+    ASSERT_TRUE(values.open(QIODevice::ReadOnly));
+    int compared = 0;
+    std::set<QString> classes;
+    for (const QString &line : QString::fromUtf8(values.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(f.size(), 4) << line.toStdString();
+        const TClassInfo *cls = TClassRegistry::Find(f[0]);
+        ASSERT_NE(cls, nullptr) << f[0].toStdString();
+        auto *obj = static_cast<TBaseObject *>(db.MapperOf(*cls).CreateInstance(f[1].toInt()));
+        ASSERT_NE(obj, nullptr) << line.toStdString();
+        const TPropInfo *p = cls->FindProperty(f[2]);
+        ASSERT_NE(p, nullptr) << line.toStdString();
+        EXPECT_EQ(p->Get(*obj).toString().toStdString(), f[3].toStdString())
+            << f[0].toStdString() << " " << f[1].toStdString() << "." << f[2].toStdString();
+        classes.insert(f[0]);
+        ++compared;
+    }
+    EXPECT_EQ(classes.size(), 8u);
+    EXPECT_GT(compared, 150);
+}
 
 const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
