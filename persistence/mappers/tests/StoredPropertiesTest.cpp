@@ -9,6 +9,7 @@
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/Rooms.h"
+#include "domain/planning/Instructions.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
 #include "platform/tests/support/TestPaths.h"
@@ -148,6 +149,11 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             const TClassInfo &c = TRelationList::RelationClassOf(TObjectType(type));
             l.emplace_back(&c, relationLine(c));
         }
+        l.emplace_back(&TInstruction::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *instruction = Place.Db.Make<TInstruction>();
+            instruction->SetUserID(QStringLiteral("I1"));
+            return instruction;
+        });
         l.emplace_back(&TQualityProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             auto *set = Place.Db.Make<TBasisSet>();
             set->SetUserID(QStringLiteral("BS"));
@@ -324,7 +330,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TFloorObject", "TFloorObjectSet", "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGrid", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
-        "THygienicRoomType", "TISOInfo", "TInspectedNIRRiscPoint", "TInspection", "TInstruction",
+        "THygienicRoomType", "TISOInfo", "TInspectedNIRRiscPoint", "TInspection",
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroup", "TInventoryGroupList", "TInventoryObject",
         "TInventoryObjectSet", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial", "TMethod",
