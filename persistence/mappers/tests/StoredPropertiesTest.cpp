@@ -12,6 +12,7 @@
 #include "domain/planning/Instructions.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/PeriodProfiles.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
 
@@ -153,6 +154,11 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             auto *instruction = Place.Db.Make<TInstruction>();
             instruction->SetUserID(QStringLiteral("I1"));
             return instruction;
+        });
+        l.emplace_back(&TPeriodProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *profile = Place.Db.Make<TPeriodProfile>();
+            profile->SetUserID(QStringLiteral("5")); // the number is the key
+            return profile;
         });
         l.emplace_back(&TQualityProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             auto *set = Place.Db.Make<TBasisSet>();
@@ -336,7 +342,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial", "TMethod",
         "TNIRHygieneProfile", "TNIRImpurity", "TNIRProfileRel", "TNIRRiscPoint", "TObjectFreq", "TObjectMethod",
         "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TOutdoorObjectSet",
-        "TParameterInfo", "TParameterTextInfo", "TPeriodProfile", "TPeriodTotalInfo", "TPersonnel", "TPlan",
+        "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
         "TProgramCode", "TProgramInfo", "TProgramKey", "TQC_NIRHygieneProfile", "TQC_NIRImpurity",
         "TQC_NIRProfileRel", "TQC_NIRRiscPoint", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
