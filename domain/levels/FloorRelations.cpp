@@ -10,6 +10,7 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/vocabulary/EnumDecl.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
@@ -19,7 +20,8 @@ using M = TModelFloorType;
 KV_IMPLEMENT_CLASS(TFloorRelation, TBaseRelation, KV_FACTORY(TFloorRelation),
                    kv::Published("FloorRelatedType", &F::GetFloorRelatedType, &F::SetFloorRelatedType)
                        .StoredThrough(&F::GetFloorRelatedType, &F::LoadFloorRelatedType)
-                       .OutOfRangeAs(TModelFloorType::mftNo),
+                       .OutOfRangeAs(TModelFloorType::mftNo)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(15),
                    kv::Published("NormalMet1P1", &F::GetSlotMethod<M::mftNormalMet1P1>, &F::SetSlotMethod<M::mftNormalMet1P1>),
                    kv::Published("NormalMet2P1", &F::GetSlotMethod<M::mftNormalMet2P1>, &F::SetSlotMethod<M::mftNormalMet2P1>),
                    kv::Published("ThoroughMet1P1", &F::GetSlotMethod<M::mftThoroughMet1P1>, &F::SetSlotMethod<M::mftThoroughMet1P1>),

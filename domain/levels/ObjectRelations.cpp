@@ -1,4 +1,5 @@
 #include "domain/levels/ObjectRelations.h"
+#include "platform/typinfo/FieldType.h"
 
 #include "domain/core/ClassCast.h"
 #include "domain/core/LookupScope.h"
@@ -47,50 +48,68 @@ KV_IMPLEMENT_CLASS(TBaseRelation, TBaseObject, KV_FACTORY(TBaseRelation),
                    // The stored fields: a load stores each through its stored form, an enumeration's
                    // ordinal outside it (rows of older versions) as its default.
                    kv::Published("Amount", &B::GetAmount, &B::SetAmount)
-                       .StoredThrough(&B::GetAmount, &B::m_amount),
+                       .StoredThrough(&B::GetAmount, &B::m_amount)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(4),
                    kv::Published("ParameterType", &B::GetParameterType, &B::SetParameterType)
-                       .StoredThrough(&B::GetParameterType, &B::loadParameterType),
+                       .StoredThrough(&B::GetParameterType, &B::loadParameterType)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(6),
                    kv::Published("ParameterType2", &B::GetParameterType2, &B::SetParameterType2)
                        .StoredThrough(&B::GetParameterType2, &B::m_parameterType2)
-                       .OutOfRangeAs(TParameterType::ptAmount),
+                       .OutOfRangeAs(TParameterType::ptAmount)
+                       .StoredIn(TFieldType::ftInteger),
                    kv::Published("LockedAmountFactor", &B::GetLockedAmountFactor, &B::SetLockedAmountFactor)
-                       .StoredThrough(&B::GetLockedAmountFactor, &B::m_lockedAmountFactor),
+                       .StoredThrough(&B::GetLockedAmountFactor, &B::m_lockedAmountFactor)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(5),
                    kv::Published("RoundType", &B::GetRoundType, &B::SetRoundType)
                        .StoredThrough(&B::GetRoundType, &B::m_roundType)
-                       .OutOfRangeAs(TRoundType::rtNotRounded),
+                       .OutOfRangeAs(TRoundType::rtNotRounded)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(7),
                    kv::Published("PlanType", &B::GetPlanType, &B::SetPlanType)
                        .StoredThrough(&B::GetPlanType, &B::m_planType)
-                       .OutOfRangeAs(TPlanType::ptAllPlanTypes),
+                       .OutOfRangeAs(TPlanType::ptAllPlanTypes)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(1),
                    kv::Published("UseLocalFreq", &B::GetUseLocalFreq, &B::SetUseLocalFreq)
-                       .StoredThrough(&B::GetUseLocalFreq, &B::m_useLocalFreq),
+                       .StoredThrough(&B::GetUseLocalFreq, &B::m_useLocalFreq)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(8),
                    kv::Published("LocalFreqPeriodConnection", &B::GetLocalFreqPeriodConnection,
                                  &B::SetLocalFreqPeriodConnection)
                        .StoredThrough(&B::GetLocalFreqPeriodConnection,
                                       &B::m_localFreqPeriodConnection)
-                       .OutOfRangeAs(TPeriodType::ptNone),
+                       .OutOfRangeAs(TPeriodType::ptNone)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(11),
                    kv::Published("Formula", &B::GetFormula, &B::SetFormula)
-                       .StoredThrough(&B::GetFormula, &B::loadSeldom<&B::TSeldomFields::Formula>),
+                       .StoredThrough(&B::GetFormula, &B::loadSeldom<&B::TSeldomFields::Formula>)
+                       .StoredIn(TFieldType::ftMemo, 1),
                    kv::Published("Tagging", &B::GetTagging, &B::SetTagging)
-                       .StoredThrough(&B::GetTagging, &B::loadSeldom<&B::TSeldomFields::Tagging>),
+                       .StoredThrough(&B::GetTagging, &B::loadSeldom<&B::TSeldomFields::Tagging>)
+                       .StoredIn(TFieldType::ftMemo, 1),
                    kv::Published("DefaultTagged", &B::GetDefaultTagged, &B::SetDefaultTagged)
-                       .StoredThrough(&B::GetDefaultTagged, &B::m_defaultTagged),
+                       .StoredThrough(&B::GetDefaultTagged, &B::m_defaultTagged)
+                       .StoredIn(TFieldType::ftBoolean),
                    kv::Published("Grouped1", &B::GetGrouped1, &B::SetGrouped1)
-                       .StoredThrough(&B::GetGrouped1, &B::loadSeldom<&B::TSeldomFields::Grouped1>),
+                       .StoredThrough(&B::GetGrouped1, &B::loadSeldom<&B::TSeldomFields::Grouped1>)
+                       .StoredIn(TFieldType::ftMemo, 1),
                    kv::Published("Grouped2", &B::GetGrouped2, &B::SetGrouped2)
-                       .StoredThrough(&B::GetGrouped2, &B::loadSeldom<&B::TSeldomFields::Grouped2>),
+                       .StoredThrough(&B::GetGrouped2, &B::loadSeldom<&B::TSeldomFields::Grouped2>)
+                       .StoredIn(TFieldType::ftMemo, 1),
                    kv::Published("NoConfirmation", &B::GetNoConfirmation, &B::SetNoConfirmation)
-                       .StoredThrough(&B::GetNoConfirmation, &B::m_noConfirmation),
+                       .StoredThrough(&B::GetNoConfirmation, &B::m_noConfirmation)
+                       .StoredIn(TFieldType::ftBoolean),
                    kv::Published("Priority", &B::GetPriority, &B::SetPriority)
                        .StoredThrough(&B::GetPriority, &B::m_priority)
-                       .OutOfRangeAs(TPriority::priorityNone),
+                       .OutOfRangeAs(TPriority::priorityNone)
+                       .StoredIn(TFieldType::ftSmallint, 1),
                    kv::Published("ItemType", &B::GetItemType, &B::SetItemType)
                        .StoredThrough(&B::GetItemType, &B::m_itemType)
-                       .OutOfRangeAs(TItemType::itNone),
+                       .OutOfRangeAs(TItemType::itNone)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(2),
                    kv::Published("MultiplyDivide", &B::GetMultiplyDivide, &B::SetMultiplyDivide)
-                       .StoredThrough(&B::GetMultiplyDivide, &B::m_multiplyDivide),
+                       .StoredThrough(&B::GetMultiplyDivide, &B::m_multiplyDivide)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(9),
                    kv::Published("FreqPeriodType", &B::GetFreqPeriodType, &B::SetFreqPeriodType)
                        .StoredThrough(&B::GetFreqPeriodType, &B::m_freqPeriodType)
-                       .OutOfRangeAs(TFreqPeriodType::fptNoPeriodType),
+                       .OutOfRangeAs(TFreqPeriodType::fptNoPeriodType)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(10),
                    kv::PublishedReadOnly("RelationList", &B::relationListForStream),
                    kv::PublishedReadOnly("Frequency", &B::frequencyText<TFreqTextType::ftChar>),
                    kv::PublishedReadOnly("FreqShortID", &B::frequencyText<TFreqTextType::ftShort>),
@@ -1242,22 +1261,13 @@ void TBaseRelation::AssignTo(TBaseObject *Source)
 {
     if (auto *src = ClassCast<TBaseRelation>(Source)) {
         Init();
+        // A copy takes the plan type of the list it lands in; the grouping, confirmation and
+        // priority stay the target's own, and a floor line copies its slot itself.
+        CopyStoredProperties(*src, *this,
+                             {"PlanType", "Grouped1", "Grouped2", "NoConfirmation", "Priority", "FloorRelatedType"});
         TRelationList *own = GetRelationList();
         m_planType = own ? own->GetActivePlanType() : TPlanType::ptNoPlanType;
-        m_useLocalFreq = src->GetUseLocalFreq();
-        m_parameterType = src->GetParameterType();
-        m_parameterType2 = src->GetParameterType2();
-        m_roundType = src->GetRoundType();
-        m_freqPeriodType = src->GetFreqPeriodType();
-        m_multiplyDivide = src->GetMultiplyDivide();
         m_relationIndex = src->GetRelationIndex();
-        m_localFreqPeriodConnection = src->GetLocalFreqPeriodConnection();
-        m_amount = src->GetAmount();
-        m_lockedAmountFactor = src->GetLockedAmountFactor();
-        storeSeldom(&TSeldomFields::Formula, src->GetFormula());
-        storeSeldom(&TSeldomFields::Tagging, src->GetTagging());
-        m_defaultTagged = src->GetDefaultTagged();
-        m_itemType = src->GetItemType();
         TBaseObject *related = src->GetRelation();
         if (related && related->GetOID() >= 0 && related != m_relation) {
             FreeObject(m_relation);

@@ -4,26 +4,43 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/RowBinding.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 
 namespace kv {
 
-// The stored columns name equipment after the inventory and the loft after the ceiling.
-#define KV_PROFILE_LEVEL(Name, Column) kv::Published(#Name, &TQualityProfile::Get##Name, &TQualityProfile::Set##Name).StoredAs(Column)
+// The stored columns name equipment after the inventory and the loft after the ceiling; the levels
+// are the table's third to tenth columns.
+#define KV_PROFILE_LEVEL(Name, Column, At)                                                          \
+    kv::Published(#Name, &TQualityProfile::Get##Name, &TQualityProfile::Set##Name)                 \
+        .StoredAs(Column)                                                                           \
+        .StoredIn(TFieldType::ftInteger)                                                            \
+        .ColumnAt(At)
 KV_IMPLEMENT_CLASS(TQualityProfile, TGridObject, KV_FACTORY(TQualityProfile),
                    kv::Published("UserID", &TQualityProfile::GetUserID, &TQualityProfile::SetUserID).StoredAs("ID"),
-                   kv::Published("Text", &TQualityProfile::GetText, &TQualityProfile::SetText).StoredAs("Name"),
-                   kv::Published("Comment", &TQualityProfile::GetComment, &TQualityProfile::SetComment),
-                   kv::Published("AQL", &TQualityProfile::GetAQL, &TQualityProfile::SetAQL),
-                   KV_PROFILE_LEVEL(EquipmentDustLevel, "InventoryDustLevel"),
-                   KV_PROFILE_LEVEL(EquipmentSpotLevel, "InventorySpotLevel"),
-                   KV_PROFILE_LEVEL(FloorDustLevel, "FloorDustLevel"), KV_PROFILE_LEVEL(FloorSpotLevel, "FloorSpotLevel"),
-                   KV_PROFILE_LEVEL(LoftDustLevel, "CeilingDustLevel"), KV_PROFILE_LEVEL(LoftSpotLevel, "CeilingSpotLevel"),
-                   KV_PROFILE_LEVEL(WallDustLevel, "WallDustLevel"), KV_PROFILE_LEVEL(WallSpotLevel, "WallSpotLevel"),
-                   kv::Published("LinkRef1", &TQualityProfile::GetLinkRef1, &TQualityProfile::SetLinkRef1),
-                   kv::Published("LinkRef2", &TQualityProfile::GetLinkRef2, &TQualityProfile::SetLinkRef2),
-                   kv::Published("LinkRef3", &TQualityProfile::GetLinkRef3, &TQualityProfile::SetLinkRef3))
+                   kv::Published("Text", &TQualityProfile::GetText, &TQualityProfile::SetText)
+                       .StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50)
+                       .ColumnAt(11),
+                   kv::Published("Comment", &TQualityProfile::GetComment, &TQualityProfile::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120)
+                       .ColumnAt(12),
+                   kv::Published("AQL", &TQualityProfile::GetAQL, &TQualityProfile::SetAQL)
+                       .StoredIn(TFieldType::ftFloat)
+                       .ColumnAt(10),
+                   KV_PROFILE_LEVEL(EquipmentDustLevel, "InventoryDustLevel", 2),
+                   KV_PROFILE_LEVEL(EquipmentSpotLevel, "InventorySpotLevel", 3),
+                   KV_PROFILE_LEVEL(FloorDustLevel, "FloorDustLevel", 4), KV_PROFILE_LEVEL(FloorSpotLevel, "FloorSpotLevel", 5),
+                   KV_PROFILE_LEVEL(LoftDustLevel, "CeilingDustLevel", 8), KV_PROFILE_LEVEL(LoftSpotLevel, "CeilingSpotLevel", 9),
+                   KV_PROFILE_LEVEL(WallDustLevel, "WallDustLevel", 6), KV_PROFILE_LEVEL(WallSpotLevel, "WallSpotLevel", 7),
+                   // After the owner key, in this order.
+                   kv::Published("LinkRef1", &TQualityProfile::GetLinkRef1, &TQualityProfile::SetLinkRef1)
+                       .StoredIn(TFieldType::ftMemo),
+                   kv::Published("LinkRef2", &TQualityProfile::GetLinkRef2, &TQualityProfile::SetLinkRef2)
+                       .StoredIn(TFieldType::ftMemo),
+                   kv::Published("LinkRef3", &TQualityProfile::GetLinkRef3, &TQualityProfile::SetLinkRef3)
+                       .StoredIn(TFieldType::ftMemo))
 #undef KV_PROFILE_LEVEL
 KV_IMPLEMENT_CLASS(THygienicRoomType, TGridObject, KV_FACTORY(THygienicRoomType),
                    kv::Published("UserID", &THygienicRoomType::GetUserID, &THygienicRoomType::SetUserID),
@@ -86,11 +103,10 @@ void TQualityProfile::SetAQL(double Value)
 
 void TQualityProfile::AssignTo(TBaseObject *Source)
 {
-    if (auto *source = dynamic_cast<TQualityProfile *>(Source)) {
-        SetAQL(source->GetAQL());
-        for (int k = 0; k < LevelKindCount; ++k)
-            SetLevel(TLevelKind(k), source->GetLevel(TLevelKind(k)));
-    }
+    // The AQL and the levels; the text and comment come with every object's copy, the links stay
+    // the target's own.
+    if (auto *source = dynamic_cast<TQualityProfile *>(Source))
+        CopyStoredProperties(*source, *this, {"Text", "Comment", "LinkRef1", "LinkRef2", "LinkRef3"});
     TGridObject::AssignTo(Source);
 }
 

@@ -7,6 +7,7 @@
 #include "domain/timestandards/CalendarProfiles.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <QDate>
 
@@ -14,25 +15,43 @@
 
 namespace kv {
 
+// The columns after the key, in the order the table keeps them.
 KV_IMPLEMENT_CLASS(TPeriodProfile, TBaseObject, KV_FACTORY(TPeriodProfile),
                    kv::Published<TPeriodProfile, QString, const QString &>("Text", &TPeriodProfile::GetText,
                                                                           &TPeriodProfile::SetText)
-                       .StoredAs("Name"),
-                   kv::Published("Monday_PeriodType", &TPeriodProfile::GetMonday_PeriodType, &TPeriodProfile::SetMonday_PeriodType),
-                   kv::Published("Tuesday_PeriodType", &TPeriodProfile::GetTuesday_PeriodType, &TPeriodProfile::SetTuesday_PeriodType),
-                   kv::Published("Wednesday_PeriodType", &TPeriodProfile::GetWednesday_PeriodType, &TPeriodProfile::SetWednesday_PeriodType),
-                   kv::Published("Thursday_PeriodType", &TPeriodProfile::GetThursday_PeriodType, &TPeriodProfile::SetThursday_PeriodType),
-                   kv::Published("Friday_PeriodType", &TPeriodProfile::GetFriday_PeriodType, &TPeriodProfile::SetFriday_PeriodType),
-                   kv::Published("Saturday_PeriodType", &TPeriodProfile::GetSaturday_PeriodType, &TPeriodProfile::SetSaturday_PeriodType),
-                   kv::Published("Sunday_PeriodType", &TPeriodProfile::GetSunday_PeriodType, &TPeriodProfile::SetSunday_PeriodType),
-                   kv::Published("Holiday_PeriodType", &TPeriodProfile::GetHoliday_PeriodType, &TPeriodProfile::SetHoliday_PeriodType),
-                   kv::Published("PeriodDays1", &TPeriodProfile::GetPeriodDays1, &TPeriodProfile::SetPeriodDays1),
-                   kv::Published("PeriodDays2", &TPeriodProfile::GetPeriodDays2, &TPeriodProfile::SetPeriodDays2),
-                   kv::Published("PeriodDays3", &TPeriodProfile::GetPeriodDays3, &TPeriodProfile::SetPeriodDays3),
-                   kv::Published("PeriodDef", &TPeriodProfile::GetPeriodDef, &TPeriodProfile::SetPeriodDef),
-                   kv::Published("PeriodName1", &TPeriodProfile::GetPeriodName1, &TPeriodProfile::SetPeriodName1),
-                   kv::Published("PeriodName2", &TPeriodProfile::GetPeriodName2, &TPeriodProfile::SetPeriodName2),
-                   kv::Published("PeriodName3", &TPeriodProfile::GetPeriodName3, &TPeriodProfile::SetPeriodName3))
+                       .StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50)
+                       .ColumnAt(16),
+                   kv::Published("Monday_PeriodType", &TPeriodProfile::GetMonday_PeriodType, &TPeriodProfile::SetMonday_PeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(8),
+                   kv::Published("Tuesday_PeriodType", &TPeriodProfile::GetTuesday_PeriodType, &TPeriodProfile::SetTuesday_PeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(13),
+                   kv::Published("Wednesday_PeriodType", &TPeriodProfile::GetWednesday_PeriodType, &TPeriodProfile::SetWednesday_PeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(12),
+                   kv::Published("Thursday_PeriodType", &TPeriodProfile::GetThursday_PeriodType, &TPeriodProfile::SetThursday_PeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(11),
+                   kv::Published("Friday_PeriodType", &TPeriodProfile::GetFriday_PeriodType, &TPeriodProfile::SetFriday_PeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(14),
+                   kv::Published("Saturday_PeriodType", &TPeriodProfile::GetSaturday_PeriodType, &TPeriodProfile::SetSaturday_PeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(9),
+                   kv::Published("Sunday_PeriodType", &TPeriodProfile::GetSunday_PeriodType, &TPeriodProfile::SetSunday_PeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(10),
+                   kv::Published("Holiday_PeriodType", &TPeriodProfile::GetHoliday_PeriodType, &TPeriodProfile::SetHoliday_PeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(15),
+                   kv::Published("PeriodDays1", &TPeriodProfile::GetPeriodDays1, &TPeriodProfile::SetPeriodDays1)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(4),
+                   kv::Published("PeriodDays2", &TPeriodProfile::GetPeriodDays2, &TPeriodProfile::SetPeriodDays2)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(2),
+                   kv::Published("PeriodDays3", &TPeriodProfile::GetPeriodDays3, &TPeriodProfile::SetPeriodDays3)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(3),
+                   kv::Published("PeriodDef", &TPeriodProfile::GetPeriodDef, &TPeriodProfile::SetPeriodDef)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(1),
+                   kv::Published("PeriodName1", &TPeriodProfile::GetPeriodName1, &TPeriodProfile::SetPeriodName1)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(6),
+                   kv::Published("PeriodName2", &TPeriodProfile::GetPeriodName2, &TPeriodProfile::SetPeriodName2)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(5),
+                   kv::Published("PeriodName3", &TPeriodProfile::GetPeriodName3, &TPeriodProfile::SetPeriodName3)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(7))
 KV_IMPLEMENT_CLASS(TPeriodProfileList, TBaseList, KV_FACTORY(TPeriodProfileList))
 
 namespace {

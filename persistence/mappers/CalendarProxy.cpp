@@ -194,23 +194,8 @@ void TPeriodProfileProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("PeriodProfiles"));
     TAttributeList &a = Attributes();
+    // The profile declares its other columns.
     a.AddAttribute(QStringLiteral("ID"), F::ftSmallint, 0, true);
-    bound(a, {{"PeriodDef", F::ftSmallint, 0, "PeriodDef"},
-              {"PeriodDays2", F::ftFloat, 0, "PeriodDays2"},
-              {"PeriodDays3", F::ftFloat, 0, "PeriodDays3"},
-              {"PeriodDays1", F::ftFloat, 0, "PeriodDays1"},
-              {"PeriodName2", F::ftString, 30, "PeriodName2"},
-              {"PeriodName1", F::ftString, 30, "PeriodName1"},
-              {"PeriodName3", F::ftString, 30, "PeriodName3"},
-              {"Monday_PeriodType", F::ftSmallint, 0, "Monday_PeriodType"},
-              {"Saturday_PeriodType", F::ftSmallint, 0, "Saturday_PeriodType"},
-              {"Sunday_PeriodType", F::ftSmallint, 0, "Sunday_PeriodType"},
-              {"Thursday_PeriodType", F::ftSmallint, 0, "Thursday_PeriodType"},
-              {"Wednesday_PeriodType", F::ftSmallint, 0, "Wednesday_PeriodType"},
-              {"Tuesday_PeriodType", F::ftSmallint, 0, "Tuesday_PeriodType"},
-              {"Friday_PeriodType", F::ftSmallint, 0, "Friday_PeriodType"},
-              {"Holiday_PeriodType", F::ftSmallint, 0, "Holiday_PeriodType"},
-              {"Name", F::ftString, 50, ""}});
 }
 
 void TPeriodProfileProxy::GetValues(TCustomPersistent *Obj)

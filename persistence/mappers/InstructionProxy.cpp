@@ -20,8 +20,6 @@ void TInstructionProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), TFieldType::ftAutoInc, 0, true);
     const int id = a.AddAttribute(QStringLiteral("ID"), TFieldType::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Text"), TFieldType::ftString, 30);
-    a.AddAttribute(QStringLiteral("Comment"), TFieldType::ftMemo, 0);
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxID");
     index->Attributes().Add(a[id]);

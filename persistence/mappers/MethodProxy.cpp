@@ -103,11 +103,9 @@ constexpr int kFurnishIDX = 16;
 // the owner keys.
 enum TFreqColumn { fIDX, fFreqProfileID = 3, fSetID = 6, fObjectID, fMethodID };
 
-enum TRelationColumn {
-    rIDX, rPlanType, rItemType, rIDTxt, rAmount, rLockedAmountFactor, rParameterType, rRoundType, rUseLocalFreq,
-    rMultiplyDivide, rFreqPeriodType, rLocalFreqPeriodConnection, rOwnerIDX, rDBType, rObjectType, rAppended
-};
-// The columns every kind appends after rAppended (and the floor slot): ParameterType2 … Priority.
+// The key, user ID and owner columns; the line's class declares its other columns (the floor slot
+// at rAppended, then ParameterType2 … Priority).
+enum TRelationColumn { rIDX, rIDTxt = 3, rOwnerIDX = 12, rDBType, rObjectType, rAppended };
 constexpr int kAppendedColumns = 8;
 
 } // namespace
@@ -818,23 +816,14 @@ void TObjectRelationProxy::SetProperties()
     SetTableName(QStringLiteral("ObjectRelations"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("PlanType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("ItemType"), F::ftInteger);
     // The only column with a null value: a line without UserID is no row.
     a.GetItem(a.AddAttribute(QStringLiteral("IDTxt"), F::ftString, 12))->SetNullValue(QString());
-    a.AddAttribute(QStringLiteral("Amount"), F::ftFloat);
-    a.AddAttribute(QStringLiteral("LockedAmountFactor"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("ParameterType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("RoundType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("UseLocalFreq"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("MultiplyDivide"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FreqPeriodType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("LocalFreqPeriodConnection"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("DBType"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("ObjectType"), F::ftInteger, 0, false, false, true);
-    addIndex(a, "idxOwnerIDXDBTypeObjType", {rOwnerIDX, rDBType, rObjectType});
-    addIndex(a, "idxDBTypeOwnerIDXObjType", {rDBType, rOwnerIDX, rObjectType});
+    const int owner = a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
+    const int dbType = a.AddAttribute(QStringLiteral("DBType"), F::ftInteger, 0, false, false, true);
+    const int objectType = a.AddAttribute(QStringLiteral("ObjectType"), F::ftInteger, 0, false, false, true);
+    // The declared columns come in between later; the indexes hold the attributes themselves.
+    addIndex(a, "idxOwnerIDXDBTypeObjType", {owner, dbType, objectType});
+    addIndex(a, "idxDBTypeOwnerIDXObjType", {dbType, owner, objectType});
     SetIndexName(QStringLiteral("idxOwnerIDXDBTypeObjType"));
 }
 
@@ -844,17 +833,6 @@ void TObjectRelationProxy::SetRelationClasses(const TClassInfo &Object, const TC
     SetListClass(&List);
     SetSPVersion(QStringLiteral("Vx03"));
     m_floorRelated = FloorRelated;
-    TAttributeList &a = Attributes();
-    if (FloorRelated)
-        a.AddAttribute(QStringLiteral("FloorRelatedType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("ParameterType2"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("Formula"), F::ftMemo, 1);
-    a.AddAttribute(QStringLiteral("Tagging"), F::ftMemo, 1);
-    a.AddAttribute(QStringLiteral("DefaultTagged"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("Grouped1"), F::ftMemo, 1);
-    a.AddAttribute(QStringLiteral("Grouped2"), F::ftMemo, 1);
-    a.AddAttribute(QStringLiteral("NoConfirmation"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("Priority"), F::ftSmallint, 1);
 }
 
 #define KV_RELATION_PROXY_CLASSES(Proxy, Relation, Floor)                                          \

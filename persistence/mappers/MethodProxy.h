@@ -172,7 +172,7 @@ public:
     using TProxyObject::GetOwner;
 
 protected:
-    // The kind's classes, version tag and appended columns (floor first adds FloorRelatedType).
+    // The kind's classes and version tag; FloorRelated: the lines carry the floor slot.
     void SetRelationClasses(const TClassInfo &Object, const TClassInfo &List, bool FloorRelated);
 
 private:

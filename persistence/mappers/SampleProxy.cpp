@@ -44,12 +44,9 @@ std::int32_t ownerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.Owne
 
 // ---- quality profiles ---------------------------------------------------------------------------------
 
-// The columns in their stored order; the key, the user-ID index and the owner key are used by
-// position, the other columns move by property.
-enum ProfileColumn {
-    qIDX, qID, qInventoryDust, qInventorySpot, qFloorDust, qFloorSpot, qWallDust, qWallSpot, qCeilingDust,
-    qCeilingSpot, qAQL, qName, qComment, qSetID, qLinkRef1, qLinkRef2, qLinkRef3
-};
+// The key, the user-ID index and the owner key, by their stored place; the profile declares its
+// other columns.
+enum ProfileColumn { qIDX, qID, qSetID = 13 };
 
 // ---- sampling schemes ---------------------------------------------------------------------------------
 
@@ -116,21 +113,14 @@ void TQualityProfileProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 15, false, true);
-    for (const char *column : {"InventoryDustLevel", "InventorySpotLevel", "FloorDustLevel", "FloorSpotLevel",
-                               "WallDustLevel", "WallSpotLevel", "CeilingDustLevel", "CeilingSpotLevel"})
-        a.AddAttribute(QLatin1String(column), F::ftInteger);
-    a.AddAttribute(QStringLiteral("AQL"), F::ftFloat);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
-    for (const char *link : {"LinkRef1", "LinkRef2", "LinkRef3"})
-        a.AddItem(QLatin1String(link), QLatin1String(link), F::ftMemo, 0);
+    // The declared columns come in between later; the indexes hold the attributes themselves.
+    TCustomAttribute *setID = a.GetItem(a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true));
     TIndexItem *bySet = a.IndexList().Add();
     bySet->Name = QStringLiteral("idxSetID");
-    bySet->Attributes().Add(a.GetItem(qSetID));
+    bySet->Attributes().Add(setID);
     TIndexItem *bySetAndID = a.IndexList().Add();
     bySetAndID->Name = QStringLiteral("idxSetIDID");
-    bySetAndID->Attributes().Add(a.GetItem(qSetID));
+    bySetAndID->Attributes().Add(setID);
     bySetAndID->Attributes().Add(a.GetItem(qID));
     SetIndexName(bySet->Name);
 }

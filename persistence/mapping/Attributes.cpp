@@ -835,6 +835,16 @@ TCustomAttribute *TAttributeList::AddItem(const QString &name, const QString &pr
     return a;
 }
 
+TCustomAttribute *TAttributeList::InsertItem(int index, const QString &name, const QString &propertyName,
+                                            TFieldType fieldType, int size)
+{
+    TCustomAttribute *a = AddItem(name, propertyName, fieldType, size);
+    if (index >= 0 && index < GetCount() - 1)
+        std::rotate(m_items.begin() + index, m_items.end() - 1, m_items.end());
+    m_layout = nextLayout();
+    return a;
+}
+
 int TAttributeList::AddAttributeBoolDefaultFalse(const QString &name)
 {
     const int i = AddAttribute(name, TFieldType::ftBoolean);

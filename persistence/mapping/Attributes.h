@@ -503,6 +503,9 @@ public:
                      bool directLoad = false, bool foreignKey = false);
     // Declares column name bound to property propertyName (the column itself when empty); no flags.
     TCustomAttribute *AddItem(const QString &name, const QString &propertyName, TFieldType fieldType, int size = 0);
+    // The same placed at position index (appended when index is past the end).
+    TCustomAttribute *InsertItem(int index, const QString &name, const QString &propertyName, TFieldType fieldType,
+                                 int size = 0);
     // A boolean column whose default is "False" / "True"; returns its position.
     int AddAttributeBoolDefaultFalse(const QString &name);
     int AddAttributeBoolDefaultTrue(const QString &name);

@@ -283,10 +283,23 @@ void TProxyObject::addDeclaredColumns()
     const TClassInfo *cls = GetObjectClass();
     if (!cls)
         return;
-    for (const TPropInfo *p : cls->Properties())
-        if (p->ColumnType != 0 && !m_attributes->AttByName(p->StoredColumn()) && !m_attributes->AttByPropName(p->Name))
-            m_attributes->AddItem(p->StoredColumn(), p->Column.isEmpty() ? QString() : p->Name, TFieldType(p->ColumnType),
-                                  p->ColumnSize);
+    // Columns without a place follow the mapper's own in declaration order; then each placed one
+    // goes to its place, lowest first, so that every place is the column's final position.
+    std::vector<const TPropInfo *> placed;
+    for (const TPropInfo *p : cls->Properties()) {
+        if (p->ColumnType == 0 || m_attributes->AttByName(p->StoredColumn()) || m_attributes->AttByPropName(p->Name))
+            continue;
+        if (p->ColumnOrdinal >= 0)
+            placed.push_back(p);
+        else
+            m_attributes->AddItem(p->StoredColumn(), p->Column.isEmpty() ? QString() : p->Name,
+                                  TFieldType(p->ColumnType), p->ColumnSize);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const TPropInfo *l, const TPropInfo *r) { return l->ColumnOrdinal < r->ColumnOrdinal; });
+    for (const TPropInfo *p : placed)
+        m_attributes->InsertItem(p->ColumnOrdinal, p->StoredColumn(), p->Column.isEmpty() ? QString() : p->Name,
+                                 TFieldType(p->ColumnType), p->ColumnSize);
 }
 
 TDataInterface &TProxyObject::GetDataManager() const

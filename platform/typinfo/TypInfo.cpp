@@ -133,6 +133,24 @@ bool IsPublishedProp(const TObject &object, const QString &name)
     return object.ClassType()->FindProperty(name) != nullptr;
 }
 
+void CopyStoredProperties(const TObject &Source, TObject &Target, std::initializer_list<const char *> Without)
+{
+    const std::vector<const TPropInfo *> &own = Target.ClassType()->Properties();
+    for (const TPropInfo *p : Source.ClassType()->Properties()) {
+        if (p->ColumnType == 0)
+            continue;
+        if (std::any_of(Without.begin(), Without.end(), [&](const char *n) { return p->Name == QLatin1String(n); }))
+            continue;
+        // Only an entry of the target's own table: another class's property of the same name may
+        // mean something else.
+        if (std::find(own.begin(), own.end(), p) == own.end())
+            continue;
+        const TPropInfo &stored = p->Stored();
+        if (!stored.ReadOnly())
+            stored.Set(Target, stored.Get(Source));
+    }
+}
+
 namespace typinfo_detail {
 void RaiseBadValue(const QString &prop, const QVariant &value)
 {

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <initializer_list>
 #include <new>
 #include <memory>
 #include <optional>
@@ -145,6 +146,15 @@ struct TPropInfo {
         static_assert(std::is_enum_v<FT>, "a field type is an enumeration");
         ColumnType = int(Type);
         ColumnSize = Size;
+        return std::move(*this);
+    }
+    // The declared column's place in its table (0 the first column) where the table's stored order
+    // is not the declaration order; -1: after the mapper's own columns, in declaration order.
+    int ColumnOrdinal = -1;
+    // For declarations: Published(...).StoredIn(TFieldType::ftInteger).ColumnAt(5).
+    TPropInfo &&ColumnAt(int Ordinal) &&
+    {
+        ColumnOrdinal = Ordinal;
         return std::move(*this);
     }
 
@@ -370,6 +380,10 @@ QVariant GetPropValue(const TObject &object, const QString &name);
 // Writes a published property by name; raises EPropertyError when unknown or read-only.
 void SetPropValue(TObject &object, const QString &name, const QVariant &value);
 bool IsPublishedProp(const TObject &object, const QString &name);
+// Copies every property of Source that declares its column (StoredIn) into Target, through their
+// stored forms, leaving out the properties named in Without. Target is of Source's class or a
+// descendant of the class that declares each copied property; others are skipped.
+void CopyStoredProperties(const TObject &Source, TObject &Target, std::initializer_list<const char *> Without = {});
 
 // Class registry by name, for FindClass-style lookups of stored class names.
 class TClassRegistry {

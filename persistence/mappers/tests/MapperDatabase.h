@@ -162,6 +162,15 @@ public:
         m_session.emplace();
         connect();
     }
+    // Closes the session and opens the customer database in Folder (one made elsewhere) in a new one.
+    void OpenFolder(const QString &Folder)
+    {
+        Close();
+        m_session.reset();
+        m_session.emplace();
+        m_dataFolder = Folder;
+        connect();
+    }
     TSqliteConnection &Connection() { return static_cast<TSqliteConnection &>(*Data.GetDatabase()); }
     TSqliteConnection &UserConnection() { return static_cast<TSqliteConnection &>(*Data.GetUserDatabase()); }
     int Count(const QString &Table, const QString &Where = {}, const QVariantList &Params = {}) override

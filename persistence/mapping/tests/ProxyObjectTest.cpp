@@ -360,5 +360,68 @@ TEST_P(MapperTest, LinkRowsAreInsertedWhenMissingDeletedAtOnceAndExported)
     EXPECT_EQ(Env().Links->ExportObject(nullptr), "");
 }
 
+
+// ---- columns declared on the class ----------------------------------------------------------------
+
+// Fields that declare their columns: two with the place the table keeps them at, one after the
+// mapper's own columns.
+class TPlacedItem : public TTestItem {
+    KV_CLASS(TPlacedItem)
+public:
+    using TTestItem::TTestItem;
+    QString Tail() const { return m_tail; }
+    void SetTail(const QString &v) { m_tail = v; }
+    int Grade() const { return m_grade; }
+    void SetGrade(int v) { m_grade = v; }
+    double Weight() const { return m_weight; }
+    void SetWeight(double v) { m_weight = v; }
+
+protected:
+    ~TPlacedItem() override = default;
+
+private:
+    QString m_tail;
+    int m_grade = 0;
+    double m_weight = 0;
+};
+
+class TPlacedMapper : public TProxyObject {
+public:
+    using TProxyObject::TProxyObject;
+    void SetProperties() override
+    {
+        SetObjectClass(&TPlacedItem::StaticClassInfo());
+        Attributes().AddAttribute("IDX", TFieldType::ftAutoInc, 0, true);
+        Attributes().AddAttribute("UserID", TFieldType::ftString, 12, false, true);
+        Attributes().AddAttribute("Text", TFieldType::ftString, 50);
+    }
+};
+
+KV_IMPLEMENT_CLASS(TPlacedItem, TTestItem, nullptr,
+                   kv::Published("Tail", &TPlacedItem::Tail, &TPlacedItem::SetTail).StoredIn(TFieldType::ftString, 30),
+                   kv::Published("Weight", &TPlacedItem::Weight, &TPlacedItem::SetWeight)
+                       .StoredAs("Mass")
+                       .StoredIn(TFieldType::ftFloat)
+                       .ColumnAt(3),
+                   kv::Published("Grade", &TPlacedItem::Grade, &TPlacedItem::SetGrade)
+                       .StoredIn(TFieldType::ftSmallint)
+                       .ColumnAt(1))
+
+TEST(DeclaredColumns, PlacedColumnsTakeTheirPlaceAndTheOthersFollowTheMappersOwn)
+{
+    TPlacedMapper mapper(nullptr);
+    mapper.Setup();
+    const TAttributeList &a = mapper.Attributes();
+    QStringList names;
+    for (int i = 0; i < a.GetCount(); ++i)
+        names << a.GetItem(i)->Name();
+    EXPECT_EQ(names, QStringList({"IDX", "Grade", "UserID", "Mass", "Text", "Tail"}));
+    EXPECT_EQ(a.GetItem(1)->GetFieldType(), TFieldType::ftSmallint);
+    EXPECT_EQ(a.GetItem(3)->PropertyName(), "Weight");
+    EXPECT_EQ(a.GetItem(5)->GetSize(), 30);
+    EXPECT_TRUE(a.GetItem(0)->GetIsKey());
+    EXPECT_EQ(a.KeyList().GetCount(), 1);
+}
+
 } // namespace
 } // namespace kv::test

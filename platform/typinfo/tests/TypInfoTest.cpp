@@ -1,5 +1,6 @@
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/TypInfo.h"
+#include "platform/typinfo/FieldType.h"
 
 #include "platform/typinfo/ClassRegistrations.h"
 
@@ -145,6 +146,47 @@ KV_IMPLEMENT_CLASS(TTestStored, TObject, KV_FACTORY(TTestStored),
                        .StoredThrough(&TTestStored::Count, &TTestStored::m_count),
                    Published("Label", &TTestStored::Label, &TTestStored::SetLabel)
                        .StoredThrough(&TTestStored::Label, &TTestStored::m_label))
+
+// Fields that declare their columns, and one that does not.
+class TTestCopied : public TObject {
+    KV_CLASS(TTestCopied)
+public:
+    double Weight() const { return m_weight; }
+    void SetWeight(double v) { m_weight = v; ++Registered; }
+    QString Label() const { return m_label; }
+    void SetLabel(const QString &v) { m_label = v; }
+    QString Note() const { return m_note; }
+    void SetNote(const QString &v) { m_note = v; }
+    int Count() const { return m_count; }
+    void SetCount(int v) { m_count = v; }
+    int Registered = 0;
+
+private:
+    double m_weight = 0;
+    QString m_label, m_note;
+    int m_count = 0;
+};
+
+// Another class with a column of the same name.
+class TTestOtherLabel : public TObject {
+    KV_CLASS(TTestOtherLabel)
+public:
+    QString Label() const { return m_label; }
+    void SetLabel(const QString &v) { m_label = v; }
+
+private:
+    QString m_label;
+};
+
+KV_IMPLEMENT_CLASS(TTestCopied, TObject, KV_FACTORY(TTestCopied),
+                   Published("Weight", &TTestCopied::Weight, &TTestCopied::SetWeight)
+                       .StoredThrough(&TTestCopied::Weight, &TTestCopied::m_weight)
+                       .StoredIn(TFieldType::ftFloat),
+                   Published("Label", &TTestCopied::Label, &TTestCopied::SetLabel).StoredIn(TFieldType::ftString, 20).ColumnAt(2),
+                   Published("Note", &TTestCopied::Note, &TTestCopied::SetNote).StoredIn(TFieldType::ftMemo),
+                   Published("Count", &TTestCopied::Count, &TTestCopied::SetCount))
+KV_IMPLEMENT_CLASS(TTestOtherLabel, TObject, KV_FACTORY(TTestOtherLabel),
+                   Published("Label", &TTestOtherLabel::Label, &TTestOtherLabel::SetLabel).StoredIn(TFieldType::ftString, 20))
 
 namespace {
 
@@ -331,6 +373,29 @@ TEST(TypInfo, AnUnloadedLibraryLeavesNoClassBehind)
         EXPECT_EQ(TClassRegistry::Create("TLibraryShape"), nullptr);
         EXPECT_EQ(TClassRegistry::Find("TLibraryBadge"), nullptr);
     }
+}
+
+// A copy moves every field that declares its column through its stored form, except those named,
+// and nothing of another class's table.
+TEST(TypInfo, ACopyOfTheStoredPropertiesTakesTheDeclaredColumnsOnly)
+{
+    TTestCopied from, to;
+    from.SetWeight(2.5);
+    from.SetLabel("Grüße");
+    from.SetNote("n");
+    from.SetCount(7);
+    CopyStoredProperties(from, to, {"Note"});
+    EXPECT_DOUBLE_EQ(to.Weight(), 2.5);
+    EXPECT_EQ(to.Registered, 0) << "the stored form writes the member";
+    EXPECT_EQ(to.Label(), "Grüße");
+    EXPECT_EQ(to.Note(), "");
+    EXPECT_EQ(to.Count(), 0);
+    EXPECT_EQ(TTestCopied::StaticClassInfo().FindProperty("Label")->ColumnOrdinal, 2);
+    EXPECT_EQ(TTestCopied::StaticClassInfo().FindProperty("Weight")->ColumnOrdinal, -1);
+
+    TTestOtherLabel other;
+    CopyStoredProperties(from, other);
+    EXPECT_EQ(other.Label(), "");
 }
 
 TEST(TypInfo, TheStoredFormReadsAndWritesTheStoredValueOnly)

@@ -1,0 +1,362 @@
+// Every property that declares its column (StoredIn), of every class with a mapper: set to a value
+// unlike its start value (from the property's type and column), written, read back after a fresh
+// log-on on a new connection and compared; then changed again and compared once more. A class
+// needs a maker that puts a new object where its mapper can store it; a class whose columns are
+// still declared by its mapper is listed below with that reason.
+
+#include "persistence/mappers/tests/PgMapperDatabase.h"
+
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/ObjectRelations.h"
+#include "domain/levels/Rooms.h"
+#include "domain/planning/Instructions.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/PeriodProfiles.h"
+#include "platform/tests/support/TestPaths.h"
+#include "platform/typinfo/FieldType.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+
+namespace kv::test {
+namespace {
+
+using F = TFieldType;
+
+std::vector<const TPropInfo *> declaredColumns(const TClassInfo &Class)
+{
+    std::vector<const TPropInfo *> props;
+    for (const TPropInfo *p : Class.Properties())
+        if (p->ColumnType != 0)
+            props.push_back(p);
+    return props;
+}
+
+// The largest (Round 0) and the smallest (Round 1) integer the column holds.
+qlonglong integerFor(const TPropInfo &P, int Round)
+{
+    switch (F(P.ColumnType)) {
+    case F::ftSmallint: return Round == 0 ? 32767 : -32768;
+    case F::ftWord: return Round == 0 ? 65535 : 1;
+    default: return Round == 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+    }
+}
+
+// Text with letters outside ASCII, as long as a sized column allows.
+QString textFor(const TPropInfo &P, int Round)
+{
+    QString text = Round == 0 ? QStringLiteral("Grüße Ølstrøm – ✓ 測試 ") : QStringLiteral("Ŝeconđ ŕound ÿ € ");
+    text += P.Name;
+    const F type = F(P.ColumnType);
+    if ((type == F::ftString || type == F::ftFixedChar || type == F::ftWideString) && P.ColumnSize > 0)
+        text.truncate(P.ColumnSize);
+    return text;
+}
+
+// A value unlike Current (Round 0: the extreme of the property's type, Round 1: another).
+QVariant valueFor(const TPropInfo &P, const QVariant &Current, int Round)
+{
+    switch (P.Kind) {
+    case TTypeKind::tkBoolean: return !Current.toBool();
+    case TTypeKind::tkEnumeration: {
+        const int count = P.EnumType ? int(P.EnumType->Names.size()) : 3;
+        int v = Round == 0 ? count - 1 : count - 2;
+        if (v == Current.toInt())
+            v = v > 0 ? v - 1 : v + 1;
+        return v;
+    }
+    case TTypeKind::tkSet: {
+        const int count = P.EnumType ? int(P.EnumType->Names.size()) : 8;
+        const qulonglong high = qulonglong(1) << (count - 1);
+        return Round == 0 ? high | 1 : high | 2;
+    }
+    case TTypeKind::tkInteger: case TTypeKind::tkInt64: return integerFor(P, Round);
+    case TTypeKind::tkFloat: return Round == 0 ? 123456.75 : -0.125;
+    case TTypeKind::tkCurrency: return Round == 0 ? 98765.4321 : -12.5;
+    case TTypeKind::tkDateTime: return Round == 0 ? 46021.5 : 36526.25; // 2025-12-31 12:00, 2000-01-01 06:00
+    case TTypeKind::tkString: return textFor(P, Round);
+    case TTypeKind::tkClass: break;
+    }
+    return {};
+}
+
+bool same(const TPropInfo &P, const QVariant &Written, const QVariant &Read)
+{
+    if (P.Kind == TTypeKind::tkFloat || P.Kind == TTypeKind::tkDateTime || P.Kind == TTypeKind::tkCurrency) {
+        const double w = Written.toDouble(), r = Read.toDouble();
+        // Date-times keep milliseconds, currency four places.
+        const double tolerance = P.Kind == TTypeKind::tkDateTime ? 1e-8 : P.Kind == TTypeKind::tkCurrency ? 1e-4 : 0;
+        return std::fabs(w - r) <= tolerance;
+    }
+    return Written == Read;
+}
+
+// Where a new object of a class is put so that its mapper stores it: a customer's room (with a
+// customer above it) is there for the objects a level owns.
+struct TPlace {
+    TMapperStore &Db;
+    TOwned<TLevelList> Top;
+    TLevel *Room = nullptr;
+
+    explicit TPlace(TMapperStore &D) : Db(D)
+    {
+        Top = MakeOwned<TLevelList>();
+        Top->SetLoaded(true);
+        TLevel *customer = Top->Add(TLevelType::ltCustomer);
+        customer->SetUserID(QStringLiteral("CU"));
+        Room = customer->GetLevelList()->Add(TLevelType::ltRoom);
+        Room->SetUserID(QStringLiteral("R1"));
+        Db.List->Update(nullptr);
+    }
+    ~TPlace()
+    {
+        Top->SetPersistent(false);
+        Top.reset();
+    }
+};
+
+using TMaker = std::function<TBaseObject *(TPlace &)>;
+
+// A relation line of the kind of Class in the room's list of that kind.
+TMaker relationLine(const TClassInfo &Class)
+{
+    return [&Class](TPlace &Place) -> TBaseObject * {
+        for (int type = int(TObjectType::otInventory); type <= int(TObjectType::otOutdoor); ++type)
+            if (&TRelationList::RelationClassOf(TObjectType(type)) == &Class) {
+                auto *line = static_cast<TBaseRelation *>(Place.Room->ObjectRelationList(TObjectType(type))->Add());
+                line->SetUserID(QStringLiteral("LINE1")); // a line without user ID is no row
+                return line;
+            }
+        return nullptr;
+    };
+}
+
+// The classes whose declared columns the round trip covers, with their makers.
+const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
+{
+    static const std::vector<std::pair<const TClassInfo *, TMaker>> list = [] {
+        std::vector<std::pair<const TClassInfo *, TMaker>> l;
+        for (int type = int(TObjectType::otInventory); type <= int(TObjectType::otOutdoor); ++type) {
+            const TClassInfo &c = TRelationList::RelationClassOf(TObjectType(type));
+            l.emplace_back(&c, relationLine(c));
+        }
+        l.emplace_back(&TInstruction::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *instruction = Place.Db.Make<TInstruction>();
+            instruction->SetUserID(QStringLiteral("I1"));
+            return instruction;
+        });
+        l.emplace_back(&TPeriodProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *profile = Place.Db.Make<TPeriodProfile>();
+            profile->SetUserID(QStringLiteral("5")); // the number is the key
+            return profile;
+        });
+        l.emplace_back(&TQualityProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = Place.Db.Make<TBasisSet>();
+            set->SetUserID(QStringLiteral("BS"));
+            Place.Db.List->Update(nullptr);
+            auto *profile = Place.Db.Make<TQualityProfile>(set);
+            profile->SetUserID(QStringLiteral("Q1"));
+            return profile;
+        });
+        return l;
+    }();
+    return list;
+}
+
+// Classes with a mapper whose columns their mapper still declares by hand: their stored fields
+// move through their published properties already, but what a column is comes from the mapper, so
+// the round trip has no column to make a value for.
+const std::set<QString> &columnsStillDeclaredByTheirMapper();
+
+class StoredProperties : public testing::TestWithParam<TStoreFlavour> {
+protected:
+    void SetUp() override { KV_SKIP_WITHOUT_SERVER(GetParam()); }
+
+    // Sets every declared column's property of Obj, records what the object then holds.
+    static std::vector<QVariant> fill(TBaseObject &Obj, const std::vector<const TPropInfo *> &Props, int Round)
+    {
+        for (const TPropInfo *p : Props) {
+            const QVariant v = valueFor(*p, p->Get(Obj), Round);
+            try {
+                p->Set(Obj, v);
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << Obj.ClassName().toStdString() << "." << p->Name.toStdString() << " refused "
+                              << v.toString().toStdString() << ": " << e.what();
+            }
+        }
+        std::vector<QVariant> written;
+        for (const TPropInfo *p : Props)
+            written.push_back(p->Get(Obj));
+        return written;
+    }
+    // Logs on afresh and compares what the object of OID holds with Written; the loaded object.
+    TBaseObject *expectStored(const TClassInfo &Class, std::int32_t OID, const std::vector<const TPropInfo *> &Props,
+                              const std::vector<QVariant> &Written, int Round)
+    {
+        db->Reopen();
+        auto *back = static_cast<TBaseObject *>(db->MapperOf(Class).CreateInstance(OID));
+        if (!back) {
+            ADD_FAILURE() << Class.ClassName.toStdString() << " " << OID << " not found after a fresh log-on";
+            return nullptr;
+        }
+        for (std::size_t i = 0; i < Props.size(); ++i) {
+            const QVariant read = Props[i]->Get(*back);
+            EXPECT_TRUE(same(*Props[i], Written[i], read))
+                << Class.ClassName.toStdString() << "." << Props[i]->Name.toStdString() << " (round " << Round
+                << ") written " << Written[i].toString().toStdString() << ", read " << read.toString().toStdString();
+        }
+        return back;
+    }
+
+    std::unique_ptr<TMapperStore> db = MakeMapperStore(GetParam());
+};
+
+TEST_P(StoredProperties, EveryStoredPropertySurvivesAFreshLogOn)
+{
+    std::set<const TClassInfo *> mapped;
+    std::set<QString> undeclared;
+    for (TProxyObject *m : db->List->ExtractList())
+        if (const TClassInfo *c = m->GetObjectClass(); c && c->Factory) {
+            if (declaredColumns(*c).empty())
+                undeclared.insert(c->ClassName);
+            else
+                mapped.insert(c);
+        }
+    for (const QString &name : undeclared)
+        EXPECT_TRUE(columnsStillDeclaredByTheirMapper().count(name))
+            << name.toStdString() << " has a mapper and declares no column: declare its columns or list it";
+    for (const QString &name : columnsStillDeclaredByTheirMapper())
+        EXPECT_TRUE(undeclared.count(name)) << name.toStdString() << " is listed but declares its columns or has no mapper";
+
+    for (const auto &[cls, make] : makers()) {
+        SCOPED_TRACE(cls->ClassName.toStdString());
+        ASSERT_EQ(mapped.count(cls), 1u) << "no mapper declares the columns of the class";
+        mapped.erase(cls);
+        const std::vector<const TPropInfo *> props = declaredColumns(*cls);
+        std::int32_t oid = 0;
+        std::vector<QVariant> written;
+        {
+            TPlace place(*db);
+            TBaseObject *obj = make(place);
+            ASSERT_NE(obj, nullptr);
+            written = fill(*obj, props, 0);
+            db->List->Update(nullptr);
+            oid = obj->GetOID();
+            ASSERT_GT(oid, 0);
+        }
+        TBaseObject *back = expectStored(*cls, oid, props, written, 0);
+        ASSERT_NE(back, nullptr);
+        written = fill(*back, props, 1);
+        db->List->Update(nullptr);
+        expectStored(*cls, oid, props, written, 1);
+    }
+    for (const TClassInfo *c : mapped)
+        ADD_FAILURE() << c->ClassName.toStdString() << " declares columns but has no maker here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoredProperties, testing::Values(TStoreFlavour::sqlite, TStoreFlavour::postgres),
+                         StoreFlavourName);
+
+// The column names of Tables in the SQLite file Path, read without the mappers.
+QStringList fileColumns(const QString &Path, std::initializer_list<const char *> Tables)
+{
+    QStringList names;
+    sqlite3 *file = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(Path).constData(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        for (const char *table : Tables) {
+            sqlite3_stmt *s = nullptr;
+            const QByteArray sql = QByteArray("PRAGMA table_info(\"") + table + "\")";
+            if (sqlite3_prepare_v2(file, sql.constData(), -1, &s, nullptr) == SQLITE_OK)
+                while (sqlite3_step(s) == SQLITE_ROW)
+                    names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
+            sqlite3_finalize(s);
+        }
+    sqlite3_close(file);
+    return names;
+}
+
+// A store written while every column was declared in its mapper opens unchanged and reads back what
+// those mappers read back of it in a new session (tests/data/store-before-declared-columns: relation
+// lines of every kind and a quality profile, every writable property set; the values as they read
+// them, one "class, OID, property, value" line each).
+TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBackTheSameValues)
+{
+    const QString kept = SourcePath(QStringLiteral("persistence/mappers/tests/data/store-before-declared-columns/"));
+    TMapperDatabase db;
+    const QString folder = db.Root.filePath(QStringLiteral("Before"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(kept + QStringLiteral("Tables.sqlite"), folder + QStringLiteral("/Tables.sqlite")));
+    QFile::setPermissions(folder + QStringLiteral("/Tables.sqlite"), QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList before = fileColumns(folder + QStringLiteral("/Tables.sqlite"), {"ObjectRelations", "QualityProfile"});
+    db.OpenFolder(folder);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(db.ColumnNames(QStringLiteral("ObjectRelations")) + db.ColumnNames(QStringLiteral("QualityProfile")), before)
+        << "the opening changed the tables";
+
+    QFile values(kept + QStringLiteral("values.txt"));
+    ASSERT_TRUE(values.open(QIODevice::ReadOnly));
+    int compared = 0;
+    std::set<QString> classes;
+    for (const QString &line : QString::fromUtf8(values.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(f.size(), 4) << line.toStdString();
+        const TClassInfo *cls = TClassRegistry::Find(f[0]);
+        ASSERT_NE(cls, nullptr) << f[0].toStdString();
+        auto *obj = static_cast<TBaseObject *>(db.MapperOf(*cls).CreateInstance(f[1].toInt()));
+        ASSERT_NE(obj, nullptr) << line.toStdString();
+        const TPropInfo *p = cls->FindProperty(f[2]);
+        ASSERT_NE(p, nullptr) << line.toStdString();
+        EXPECT_EQ(p->Get(*obj).toString().toStdString(), f[3].toStdString())
+            << f[0].toStdString() << " " << f[1].toStdString() << "." << f[2].toStdString();
+        classes.insert(f[0]);
+        ++compared;
+    }
+    EXPECT_EQ(classes.size(), 8u);
+    EXPECT_GT(compared, 150);
+}
+
+const std::set<QString> &columnsStillDeclaredByTheirMapper()
+{
+    static const std::set<QString> names{
+        "TAdditionalRequirement", "TAdditionalRequirementInspection", "TAdress", "TAltCalcInfo", "TAreaCalcInfo",
+        "TBasisModel", "TBasisModelSum", "TBasisSet", "TCalendarData", "TCalendarProfile", "TCeilingFreq",
+        "TCeilingGroup", "TCeilingGroupList", "TCeilingObject", "TCeilingObjectSet", "TCell", "TCleaningDays",
+        "TContact", "TCostInfo", "TCustomer", "TCustomerPlan", "TDefaultRoomTexts", "TDepartment", "TDepartmentSum",
+        "TDepartmentTotalSum", "TDepartmentsLevels", "TExternalDrawing", "TFactorInfo", "TFloorFreq",
+        "TFloorObject", "TFloorObjectSet", "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
+        "TFurnishTime5", "TGrid", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
+        "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
+        "THygienicRoomType", "TISOInfo", "TInspectedNIRRiscPoint", "TInspection",
+        "TInstructionInfo", "TInventoryFreq", "TInventoryGroup", "TInventoryGroupList", "TInventoryObject",
+        "TInventoryObjectSet", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
+        "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial", "TMethod",
+        "TNIRHygieneProfile", "TNIRImpurity", "TNIRProfileRel", "TNIRRiscPoint", "TObjectFreq", "TObjectMethod",
+        "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TOutdoorObjectSet",
+        "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
+        "TProgramCode", "TProgramInfo", "TProgramKey", "TQC_NIRHygieneProfile", "TQC_NIRImpurity",
+        "TQC_NIRProfileRel", "TQC_NIRRiscPoint", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
+        "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
+        "TSamplingScheme", "TSchemeLevelList", "TSection", "TSectionLayout", "TServiceInfo", "TServiceProfile",
+        "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroup", "TSuppTimeGroupList",
+        "TSuppTimeObject", "TSuppTimeObjectSet", "TSyncFolder", "TSystemCell", "TSystemFont", "TSystemGrid",
+        "TSystemGridList", "TSystemSheet", "TTeam", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
+        "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
+        "TWallGroup", "TWallGroupList", "TWallObject", "TWallObjectSet", "TWeekPlanning", "TWindowFreq",
+        "TWindowGroup", "TWindowGroupList", "TWindowObject", "TWindowObjectSet", "TWorkList", "TWorkPlan",
+        "TWorkPlanSum", "TWorkPlanTime", "TWorkPlanTotalSum",
+    };
+    return names;
+}
+
+} // namespace
+} // namespace kv::test
