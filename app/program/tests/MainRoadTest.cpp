@@ -8,6 +8,7 @@
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/CADUndo.h"
+#include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
@@ -40,6 +41,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -919,6 +922,67 @@ TEST_F(MainRoad, EscapeInTheTreeEndsTheRulerAndThePageShowsTheUsersCursor)
                   Form.ApplyDrawingCursor();
                   EXPECT_EQ(viewport->cursor().pixmap().toImage(), CAD_CursorOf(crCADDrawCursor3).pixmap().toImage());
                   EXPECT_NE(viewport->cursor().pixmap().toImage(), CAD_CursorOf(crCADDrawCursor1).pixmap().toImage());
+              }),
+              0);
+}
+
+// A room far from the world's origin shows when its floor opens on the drawing page (the view fits
+// the drawing); a wheel notch up over the drawing zooms one step in, over the tree nothing; Alt held
+// pans the drawing with the mouse and its release returns to the state before.
+TEST_F(MainRoad, TheOpenedFloorFitsTheViewTheWheelZoomsAndAltPans)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))
+                      ->SetDrawing(roomAt(20000, 20000, 21000, 21000));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  auto *zoom = Form.findChild<QComboBox *>(QStringLiteral("CAD_ZoomPercentage"));
+                  auto *horiz = Form.findChild<QScrollBar *>(QStringLiteral("CAD_HorizScrollBar"));
+                  ASSERT_TRUE(viewport && zoom && horiz);
+                  settle();
+                  const auto darkPixels = [&] {
+                      QTest::qWait(50);
+                      const QImage shown = viewport->grab().toImage();
+                      int n = 0;
+                      for (int y = 0; y < shown.height(); ++y)
+                          for (int x = 0; x < shown.width(); ++x)
+                              n += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+                      return n;
+                  };
+                  EXPECT_GT(darkPixels(), 100) << "the room's outline is in view";
+                  Form.grab().save(QStringLiteral("cad_floor_fitted.png"));
+                  const int fitted = zoom->currentText().chopped(1).toInt();
+                  ASSERT_GT(fitted, 0) << zoom->currentText().toStdString();
+
+                  const auto wheel = [](QWidget *Over, QPoint At) {
+                      QCursor::setPos(Over->mapToGlobal(At));
+                      QWheelEvent notch(QPointF(At), QPointF(Over->mapToGlobal(At)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                        Qt::NoModifier, Qt::NoScrollPhase, false);
+                      QApplication::sendEvent(Over, &notch);
+                  };
+                  const QPoint centre = viewport->rect().center();
+                  QTest::mouseMove(viewport, centre);
+                  wheel(viewport, centre);
+                  EXPECT_EQ(zoom->currentText(), QString::number(CAD_ZoomStepIn(fitted)) + QLatin1Char('%'));
+                  wheel(Form.MainTree()->viewport(), QPoint(10, 10));
+                  EXPECT_EQ(zoom->currentText(), QString::number(CAD_ZoomStepIn(fitted)) + QLatin1Char('%'))
+                      << "the wheel over the tree zooms nothing";
+
+                  IDrawingEngine &drawing = *Form.Doors().Drawing;
+                  ASSERT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsSelect);
+                  const int position = horiz->value();
+                  QTest::keyPress(Form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+                  EXPECT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsPan);
+                  QTest::mouseMove(viewport, centre - QPoint(150, 0));
+                  QTest::mouseMove(viewport, centre - QPoint(300, 0));
+                  EXPECT_GT(horiz->value(), position) << "the drawing moved left: the view went right";
+                  QTest::keyRelease(Form.windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+                  EXPECT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsSelect);
               }),
               0);
 }

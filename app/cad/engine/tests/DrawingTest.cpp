@@ -243,6 +243,54 @@ TEST_F(Drawing, ADoubleClickedCornerIsDeletedAndATriangleCornerDeletesTheRoom)
     EXPECT_TRUE(CAD_Engine().MarkedList.empty());
 }
 
+// The road on the page itself: a room drawn corner by corner and closed by a double click, a hole
+// cut into it, a corner dragged; the page shows the outline, the hole and the moved corner.
+TEST_F(Drawing, ARoomDrawnCutAndEditedShowsOnThePage)
+{
+    CAD_Engine().ContinueDrawing = false;
+    draw(DS::dsDrawAdd);
+    click(0, 0);
+    click(400, 0);
+    click(400, 300);
+    // A double click: its first press adds the corner, the double click closes.
+    click(0, 300);
+    QTest::mouseDClick(viewport(), Qt::LeftButton, {}, at(0, 300));
+    ASSERT_EQ(objects(r1), 1);
+    EXPECT_EQ(drawing(r1)->Objects[0].Walls.Count, 4) << "the double click closed the outline at its fourth corner";
+    EXPECT_FALSE(CAD_Engine().DrawingActive);
+    QTest::mouseMove(viewport(), at(400, 150));
+    draw(DS::dsDrawSubtract);
+    click(100, 100);
+    click(200, 200);
+    CAD_EndDrawingAction();
+    CAD_SetCADStateVars(int(GS::gsDraw), int(DS::dsNone));
+    click(300, 250);
+    QTest::mouseMove(viewport(), at(400, 300));
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, at(400, 300));
+    QTest::mouseMove(viewport(), at(500, 400));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at(500, 400));
+    ASSERT_EQ(corners(drawing(r1)->Objects[0].Walls)[2].second, (TCAD_XYRec{500, 400}));
+    CAD_Engine().FullRepaint = true;
+    CAD_Repaint(true, QStringLiteral("test"));
+    QTest::qWait(20);
+    const QImage shown = viewport()->grab().toImage();
+    shown.save(QStringLiteral("drawing_room_hole_corner.png"));
+    const auto dark = [&](double X, double Y) {
+        const QPoint p = at(X, Y);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(shown.pixel(p + QPoint(dx, dy))) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(dark(250, 350)) << "the wall from the dragged corner back to the start's column";
+    EXPECT_TRUE(dark(475, 300)) << "the wall to the dragged corner";
+    EXPECT_TRUE(dark(100, 150)) << "the hole's left side";
+    EXPECT_TRUE(dark(150, 200)) << "the hole's top";
+    EXPECT_FALSE(dark(400, 300)) << "nothing where the corner stood";
+    EXPECT_FALSE(dark(150, 150)) << "the hole is empty";
+}
+
 TEST_F(Drawing, NoActionWithoutTheWriteRightOrOnALockedRoom)
 {
     rights->SetLevel(1);
