@@ -4,6 +4,7 @@
 // room's "Details" page. The figures must equal the calculation written out below for the inputs
 // of the first steps: a room of 25 m², a floor type with 30 cmin per m² and a cost of 2, and two
 // desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
+#include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
@@ -983,6 +984,75 @@ TEST_F(MainRoad, TheOpenedFloorFitsTheViewTheWheelZoomsAndAltPans)
                   EXPECT_GT(horiz->value(), position) << "the drawing moved left: the view went right";
                   QTest::keyRelease(Form.windowHandle(), Qt::Key_Alt, Qt::NoModifier);
                   EXPECT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsSelect);
+              }),
+              0);
+}
+
+// A room drawn on the drawing page of the main window: corner by corner and closed by Escape, a hole
+// cut into it, a corner dragged, the zoom box set by typing, one wheel notch in. The page shows each
+// step (the pictures are kept beside the test for a look); the room's drawing holds what was drawn.
+TEST_F(MainRoad, ARoomIsDrawnCutAndEditedOnTheDrawingPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  auto *zoom = Form.findChild<QComboBox *>(QStringLiteral("CAD_ZoomPercentage"));
+                  ASSERT_TRUE(viewport && zoom);
+                  ASSERT_NO_FATAL_FAILURE(clickNode(QStringLiteral("ROOM2")));
+                  zoom->lineEdit()->selectAll();
+                  QTest::keyClicks(zoom->lineEdit(), QStringLiteral("50"));
+                  QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+                  EXPECT_EQ(zoom->currentText(), QStringLiteral("50%"));
+                  const auto at = [](double X, double Y) { return CAD_WorldToScreen({X, Y}) + CAD_Engine().BitmapPos; };
+                  const auto click = [&](double X, double Y) {
+                      QTest::mouseMove(viewport, at(X, Y));
+                      QTest::mouseClick(viewport, Qt::LeftButton, {}, at(X, Y));
+                  };
+                  IDrawingEngine &drawing = *Form.Doors().Drawing;
+                  drawing.SetCADStateVars(int(TCAD_GeneralStates::gsDraw), int(TCAD_DrawStates::dsDrawAdd));
+                  for (const TCAD_XYRec &p : {TCAD_XYRec{1200, 0}, {2000, 0}, {2000, 800}, {1200, 800}})
+                      click(p.X, p.Y);
+                  Form.grab().save(QStringLiteral("cad_walk_1_corners.png"));
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Escape);
+                  TLevel *room2 = Form.GetCurrentLevel();
+                  ASSERT_TRUE(room2 && room2->GetDrawing());
+                  ASSERT_EQ(room2->GetDrawing()->Count, 1);
+                  EXPECT_DOUBLE_EQ(room2->GetDrawing()->Objects[0].AreaNetto, 64.0);
+                  Form.grab().save(QStringLiteral("cad_walk_2_closed.png"));
+
+                  drawing.SetCADStateVars(-1, int(TCAD_DrawStates::dsNone));
+                  QTest::mouseMove(viewport, at(2000, 400));
+                  drawing.SetCADStateVars(-1, int(TCAD_DrawStates::dsDrawSubtract));
+                  click(1400, 200);
+                  click(1600, 400);
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Escape);
+                  EXPECT_EQ(room2->GetDrawing()->Objects[0].MinusWalls.size(), 1u);
+                  EXPECT_DOUBLE_EQ(room2->GetDrawing()->Objects[0].AreaNetto, 60.0);
+                  Form.grab().save(QStringLiteral("cad_walk_3_hole.png"));
+
+                  drawing.SetCADStateVars(-1, int(TCAD_DrawStates::dsNone));
+                  QTest::mouseMove(viewport, at(2000, 800));
+                  QTest::mousePress(viewport, Qt::LeftButton, {}, at(2000, 800));
+                  QTest::mouseMove(viewport, at(2400, 1200));
+                  QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(2400, 1200));
+                  EXPECT_GT(room2->GetDrawing()->Objects[0].AreaNetto, 60.0) << "the corner went outwards";
+                  Form.grab().save(QStringLiteral("cad_walk_4_corner.png"));
+
+                  const QPoint mouse = at(1600, 600);
+                  QTest::mouseMove(viewport, mouse);
+                  QCursor::setPos(viewport->mapToGlobal(mouse));
+                  QWheelEvent notch(QPointF(mouse), QPointF(viewport->mapToGlobal(mouse)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                  QApplication::sendEvent(viewport, &notch);
+                  EXPECT_EQ(zoom->currentText(), QStringLiteral("75%"));
+                  Form.grab().save(QStringLiteral("cad_walk_5_wheel.png"));
               }),
               0);
 }
