@@ -37,15 +37,7 @@ TLevel *currentLevel()
     return h ? h->LevelOf(h->FocusedNode()) : nullptr;
 }
 
-void drawingTimer(bool On)
-{
-    if (TDM_CAD *module = DM_CAD()) {
-        if (On)
-            module->Timer_CAD_Drawing()->start();
-        else
-            module->Timer_CAD_Drawing()->stop();
-    }
-}
+void drawingTimer(bool On) { CAD_EnableDrawingTimer(On); }
 
 int used(const TCAD_BasePtInfoTblRec &Tbl) { return std::max(0, std::min<int>(Tbl.Count, int(Tbl.Points.size()))); }
 

@@ -72,15 +72,7 @@ bool symbolPlacement()
 bool measuring(GS State) { return State >= GS::gsSetFixPoint && State <= GS::gsScaleByRuler; }
 bool drawingSubState(DS Sub) { return Sub == DS::dsDrawAdd || Sub == DS::dsDrawSubtract || Sub == DS::dsDrawLines; }
 
-void drawingTimer(bool On)
-{
-    if (TDM_CAD *module = DM_CAD()) {
-        if (On)
-            module->Timer_CAD_Drawing()->start();
-        else
-            module->Timer_CAD_Drawing()->stop();
-    }
-}
+void drawingTimer(bool On) { CAD_EnableDrawingTimer(On); }
 
 void storeMouse(std::uint8_t Button, std::uint8_t Shift, int X, int Y)
 {

@@ -436,6 +436,15 @@ protected:
         openNode(QStringLiteral("FLOO"));
     }
 
+    // One wheel notch (Delta 120 forward) over a widget, the screen cursor there.
+    static void wheelNotch(QWidget *Over, QPoint At, int Delta = 120)
+    {
+        QCursor::setPos(Over->mapToGlobal(At));
+        QWheelEvent notch(QPointF(At), QPointF(Over->mapToGlobal(At)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Over, &notch);
+    }
+
     // "Add" in a profile window: its number dialog answered with Name.
     // Answers the number the dialog gives the new profile.
     int addProfile(QWidget &Window, const QString &Name)
@@ -960,17 +969,11 @@ TEST_F(MainRoad, TheOpenedFloorFitsTheViewTheWheelZoomsAndAltPans)
                   const int fitted = zoom->currentText().chopped(1).toInt();
                   ASSERT_GT(fitted, 0) << zoom->currentText().toStdString();
 
-                  const auto wheel = [](QWidget *Over, QPoint At) {
-                      QCursor::setPos(Over->mapToGlobal(At));
-                      QWheelEvent notch(QPointF(At), QPointF(Over->mapToGlobal(At)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                                        Qt::NoModifier, Qt::NoScrollPhase, false);
-                      QApplication::sendEvent(Over, &notch);
-                  };
                   const QPoint centre = viewport->rect().center();
                   QTest::mouseMove(viewport, centre);
-                  wheel(viewport, centre);
+                  wheelNotch(viewport, centre);
                   EXPECT_EQ(zoom->currentText(), QString::number(CAD_ZoomStepIn(fitted)) + QLatin1Char('%'));
-                  wheel(Form.MainTree()->viewport(), QPoint(10, 10));
+                  wheelNotch(Form.MainTree()->viewport(), QPoint(10, 10));
                   EXPECT_EQ(zoom->currentText(), QString::number(CAD_ZoomStepIn(fitted)) + QLatin1Char('%'))
                       << "the wheel over the tree zooms nothing";
 
@@ -1047,10 +1050,7 @@ TEST_F(MainRoad, ARoomIsDrawnCutAndEditedOnTheDrawingPage)
 
                   const QPoint mouse = at(1600, 600);
                   QTest::mouseMove(viewport, mouse);
-                  QCursor::setPos(viewport->mapToGlobal(mouse));
-                  QWheelEvent notch(QPointF(mouse), QPointF(viewport->mapToGlobal(mouse)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                                    Qt::NoModifier, Qt::NoScrollPhase, false);
-                  QApplication::sendEvent(viewport, &notch);
+                  wheelNotch(viewport, mouse);
                   EXPECT_EQ(zoom->currentText(), QStringLiteral("75%"));
                   Form.grab().save(QStringLiteral("cad_walk_5_wheel.png"));
               }),
