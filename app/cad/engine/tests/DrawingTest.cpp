@@ -308,5 +308,23 @@ TEST_F(Drawing, NoActionWithoutTheWriteRightOrOnALockedRoom)
     EXPECT_TRUE(CAD_Engine().DrawingActive);
 }
 
+TEST_F(Drawing, NoCornerEditWithoutTheWriteRight)
+{
+    r1->SetDrawing(drawingOf({room(0, 0, 400, 300)}));
+    CAD_IndexLevelDrawing(r1);
+    CAD_SetCADStateVars(int(GS::gsDraw), int(DS::dsNone));
+    click(50, 50);
+    rights->SetLevel(1);
+    QTest::mouseMove(viewport(), at(400, 300));
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, at(400, 300));
+    QTest::mouseMove(viewport(), at(500, 300));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at(500, 300));
+    QTest::mouseMove(viewport(), at(400, 0));
+    QTest::mouseDClick(viewport(), Qt::LeftButton, {}, at(400, 0));
+    EXPECT_EQ(corners(drawing(r1)->Objects[0].Walls), (Corners{{1, {0, 0}}, {2, {400, 0}}, {2, {400, 300}}, {2, {0, 300}}}));
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(undo.Pushed.empty());
+}
+
 } // namespace
 } // namespace kv::test
