@@ -10,6 +10,7 @@
 #include "platform/ui/Ports.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
@@ -595,6 +596,10 @@ void CAD_AutoScroll()
     EngineState &e = CAD_Engine();
     const double u = e.UnitsPerPixel;
     if (u <= 0)
+        return;
+    // The timer runs from the choice of a tool on: a mouse gone to the tree or a menu without a
+    // button held is not dragging past the edge, and the view stays.
+    if (!CAD_MouseOverDrawing() && QGuiApplication::mouseButtons() == Qt::NoButton)
         return;
     const double band = double(NormRound(24 * u)), step = 2 * u;
     TCAD_Rect &v = e.ViewRect;

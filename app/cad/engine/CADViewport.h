@@ -71,7 +71,8 @@ void CAD_EndZoomBox();
 // Erases the zoom rectangle drawn last and draws the active one (raster XOR on the back buffer).
 void CAD_PaintZoomBox();
 
-// Moves the view when the mouse is near the viewport's edge; nothing while a repaint runs.
+// Moves the view when the mouse is near the viewport's edge; nothing while a repaint runs or while
+// the mouse is away from the drawing with no button held.
 void CAD_AutoScroll();
 
 } // namespace kv

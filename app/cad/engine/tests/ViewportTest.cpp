@@ -220,6 +220,7 @@ TEST_F(ViewWindow, AutoScrollNearTheEdges)
         {"10 px above the top", 200, -10, 0, 35},
         {"far to the right", -400, 150, 36, 0},
     };
+    cursor.At = vp()->mapToGlobal(vp()->rect().center());
     for (const auto &c : cases) {
         const TCAD_Rect before = view();
         e.MouseWorld = {before.MaxX - c.Px * u, before.MaxY - c.Py * u};
@@ -232,6 +233,13 @@ TEST_F(ViewWindow, AutoScrollNearTheEdges)
     CAD_AutoScroll();
     EXPECT_NEAR(view().MinX - before.MinX, -2 * u * 23, u / 2) << "the left and bottom bands";
     EXPECT_NEAR(view().MinY - before.MinY, -2 * u * 23, u / 2);
+    // The mouse away from the drawing with no button held: a tool is chosen, nothing is dragged.
+    cursor.At = vp()->mapToGlobal(QPoint(-100, 10));
+    const TCAD_Rect away = view();
+    e.MouseWorld = {away.MinX - 100 * u, away.MaxY - 10 * u};
+    CAD_AutoScroll();
+    EXPECT_EQ(view(), away) << "the view stays while the mouse is over the tree";
+    cursor.At = vp()->mapToGlobal(vp()->rect().center());
     ASSERT_TRUE(CAD_TryLockPaint());
     const TCAD_Rect locked = view();
     e.MouseWorld = {locked.MaxX, locked.MaxY};
