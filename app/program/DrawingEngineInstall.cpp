@@ -86,6 +86,21 @@ public:
         TGridManager *manager = GridManager();
         return manager && manager->IsAssignModeActive();
     }
+    // The tool panel's next-object command is not there yet: the node below the current one.
+    void SelectNextObject() override
+    {
+        QTreeView *tree = m_form.MainTree();
+        const QModelIndex next = tree->indexBelow(tree->currentIndex());
+        if (next.isValid())
+            SelectNodeAlone(next);
+    }
+    TDefaultRoomTexts *SelectedRoomTextLayout() const override { return m_form.GetSelectedRoomTextLayout(); }
+    void FocusMainTree() override
+    {
+        QTreeView *tree = m_form.MainTree();
+        if (tree->isVisible() && tree->isEnabled())
+            tree->setFocus();
+    }
 
 private:
     TMainForm &m_form;

@@ -126,6 +126,9 @@ void CAD_UpdateScrollBars()
     };
     const double xp = x0 >= e.ViewRect.MinX ? x0 : (x1 > e.ViewRect.MaxX ? double(NormRound(e.ViewRect.MinX)) : x1);
     const double yp = y0 >= e.ViewRect.MinY ? y0 : (y1 > e.ViewRect.MaxY ? double(NormRound(e.ViewRect.MaxY)) : y1);
+    // Setting the positions fires the bars' change events: locked meanwhile, and a lock the caller
+    // holds (an anchored zoom step) stays held.
+    const bool hLock = e.HScrollLock, vLock = e.VScrollLock;
     e.HScrollLock = e.VScrollLock = true;
     if (e.HorizScrollBar)
         e.HorizScrollBar->setPageStep(pageOf(w, x1 - x0));
@@ -137,7 +140,8 @@ void CAD_UpdateScrollBars()
         e.HorizScrollBar->setValue(hPos);
     if (e.VertScrollBar)
         e.VertScrollBar->setValue(vPos);
-    e.HScrollLock = e.VScrollLock = false;
+    e.HScrollLock = hLock;
+    e.VScrollLock = vLock;
 }
 
 TColor CAD_LightenColor(TColor Color, int Percent)

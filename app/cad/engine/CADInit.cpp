@@ -1,6 +1,7 @@
 #include "app/cad/engine/CADInit.h"
 
 #include "app/cad/engine/CADGeneral.h"
+#include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "domain/drawings/LevelGraphics.h"
 
@@ -33,8 +34,6 @@ void startScrollBar(QScrollBar *Bar)
 }
 
 } // namespace
-
-void CAD_AutoScroll() {}
 
 TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt) { return Pt; }
 
@@ -91,8 +90,11 @@ void CAD_Initialize()
     e.BitmapRect.MaxX = e.BitmapRect.MinX + e.UnitsPerPixel * e.Bitmap.width();
     e.BitmapRect.MaxY = e.BitmapRect.MinY + e.UnitsPerPixel * e.Bitmap.height();
     CAD_PlaceBitmapInViewport();
+    // Setting the bars fires their change events; the view must not follow the start values.
+    e.HScrollLock = e.VScrollLock = true;
     startScrollBar(e.HorizScrollBar);
     startScrollBar(e.VertScrollBar);
+    e.HScrollLock = e.VScrollLock = false;
     CAD_UpdateScrollBars();
     setViewRect(e, viewport);
     e.ExternalDrawings.List.clear();
@@ -143,10 +145,7 @@ void CAD_DrawingTimerTick()
     EngineState &e = CAD_Engine();
     if (e.MouseBusy || e.DigitizerBusy)
         return;
-    const QPoint global = CAD_CursorPort()->GlobalCursorPos();
-    const QPoint inViewport = e.Viewport ? e.Viewport->mapFromGlobal(global) : global;
-    e.MousePixel = inViewport - e.BitmapPos;
-    e.MouseWorld = {CAD_ScreenToWorldX(e.MousePixel.x()), CAD_ScreenToWorldY(e.MousePixel.y())};
+    CAD_ReadMousePosition();
     CAD_AutoScroll();
 }
 

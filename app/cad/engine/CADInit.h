@@ -17,8 +17,6 @@ void CAD_Finalize();
 // mouse handler or the digitizer runs.
 void CAD_DrawingTimerTick();
 
-// Scrolls the view when the mouse is near the viewport's edge (not yet: nothing).
-void CAD_AutoScroll();
 // The drawing point after snapping (not yet: the point itself).
 TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt);
 // The same with Record: the point's X and Y enter the guideline tables.

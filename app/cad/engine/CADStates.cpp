@@ -1,9 +1,11 @@
 #include "app/cad/engine/CADStates.h"
 
+#include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADUndo.h"
+#include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "app/cad/patterns/GridManagers.h"
@@ -70,15 +72,7 @@ bool symbolPlacement()
 bool measuring(GS State) { return State >= GS::gsSetFixPoint && State <= GS::gsScaleByRuler; }
 bool drawingSubState(DS Sub) { return Sub == DS::dsDrawAdd || Sub == DS::dsDrawSubtract || Sub == DS::dsDrawLines; }
 
-void drawingTimer(bool On)
-{
-    if (TDM_CAD *module = DM_CAD()) {
-        if (On)
-            module->Timer_CAD_Drawing()->start();
-        else
-            module->Timer_CAD_Drawing()->stop();
-    }
-}
+void drawingTimer(bool On) { CAD_EnableDrawingTimer(On); }
 
 void storeMouse(std::uint8_t Button, std::uint8_t Shift, int X, int Y)
 {
@@ -250,14 +244,14 @@ void startByHandle()
     EngineState &e = CAD_Engine();
     switch (e.HitHandle) {
     case 9:
-        CAD_BeginCornerDrag();
+        CAD_BeginVertexMove();
         break;
     case 10:
-        CAD_DeleteCorner();
+        CAD_DeleteHitPoint();
         break;
     case 11:
         if (e.MarkedList.size() == 1)
-            CAD_BeginInsertCorner();
+            CAD_BeginVertexInsert();
         break;
     case -1:
         beginMarquee();
@@ -428,7 +422,7 @@ void selectMouseMove()
     }
     if (e.VertexMovePending) {
         if (e.HitPoint >= 0) {
-            CAD_BeginCornerDrag();
+            CAD_BeginVertexMove();
             e.VertexMoving = true;
         }
         e.VertexMovePending = false;
@@ -643,9 +637,9 @@ void CAD_BitmapMouseDown(TCAD_MouseButton Button, std::uint8_t Shift, int X, int
     case GS::gsSelect: selectMouseDown(); break;
     case GS::gsDraw:
         if (drawingSubState(CAD_State.Draw))
-            CAD_DrawingMouseDown();
+            CAD_DrawMouseDown();
         else if (CAD_State.Draw == DS::dsCopyDrawing)
-            CAD_CopyDrawingClick();
+            CAD_CopyDrawingMouseDown();
         else
             selectMouseDown();
         break;
@@ -665,7 +659,7 @@ void CAD_BitmapMouseUp(TCAD_MouseButton Button, std::uint8_t Shift, int X, int Y
     case GS::gsSelect: selectMouseUp(); break;
     case GS::gsDraw:
         if (drawingSubState(CAD_State.Draw))
-            CAD_DrawingMouseUp();
+            CAD_EndVertexMove();
         else if (CAD_State.Draw != DS::dsCopyDrawing)
             selectMouseUp();
         break;
@@ -688,7 +682,7 @@ void CAD_BitmapMouseMove(std::uint8_t Shift, int X, int Y)
     case GS::gsSelect: selectMouseMove(); break;
     case GS::gsDraw:
         if (drawingSubState(CAD_State.Draw) || CAD_State.Draw == DS::dsRulerAtoB)
-            CAD_DrawingMouseMove();
+            CAD_DrawMouseMove();
         else if (CAD_State.Draw != DS::dsCopyDrawing)
             selectMouseMove();
         break;
@@ -947,29 +941,6 @@ double CAD_RotationAngle(double CentreX, double CentreY, const TCAD_XYRec &Start
 
 // ---- seams --------------------------------------------------------------------------------------
 
-void CAD_DrawingMouseDown() {}
-void CAD_DrawingMouseMove() {}
-void CAD_DrawingMouseUp() {}
-void CAD_CopyDrawingClick() {}
-void CAD_BeginCornerDrag() {}
-void CAD_DeleteCorner() {}
-void CAD_BeginInsertCorner() {}
-
-void CAD_EndDrawingAction()
-{
-    // Closing and checking the figure comes with the drawing actions; until then the action ends.
-    EngineState &e = CAD_Engine();
-    e.DrawingActive = false;
-    e.VertexMoving = false;
-}
-
-void CAD_BeginPan() {}
-void CAD_PanMouseMove() {}
-void CAD_EndPan() {}
-void CAD_BeginZoomBox() {}
-void CAD_ZoomBoxMouseMove() {}
-void CAD_EndZoomBox() {}
-void CAD_PlaceMouseInViewport() {}
 void CAD_MeasuringClick() {}
 void CAD_TransformMarkedItems() {}
 void CAD_PlaceSymbol(TLevel *) {}

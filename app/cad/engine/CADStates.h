@@ -2,8 +2,7 @@
 // The drawing page's general state and draw sub-state, the one routine that changes them, the
 // cursor each state shows, and the dispatch of the back buffer's mouse events and of Escape to the
 // handlers of the state: hover and handle tests, marking by click and by rectangle, and the move,
-// stretch and rotate drags of the marked items. The drawing actions, pan and zoom box, the
-// measuring clicks and the transform of the marked items are seams that later work fills.
+// stretch and rotate drags of the marked items.
 
 #include "app/cad/engine/EngineState.h"
 
@@ -70,23 +69,8 @@ void CAD_StretchFactors(int Handle, double Width, double Height, double DX, doub
                         double &ScaleX, double &ScaleY);
 double CAD_RotationAngle(double CentreX, double CentreY, const TCAD_XYRec &Start, const TCAD_XYRec &Mouse, std::uint8_t Shift);
 
-// Seams that later work fills: the drawing actions, pan, zoom box, the measuring clicks, the
-// transform of the marked items and symbol placement.
-void CAD_DrawingMouseDown();
-void CAD_DrawingMouseMove();
-void CAD_DrawingMouseUp();
-void CAD_CopyDrawingClick();
-void CAD_BeginCornerDrag();
-void CAD_DeleteCorner();
-void CAD_BeginInsertCorner();
-void CAD_EndDrawingAction();
-void CAD_BeginPan();
-void CAD_PanMouseMove();
-void CAD_EndPan();
-void CAD_BeginZoomBox();
-void CAD_ZoomBoxMouseMove();
-void CAD_EndZoomBox();
-void CAD_PlaceMouseInViewport();
+// Seams that later work fills: the measuring clicks, the transform of the marked items and symbol
+// placement. The drawing actions are in CADDrawing.h, pan and zoom box in CADViewport.h.
 void CAD_MeasuringClick();
 void CAD_TransformMarkedItems();
 void CAD_PlaceSymbol(TLevel *Level);

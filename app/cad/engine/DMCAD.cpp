@@ -34,4 +34,14 @@ void TDM_CAD::Timer_CAD_DrawingTimer()
 
 TDM_CAD *DM_CAD() { return g_module; }
 
+void CAD_EnableDrawingTimer(bool On)
+{
+    if (!g_module)
+        return;
+    if (On)
+        g_module->Timer_CAD_Drawing()->start();
+    else
+        g_module->Timer_CAD_Drawing()->stop();
+}
+
 } // namespace kv

@@ -23,5 +23,7 @@ private:
 
 // The drawing module while it exists; nullptr otherwise.
 TDM_CAD *DM_CAD();
+// Starts or stops the drawing timer (nothing without the module).
+void CAD_EnableDrawingTimer(bool On);
 
 } // namespace kv

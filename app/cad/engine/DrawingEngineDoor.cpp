@@ -1,5 +1,6 @@
 #include "app/cad/engine/DrawingEngineDoor.h"
 
+#include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADInit.h"
@@ -7,6 +8,7 @@
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
+#include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DrawingHost.h"
 
 namespace kv {
@@ -73,5 +75,35 @@ void TDrawingEngineDoor::CancelCurrentAction()
 void TDrawingEngineDoor::SetDrawingCursor(int Cursor) { CAD_SetBitmapCursor(Cursor); }
 
 int TDrawingEngineDoor::SelectedLevelGraphicsIndex() { return CAD_SelectedLevelGraphicsIndex(); }
+
+void TDrawingEngineDoor::ZoomIn() { CAD_Guarded("CAD_ZoomIn", [] { CAD_ZoomIn(true); }); }
+
+void TDrawingEngineDoor::ZoomOut() { CAD_Guarded("CAD_ZoomOut", [] { CAD_ZoomOut(true); }); }
+
+void TDrawingEngineDoor::ZoomToFitAll() { CAD_Guarded("CAD_ZoomToFitAll", [] { CAD_ZoomToFitAll(); }); }
+
+void TDrawingEngineDoor::ZoomToFitSelected() { CAD_Guarded("CAD_ZoomToFitSelected", [] { CAD_ZoomToFitSelected(); }); }
+
+QPointF TDrawingEngineDoor::MouseInDrawing()
+{
+    const TCAD_XYRec &m = CAD_Engine().MouseWorld;
+    return {m.X, m.Y};
+}
+
+void TDrawingEngineDoor::SetPanStart(QPointF At) { CAD_Engine().PanAnchor = {At.x(), At.y()}; }
+
+void TDrawingEngineDoor::SetPanActive(bool Active) { CAD_Engine().PanActive = Active; }
+
+void TDrawingEngineDoor::SetCADStateVars(int General, int Draw)
+{
+    CAD_Guarded("CAD_SetCADStateVars", [=] { CAD_SetCADStateVars(General, Draw); });
+}
+
+void TDrawingEngineDoor::PlaceMouseInViewport()
+{
+    CAD_Guarded("CAD_PlaceMouseInViewport", [] { CAD_PlaceMouseInViewport(); });
+}
+
+void TDrawingEngineDoor::DeleteLastPoint() { CAD_Guarded("CAD_DeleteLastPoint", [] { CAD_DeleteLastPoint(); }); }
 
 } // namespace kv

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's door to the drawing engine. Start-up, shut-down, repaint and the repaint
-// flags, the states and the cursor reach the engine; the other operations stay empty until the
+// flags, the states, the cursor, zoom and pan reach the engine; the other operations stay empty until the
 // engine routines behind them exist.
 
 #include "app/shell/mainwindow/Subsystems.h"
@@ -37,6 +37,18 @@ public:
     void SetDrawingCursor(int Cursor) override;
     // The single marked symbol or picture; -1 unless exactly one such is marked.
     int SelectedLevelGraphicsIndex() override;
+    // One zoom step anchored at the mouse (the wheel over the drawing).
+    void ZoomIn() override;
+    void ZoomOut() override;
+    // Zoom to fit all (after a repaint: the main window's zoom-all repaint), or the marked items.
+    void ZoomToFitAll() override;
+    void ZoomToFitSelected() override;
+    QPointF MouseInDrawing() override;
+    void SetPanStart(QPointF At) override;
+    void SetPanActive(bool Active) override;
+    void SetCADStateVars(int General, int Draw) override;
+    void PlaceMouseInViewport() override;
+    void DeleteLastPoint() override;
 
 private:
     std::unique_ptr<IDrawingHost> m_host;

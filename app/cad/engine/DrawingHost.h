@@ -17,6 +17,7 @@ namespace kv {
 class TLevel;
 class TCADSettings;
 class TCustomer;
+class TDefaultRoomTexts;
 class TGridManager;
 class TSection;
 
@@ -71,6 +72,12 @@ public:
     virtual bool SymbolPlacementActive() const { return false; }
     virtual void SelectSection(TSection *) {}
     virtual void UpdateGridInfo() {}
+    // The main tree's next-object command (the next room after the one just drawn).
+    virtual void SelectNextObject() {}
+    // The room-text layout chosen in the Text Layout menu (none: nullptr).
+    virtual TDefaultRoomTexts *SelectedRoomTextLayout() const { return nullptr; }
+    // Gives the focus to the main tree when it can take it.
+    virtual void FocusMainTree() {}
 };
 
 // The room information window: the level under the mouse (none: nullptr).
@@ -87,6 +94,8 @@ class ICADCursorPort {
 public:
     virtual ~ICADCursorPort() = default;
     virtual QPoint GlobalCursorPos() const = 0;
+    // Moves the screen cursor; false where the platform does not let programs move it.
+    virtual bool SetGlobalCursorPos(const QPoint &) { return false; }
 };
 
 // The per-level painters of the drawings, external drawings and pictures, and the overlays; the

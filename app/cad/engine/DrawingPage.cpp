@@ -3,9 +3,14 @@
 #include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADStates.h"
+#include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/EngineState.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -89,9 +94,15 @@ void TCAD_Viewport::mouseDoubleClickEvent(QMouseEvent *Event)
     });
 }
 
+void TCAD_Viewport::resizeEvent(QResizeEvent *Event)
+{
+    QWidget::resizeEvent(Event);
+    internal::CAD_Guarded("CAD_ViewportResize", [] { CAD_ViewportResize(); });
+}
+
 TCAD_Page::TCAD_Page(QWidget *Parent)
     : QWidget(Parent), m_viewport(new TCAD_Viewport(this)), m_horiz(new QScrollBar(Qt::Horizontal, this)),
-      m_vert(new QScrollBar(Qt::Vertical, this))
+      m_vert(new QScrollBar(Qt::Vertical, this)), m_zoom(new QComboBox(this))
 {
     setObjectName(QStringLiteral("pnCAD"));
     m_horiz->setObjectName(QStringLiteral("CAD_HorizScrollBar"));
@@ -101,11 +112,41 @@ TCAD_Page::TCAD_Page(QWidget *Parent)
     grid->setSpacing(0);
     grid->addWidget(m_viewport, 0, 0);
     grid->addWidget(m_vert, 0, 1);
-    grid->addWidget(m_horiz, 1, 0);
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->setSpacing(0);
+    bottom->addWidget(m_zoom);
+    bottom->addWidget(m_horiz, 1);
+    grid->addLayout(bottom, 1, 0);
+    m_zoom->setObjectName(QStringLiteral("CAD_ZoomPercentage"));
+    m_zoom->setEditable(true);
+    m_zoom->setInsertPolicy(QComboBox::NoInsert);
+    m_zoom->addItems(CAD_ZoomPercentageItems());
+    m_zoom->setEditText(m_zoom->itemText(0));
+    m_zoom->lineEdit()->installEventFilter(this);
+    connect(m_zoom, &QComboBox::activated, this,
+            [] { internal::CAD_Guarded("CAD_ZoomPercentageCloseUp", [] { CAD_ApplyZoomPercentageChoice(); }); });
+    connect(m_horiz, &QScrollBar::valueChanged, this,
+            [] { internal::CAD_Guarded("CAD_HorizScrollBarChange", [] { CAD_HorizScrollBarChange(); }); });
+    connect(m_vert, &QScrollBar::valueChanged, this,
+            [] { internal::CAD_Guarded("CAD_VertScrollBarChange", [] { CAD_VertScrollBarChange(); }); });
     EngineState &e = CAD_Engine();
     e.Viewport = m_viewport;
     e.HorizScrollBar = m_horiz;
     e.VertScrollBar = m_vert;
+    e.ZoomPercentage = m_zoom;
+}
+
+bool TCAD_Page::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == m_zoom->lineEdit() && Event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(Event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            internal::CAD_Guarded("CAD_ZoomPercentageKeyDown", [] { CAD_ZoomPercentageKeyDown(13); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TCAD_Page::showEvent(QShowEvent *Event)
@@ -121,6 +162,7 @@ TCAD_Page::~TCAD_Page()
         e.Viewport = nullptr;
         e.HorizScrollBar = nullptr;
         e.VertScrollBar = nullptr;
+        e.ZoomPercentage = nullptr;
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The drawing page's own controls: the viewport showing the back buffer at its place and the two
-// scroll bars. The page registers them with the engine state while it exists.
+// The drawing page's own controls: the viewport showing the back buffer at its place, the two
+// scroll bars and the zoom box. The page registers them with the engine state while it exists.
 
 #include <QWidget>
 
+class QComboBox;
 class QScrollBar;
 
 namespace kv {
@@ -22,6 +23,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
+    // The view follows the viewport's size.
+    void resizeEvent(QResizeEvent *Event) override;
 };
 
 class TCAD_Page : public QWidget {
@@ -33,15 +36,19 @@ public:
     TCAD_Viewport *Viewport() const { return m_viewport; }
     QScrollBar *HorizScrollBar() const { return m_horiz; }
     QScrollBar *VertScrollBar() const { return m_vert; }
+    QComboBox *ZoomPercentage() const { return m_zoom; }
 
 protected:
     // The passes asked for while the page was hidden are painted when it shows.
     void showEvent(QShowEvent *Event) override;
+    // Enter in the zoom box goes to the engine (the box inserts nothing).
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     TCAD_Viewport *m_viewport;
     QScrollBar *m_horiz;
     QScrollBar *m_vert;
+    QComboBox *m_zoom;
 };
 
 } // namespace kv

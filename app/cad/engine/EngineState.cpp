@@ -7,6 +7,7 @@
 #include "persistence/collector/Collector.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 
 namespace kv {
 
@@ -18,6 +19,15 @@ std::function<TCADSettings *()> g_settingsSource;
 class TScreenCursor : public ICADCursorPort {
 public:
     QPoint GlobalCursorPos() const override { return QCursor::pos(); }
+    bool SetGlobalCursorPos(const QPoint &At) override
+    {
+        // Wayland and the offscreen platform ignore the request.
+        const QString platform = QGuiApplication::platformName();
+        if (platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("offscreen"))
+            return false;
+        QCursor::setPos(At);
+        return true;
+    }
 };
 
 ICADRoomInfoPort *g_roomInfo = nullptr;

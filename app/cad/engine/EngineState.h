@@ -20,6 +20,7 @@
 #include <vector>
 
 class QPainter;
+class QComboBox;
 class QScrollBar;
 class QWidget;
 
@@ -217,6 +218,8 @@ struct EngineState {
     std::int32_t HitHandle = -1;
     TCAD_DrawingInfoRec DrawingInfo;
     bool EditingExistingObject = false;
+    // Where the dragged corner started.
+    TCAD_XYRec VertexStart;
     bool ContinueDrawing = true;
     TCAD_Rect Extents{CAD_UnsetMin, CAD_UnsetMin, CAD_UnsetMax, CAD_UnsetMax};
     TCAD_GuideLineTableType GuideLines;
@@ -247,6 +250,7 @@ struct EngineState {
     QWidget *Viewport = nullptr;
     QScrollBar *HorizScrollBar = nullptr;
     QScrollBar *VertScrollBar = nullptr;
+    QComboBox *ZoomPercentage = nullptr;
     IDrawingHost *Host = nullptr;
 };
 

@@ -4,10 +4,12 @@
 // room's "Details" page. The figures must equal the calculation written out below for the inputs
 // of the first steps: a room of 25 m², a floor type with 30 cmin per m² and a cost of 2, and two
 // desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
+#include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/CADUndo.h"
+#include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
@@ -45,6 +47,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -415,6 +419,15 @@ protected:
         openNode(QStringLiteral("CUST"));
         openNode(QStringLiteral("BUIL"));
         openNode(QStringLiteral("FLOO"));
+    }
+
+    // One wheel notch (Delta 120 forward) over a widget, the screen cursor there.
+    static void wheelNotch(QWidget *Over, QPoint At, int Delta = 120)
+    {
+        QCursor::setPos(Over->mapToGlobal(At));
+        QWheelEvent notch(QPointF(At), QPointF(Over->mapToGlobal(At)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Over, &notch);
     }
 
     // "Add" in a profile window: its number dialog answered with Name.
@@ -910,6 +923,127 @@ TEST_F(MainRoad, EscapeInTheTreeEndsTheRulerAndThePageShowsTheUsersCursor)
                   Form.ApplyDrawingCursor();
                   EXPECT_EQ(viewport->cursor().pixmap().toImage(), CAD_CursorOf(crCADDrawCursor3).pixmap().toImage());
                   EXPECT_NE(viewport->cursor().pixmap().toImage(), CAD_CursorOf(crCADDrawCursor1).pixmap().toImage());
+              }),
+              0);
+}
+
+// A room far from the world's origin shows when its floor opens on the drawing page (the view fits
+// the drawing); a wheel notch up over the drawing zooms one step in, over the tree nothing; Alt held
+// pans the drawing with the mouse and its release returns to the state before.
+TEST_F(MainRoad, TheOpenedFloorFitsTheViewTheWheelZoomsAndAltPans)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))
+                      ->SetDrawing(roomAt(20000, 20000, 21000, 21000));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  auto *zoom = Form.findChild<QComboBox *>(QStringLiteral("CAD_ZoomPercentage"));
+                  auto *horiz = Form.findChild<QScrollBar *>(QStringLiteral("CAD_HorizScrollBar"));
+                  ASSERT_TRUE(viewport && zoom && horiz);
+                  settle();
+                  const auto darkPixels = [&] {
+                      QTest::qWait(50);
+                      const QImage shown = viewport->grab().toImage();
+                      int n = 0;
+                      for (int y = 0; y < shown.height(); ++y)
+                          for (int x = 0; x < shown.width(); ++x)
+                              n += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+                      return n;
+                  };
+                  EXPECT_GT(darkPixels(), 100) << "the room's outline is in view";
+                  Form.grab().save(QStringLiteral("cad_floor_fitted.png"));
+                  const int fitted = zoom->currentText().chopped(1).toInt();
+                  ASSERT_GT(fitted, 0) << zoom->currentText().toStdString();
+
+                  const QPoint centre = viewport->rect().center();
+                  QTest::mouseMove(viewport, centre);
+                  wheelNotch(viewport, centre);
+                  EXPECT_EQ(zoom->currentText(), QString::number(CAD_ZoomStepIn(fitted)) + QLatin1Char('%'));
+                  wheelNotch(Form.MainTree()->viewport(), QPoint(10, 10));
+                  EXPECT_EQ(zoom->currentText(), QString::number(CAD_ZoomStepIn(fitted)) + QLatin1Char('%'))
+                      << "the wheel over the tree zooms nothing";
+
+                  IDrawingEngine &drawing = *Form.Doors().Drawing;
+                  ASSERT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsSelect);
+                  const int position = horiz->value();
+                  QTest::keyPress(Form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+                  EXPECT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsPan);
+                  QTest::mouseMove(viewport, centre - QPoint(150, 0));
+                  QTest::mouseMove(viewport, centre - QPoint(300, 0));
+                  EXPECT_GT(horiz->value(), position) << "the drawing moved left: the view went right";
+                  QTest::keyRelease(Form.windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+                  EXPECT_EQ(drawing.GeneralState(), TCAD_GeneralStates::gsSelect);
+              }),
+              0);
+}
+
+// A room drawn on the drawing page of the main window: corner by corner and closed by Escape, a hole
+// cut into it, a corner dragged, the zoom box set by typing, one wheel notch in. The page shows each
+// step (the pictures are kept beside the test for a look); the room's drawing holds what was drawn.
+TEST_F(MainRoad, ARoomIsDrawnCutAndEditedOnTheDrawingPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  auto *zoom = Form.findChild<QComboBox *>(QStringLiteral("CAD_ZoomPercentage"));
+                  ASSERT_TRUE(viewport && zoom);
+                  ASSERT_NO_FATAL_FAILURE(clickNode(QStringLiteral("ROOM2")));
+                  zoom->lineEdit()->selectAll();
+                  QTest::keyClicks(zoom->lineEdit(), QStringLiteral("50"));
+                  QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+                  EXPECT_EQ(zoom->currentText(), QStringLiteral("50%"));
+                  const auto at = [](double X, double Y) { return CAD_WorldToScreen({X, Y}) + CAD_Engine().BitmapPos; };
+                  const auto click = [&](double X, double Y) {
+                      QTest::mouseMove(viewport, at(X, Y));
+                      QTest::mouseClick(viewport, Qt::LeftButton, {}, at(X, Y));
+                  };
+                  IDrawingEngine &drawing = *Form.Doors().Drawing;
+                  drawing.SetCADStateVars(int(TCAD_GeneralStates::gsDraw), int(TCAD_DrawStates::dsDrawAdd));
+                  for (const TCAD_XYRec &p : {TCAD_XYRec{1200, 0}, {2000, 0}, {2000, 800}, {1200, 800}})
+                      click(p.X, p.Y);
+                  Form.grab().save(QStringLiteral("cad_walk_1_corners.png"));
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Escape);
+                  TLevel *room2 = Form.GetCurrentLevel();
+                  ASSERT_TRUE(room2 && room2->GetDrawing());
+                  ASSERT_EQ(room2->GetDrawing()->Count, 1);
+                  EXPECT_DOUBLE_EQ(room2->GetDrawing()->Objects[0].AreaNetto, 64.0);
+                  Form.grab().save(QStringLiteral("cad_walk_2_closed.png"));
+
+                  drawing.SetCADStateVars(-1, int(TCAD_DrawStates::dsNone));
+                  QTest::mouseMove(viewport, at(2000, 400));
+                  drawing.SetCADStateVars(-1, int(TCAD_DrawStates::dsDrawSubtract));
+                  click(1400, 200);
+                  click(1600, 400);
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Escape);
+                  EXPECT_EQ(room2->GetDrawing()->Objects[0].MinusWalls.size(), 1u);
+                  EXPECT_DOUBLE_EQ(room2->GetDrawing()->Objects[0].AreaNetto, 60.0);
+                  Form.grab().save(QStringLiteral("cad_walk_3_hole.png"));
+
+                  drawing.SetCADStateVars(-1, int(TCAD_DrawStates::dsNone));
+                  QTest::mouseMove(viewport, at(2000, 800));
+                  QTest::mousePress(viewport, Qt::LeftButton, {}, at(2000, 800));
+                  QTest::mouseMove(viewport, at(2400, 1200));
+                  QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(2400, 1200));
+                  EXPECT_GT(room2->GetDrawing()->Objects[0].AreaNetto, 60.0) << "the corner went outwards";
+                  Form.grab().save(QStringLiteral("cad_walk_4_corner.png"));
+
+                  const QPoint mouse = at(1600, 600);
+                  QTest::mouseMove(viewport, mouse);
+                  wheelNotch(viewport, mouse);
+                  EXPECT_EQ(zoom->currentText(), QStringLiteral("75%"));
+                  Form.grab().save(QStringLiteral("cad_walk_5_wheel.png"));
               }),
               0);
 }

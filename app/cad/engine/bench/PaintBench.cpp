@@ -5,10 +5,14 @@
 // background and the same pixel polygons with the same brushes and draws the same outlines; both
 // paint the same picture, checked before timing. The rebuild of the drawing information alone is
 // reported beside them. The rooms' patterns come from a table in place of their floor objects.
+// On the same floor: one zoom step in and one out at the mouse (a 1200 x 900 viewport, the mouse at
+// its centre), each beside one full repaint of the view the step ends in; a step should cost one
+// repaint, not two.
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/bench/BenchHost.h"
 #include "app/cad/engine/tests/StubPatterns.h"
 #include "domain/drawings/CADFunc.h"
@@ -23,7 +27,8 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QWidget>
 #include <QPainter>
 #include <QStandardItemModel>
 
@@ -262,13 +267,94 @@ void BM_PlainPainterLoop(benchmark::State &State)
 }
 BENCHMARK(BM_PlainPainterLoop)->Unit(benchmark::kMillisecond);
 
+// The mouse at the centre of an unshown 1200 x 900 viewport.
+class TCentreCursor : public ICADCursorPort {
+public:
+    QPoint GlobalCursorPos() const override { return Viewport->mapToGlobal(Viewport->rect().center()); }
+    QWidget *Viewport = nullptr;
+};
+
+struct TZoomScene {
+    TZoomScene()
+    {
+        Scene();
+        viewport.resize(1200, 900);
+        cursor.Viewport = &viewport;
+        EngineState &e = CAD_Engine();
+        e.Viewport = &viewport;
+        CAD_SetCursorPort(&cursor);
+        // The floor fitted into the view, as fitting leaves the percentage.
+        e.ZoomBox.Corner1 = {kOrigin, kOrigin};
+        e.ZoomBox.Corner2 = {kOrigin + 90000, kOrigin + 45000};
+        e.ViewRect = {kOrigin, kOrigin, kOrigin + 1199 * e.UnitsPerPixel, kOrigin + 899 * e.UnitsPerPixel};
+        CAD_Zoom(CAD_ZoomFitBoth, true, false);
+        fitted = e.ZoomPercent;
+        CAD_ReadMousePosition();
+    }
+    // Back to the fitted view without timing it.
+    void reset()
+    {
+        EngineState &e = CAD_Engine();
+        e.ZoomPercent = fitted;
+        CAD_Zoom(CAD_ZoomApplyPercent, true, false);
+        CAD_ReadMousePosition();
+    }
+    QWidget viewport;
+    TCentreCursor cursor;
+    int fitted = 100;
+};
+
+TZoomScene &ZoomScene()
+{
+    static TZoomScene scene;
+    return scene;
+}
+
+void zoomStepAtTheMouse(benchmark::State &State, bool In)
+{
+    TZoomScene &scene = ZoomScene();
+    for (auto _ : State) {
+        State.PauseTiming();
+        scene.reset();
+        State.ResumeTiming();
+        if (In)
+            CAD_ZoomIn(true);
+        else
+            CAD_ZoomOut(true);
+    }
+    State.counters["percent"] = CAD_Engine().ZoomPercent;
+}
+
+// One full repaint of the view the step ends in.
+void repaintAfterStep(benchmark::State &State, bool In)
+{
+    TZoomScene &scene = ZoomScene();
+    scene.reset();
+    if (In)
+        CAD_ZoomIn(true);
+    else
+        CAD_ZoomOut(true);
+    for (auto _ : State)
+        fullRepaint();
+    State.counters["percent"] = CAD_Engine().ZoomPercent;
+}
+
+void BM_ZoomStepInAtTheMouse(benchmark::State &State) { zoomStepAtTheMouse(State, true); }
+void BM_FullRepaintOfTheZoomedInView(benchmark::State &State) { repaintAfterStep(State, true); }
+void BM_ZoomStepOutAtTheMouse(benchmark::State &State) { zoomStepAtTheMouse(State, false); }
+void BM_FullRepaintOfTheZoomedOutView(benchmark::State &State) { repaintAfterStep(State, false); }
+BENCHMARK(BM_ZoomStepInAtTheMouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintOfTheZoomedInView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStepOutAtTheMouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintOfTheZoomedOutView)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     Scene();
     fullRepaint();
     QImage plain(CAD_Engine().Bitmap.size(), QImage::Format_RGB32);

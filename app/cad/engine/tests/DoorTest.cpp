@@ -67,7 +67,8 @@ TEST_F(Door, PageShowsTheBufferWhereTheViewIs)
     shown.save(QStringLiteral("cad_page.png"));
     // The origin of the world is the viewport's bottom-left corner: the axes run along its edges.
     const int bottom = page.Viewport()->height() - 1;
-    EXPECT_EQ(shown.pixel(0, bottom / 2), qRgb(255, 0, 0));
+    // (Near the top: further down the axis carries its metre marks.)
+    EXPECT_EQ(shown.pixel(0, 20), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(page.Viewport()->width() / 2, bottom), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(page.Viewport()->width() / 2, bottom / 2), qRgb(255, 255, 255));
 

@@ -12,6 +12,7 @@
 #include "domain/users/UserSettingsParts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QStandardItemModel>
@@ -57,6 +58,8 @@ public:
     bool SymbolPlacementActive() const override { return SymbolPlacement; }
     void SelectSection(TSection *Section) override { SelectedSections.push_back(Section); }
     void UpdateGridInfo() override { ++GridInfoUpdates; }
+    void SelectNextObject() override { ++NextObjects; }
+    void FocusMainTree() override { ++TreeFocused; }
 
     bool PageShown = true;
     bool SectionsShown = false;
@@ -67,6 +70,8 @@ public:
     bool SymbolPlacement = false;
     std::vector<TSection *> SelectedSections;
     int GridInfoUpdates = 0;
+    int NextObjects = 0;
+    int TreeFocused = 0;
     std::vector<QModelIndex> Nodes;
     QStringList TreeCalls;
     QSize Window{1000, 800};
@@ -105,7 +110,8 @@ inline TCAD_BasePtInfoTblRec PointTable(std::initializer_list<TCAD_XYRec> Corner
 // and starts the engine on it; false when the page did not come up.
 inline bool ShowPageForHost(TCAD_Page &Page, TRecordingHost &Host)
 {
-    Page.resize(Host.Viewport + QSize(Page.VertScrollBar()->sizeHint().width(), Page.HorizScrollBar()->sizeHint().height()));
+    const int bottom = std::max(Page.HorizScrollBar()->sizeHint().height(), Page.ZoomPercentage()->sizeHint().height());
+    Page.resize(Host.Viewport + QSize(Page.VertScrollBar()->sizeHint().width(), bottom));
     Page.show();
     if (!QTest::qWaitForWindowExposed(&Page))
         return false;
