@@ -427,6 +427,8 @@ void TFormMain::ClearTree()
     for (TFraBase *page : m_frames)
         if (page->GetNode())
             page->ReleaseObject();
+    for (const auto &[object, node] : m_nodes)
+        NodeForgotten(object);
     m_nodes.clear();
     TreeView->clear();
 }
@@ -688,8 +690,10 @@ void TFormMain::forgetSubtree(QTreeWidgetItem *Node)
     for (int i = 0; i < Node->childCount(); ++i)
         forgetSubtree(Node->child(i));
     const TBaseObject *object = NodeObject(Node);
-    if (const auto it = m_nodes.find(object); it != m_nodes.end() && it->second == Node)
+    if (const auto it = m_nodes.find(object); it != m_nodes.end() && it->second == Node) {
         m_nodes.erase(it);
+        NodeForgotten(object);
+    }
     // A page showing a node that goes (or its object) must not keep either.
     for (TFraBase *page : m_frames)
         if (page->GetNode() == Node || page->GetEditObject() == object)

@@ -26,22 +26,6 @@ constexpr QChar kQuote = u'"';
 constexpr int kMaxTabs = 12;
 constexpr int kHighestSelection = 20;
 
-// The lock picture of read-only properties (image 0).
-QIcon lockPicture()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(90, 90, 90), 1.6));
-    painter.drawArc(QRectF(4.5, 1.5, 7, 8), 0, 180 * 16);
-    painter.drawLine(QPointF(4.5, 5.5), QPointF(4.5, 7.5));
-    painter.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 7.5));
-    painter.setBrush(QColor(214, 170, 40));
-    painter.drawRect(QRectF(2.5, 7.5, 11, 7));
-    return QIcon(picture);
-}
-
 QLabel *header(QWidget *Parent, const QString &Text, int Left, int Top, int Width)
 {
     auto *l = new QLabel(Text, Parent);
@@ -62,6 +46,22 @@ QString quoted(const QString &Line, qsizetype &From)
     return text;
 }
 } // namespace
+
+// The lock picture of read-only properties (image 0).
+QIcon ReadOnlyPropertyPicture()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(90, 90, 90), 1.6));
+    painter.drawArc(QRectF(4.5, 1.5, 7, 8), 0, 180 * 16);
+    painter.drawLine(QPointF(4.5, 5.5), QPointF(4.5, 7.5));
+    painter.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 7.5));
+    painter.setBrush(QColor(214, 170, 40));
+    painter.drawRect(QRectF(2.5, 7.5, 11, 7));
+    return QIcon(picture);
+}
 
 void InstallSchemeInspectionPropsDialog()
 {
@@ -97,7 +97,7 @@ void TFormSchemeInspectionProps::buildControls()
     cbTabFields->setObjectName(QStringLiteral("cbTabFields"));
     cbTabFields->SetButtonHeight(20);
     cbTabFields->setGeometry(400, 54, 392, 400);
-    const std::vector<QIcon> images{lockPicture()};
+    const std::vector<QIcon> images{ReadOnlyPropertyPicture()};
     cbDataFields->SetImages(images);
     cbTabFields->SetImages(images);
     cbDataFields->AddCategory(ResourceString("AVAILABLE PROPERTIES"));
@@ -161,41 +161,16 @@ void TFormSchemeInspectionProps::buildControls()
 
 // --- The catalogue -------------------------------------------------------------------------------
 
-QString TFormSchemeInspectionProps::captionOfKey(const QString &Key) const
-{
-    const props::TColumnList &columns = m_catalogue->Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (!Key.isEmpty() && columns.Items(i)->GetPropName() == Key)
-            return columns.Items(i)->GetCaption();
-    return {};
-}
-
-QString TFormSchemeInspectionProps::keyOfCaption(const QString &Caption) const
-{
-    const props::TColumnList &columns = m_catalogue->Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (!Caption.isEmpty() && columns.Items(i)->GetCaption() == Caption)
-            return columns.Items(i)->GetPropName();
-    return {};
-}
-
 void TFormSchemeInspectionProps::FillAvailable(bool ExcludeAssigned)
 {
     cbDataFields->ClearCategories();
     cbDataFields->AddCategory(ResourceString("AVAILABLE PROPERTIES"));
-    // The catalogue in registration order, whatever order a stored layout gave its list.
-    const props::TColumnList &list = m_catalogue->Columns();
-    std::vector<const props::TColumn *> columns;
-    for (int i = 0; i < list.Count(); ++i)
-        columns.push_back(list.Items(i));
-    std::stable_sort(columns.begin(), columns.end(),
-                     [](const props::TColumn *A, const props::TColumn *B) { return A->GetIndex() < B->GetIndex(); });
-    for (const props::TColumn *column : columns) {
+    for (const props::TColumn *column : m_catalogue->Columns().InRegistrationOrder()) {
         if (column->GetPropName().isEmpty())
             continue;
         if (ExcludeAssigned && cbTabFields->FindCaption(column->GetCaption()).IsValid())
             continue;
-        cbDataFields->AddButton(0, {column->GetCaption(), column->GetCaption(), -1});
+        cbDataFields->AddButton(0, {column->GetCaption(), column->GetCaption(), -1, {}});
     }
     m_pointed = {};
 }
@@ -265,8 +240,8 @@ void TFormSchemeInspectionProps::AddAssignedProperty(QString Key)
             Key.remove(close, 1);
         image = 0;
     }
-    const QString caption = captionOfKey(Key);
-    cbTabFields->AddButton(last, {caption, caption, image});
+    const QString caption = m_catalogue->Columns().CaptionOfPropName(Key);
+    cbTabFields->AddButton(last, {caption, caption, image, {}});
 }
 
 void TFormSchemeInspectionProps::LoadList(const QStringList &Lines)
@@ -298,7 +273,7 @@ QStringList TFormSchemeInspectionProps::Result() const
         tabs.push_back({cbTabFields->CategoryCaption(tab), {}});
         for (int i = 0; i < cbTabFields->ButtonCount(tab); ++i) {
             const components::TCategoryButton button = cbTabFields->Button({tab, i});
-            tabs.back().Properties.push_back({keyOfCaption(button.Caption), button.ImageIndex == 0});
+            tabs.back().Properties.push_back({m_catalogue->Columns().PropNameOfCaption(button.Caption), button.ImageIndex == 0});
         }
     }
     return WriteEditableProps(tabs);

@@ -89,8 +89,6 @@ private:
         components::TButtonPlace Place;
     };
     void buildControls();
-    QString captionOfKey(const QString &Key) const;
-    QString keyOfCaption(const QString &Caption) const;
     void dataFieldsMouseDown(Qt::MouseButton Button, QPoint Point);
     void tabFieldsMouseDown(Qt::MouseButton Button, QPoint Point);
     void showFunctions(components::TCategoryButtons *List, QPoint Point);
@@ -110,6 +108,8 @@ private:
     TPageBalloon *m_balloon = nullptr;
 };
 
+// The lock picture of read-only properties (image 0 of the property lists).
+QIcon ReadOnlyPropertyPicture();
 // Installs the dialog as the one the scheme page opens.
 void InstallSchemeInspectionPropsDialog();
 
