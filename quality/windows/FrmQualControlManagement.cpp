@@ -545,10 +545,12 @@ bool TfrQualControlManagement::treeKey(QKeyEvent *Event)
     if (Event->key() != Qt::Key_Left && Event->key() != Qt::Key_Right)
         return false;
     const Qt::KeyboardModifiers held = Event->modifiers() & ~Qt::KeypadModifier;
-    if (held != Qt::ControlModifier && held != Qt::AltModifier)
+    if (!(held & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    if (QTreeWidgetItem *node = TreeView->currentItem())
-        setBranchExpanded(node, Event->key() == Qt::Key_Right);
+    // Exactly Ctrl or exactly Alt opens or closes the branch; with more keys held nothing happens.
+    if (held == Qt::ControlModifier || held == Qt::AltModifier)
+        if (QTreeWidgetItem *node = TreeView->currentItem())
+            setBranchExpanded(node, Event->key() == Qt::Key_Right);
     return true;
 }
 
