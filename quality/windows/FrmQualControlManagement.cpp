@@ -261,6 +261,11 @@ void TfrQualControlManagement::buildMenusAndBars()
                              f.acFilterSpecials});
     ToolBarInspection = new QToolBar(QStringLiteral("Inspection"), this);
     ToolBarInspection->setObjectName(QStringLiteral("ToolBarInspection"));
+    // Buttons show pictures; an action without one gets a picture of its own.
+    int shape = 0;
+    for (QAction *action : ToolBarMain->actions())
+        if (!action->isSeparator() && action->icon().isNull())
+            action->setIcon(picture(QColor::fromHsv((shape * 47) % 360, 150, 210), shape++));
     for (QToolBar *bar : {ToolBarMain, ToolBarInspection}) {
         bar->setAllowedAreas(Qt::TopToolBarArea);
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -309,6 +314,7 @@ void TfrQualControlManagement::buildPages()
     detailsLayout->addWidget(FraSampleList);
     for (const char *name : {"Inspection List", "Awaiting results", "Statistics"})
         PageControl->addTab(new QWidget, QLatin1String(name));
+    PageControl->setTabText(pgMain, QStringLiteral("Main data"));
     for (int page = pgCalender; page <= pgStatistics; ++page)
         PageControl->setTabVisible(page, false);
 }
@@ -519,7 +525,17 @@ void TfrQualControlManagement::ShowToolBarTitles(bool Value)
 {
     for (QToolBar *bar : {ToolBarMain, ToolBarInspection}) {
         bar->setToolButtonStyle(Value ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-        ArrangeToolBar(bar, this);
+        // The arranged bar has buttons of the picture's size; with titles they take their text's.
+        for (QAction *action : bar->actions())
+            if (QWidget *button = bar->widgetForAction(action)) {
+                button->setMinimumSize(0, 0);
+                button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                button->adjustSize();
+            }
+        if (Value)
+            FitToolBarWidth(bar);
+        else
+            ArrangeToolBar(bar, this);
     }
 }
 
