@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -234,6 +235,8 @@ private:
     // subtree, so a look-up never scans the tree.
     std::unordered_map<const TBaseObject *, QTreeWidgetItem *> m_nodes;
     std::vector<QIcon> m_images, m_stateImages;
+    // The node pictures drawn from a picture and a state picture, by their numbers.
+    std::map<std::pair<int, int>, QIcon> m_composedImages;
 };
 
 } // namespace kv::quality

@@ -9,10 +9,15 @@ const QString kNameTag = QStringLiteral("Name = ");
 TPropertySelection ReadPropertySelection(const QStringList &Lines)
 {
     TPropertySelection selection;
+    QStringList tabLines;
     for (const QString &line : Lines) {
-        const qsizetype at = line.indexOf(kNameTag);
-        if (at < 0)
+        // The name line is told by its start, so that a name holding "Tab = " makes no tab and a
+        // tab caption holding "Name = " stays a tab.
+        if (!line.startsWith(kNameTag)) {
+            tabLines << line;
             continue;
+        }
+        const qsizetype at = 0;
         // The name stands between the quote after the tag and the next quote.
         qsizetype from = at + kNameTag.size();
         if (from < line.size() && line[from] == QLatin1Char('"'))
@@ -20,7 +25,7 @@ TPropertySelection ReadPropertySelection(const QStringList &Lines)
         const qsizetype end = line.indexOf(QLatin1Char('"'), from);
         selection.Name = line.mid(from, end < 0 ? -1 : end - from);
     }
-    selection.Tabs = ReadEditableProps(Lines);
+    selection.Tabs = ReadEditableProps(tabLines);
     return selection;
 }
 

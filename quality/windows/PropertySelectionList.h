@@ -18,7 +18,8 @@ struct TPropertySelection {
     friend bool operator==(const TPropertySelection &, const TPropertySelection &) = default;
 };
 
-// The profile in Lines: the name of the last name line (empty without one) and the tabs.
+// The profile in Lines: the name of the last line that starts with "Name = " (empty without one)
+// and the tabs of the other lines.
 TPropertySelection ReadPropertySelection(const QStringList &Lines);
 // The name line, then one line per tab; a profile without tabs is its name line alone.
 QStringList WritePropertySelection(const TPropertySelection &Selection);

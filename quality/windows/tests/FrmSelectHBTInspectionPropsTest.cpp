@@ -153,6 +153,9 @@ TEST(PropertySelectionList, ReadsAndWritesTheStoredForm)
         {{"Tab = \"T\";\"X\""}, {"", {{"T", {{"X", false}}}}}, {"Name = \"\"", "Tab = \"T\";\"X\""}},
         {{"Name = \"Cut"}, {"Cut", {}}, {"Name = \"Cut\""}},
         {{}, {"", {}}, {"Name = \"\""}},
+        // A name holding the tab mark makes no tab; a caption holding the name mark stays a tab.
+        {{"Name = \"Tab = x\"", "Tab = \"Name = y\""}, {"Tab = x", {{"Name = y", {}}}},
+         {"Name = \"Tab = x\"", "Tab = \"Name = y\""}},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Lines.join(QLatin1Char('|')).toStdString());
