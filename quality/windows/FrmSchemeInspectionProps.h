@@ -108,8 +108,6 @@ private:
     TPageBalloon *m_balloon = nullptr;
 };
 
-// The lock picture of read-only properties (image 0 of the property lists).
-QIcon ReadOnlyPropertyPicture();
 // Installs the dialog as the one the scheme page opens.
 void InstallSchemeInspectionPropsDialog();
 

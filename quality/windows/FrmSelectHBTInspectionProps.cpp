@@ -1,7 +1,7 @@
 #include "quality/windows/FrmSelectHBTInspectionProps.h"
 
 #include "quality/windows/FrameBase.h"
-#include "quality/windows/FrmSchemeInspectionProps.h"
+#include "quality/windows/PropertyDesignParts.h"
 
 #include "app/properties/columns/LevelPropManagers.h"
 #include "persistence/collector/Collector.h"
@@ -24,9 +24,6 @@
 namespace kv::quality {
 
 namespace {
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
-constexpr int kMaxTabs = 12;
-
 QLabel *caption(QWidget *Parent, const QString &Text, int Left, int Top, int Width)
 {
     auto *l = new QLabel(Text, Parent);
@@ -80,26 +77,16 @@ void TFormSelectHBTInspectionProps::buildControls()
 
     caption(this, ResourceString("Property Selection"), 8, 88, 380);
     cbDataFields = new components::TCategoryButtons(this);
-    cbDataFields->setObjectName(QStringLiteral("cbDataFields"));
-    cbDataFields->SetButtonHeight(25);
     cbDataFields->setGeometry(8, 110, 380, 410);
     caption(this, ResourceString("Profile design"), 400, 88, 160);
     cbTabFields = new components::TCategoryButtons(this);
-    cbTabFields->setObjectName(QStringLiteral("cbTabFields"));
-    cbTabFields->SetButtonHeight(20);
     cbTabFields->setGeometry(400, 110, 392, 410);
-    const std::vector<QIcon> images{ReadOnlyPropertyPicture()};
-    cbDataFields->SetImages(images);
-    cbTabFields->SetImages(images);
+    design::SetUpLists(*cbDataFields, *cbTabFields);
 
     auto *selector = new QLabel(ResourceString("Tab amount selector"), this);
     selector->setGeometry(560, 88, 148, 20);
     selector->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cbTabSelect = new QComboBox(this);
-    cbTabSelect->setObjectName(QStringLiteral("cbTabSelect"));
-    cbTabSelect->addItem(ResourceString("1 Tab"));
-    for (int n = 2; n <= kMaxTabs; ++n)
-        cbTabSelect->addItem(QString::number(n) + QLatin1Char(' ') + ResourceString("Tabs"));
+    cbTabSelect = design::MakeTabSelector(this);
     cbTabSelect->setGeometry(712, 86, 80, 22);
     connect(cbTabSelect, &QComboBox::activated, this, &TFormSelectHBTInspectionProps::cbTabSelectChange);
 
@@ -118,9 +105,7 @@ void TFormSelectHBTInspectionProps::buildControls()
     connect(acReadOnly, &QAction::triggered, this, &TFormSelectHBTInspectionProps::acReadOnlyExecute);
     connect(pmFunctions, &QMenu::aboutToShow, this, &TFormSelectHBTInspectionProps::acReadOnlyUpdate);
 
-    TimerDoubleClick = new QTimer(this);
-    TimerDoubleClick->setSingleShot(true);
-    TimerDoubleClick->setInterval(200);
+    TimerDoubleClick = design::MakeDoubleClickTimer(this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(5000);
     connect(Timer1, &QTimer::timeout, this, &TFormSelectHBTInspectionProps::Timer1Timer);
@@ -160,11 +145,7 @@ void TFormSelectHBTInspectionProps::FillAvailableProperties(bool ExcludePlaced)
     m_pointed = {};
 }
 
-void TFormSelectHBTInspectionProps::addTab(const QString &Caption)
-{
-    const int position = cbTabFields->CategoryCount() + 1;
-    cbTabFields->AddCategory(Caption.isEmpty() ? QStringLiteral("TAB %1").arg(position) : Caption, kMoneyGreen);
-}
+void TFormSelectHBTInspectionProps::addTab(const QString &Caption) { design::AddTab(*cbTabFields, Caption); }
 
 void TFormSelectHBTInspectionProps::addPlaced(const TEditableProperty &Property)
 {
@@ -180,20 +161,7 @@ void TFormSelectHBTInspectionProps::addPlaced(const TEditableProperty &Property)
 
 void TFormSelectHBTInspectionProps::SetTabCount(int N)
 {
-    N = std::clamp(N, 1, kMaxTabs);
-    while (cbTabFields->CategoryCount() != N) {
-        const int last = cbTabFields->CategoryCount() - 1;
-        if (cbTabFields->CategoryCount() > N) {
-            while (cbTabFields->ButtonCount(last) > 0)
-                cbTabFields->MoveButton({last, 0}, *cbTabFields, last - 1, cbTabFields->ButtonCount(last - 1));
-            if (m_currentTab == last)
-                m_currentTab = -1;
-            cbTabFields->DeleteCategory(last);
-        } else {
-            addTab(QString());
-            m_currentTab = cbTabFields->CategoryCount() - 1;
-        }
-    }
+    design::SetTabCount(*cbTabFields, N, m_currentTab);
     m_pointed = {};
 }
 
@@ -213,7 +181,7 @@ void TFormSelectHBTInspectionProps::loadSelectionList(const QStringList &Lines)
     const TPropertySelection selection = ReadPropertySelection(Lines);
     edName->setText(selection.Name);
     for (const TEditableTab &tab : selection.Tabs) {
-        if (cbTabFields->CategoryCount() == kMaxTabs)
+        if (cbTabFields->CategoryCount() == design::MaxTabs)
             break;
         addTab(tab.Caption);
         for (const TEditableProperty &p : tab.Properties)
@@ -283,15 +251,7 @@ void TFormSelectHBTInspectionProps::closeEvent(QCloseEvent *Event)
 
 // --- The mouse -----------------------------------------------------------------------------------
 
-bool TFormSelectHBTInspectionProps::secondPress()
-{
-    if (TimerDoubleClick->isActive()) {
-        TimerDoubleClick->stop();
-        return true;
-    }
-    TimerDoubleClick->start();
-    return false;
-}
+bool TFormSelectHBTInspectionProps::secondPress() { return design::SecondPress(*TimerDoubleClick); }
 
 void TFormSelectHBTInspectionProps::dataFieldsMouseDown(Qt::MouseButton Button, QPoint Point)
 {
@@ -337,16 +297,8 @@ void TFormSelectHBTInspectionProps::tabFieldsMouseDown(Qt::MouseButton Button, Q
 
 void TFormSelectHBTInspectionProps::renameTab(int Tab)
 {
-    QString text = cbTabFields->CategoryCaption(Tab);
-    if (!InputQuery(ResourceString("Tab Name"), ResourceString("Please enter the tab name"), text) || text.isEmpty())
-        return;
-    // The caption goes between quotes into the stored lines and the device files.
-    if (!IsValidTabCaption(text)) {
-        ShowMessage(ResourceString("A tab name cannot hold a double quote, a semicolon or a line break."));
-        return;
-    }
-    cbTabFields->SetCategoryCaption(Tab, text);
-    m_currentTab = Tab;
+    if (design::RenameTab(*cbTabFields, Tab))
+        m_currentTab = Tab;
 }
 
 void TFormSelectHBTInspectionProps::acReadOnlyUpdate()
@@ -360,8 +312,7 @@ void TFormSelectHBTInspectionProps::acReadOnlyExecute()
 {
     if (!m_pointed.List || !m_pointed.Place.IsValid())
         return;
-    const int image = m_pointed.List->Button(m_pointed.Place).ImageIndex;
-    m_pointed.List->SetButtonImage(m_pointed.Place, image == 0 ? -1 : 0);
+    design::ToggleReadOnly(*m_pointed.List, m_pointed.Place);
 }
 
 void TFormSelectHBTInspectionProps::Timer1Timer()
