@@ -1,11 +1,12 @@
 // The quality-control window offscreen over the two fixture customers stored on SQLite: the entry
 // points, modal and modeless and through the built module, the decorated inspection nodes, the
-// stored date options, the counted timer pause, the delayed hiding of nodes outside the filter
-// and the tree's keys and expand/collapse action.
+// stored date options, the counted timer pause, the delayed hiding of nodes outside the filter,
+// the tree's keys and expand/collapse action, the close reminder and the pages by selection.
 
 #include "quality/windows/tests/QualityWindowFixture.h"
 
 #include "quality/windows/FrmQualControlManagement.h"
+#include "quality/windows/HandPCDoor.h"
 #include "quality/windows/InspectionOutsideFilterTimer.h"
 #include "quality/windows/QualityEntryPoints.h"
 #include "quality/windows/TreeNodes.h"
@@ -270,6 +271,37 @@ TEST_F(QualControlWindow, TreeKeysAndExpandCollapse)
     qc->acExpandCollapseAutomatic->trigger();
     EXPECT_TRUE(qnode(s1)->isExpanded());
     EXPECT_TRUE(qnode(p1b)->isExpanded());
+}
+
+// A device manager whose FTP targets wait for a transfer.
+class TPendingDevices : public quality::IHandPCManeger {
+public:
+    bool RewriteInspectionFile(TInspection *, const QString &) override { return false; }
+    QStringList TargetNames() const override { return {QStringLiteral("Tablet 7"), QStringLiteral("FTP North")}; }
+    bool AnySyncPending() const override { return Pending; }
+    bool Pending = true;
+};
+
+TEST_F(QualControlWindow, AWaitingTransferRefusesTheFirstCloseOnly)
+{
+    openQc();
+    qc->SetDeviceManager(std::make_unique<TPendingDevices>());
+    EXPECT_EQ(qc->cbDevices->count(), 2);
+    qc->close();
+    EXPECT_TRUE(qc->isVisible()) << "the first close is refused";
+    EXPECT_TRUE(qc->FClosing);
+    EXPECT_FALSE(qc->FRemindSyncOnClose);
+    qc->close();
+    EXPECT_FALSE(qc->isVisible());
+
+    // Without a waiting transfer the window closes at once.
+    qc.reset();
+    openQc();
+    auto idle = std::make_unique<TPendingDevices>();
+    idle->Pending = false;
+    qc->SetDeviceManager(std::move(idle));
+    qc->close();
+    EXPECT_FALSE(qc->isVisible());
 }
 
 TEST_F(QualControlWindow, PagesFollowTheSelectedObject)
