@@ -1,6 +1,7 @@
 #include "app/program/LibraryDoors.h"
 
 #include "persistence/libraries/ImportInterface.h"
+#include "persistence/libraries/QualityInterface.h"
 #include "persistence/libraries/RpInterface.h"
 
 namespace kv {
@@ -10,6 +11,11 @@ void TReportGeneratorDoor::UpdateSystemReports() { TRpInterface::GetReference().
 bool TReportGeneratorDoor::Print(int Kind, TObject *Obj, bool Flag) { return TRpInterface::GetReference().Print(Kind == 1, Obj, Flag); }
 void TReportGeneratorDoor::Show(TRpUserLevel UserLevel, TObject *Obj) { TRpInterface::GetReference().Show(UserLevel, Obj); }
 void TReportGeneratorDoor::PageSetup() { TRpInterface::GetReference().PageSetup(); }
+
+void TQualityControlDoor::ShowCustomers(std::vector<TObject *> &Customers)
+{
+    TQualityInterface::GetReference().QualityControlManagementShowCustomerList(Customers);
+}
 
 bool TImportExportDoor::Import(TObject *Obj, bool Flag, const QString &File)
 {

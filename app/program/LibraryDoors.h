@@ -1,6 +1,7 @@
 #pragma once
 // The main window's doors to the libraries the persistence layer loads by name: the report
-// generator and the import and export library, each behind its lazy wrapper.
+// generator, the quality-control library and the import and export library, each behind its lazy
+// wrapper.
 
 #include "app/shell/mainwindow/Subsystems.h"
 
@@ -13,6 +14,11 @@ public:
     bool Print(int Kind, TObject *Obj, bool Flag) override;
     void Show(TRpUserLevel UserLevel, TObject *Obj) override;
     void PageSetup() override;
+};
+
+class TQualityControlDoor : public IQualityControl {
+public:
+    void ShowCustomers(std::vector<TObject *> &Customers) override;
 };
 
 class TImportExportDoor : public IImportExport {

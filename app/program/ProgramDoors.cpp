@@ -65,6 +65,7 @@ void InstallProgramDoors(TMainForm &Form)
     InstallRecalcViews(Form);
     Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
+    Form.Doors().QualityControl = std::make_unique<TQualityControlDoor>();
     InstallDrawingEngine(Form);
     Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD());
     Form.Doors().CostSheets = std::make_unique<TProgramCostSheets>(&Form);

@@ -25,7 +25,7 @@ QString &iniOverride()
 }
 
 enum TOnceSwitch { osTestingPhase, osTestingPhase2, osCollapsedCoords, osNewSpecialFeature, osUpdatePgm,
-                   osNoDigitizer, osSpecial01, osCount = osSpecial01 + 10 };
+                   osNoDigitizer, osDeveloperFunctions, osSpecial01, osCount = osSpecial01 + 10 };
 
 struct TCaches {
     std::array<TTestPhase, osCount> Switches{};
@@ -48,6 +48,7 @@ QString onceKey(int s)
     case osNewSpecialFeature: return QStringLiteral("TestingPhaseNewSpecialFeature");
     case osUpdatePgm: return QStringLiteral("TestingPhaseUpdatePgm");
     case osNoDigitizer: return QStringLiteral("NoDigitizerActions");
+    case osDeveloperFunctions: return QStringLiteral("DeveloperFunctions");
     default: return QStringLiteral("Special Feature %1").arg(s - osSpecial01 + 1, 2, 10, QLatin1Char('0'));
     }
 }
@@ -105,6 +106,7 @@ bool TestingPhaseCollapsedCoords() { return readOnce(osCollapsedCoords); }
 bool TestingPhaseNewSpecialFeature() { return readOnce(osNewSpecialFeature); }
 bool TestingPhaseUpdatePgm() { return readOnce(osUpdatePgm); }
 bool NoDigitizerActions() { return readOnce(osNoDigitizer); }
+bool DeveloperFunctions() { return readOnce(osDeveloperFunctions); }
 bool SpecialFeature01() { return readOnce(osSpecial01); }
 bool SpecialFeature02() { return readOnce(osSpecial01 + 1); }
 bool SpecialFeature03() { return readOnce(osSpecial01 + 2); }

@@ -24,6 +24,8 @@ bool TestingPhaseNewSpecialFeature();
 int TestingPhaseNewSpecialFeatureID();
 bool TestingPhaseUpdatePgm();
 bool NoDigitizerActions();
+// "DeveloperFunctions": the developers' menus of the quality-control window are shown.
+bool DeveloperFunctions();
 bool SpecialFeature01();
 bool SpecialFeature02();
 bool SpecialFeature03();

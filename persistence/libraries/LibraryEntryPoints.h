@@ -14,6 +14,7 @@
 #include <vector>
 
 class QCoreApplication;
+class QWidget;
 
 namespace kv {
 
@@ -23,8 +24,10 @@ using TObjectPointers = std::vector<TObject *>;
 using TCalendarDays = std::array<int, 15>;
 
 extern "C" {
-// Quality control ("KVINSTA").
-using TExecuteQualControlManagement = void(TObjectPointers *Customers, QCoreApplication *Application, bool Flag);
+// Quality control ("KVINSTA"): the window when shown modeless, else nullptr.
+using TExecuteQualControlManagement = QWidget *(TObjectPointers *Customers, QCoreApplication *Application, bool Modal);
+using TQualInitDll = void(QCoreApplication *Application);
+using TQualFinDll = void();
 // Report generator ("KVRepGen").
 using TRepInitDll = void(QCoreApplication *Application);
 using TPrintViaPrinter = bool(bool Preview, TObject *Obj, bool Flag);

@@ -367,6 +367,7 @@ void TFormMain::SetTreeImages(std::vector<QIcon> Images, std::vector<QIcon> Stat
 {
     m_images = std::move(Images);
     m_stateImages = std::move(StateImages);
+    m_composedImages.clear();
     for (const auto &[object, node] : m_nodes)
         setNodeImages(node, node->data(0, nrImageIndex).toInt(), node->data(0, nrStateIndex).toInt());
 }
@@ -383,14 +384,18 @@ void TFormMain::setNodeImages(QTreeWidgetItem *Node, int Image, int StateImage)
         Node->setIcon(0, image);
         return;
     }
-    // The state picture stands left of the node's picture, as one icon.
-    QPixmap both(32, 16);
-    both.fill(Qt::transparent);
-    QPainter painter(&both);
-    state.paint(&painter, QRect(0, 0, 16, 16));
-    image.paint(&painter, QRect(16, 0, 16, 16));
-    painter.end();
-    Node->setIcon(0, QIcon(both));
+    // The state picture stands left of the node's picture, as one icon; each pair is drawn once.
+    QIcon &both = m_composedImages[{Image, StateImage}];
+    if (both.isNull()) {
+        QPixmap pixmap(32, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        state.paint(&painter, QRect(0, 0, 16, 16));
+        image.paint(&painter, QRect(16, 0, 16, 16));
+        painter.end();
+        both = QIcon(pixmap);
+    }
+    Node->setIcon(0, both);
 }
 
 QTreeWidgetItem *TFormMain::newNode(QTreeWidgetItem *Parent, TBaseObject *Object, const QString &Text, bool Bold,
@@ -427,6 +432,8 @@ void TFormMain::ClearTree()
     for (TFraBase *page : m_frames)
         if (page->GetNode())
             page->ReleaseObject();
+    for (const auto &[object, node] : m_nodes)
+        NodeForgotten(object);
     m_nodes.clear();
     TreeView->clear();
 }
@@ -688,8 +695,10 @@ void TFormMain::forgetSubtree(QTreeWidgetItem *Node)
     for (int i = 0; i < Node->childCount(); ++i)
         forgetSubtree(Node->child(i));
     const TBaseObject *object = NodeObject(Node);
-    if (const auto it = m_nodes.find(object); it != m_nodes.end() && it->second == Node)
+    if (const auto it = m_nodes.find(object); it != m_nodes.end() && it->second == Node) {
         m_nodes.erase(it);
+        NodeForgotten(object);
+    }
     // A page showing a node that goes (or its object) must not keep either.
     for (TFraBase *page : m_frames)
         if (page->GetNode() == Node || page->GetEditObject() == object)

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -143,6 +144,8 @@ public:
     virtual void ShowPageFrame(TFraBase *Page);
     // Shows Customer alone with its schemes.
     virtual void FillCustomerTree();
+    // The object's node is leaving the tree (with its branch, or by a refill).
+    virtual void NodeForgotten(const TBaseObject * /*Object*/) {}
     // Shows the customers (nullptr: every customer of the database) with their schemes.
     virtual void FillTree(const TObjectPointers *Customers);
 
@@ -192,6 +195,8 @@ public:
     shell::TObserver *obScheme = nullptr, *obPlan = nullptr, *obInspection = nullptr;
 
 protected:
+    // The node's picture and state picture by number (-1: none).
+    void SetNodePictures(QTreeWidgetItem *Node, int Image, int StateImage) { setNodeImages(Node, Image, StateImage); }
     // The pictures of the tree by number (the derived window's image lists).
     void SetTreeImages(std::vector<QIcon> Images, std::vector<QIcon> StateImages);
     // Adds a scheme's node under Parent with its plans; true when something below it is shown.
@@ -230,6 +235,8 @@ private:
     // subtree, so a look-up never scans the tree.
     std::unordered_map<const TBaseObject *, QTreeWidgetItem *> m_nodes;
     std::vector<QIcon> m_images, m_stateImages;
+    // The node pictures drawn from a picture and a state picture, by their numbers.
+    std::map<std::pair<int, int>, QIcon> m_composedImages;
 };
 
 } // namespace kv::quality

@@ -1,6 +1,7 @@
 #include "quality/windows/FrmSchemeInspectionProps.h"
 #include "quality/windows/EditablePropsText.h"
 #include "quality/windows/FrameBase.h"
+#include "quality/windows/PropertyDesignParts.h"
 
 #include "app/properties/columns/LevelPropManagers.h"
 #include "persistence/collector/Collector.h"
@@ -21,26 +22,8 @@
 namespace kv::quality {
 
 namespace {
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 constexpr QChar kQuote = u'"';
-constexpr int kMaxTabs = 12;
 constexpr int kHighestSelection = 20;
-
-// The lock picture of read-only properties (image 0).
-QIcon lockPicture()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(90, 90, 90), 1.6));
-    painter.drawArc(QRectF(4.5, 1.5, 7, 8), 0, 180 * 16);
-    painter.drawLine(QPointF(4.5, 5.5), QPointF(4.5, 7.5));
-    painter.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 7.5));
-    painter.setBrush(QColor(214, 170, 40));
-    painter.drawRect(QRectF(2.5, 7.5, 11, 7));
-    return QIcon(picture);
-}
 
 QLabel *header(QWidget *Parent, const QString &Text, int Left, int Top, int Width)
 {
@@ -89,27 +72,17 @@ void TFormSchemeInspectionProps::buildControls()
     header(this, ResourceString("Editable Properties (on portable device)"), 8, 6, 500);
     header(this, ResourceString("Property Selection"), 8, 32, 380);
     cbDataFields = new components::TCategoryButtons(this);
-    cbDataFields->setObjectName(QStringLiteral("cbDataFields"));
-    cbDataFields->SetButtonHeight(25);
     cbDataFields->setGeometry(8, 54, 380, 400);
     header(this, ResourceString("Assigned properties"), 400, 32, 160);
     cbTabFields = new components::TCategoryButtons(this);
-    cbTabFields->setObjectName(QStringLiteral("cbTabFields"));
-    cbTabFields->SetButtonHeight(20);
     cbTabFields->setGeometry(400, 54, 392, 400);
-    const std::vector<QIcon> images{lockPicture()};
-    cbDataFields->SetImages(images);
-    cbTabFields->SetImages(images);
+    design::SetUpLists(*cbDataFields, *cbTabFields);
     cbDataFields->AddCategory(ResourceString("AVAILABLE PROPERTIES"));
 
     auto *selector = new QLabel(ResourceString("Tab amount selector"), this);
     selector->setGeometry(560, 32, 148, 20);
     selector->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cbTabSelect = new QComboBox(this);
-    cbTabSelect->setObjectName(QStringLiteral("cbTabSelect"));
-    cbTabSelect->addItem(ResourceString("1 Tab"));
-    for (int n = 2; n <= kMaxTabs; ++n)
-        cbTabSelect->addItem(QString::number(n) + QLatin1Char(' ') + ResourceString("Tabs"));
+    cbTabSelect = design::MakeTabSelector(this);
     cbTabSelect->setGeometry(712, 30, 80, 22);
     connect(cbTabSelect, &QComboBox::activated, this, &TFormSchemeInspectionProps::cbTabSelectChange);
 
@@ -139,9 +112,7 @@ void TFormSchemeInspectionProps::buildControls()
     connect(pmFunctions, &QMenu::aboutToShow, this, &TFormSchemeInspectionProps::acReadOnlyUpdate);
     pmProfiles = new QMenu(this);
 
-    TimerDoubleClick = new QTimer(this);
-    TimerDoubleClick->setSingleShot(true);
-    TimerDoubleClick->setInterval(200);
+    TimerDoubleClick = design::MakeDoubleClickTimer(this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(5000);
     connect(Timer1, &QTimer::timeout, this, &TFormSchemeInspectionProps::Timer1Timer);
@@ -161,69 +132,27 @@ void TFormSchemeInspectionProps::buildControls()
 
 // --- The catalogue -------------------------------------------------------------------------------
 
-QString TFormSchemeInspectionProps::captionOfKey(const QString &Key) const
-{
-    const props::TColumnList &columns = m_catalogue->Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (!Key.isEmpty() && columns.Items(i)->GetPropName() == Key)
-            return columns.Items(i)->GetCaption();
-    return {};
-}
-
-QString TFormSchemeInspectionProps::keyOfCaption(const QString &Caption) const
-{
-    const props::TColumnList &columns = m_catalogue->Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (!Caption.isEmpty() && columns.Items(i)->GetCaption() == Caption)
-            return columns.Items(i)->GetPropName();
-    return {};
-}
-
 void TFormSchemeInspectionProps::FillAvailable(bool ExcludeAssigned)
 {
     cbDataFields->ClearCategories();
     cbDataFields->AddCategory(ResourceString("AVAILABLE PROPERTIES"));
-    // The catalogue in registration order, whatever order a stored layout gave its list.
-    const props::TColumnList &list = m_catalogue->Columns();
-    std::vector<const props::TColumn *> columns;
-    for (int i = 0; i < list.Count(); ++i)
-        columns.push_back(list.Items(i));
-    std::stable_sort(columns.begin(), columns.end(),
-                     [](const props::TColumn *A, const props::TColumn *B) { return A->GetIndex() < B->GetIndex(); });
-    for (const props::TColumn *column : columns) {
+    for (const props::TColumn *column : m_catalogue->Columns().InRegistrationOrder()) {
         if (column->GetPropName().isEmpty())
             continue;
         if (ExcludeAssigned && cbTabFields->FindCaption(column->GetCaption()).IsValid())
             continue;
-        cbDataFields->AddButton(0, {column->GetCaption(), column->GetCaption(), -1});
+        cbDataFields->AddButton(0, {column->GetCaption(), column->GetCaption(), -1, {}});
     }
     m_pointed = {};
 }
 
 // --- Tabs ----------------------------------------------------------------------------------------
 
-void TFormSchemeInspectionProps::AddTab(const QString &Caption)
-{
-    const int position = cbTabFields->CategoryCount() + 1;
-    cbTabFields->AddCategory(Caption.isEmpty() ? QStringLiteral("TAB %1").arg(position) : Caption, kMoneyGreen);
-}
+void TFormSchemeInspectionProps::AddTab(const QString &Caption) { design::AddTab(*cbTabFields, Caption); }
 
 void TFormSchemeInspectionProps::SetTabCount(int N)
 {
-    N = std::clamp(N, 1, kMaxTabs);
-    while (cbTabFields->CategoryCount() != N) {
-        const int last = cbTabFields->CategoryCount() - 1;
-        if (cbTabFields->CategoryCount() > N) {
-            while (cbTabFields->ButtonCount(last) > 0)
-                cbTabFields->MoveButton({last, 0}, *cbTabFields, last - 1, cbTabFields->ButtonCount(last - 1));
-            if (m_currentTab == last)
-                m_currentTab = -1;
-            cbTabFields->DeleteCategory(last);
-        } else {
-            AddTab(QString());
-            m_currentTab = cbTabFields->CategoryCount() - 1;
-        }
-    }
+    design::SetTabCount(*cbTabFields, N, m_currentTab);
     m_pointed = {};
 }
 
@@ -239,16 +168,8 @@ void TFormSchemeInspectionProps::ensureOneTab()
 
 void TFormSchemeInspectionProps::renameTab(int Tab)
 {
-    QString caption = cbTabFields->CategoryCaption(Tab);
-    if (!InputQuery(ResourceString("Tab Name"), ResourceString("Please enter the tab name"), caption) || caption.isEmpty())
-        return;
-    // The caption goes between quotes into the stored text and the device files.
-    if (!IsValidTabCaption(caption)) {
-        ShowMessage(ResourceString("A tab name cannot hold a double quote, a semicolon or a line break."));
-        return;
-    }
-    cbTabFields->SetCategoryCaption(Tab, caption);
-    m_currentTab = Tab;
+    if (design::RenameTab(*cbTabFields, Tab))
+        m_currentTab = Tab;
 }
 
 // --- Reading and writing the text ----------------------------------------------------------------
@@ -265,8 +186,8 @@ void TFormSchemeInspectionProps::AddAssignedProperty(QString Key)
             Key.remove(close, 1);
         image = 0;
     }
-    const QString caption = captionOfKey(Key);
-    cbTabFields->AddButton(last, {caption, caption, image});
+    const QString caption = m_catalogue->Columns().CaptionOfPropName(Key);
+    cbTabFields->AddButton(last, {caption, caption, image, {}});
 }
 
 void TFormSchemeInspectionProps::LoadList(const QStringList &Lines)
@@ -281,7 +202,7 @@ void TFormSchemeInspectionProps::LoadList(const QStringList &Lines)
         for (const TEditableProperty &p : tab.Properties)
             AddAssignedProperty(p.ReadOnly ? QLatin1Char('[') + p.Key + QLatin1Char(']') : p.Key);
     }
-    cbTabSelect->setCurrentIndex(tabs.empty() ? -1 : int(std::min<size_t>(tabs.size(), kMaxTabs)) - 1);
+    cbTabSelect->setCurrentIndex(tabs.empty() ? -1 : int(std::min<size_t>(tabs.size(), design::MaxTabs)) - 1);
     FillAvailable(true);
     ensureOneTab();
 }
@@ -298,7 +219,7 @@ QStringList TFormSchemeInspectionProps::Result() const
         tabs.push_back({cbTabFields->CategoryCaption(tab), {}});
         for (int i = 0; i < cbTabFields->ButtonCount(tab); ++i) {
             const components::TCategoryButton button = cbTabFields->Button({tab, i});
-            tabs.back().Properties.push_back({keyOfCaption(button.Caption), button.ImageIndex == 0});
+            tabs.back().Properties.push_back({m_catalogue->Columns().PropNameOfCaption(button.Caption), button.ImageIndex == 0});
         }
     }
     return WriteEditableProps(tabs);
@@ -308,15 +229,7 @@ bool TFormSchemeInspectionProps::Execute() { return exec() == QDialog::Accepted;
 
 // --- The mouse -----------------------------------------------------------------------------------
 
-bool TFormSchemeInspectionProps::secondPress()
-{
-    if (TimerDoubleClick->isActive()) {
-        TimerDoubleClick->stop();
-        return true;
-    }
-    TimerDoubleClick->start();
-    return false;
-}
+bool TFormSchemeInspectionProps::secondPress() { return design::SecondPress(*TimerDoubleClick); }
 
 void TFormSchemeInspectionProps::dataFieldsMouseDown(Qt::MouseButton Button, QPoint Point)
 {
@@ -374,8 +287,7 @@ void TFormSchemeInspectionProps::acReadOnlyExecute()
 {
     if (!m_pointed.List || !m_pointed.Place.IsValid())
         return;
-    const int image = m_pointed.List->Button(m_pointed.Place).ImageIndex;
-    m_pointed.List->SetButtonImage(m_pointed.Place, image == 0 ? -1 : 0);
+    design::ToggleReadOnly(*m_pointed.List, m_pointed.Place);
 }
 
 // --- Timers and menus ----------------------------------------------------------------------------

@@ -89,8 +89,6 @@ private:
         components::TButtonPlace Place;
     };
     void buildControls();
-    QString captionOfKey(const QString &Key) const;
-    QString keyOfCaption(const QString &Caption) const;
     void dataFieldsMouseDown(Qt::MouseButton Button, QPoint Point);
     void tabFieldsMouseDown(Qt::MouseButton Button, QPoint Point);
     void showFunctions(components::TCategoryButtons *List, QPoint Point);

@@ -7,6 +7,7 @@
 // the model.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,10 @@ public:
     // Writes the inspection's file again under FileName with the sections it was sent with; false
     // on an error, after which the manager has undone the inspection.
     virtual bool RewriteInspectionFile(TInspection *Inspection, const QString &FileName) = 0;
+    // The names of the sync targets, in the order of the hidden device list.
+    virtual QStringList TargetNames() const { return {}; }
+    // An enabled FTP or SFTP target has files waiting for a transfer.
+    virtual bool AnySyncPending() const { return false; }
 };
 
 // Makes a manager with Parent as its parent control.

@@ -22,11 +22,13 @@
 
 namespace kv::components {
 
-// One button: the caption shown, its hint and a picture of the list's images (-1: none).
+// One button: the caption shown, its hint, a picture of the list's images (-1: none) and a key
+// of the owner's (what the button stands for, kept whatever the caption says).
 struct TCategoryButton {
     QString Caption;
     QString Hint;
     int ImageIndex = -1;
+    QString Key;
 };
 
 // A button's place: its category and its index in it; Category -1 for none.

@@ -399,6 +399,35 @@ int TColumnList::CompareColumns(const TColumn &A, const TColumn &B)
     return A.m_caption.compare(B.m_caption, Qt::CaseSensitive);
 }
 
+QString TColumnList::CaptionOfPropName(const QString &PropName) const
+{
+    if (PropName.isEmpty())
+        return {};
+    for (const auto &column : m_items)
+        if (column->GetPropName() == PropName)
+            return column->GetCaption();
+    return {};
+}
+
+QString TColumnList::PropNameOfCaption(const QString &Caption) const
+{
+    if (Caption.isEmpty())
+        return {};
+    for (const auto &column : m_items)
+        if (column->GetCaption() == Caption)
+            return column->GetPropName();
+    return {};
+}
+
+std::vector<TColumn *> TColumnList::InRegistrationOrder() const
+{
+    std::vector<TColumn *> columns;
+    for (const auto &column : m_items)
+        columns.push_back(column.get());
+    std::stable_sort(columns.begin(), columns.end(), [](const TColumn *A, const TColumn *B) { return A->GetIndex() < B->GetIndex(); });
+    return columns;
+}
+
 void TColumnList::Sort()
 {
     std::stable_sort(m_items.begin(), m_items.end(),

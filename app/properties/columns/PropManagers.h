@@ -252,6 +252,12 @@ public:
     void RemoveFromLayout(TColumn *Column);
     // Shown columns by position, then hidden ones by caption (ordinal).
     void Sort();
+    // The display title of the column of PropName; empty when no column has it.
+    QString CaptionOfPropName(const QString &PropName) const;
+    // The property name of the column titled Caption; empty when no column has it.
+    QString PropNameOfCaption(const QString &Caption) const;
+    // The columns in the order they were registered in, whatever order a layout gave the list.
+    std::vector<TColumn *> InRegistrationOrder() const;
     // The CompareColumns order: negative when A sorts first.
     static int CompareColumns(const TColumn &A, const TColumn &B);
 

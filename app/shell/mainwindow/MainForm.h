@@ -748,6 +748,7 @@ public:
         std::unique_ptr<IDigitizer> Digitizer = std::make_unique<IDigitizer>();
         std::unique_ptr<IReportGenerator> Reports = std::make_unique<IReportGenerator>();
         std::unique_ptr<IImportExport> ImportExport = std::make_unique<IImportExport>();
+        std::unique_ptr<IQualityControl> QualityControl = std::make_unique<IQualityControl>();
         std::unique_ptr<ISettingsDialogs> Settings = std::make_unique<ISettingsDialogs>();
         std::unique_ptr<IOptionsDialogs> Options = std::make_unique<IOptionsDialogs>();
         std::unique_ptr<IBatchForms> BatchForms = std::make_unique<IBatchForms>();

@@ -18,7 +18,6 @@
 #include "domain/levels/Levels.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
-#include "persistence/libraries/QualityInterface.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
@@ -400,8 +399,8 @@ void TMainForm::acQualityControlManagementExecute()
     const auto restart = OnScopeExit([this] { m_timerStatusbar->start(); });
     TListOfCustomers customers;
     customers.FillFromTree(GetSelectedLevels());
-    TObjectPointers list(customers.Customers().begin(), customers.Customers().end());
-    TQualityInterface::GetReference().QualityControlManagementShowCustomerList(list);
+    std::vector<TObject *> list(customers.Customers().begin(), customers.Customers().end());
+    Doors().QualityControl->ShowCustomers(list);
 }
 
 } // namespace kv

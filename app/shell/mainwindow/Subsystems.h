@@ -519,6 +519,14 @@ public:
 };
 
 // The import and export library behind its wrapper.
+// The quality-control library.
+class IQualityControl {
+public:
+    virtual ~IQualityControl() = default;
+    // Opens the quality-control window for the customers (the caller keeps them) until it closes.
+    virtual void ShowCustomers(std::vector<TObject *> &) {}
+};
+
 class IImportExport {
 public:
     virtual ~IImportExport() = default;

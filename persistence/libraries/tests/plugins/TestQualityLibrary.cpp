@@ -4,9 +4,10 @@
 using namespace kv;
 
 extern "C" {
-void ExecuteQualControlManagement(TObjectPointers *Customers, QCoreApplication *, bool Flag)
+QWidget *ExecuteQualControlManagement(TObjectPointers *Customers, QCoreApplication *, bool Modal)
 {
-    if (Flag)
+    if (Modal)
         Customers->clear();
+    return nullptr;
 }
 }
