@@ -7,6 +7,7 @@
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
+#include <QButtonGroup>
 #include <QColorDialog>
 #include <QEvent>
 #include <QFileDialog>
@@ -201,6 +202,13 @@ TFrameGrid::TFrameGrid(TProblemDomain *Domain, QWidget *Parent) : QWidget(Parent
     rbSystem = new QRadioButton(ResourceString("System"), this);
     rbCustomer = new QRadioButton(ResourceString("Customer"), this);
     rbSystem->setChecked(true);
+    // The look and the ownership are two separate choices.
+    auto *looks = new QButtonGroup(this);
+    for (QRadioButton *look : {rbColor, rbPattern, rbBitmap})
+        looks->addButton(look);
+    auto *owners = new QButtonGroup(this);
+    owners->addButton(rbSystem);
+    owners->addButton(rbCustomer);
     ownerRow->addWidget(rbSystem);
     ownerRow->addWidget(rbCustomer);
     ownerRow->addStretch();
@@ -290,6 +298,7 @@ void TFrameGrid::ShowGrid()
     });
     TGrid *grid = m_workingGrid.get();
     m_picture = QImage();
+    m_pictureLoaded = false;
     QImage blank(16, 16, QImage::Format_RGB32);
     blank.fill(Qt::white);
     ImageBitmap->setPixmap(QPixmap::fromImage(blank));
@@ -312,6 +321,7 @@ void TFrameGrid::ShowGrid()
         }
     } else {
         m_picture = grid->GetBitmap();
+        m_pictureLoaded = grid->GetOnlyBitmap();
         if (!m_picture.isNull())
             ImageBitmap->setPixmap(QPixmap::fromImage(m_picture));
     }
@@ -433,6 +443,7 @@ void TFrameGrid::btnBrowseClick()
         return;
     }
     m_picture = image;
+    m_pictureLoaded = true;
     ImageBitmap->setPixmap(QPixmap::fromImage(m_picture));
     rbBitmap->setChecked(true);
     enableControls();

@@ -63,7 +63,8 @@ public:
     TGridList *OwningList() const { return m_owningList; }
     void SetOwningList(TGridList *List) { m_owningList = List; }
     TGrid *WorkingGrid() const { return m_workingGrid.get(); }
-    bool HasPicture() const { return !m_picture.isNull(); }
+    // A picture was loaded, or the pattern shown is a picture.
+    bool HasPicture() const { return m_pictureLoaded && !m_picture.isNull(); }
     QColor FillColor() const { return m_fillColor; }
     QColor BackColor() const { return m_backColor; }
     int SelectedTile() const { return m_selectedTile; }
@@ -109,6 +110,7 @@ private:
     QColor m_exampleBackColor{Qt::white};
     QImage m_picture;
     int m_selectedTile = 1;
+    bool m_pictureLoaded = false;
     bool m_loading = false;
 };
 

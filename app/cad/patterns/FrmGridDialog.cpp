@@ -141,8 +141,18 @@ TGrid *TFormGridProp::applyOwnership(TGrid *Grid, bool &DeleteGrid)
     const bool systemChosen = FrameGrid->rbSystem->isChecked();
     if (!m_customer || Grid->GetIsSystemGrid() == systemChosen)
         return nullptr;
-    if (!systemChosen)
-        return Grid->SetAsCustomer(m_customer);
+    if (!systemChosen) {
+        // The customer's copy takes over the pattern's object, as TGrid::SetAsCustomer does for an
+        // owner that publishes its pattern list; the customer reaches its list directly.
+        if (TGrid *copy = Grid->SetAsCustomer(m_customer))
+            return copy;
+        auto *copy = static_cast<TGrid *>(m_customer->GetGridList()->Add());
+        copy->Assign(Grid);
+        TGridObject *object = Grid->GridObjectRef();
+        Grid->SetGridObject(nullptr);
+        copy->SetGridObject(object);
+        return copy;
+    }
     if (m_newSystemGrid && m_domain && m_domain->GetSystemGridList()) {
         auto *created = static_cast<TGrid *>(m_domain->GetSystemGridList()->Add());
         created->Assign(FrameGrid->GetEditedGrid());

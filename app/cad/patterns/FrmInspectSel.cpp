@@ -2,6 +2,7 @@
 
 #include "app/components/trees/INSTATreeManager.h"
 #include "domain/core/ClassCast.h"
+#include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/quality/Inspections.h"
 #include "domain/quality/SamplingPlans.h"
@@ -118,7 +119,9 @@ void TFormInspectSel::SetLevel(TLevel *Level)
         return;
     // Choosing before the end of the load would keep only the inspections listed so far.
     btnOk->setEnabled(false);
-    INSTATreeMan->LoadLevel(Level, false);
+    // The manager lists the schemes of a customer level: the level's own customer.
+    TLevel *customer = Level->GetCustomerLevel();
+    INSTATreeMan->LoadLevel(customer ? customer : Level, false);
 }
 
 int TFormInspectSel::InspectionImage(TInspection &Inspection)
