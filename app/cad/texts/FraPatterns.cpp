@@ -272,6 +272,8 @@ void TFramePatterns::ListViewGridsEdited(QTreeWidgetItem *Item, const QString &T
         MessageDlgCaption(ResourceString("Error!"), ResourceString("ID exists!"), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     } else {
         grid->SetUserID(Text);
+        // The domain takes a change of letter case alone as no change: the caption shows what is kept.
+        Item->setText(0, grid->GetUserID());
     }
     m_editing = false;
     Filling = false;
