@@ -1,6 +1,6 @@
 #include "app/cad/patterns/FrmFreqSel.h"
 
-#include "platform/rtl/Translate.h"
+#include "app/cad/patterns/OptionDialogParts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -16,10 +16,7 @@ TFormFreqSel::TFormFreqSel(QWidget *Owner) : TDialogMainBase(QStringLiteral("For
 {
     setWindowTitle(ResourceString("Frequency profile"));
     auto *main = new QVBoxLayout(this);
-    auto *header = new QLabel(ResourceString("Object selection"), this);
-    header->setObjectName(QStringLiteral("pnHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    main->addWidget(header);
+    patterns::AddHeader(this, main, ResourceString("Object selection"));
     main->addWidget(new QLabel(ResourceString("Object type"), this));
     auto *box = new QGroupBox(ResourceString("Select an object type:"), this);
     auto *items = new QVBoxLayout(box);
@@ -32,18 +29,7 @@ TFormFreqSel::TFormFreqSel(QWidget *Owner) : TDialogMainBase(QStringLiteral("For
     }
     rgObjectType->button(0)->setChecked(true);
     main->addWidget(box);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(ResourceString("OK"), this);
-    ok->setToolTip(ResourceString("Run selection"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(ResourceString("Cancel"), this);
-    cancel->setToolTip(ResourceString("Don't run selection"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    main->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    patterns::AddOptionButtons(this, main, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -7,7 +7,7 @@
 #include "domain/quality/Inspections.h"
 #include "domain/quality/SamplingPlans.h"
 #include "domain/quality/SamplingSchemes.h"
-#include "platform/rtl/Translate.h"
+#include "app/cad/patterns/OptionDialogParts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,10 +26,7 @@ TFormInspectSel::TFormInspectSel(QWidget *Owner) : TDialogMainBase(QStringLitera
 {
     setWindowTitle(ResourceString("Inspection select"));
     auto *main = new QVBoxLayout(this);
-    auto *header = new QLabel(ResourceString("Inspection select"), this);
-    header->setObjectName(QStringLiteral("pnHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    main->addWidget(header);
+    patterns::AddHeader(this, main, ResourceString("Inspection select"));
     auto *typeRow = new QHBoxLayout;
     typeRow->addWidget(new QLabel(ResourceString("Group/mark inspections by"), this));
     pnStatisticsType = new QLabel(this);
@@ -46,18 +43,10 @@ TFormInspectSel::TFormInspectSel(QWidget *Owner) : TDialogMainBase(QStringLitera
     TreeInspection->setObjectName(QStringLiteral("TreeInspection"));
     TreeInspection->setHeaderHidden(true);
     main->addWidget(TreeInspection, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = new QPushButton(ResourceString("OK"), this);
-    btnOk->setToolTip(ResourceString("Run selection"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(ResourceString("Cancel"), this);
-    btnCancel->setToolTip(ResourceString("Don't run selection"));
-    btnHelp = new QPushButton(ResourceString("Help"), this);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    main->addLayout(buttons);
+    const patterns::TOptionButtons buttons = patterns::AddOptionButtons(this, main, true, false);
+    btnOk = buttons.Ok;
+    btnCancel = buttons.Cancel;
+    btnHelp = buttons.Help;
 
     pmStatisticsType = new QMenu(this);
     auto *group = new QActionGroup(this);
@@ -103,7 +92,6 @@ TFormInspectSel::TFormInspectSel(QWidget *Owner) : TDialogMainBase(QStringLitera
     connect(TreeInspection, &QTreeWidget::itemDoubleClicked, this, [this] { TreeInspectionDblClick(); });
     connect(sbStatisticsType, &QPushButton::clicked, this, [this] { popupStatistics(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     SetStatisticsType(0);
 }
 

@@ -1,6 +1,6 @@
 #include "app/cad/patterns/FrmWPSelect.h"
 
-#include "platform/rtl/Translate.h"
+#include "app/cad/patterns/OptionDialogParts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -39,10 +39,7 @@ TFormWPSelect::TFormWPSelect(QWidget *Owner) : TDialogMainBase(QStringLiteral("F
 {
     setWindowTitle(ResourceString("Weekplan selection"));
     auto *main = new QVBoxLayout(this);
-    auto *header = new QLabel(ResourceString("Weekplanning display mode"), this);
-    header->setObjectName(QStringLiteral("pnHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    main->addWidget(header);
+    patterns::AddHeader(this, main, ResourceString("Weekplanning display mode"));
     main->addWidget(new QLabel(ResourceString("Weekplanning"), this));
     auto *groups = new QHBoxLayout;
     boxDisplayMode = radioGroup(ResourceString("Show as"),
@@ -56,21 +53,7 @@ TFormWPSelect::TFormWPSelect(QWidget *Owner) : TDialogMainBase(QStringLiteral("F
     groups->addWidget(boxDisplayMode);
     groups->addWidget(boxThoroughTxt);
     main->addLayout(groups);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(ResourceString("OK"), this);
-    ok->setToolTip(ResourceString("Run selection"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(ResourceString("Cancel"), this);
-    cancel->setToolTip(ResourceString("Don't run selection"));
-    auto *help = new QPushButton(ResourceString("Help"), this);
-    help->setToolTip(ResourceString("Help"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    main->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    patterns::AddOptionButtons(this, main, true);
     connect(grDisplayMode, &QButtonGroup::idClicked, this, [this] { grDisplayModeClick(); });
 }
 

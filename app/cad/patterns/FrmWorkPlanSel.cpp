@@ -3,7 +3,7 @@
 #include "app/cad/patterns/FraWorkPlanMarks.h"
 #include "domain/levels/Customers.h"
 #include "domain/timestandards/PeriodProfiles.h"
-#include "platform/rtl/Translate.h"
+#include "app/cad/patterns/OptionDialogParts.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -24,19 +24,8 @@ QToolButton *speedButton(const QString &Caption, const QString &Hint, QWidget *P
     button->setText(Caption);
     button->setToolTip(Hint);
     button->setCheckable(true);
-    button->setMinimumWidth(24);
+    button->setMinimumWidth(Caption.size() > 2 ? 64 : 24);
     return button;
-}
-
-QLabel *headerLabel(const QString &Text, QWidget *Parent)
-{
-    auto *header = new QLabel(Text, Parent);
-    header->setObjectName(QStringLiteral("pnHeader"));
-    header->setFrameShape(QFrame::StyledPanel);
-    QFont font = header->font();
-    font.setBold(true);
-    header->setFont(font);
-    return header;
 }
 
 } // namespace
@@ -45,7 +34,7 @@ TFormWorkPlanSel::TFormWorkPlanSel(QWidget *Owner) : TDialogMainBase(QStringLite
 {
     setWindowTitle(ResourceString("Selected Worktype and Cleaning Round"));
     auto *main = new QVBoxLayout(this);
-    main->addWidget(headerLabel(ResourceString("Worktype Filter Selection"), this));
+    patterns::AddHeader(this, main, ResourceString("Worktype Filter Selection"));
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(ResourceString("Periode"), this), 0, 0);
     lbPeriodType = new QLabel(this);
@@ -87,21 +76,10 @@ TFormWorkPlanSel::TFormWorkPlanSel(QWidget *Owner) : TDialogMainBase(QStringLite
     main->addLayout(grid);
     FrameWorkPlanMark = new TFrameWorkPlanMark(this);
     main->addWidget(FrameWorkPlanMark, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = new QPushButton(ResourceString("OK"), this);
-    btnOk->setToolTip(ResourceString("Run selection"));
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(ResourceString("Cancel"), this);
-    btnCancel->setToolTip(ResourceString("Don't run selection"));
-    btnHelp = new QPushButton(ResourceString("Help"), this);
-    btnHelp->setToolTip(ResourceString("Help"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    main->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const patterns::TOptionButtons buttons = patterns::AddOptionButtons(this, main, true);
+    btnOk = buttons.Ok;
+    btnCancel = buttons.Cancel;
+    btnHelp = buttons.Help;
     // FormCreate
     FrameWorkPlanMark->SetUpCells();
 }
