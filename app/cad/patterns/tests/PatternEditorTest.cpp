@@ -335,6 +335,8 @@ TEST_F(PatternDialog, OkInThePictureLookWaitsForAPicture)
     nextPicture = writePicture(20);
     QTest::mouseClick(dialog->FrameGrid->btnBrowse, Qt::LeftButton);
     EXPECT_TRUE(dialog->btOk->isEnabled());
+    if (const char *folder = std::getenv("KALVORA_PATTERN_SHOTS"))
+        dialog->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/pattern-property-dialog.png"));
     QTest::mouseClick(dialog->btOk, Qt::LeftButton);
     EXPECT_EQ(own->GetBitmap().size(), QSize(20, 20));
     EXPECT_EQ(own->GetGridIndex(), 0);
