@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -166,13 +167,15 @@ TFrameSectionLayout::TFrameSectionLayout(TProblemDomain *Domain, QWidget *Parent
     udColumns = new QSpinBox(legend);
     udColumns->setMinimum(1);
     lg->addWidget(udColumns, 0, 2);
-    lg->addWidget(new QLabel(ResourceString("Headline Font"), legend), 1, 1);
+    btnHeadFont = new QPushButton(ResourceString("Headline Font"), legend);
+    lg->addWidget(btnHeadFont, 1, 1);
     edtHeadFontName = new QLineEdit(legend);
     edtHeadFontName->setReadOnly(true);
     edtHeadFontSize = new QLineEdit(legend);
     lg->addWidget(edtHeadFontName, 1, 2);
     lg->addWidget(edtHeadFontSize, 1, 3);
-    lg->addWidget(new QLabel(ResourceString("Font"), legend), 2, 1);
+    btnFont = new QPushButton(ResourceString("Font"), legend);
+    lg->addWidget(btnFont, 2, 1);
     edtFontName = new QLineEdit(legend);
     edtFontName->setReadOnly(true);
     edtFontSize = new QLineEdit(legend);
@@ -206,6 +209,8 @@ TFrameSectionLayout::TFrameSectionLayout(TProblemDomain *Domain, QWidget *Parent
                                                          {btnExaBackColor, ExampleBack}};
     for (const auto &[button, tag] : colourButtons)
         connect(button, &QPushButton::clicked, this, [this, tag = tag] { btnColorClick(tag); });
+    connect(btnFont, &QPushButton::clicked, this, [this] { btnFontClick(0); });
+    connect(btnHeadFont, &QPushButton::clicked, this, [this] { btnFontClick(1); });
     for (QComboBox *combo : {cbDFrameStyle, cbLFrameStyle})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { MarkModified(); });
     for (QCheckBox *box : {cbDColorOnOff, cbLColorOnOff})
@@ -453,6 +458,27 @@ void TFrameSectionLayout::btnColorClick(int Tag)
         cbDFrameStyle->setCurrentIndex(1);
     if (Tag == LegendFrame && cbLFrameStyle->currentIndex() == 0)
         cbLFrameStyle->setCurrentIndex(1);
+    MarkModified();
+}
+
+void TFrameSectionLayout::btnFontClick(int Tag)
+{
+    QLineEdit *name = Tag == 0 ? edtFontName : edtHeadFontName;
+    QLineEdit *size = Tag == 0 ? edtFontSize : edtHeadFontSize;
+    const QFont start(name->text(), sizeOf(size));
+    std::optional<QFont> chosen;
+    if (ChooseFont)
+        chosen = ChooseFont(start);
+    else {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, start, this);
+        if (ok)
+            chosen = font;
+    }
+    if (!chosen)
+        return;
+    name->setText(chosen->family());
+    size->setText(QString::number(chosen->pointSize()));
     MarkModified();
 }
 

@@ -56,13 +56,18 @@ public:
 
     // The colour chooser (default: the colour dialog); nullopt for Cancel.
     std::function<std::optional<QColor>(QColor)> ChooseColor;
+    // The font chooser (default: the font dialog); nullopt for Cancel.
+    std::function<std::optional<QFont>(QFont)> ChooseFont;
+    // Tag 0 the legend font, 1 the headline font.
+    void btnFontClick(int Tag);
 
     QTreeWidget *ListView = nullptr;
     QTabWidget *PageControl = nullptr;
     QComboBox *cbDFrameStyle = nullptr, *cbLFrameStyle = nullptr;
     QCheckBox *cbDColorOnOff = nullptr, *cbLColorOnOff = nullptr, *cbShowID = nullptr, *cbShowText = nullptr;
     QPushButton *btnDFrameColor = nullptr, *btnDBackColor = nullptr, *btnLFrameColor = nullptr, *btnLBackColor = nullptr,
-                *btnExaBackColor = nullptr, *ButtonAdd = nullptr, *ButtonDelete = nullptr;
+                *btnExaBackColor = nullptr, *ButtonAdd = nullptr, *ButtonDelete = nullptr,
+                *btnFont = nullptr, *btnHeadFont = nullptr;
     // Placement boxes by TPlacement value 0-7.
     std::array<QCheckBox *, 8> cbPlacements{};
     QSpinBox *udColumns = nullptr;

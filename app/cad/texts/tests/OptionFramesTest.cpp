@@ -11,6 +11,8 @@
 #include "domain/drawings/Sections.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -196,6 +198,41 @@ TEST_F(OptionFrames, AnEmptiedLayoutNameBecomesLayoutOneOrStandardWhenAlone)
     frame->ListView->setCurrentItem(row(frame->ListView, ResourceString("[Standard]")));
     EXPECT_EQ(added->GetText(), ResourceString("Layout") + QStringLiteral(" 1"));
     EXPECT_EQ(item->text(0), added->GetText());
+}
+
+TEST_F(OptionFrames, LayoutControlsKeepTheirRulesAndClosingStoresTheLayout)
+{
+    auto *standard = static_cast<TSectionLayout *>(domain.GetSectionLayoutList()->GetItem(0));
+    auto frame = std::make_unique<TFrameSectionLayout>(&domain);
+    layout->addWidget(frame.get());
+    host.show();
+    frame->ChooseColor = [](QColor) { return std::optional<QColor>(QColor(200, 0, 0)); };
+    frame->ChooseFont = [](QFont) { return std::optional<QFont>(QFont(QStringLiteral("Courier"), 14)); };
+    frame->cbDFrameStyle->setCurrentIndex(0);
+    QTest::mouseClick(frame->btnDFrameColor, Qt::LeftButton);
+    EXPECT_EQ(frame->cbDFrameStyle->currentIndex(), 1) << "a frame colour turns No frame into Single line";
+    QTest::mouseClick(frame->btnDBackColor, Qt::LeftButton);
+    EXPECT_TRUE(frame->cbDColorOnOff->isChecked());
+    frame->PageControl->setCurrentIndex(1);
+    QTest::mouseClick(frame->cbPlacements[5], Qt::LeftButton);
+    EXPECT_FALSE(frame->cbPlacements[0]->isChecked());
+    QTest::mouseClick(frame->cbPlacements[5], Qt::LeftButton);
+    EXPECT_TRUE(frame->cbPlacements[0]->isChecked()) << "unchecking the only box checks left-top";
+    QTest::mouseClick(frame->cbPlacements[4], Qt::LeftButton);
+    frame->cbShowID->setChecked(true);
+    frame->cbShowText->setChecked(false);
+    QTest::mouseClick(frame->cbShowID, Qt::LeftButton);
+    EXPECT_TRUE(frame->cbShowID->isChecked()) << "one of ID and name stays shown";
+    QTest::mouseClick(frame->btnHeadFont, Qt::LeftButton);
+    EXPECT_EQ(frame->edtHeadFontName->text(), QStringLiteral("Courier"));
+    frame.reset();
+    TLegendLayout *legend = standard->GetLegendLayout();
+    EXPECT_EQ(standard->GetFrameLayout()->GetFrameStyle(), TSectionFrameStyle::sfsSingle);
+    EXPECT_TRUE(standard->GetBackgroundLayout()->GetEnabled());
+    EXPECT_EQ(legend->GetPlacement(), TPlacement::plRightMiddle);
+    EXPECT_TRUE(legend->GetShowID());
+    EXPECT_EQ(legend->GetHeaderFont().Name, QStringLiteral("Courier"));
+    EXPECT_EQ(legend->GetHeaderFont().Size, 14);
 }
 
 TEST_F(OptionFrames, ALayoutOrSetInUseIsNotDeletedAndTheMessageNamesTheUser)
