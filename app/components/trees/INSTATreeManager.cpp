@@ -14,7 +14,7 @@ namespace kv {
 
 TINSTALoadThread::TINSTALoadThread(TINSTATreeManager &Manager, bool KeepExpanded)
     : TLoadThread(Manager, KeepExpanded), m_sampleStates(Manager.SampleStates()), m_lockUser(Manager.LockUser()),
-      m_removeNodes(Manager.RemoveNodes())
+      m_removeNodes(Manager.RemoveNodes()), m_loadParent(Manager.LoadParent())
 {
 }
 
@@ -35,6 +35,11 @@ void TINSTALoadThread::LoadTopList()
         TCustomer *customer = TLevel::CustomerOf(owner);
         if (!customer)
             throw Exception(QCoreApplication::translate("TINSTALoadThread", "The level is not a customer"));
+        if (!m_loadParent) {
+            // The schemes alone: with no customer node they become the top nodes.
+            SecondTier().push_back(customer->GetSamplingSchemeList());
+            return;
+        }
         AddNode(customer);
         SecondTier().push_back(customer->GetSamplingSchemeList());
     }

@@ -30,6 +30,7 @@ private:
     TInspectionStates m_sampleStates;
     std::int32_t m_lockUser;
     bool m_removeNodes;
+    bool m_loadParent;
 };
 
 class TINSTATreeManager : public TTreeManager {
@@ -43,6 +44,10 @@ public:
     // Drops the customers that carry no sampling plan at the end of a load.
     bool RemoveNodes() const { return m_removeNodes; }
     void SetRemoveNodes(bool Value) { m_removeNodes = Value; }
+    // With a level given to the load: true heads the tree with the level's customer and loads the
+    // level's children too; false lists only the customer's sampling schemes, at the top.
+    bool LoadParent() const { return m_loadParent; }
+    void SetLoadParent(bool Value) { m_loadParent = Value; }
     // A customer locked by another user than this one shows the lock picture.
     std::int32_t LockUser() const { return m_lockUser; }
     void SetLockUser(std::int32_t Value) { m_lockUser = Value; }
@@ -57,6 +62,7 @@ private:
     TInspectionStates m_sampleStates{TInspectionState::sNone};
     std::int32_t m_lockUser = 0;
     bool m_removeNodes = false;
+    bool m_loadParent = true;
 };
 
 } // namespace kv

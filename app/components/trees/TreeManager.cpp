@@ -197,15 +197,21 @@ QTreeWidgetItem *TLoadThread::AddNode(TBaseObject *Object)
 
 void TLoadThread::DeleteNode(QTreeWidgetItem *Node)
 {
-    if (!m_manager || !Node)
+    if (m_manager)
+        m_manager->DeleteNode(Node);
+}
+
+void TTreeManager::DeleteNode(QTreeWidgetItem *Node)
+{
+    if (!Node)
         return;
     std::vector<QTreeWidgetItem *> pending{Node};
     while (!pending.empty()) {
         QTreeWidgetItem *item = pending.back();
         pending.pop_back();
-        auto it = m_manager->m_index.find(TTreeManager::NodeKey(item));
-        if (it != m_manager->m_index.end() && it->second == item)
-            m_manager->m_index.erase(it);
+        auto it = m_index.find(TTreeManager::NodeKey(item));
+        if (it != m_index.end() && it->second == item)
+            m_index.erase(it);
         for (int i = 0; i < item->childCount(); ++i)
             pending.push_back(item->child(i));
     }

@@ -143,6 +143,8 @@ public:
     // Stops the current load, if any, and forgets it.
     void StopThread();
     bool Loading() const { return m_current != nullptr; }
+    // Deletes Node with its children and forgets them (FindNode no longer answers them).
+    void DeleteNode(QTreeWidgetItem *Node);
     // The node of Object; nullptr when it has none.
     QTreeWidgetItem *FindNode(const TBaseObject *Object) const;
 
