@@ -30,7 +30,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -250,7 +252,11 @@ TFormSheet::TFormSheet(QWidget *Owner) : TFormMainBase(QStringLiteral("FormSheet
     updateActions();
 }
 
-TFormSheet::~TFormSheet() = default;
+TFormSheet::~TFormSheet()
+{
+    // The focus moves while the widgets go: no more updates of this half-destroyed window.
+    disconnect(m_focusWatch);
+}
 
 bool TFormSheet::MayWrite() const { return TUserRights::MayWrite(TRightArea::raEconomy); }
 
@@ -314,6 +320,8 @@ void TFormSheet::buildMainPanel()
     };
     connect(ppColor, &TPopupPanel::Close, this, [this] { m_openColorButton = nullptr; });
     edtFormula->installEventFilter(this);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { updateDeleteAction(); });
+    connect(edtFormula, &QLineEdit::selectionChanged, this, [this] { updateDeleteAction(); });
 
     connect(tsButtom, &QTabBar::currentChanged, this, [this](int Index) {
         if (m_updating || !m_master)
@@ -437,10 +445,14 @@ void TFormSheet::buildMenus()
         }
     });
     acExport = action(mnFile, "Export...", [this] {
-        // The dialog starts in the stored folder, else in the user's documents.
-        const QString start = m_exportPath.isEmpty()
-                                  ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                  : m_exportPath;
+        // The dialog starts in the stored folder, else in the user's documents, else at home: a
+        // folder that is not there would be offered as a file name.
+        QString start = QDir::homePath();
+        for (const QString &folder : {m_exportPath, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+            if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+                start = folder;
+                break;
+            }
         QFileDialog dialog(this, ResourceString("Export..."), start,
                            QStringLiteral("Comma separated files (*.csv);;All files (*.*)"));
         dialog.setObjectName(QStringLiteral("dlgExport"));
@@ -758,6 +770,9 @@ void TFormSheet::buildToolBars()
             tbInsert->addAction(a);
     tbInsert->addAction(acTime);
 
+    // The formatting bars in a second row: in one row the font bar's buttons would sit behind its
+    // overflow arrow even on a wide window.
+    addToolBarBreak();
     tbFrame = bar("tbFrame", "Frame");
     const char *const sides[] = {"Left", "Top", "Right", "Bottom"};
     QAction **frameActions[] = {&acFrameLeft, &acFrameTop, &acFrameRight, &acFrameBottom};
@@ -1608,7 +1623,7 @@ bool TFormSheet::ExportCsv(const QString &FileName)
         ShowMessage(error);
         return false;
     }
-    m_exportPath = QFileInfo(FileName).absolutePath();
+    // The stored start folder stays as it was: it is a setting, not the last folder used.
     return true;
 }
 
@@ -1640,9 +1655,17 @@ void TFormSheet::updateActions()
     acInsertRow->setEnabled(write && !cgSheet->WholeCols());
     TCell *cell = GetGridCell(cgSheet->Col(), cgSheet->Row());
     acRemoveResult->setEnabled(write && cell && cell->GetResultField());
-    for (QAction *a : {acCut, acPaste, acDelete, acInsertSheet, acAutoSum, acMask, acFrame, acSettings, acTime,
+    for (QAction *a : {acCut, acPaste, acInsertSheet, acAutoSum, acMask, acFrame, acSettings, acTime,
                        acPeriodFactor, acDaysPerYear})
         a->setEnabled(write);
+    updateDeleteAction();
+}
+
+void TFormSheet::updateDeleteAction()
+{
+    // In an edit box Delete needs a selection to act on; there the key then stays the box's own.
+    const QLineEdit *edit = focusedEdit();
+    acDelete->setEnabled(MayWrite() && (!edit || edit->hasSelectedText()));
 }
 
 void TFormSheet::showHint(int Col, int Row)

@@ -193,6 +193,7 @@ private:
     void drawCell(int Col, int Row, const QRect &Rect);
     void cellNotified(TObject *Obj, int Kind);
     void updateActions();
+    void updateDeleteAction();
     void forSelectedCells(const std::function<void(TCell &)> &Work);
     void recordCellEdit(TCell *Cell);
     void showHint(int Col, int Row);
@@ -214,6 +215,7 @@ private:
     QEventLoop *m_loop = nullptr;
     QString m_exportPath;
     QPointer<TColorToolButton> m_openColorButton;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace sheets

@@ -435,7 +435,7 @@ TEST_F(FormSheet, TheColourPanelGivesTheButtonItsColourAndTheButtonPaintsTheSele
 {
     TMasterSystemSheet *master = systemSheet();
     TSheet *sheet = master->GetSheetList()->GetItems(0);
-    StoreCellText(*sheet, {2, 2, QStringLiteral("WWWWWW"), MaskText, false});
+    StoreCellText(*sheet, {2, 2, QStringLiteral("WWW"), MaskText, false});
     open(master);
     const auto dropDown = [&](TColorToolButton *Button) {
         QTest::mouseClick(Button, Qt::LeftButton, {}, QPoint(Button->width() - 4, Button->height() / 2));
@@ -463,14 +463,18 @@ TEST_F(FormSheet, TheColourPanelGivesTheButtonItsColourAndTheButtonPaintsTheSele
     dropDown(editor->ctBack);
     EXPECT_EQ(editor->OpenColorButton(), editor->ctBack);
     QTest::mouseClick(editor->cgList, Qt::LeftButton, {}, swatch(0x00FFFF));
+    EXPECT_EQ(grid().Selection(), QRect(QPoint(2, 2), QPoint(3, 2)));
     QTest::mouseClick(editor->ctBack, Qt::LeftButton, {}, QPoint(6, editor->ctBack->height() / 2));
     EXPECT_EQ(cell(sheet, 3, 2)->GetCellGraphics()->GetBrush()->GetColor(), 0x00FFFF);
+    EXPECT_EQ(cell(sheet, 4, 2), nullptr);
 
     // On screen, away from the selection: a yellow cell, red letters.
     click(6, 6);
     const QImage picture = grid().viewport()->grab().toImage();
     const QRect back = grid().CellRect(3, 2), text = grid().CellRect(2, 2);
     EXPECT_EQ(picture.pixelColor(back.left() + 3, back.center().y()), QColor(255, 255, 0));
+    const QRect beside = grid().CellRect(5, 2);
+    EXPECT_EQ(picture.pixelColor(beside.left() + 3, beside.center().y()), grid().palette().color(QPalette::Base));
     int redPixels = 0;
     for (int x = text.left(); x < text.right(); ++x)
         for (int y = text.top(); y < text.bottom(); ++y) {
@@ -562,7 +566,14 @@ TEST_F(FormSheet, FocusingTheFormulaLineOpensTheEditorAndEnterClosesIt)
     editor->edtFormula->end(false);
     QTest::keyClicks(editor->edtFormula, QStringLiteral(" + 3"));
     EXPECT_EQ(grid().Editor()->text(), QStringLiteral("= 1 + 1 + 3"));
+    // Delete in the line needs a selection there.
+    EXPECT_FALSE(editor->acDelete->isEnabled());
+    QTest::keyClick(editor->edtFormula, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(editor->acDelete->isEnabled());
+    QTest::keyClick(editor->edtFormula, Qt::Key_End);
+    EXPECT_FALSE(editor->acDelete->isEnabled());
     QTest::keyClick(editor->edtFormula, Qt::Key_Return);
+    EXPECT_TRUE(editor->acDelete->isEnabled());
     EXPECT_FALSE(grid().Editing());
     EXPECT_TRUE(grid().hasFocus());
     EXPECT_EQ(cell(sheet, 2, 2)->GetFormula(), QStringLiteral("= 1 + 1 + 3"));
@@ -605,6 +616,8 @@ TEST_F(FormSheet, TheExportDialogStartsInTheStoredFolderAndLeavesItStored)
     QFile written(file + QStringLiteral(".csv"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains(QLatin1String("7.00")));
+    // Closing writes the window's settings back.
+    command(editor->mnFile, QStringLiteral("Close"));
     editor.reset();
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(key, false));
