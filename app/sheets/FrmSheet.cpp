@@ -73,8 +73,6 @@ QColor colorOf(std::int32_t Color, const QPalette &Palette)
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
 }
 
-std::int32_t tColorOf(const QColor &Color) { return Color.red() | (Color.green() << 8) | (Color.blue() << 16); }
-
 } // namespace
 
 bool HoldsCellText(const QString &Text)
@@ -158,14 +156,7 @@ TSheetColorGrid::TSheetColorGrid(QWidget *Parent) : QWidget(Parent)
     setFixedSize(4 * Swatch + 1, 4 * Swatch + 1);
 }
 
-const std::vector<std::int32_t> &TSheetColorGrid::Colors()
-{
-    // The sixteen standard colours, as TColor values (red in the low byte).
-    static const std::vector<std::int32_t> colors = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
-        0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    return colors;
-}
+const std::vector<std::int32_t> &TSheetColorGrid::Colors() { return TFormCellFrame::StandardColors(); }
 
 QRect TSheetColorGrid::SwatchRect(int Index) const
 {
@@ -783,9 +774,7 @@ void TFormSheet::buildToolBars()
         cbWidth->addItem(QString::number(w));
     cbColor = new QComboBox(tbFrame);
     cbColor->setObjectName(QStringLiteral("cbColor"));
-    for (const char *c : {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red", "Lime",
-                          "Yellow", "Blue", "Fuchsia", "Aqua", "White"})
-        cbColor->addItem(QLatin1String(c));
+    TFormCellFrame::FillColorBox(*cbColor);
     for (int side = 0; side < 4; ++side) {
         QAction *a = tbFrame->addAction(ResourceString(sides[side]));
         a->setCheckable(true);
