@@ -638,22 +638,17 @@ void TFormSheet::buildMenus()
     };
     action(mnFunctions, "Column count...", [countCommand] { countCommand("Column count", true); });
     action(mnFunctions, "Row count...", [countCommand] { countCommand("Row count", false); });
-    acColWidth = action(mnFunctions, "Col width...", [this] {
+    // Widths and heights change in the grid only; the sheet keeps the stored ones.
+    const auto sizeCommand = [this](bool Cols) {
         if (!MayWrite() || !m_sheet)
             return;
-        const int current = cgSheet->ColWidth(cgSheet->Col());
-        const int width = askWholeNumber("Col width", "Width", current);
-        if (width != current)
-            SetSelectionColWidth(width);
-    });
-    acRowHeight = action(mnFunctions, "Row height...", [this] {
-        if (!MayWrite() || !m_sheet)
-            return;
-        const int current = cgSheet->RowHeight(cgSheet->Row());
-        const int height = askWholeNumber("Row height", "Height", current);
-        if (height != current)
-            SetSelectionRowHeight(height);
-    });
+        const int current = Cols ? cgSheet->ColWidth(cgSheet->Col()) : cgSheet->RowHeight(cgSheet->Row());
+        const int size = Cols ? askWholeNumber("Col width", "Width", current) : askWholeNumber("Row height", "Height", current);
+        if (size != current)
+            Cols ? SetSelectionColWidth(size) : SetSelectionRowHeight(size);
+    };
+    acColWidth = action(mnFunctions, "Col width...", [sizeCommand] { sizeCommand(true); });
+    acRowHeight = action(mnFunctions, "Row height...", [sizeCommand] { sizeCommand(false); });
     acChangeFont = action(mnFunctions, "Change font...", [this] {
         if (!MayWrite() || !m_sheet)
             return;
