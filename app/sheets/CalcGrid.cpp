@@ -447,6 +447,8 @@ void TCalcGrid::paintRow(QPainter &Painter, int Row, int Top, int Height)
         if (OnDrawFont)
             OnDrawFont(font, c, Row, alignment);
         QColor textColor = palette().color(QPalette::Text);
+        if (OnDrawTextColor)
+            OnDrawTextColor(c, Row, textColor);
         prepareCellFont(font, textColor, c, Row);
         const QFontMetrics metrics(font);
         QString text = Cells(c, Row);

@@ -112,6 +112,8 @@ public:
 
     // Asked for every data cell before it is drawn: the font and the alignment (caLeft default).
     std::function<void(QFont &Font, int Col, int Row, int &Alignment)> OnDrawFont;
+    // Asked for every data cell before it is drawn: the text colour (the palette's text at first).
+    std::function<void(int Col, int Row, QColor &Color)> OnDrawTextColor;
     // Asked for every cell: the background (the grid's colour at first).
     std::function<void(TCalcGrid *Sender, int Col, int Row, QColor &Color)> OnDrawBack;
     // Entering and leaving cells, with whether the editor was open at entry.

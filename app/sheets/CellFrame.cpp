@@ -5,6 +5,8 @@
 #include "platform/rtl/Translate.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +45,26 @@ QString TFormCellFrame::NameOfColor(int Color)
     return QStringLiteral("Black");
 }
 
+const std::vector<std::int32_t> &TFormCellFrame::StandardColors()
+{
+    static const std::vector<std::int32_t> colors = [] {
+        std::vector<std::int32_t> all;
+        for (const TNamedColor &c : kColors)
+            all.push_back(c.Color);
+        return all;
+    }();
+    return colors;
+}
+
+void TFormCellFrame::FillColorBox(QComboBox &Box)
+{
+    for (const TNamedColor &c : kColors) {
+        QPixmap swatch(12, 12);
+        swatch.fill(QColor(c.Color & 0xFF, (c.Color >> 8) & 0xFF, (c.Color >> 16) & 0xFF));
+        Box.addItem(QIcon(swatch), QLatin1String(c.Name));
+    }
+}
+
 TFormCellFrame::TFormCellFrame(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormCellFrame"), Owner)
 {
     setWindowTitle(ResourceString("Frame"));
@@ -57,8 +79,7 @@ TFormCellFrame::TFormCellFrame(QWidget *Owner) : TDialogMainBase(QStringLiteral(
         btnSide[side]->setProperty("tag", side);
         cbColor[side] = new QComboBox(this);
         cbColor[side]->setObjectName(QStringLiteral("cbColor") + QLatin1String(captions[side]));
-        for (const TNamedColor &c : kColors)
-            cbColor[side]->addItem(QLatin1String(c.Name));
+        FillColorBox(*cbColor[side]);
         cbWidth[side] = new QComboBox(this);
         cbWidth[side]->setObjectName(QStringLiteral("cbWidth") + QLatin1String(captions[side]));
         cbWidth[side]->setEditable(true);

@@ -5,6 +5,8 @@
 #include "app/shell/bases/FormBase.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -31,6 +33,10 @@ public:
     // The named colours of the colour boxes, as TColor values.
     static int ColorOfName(const QString &Name);
     static QString NameOfColor(int Color);
+    // The sixteen named colours in their order, as TColor values.
+    static const std::vector<std::int32_t> &StandardColors();
+    // Box gets the colour names, each with its swatch.
+    static void FillColorBox(QComboBox &Box);
 
     std::array<QPushButton *, 4> btnSide;
     std::array<QComboBox *, 4> cbColor, cbWidth;

@@ -1,5 +1,6 @@
 #include "app/sheets/FrmSheet.h"
 
+#include "app/components/grid/XLColors.h"
 #include "app/sheets/CalcGrid.h"
 #include "app/sheets/CellFrame.h"
 #include "app/sheets/SheetItemLists.h"
@@ -29,7 +30,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,8 +72,6 @@ QColor colorOf(std::int32_t Color, const QPalette &Palette)
         return Palette.color(QPalette::Base);
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
 }
-
-std::int32_t tColorOf(const QColor &Color) { return Color.red() | (Color.green() << 8) | (Color.blue() << 16); }
 
 } // namespace
 
@@ -144,6 +148,42 @@ TPasteResult PasteCellText(TSheet &Sheet, const QString &Text)
     return result;
 }
 
+// --- The colour panel's grid ----------------------------------------------------------------------
+
+TSheetColorGrid::TSheetColorGrid(QWidget *Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("cgList"));
+    setFixedSize(4 * Swatch + 1, 4 * Swatch + 1);
+}
+
+const std::vector<std::int32_t> &TSheetColorGrid::Colors() { return TFormCellFrame::StandardColors(); }
+
+QRect TSheetColorGrid::SwatchRect(int Index) const
+{
+    return QRect((Index % 4) * Swatch + 1, (Index / 4) * Swatch + 1, Swatch - 1, Swatch - 1);
+}
+
+void TSheetColorGrid::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Dark));
+    const auto &colors = Colors();
+    for (int i = 0; i < int(colors.size()); ++i)
+        p.fillRect(SwatchRect(i), QColor(colors[i] & 0xFF, (colors[i] >> 8) & 0xFF, (colors[i] >> 16) & 0xFF));
+}
+
+void TSheetColorGrid::mousePressEvent(QMouseEvent *Event)
+{
+    const QPoint at = Event->position().toPoint();
+    const auto &colors = Colors();
+    for (int i = 0; i < int(colors.size()); ++i)
+        if (SwatchRect(i).adjusted(-1, -1, 0, 0).contains(at)) {
+            if (OnPick)
+                OnPick(colors[i]);
+            return;
+        }
+}
+
 QString NextSheetID(TSheetList &Sheets)
 {
     const int count = Sheets.GetCount();
@@ -203,7 +243,11 @@ TFormSheet::TFormSheet(QWidget *Owner) : TFormMainBase(QStringLiteral("FormSheet
     updateActions();
 }
 
-TFormSheet::~TFormSheet() = default;
+TFormSheet::~TFormSheet()
+{
+    // The focus moves while the widgets go: no more updates of this half-destroyed window.
+    disconnect(m_focusWatch);
+}
 
 bool TFormSheet::MayWrite() const { return TUserRights::MayWrite(TRightArea::raEconomy); }
 
@@ -248,6 +292,28 @@ void TFormSheet::buildMainPanel()
     setCentralWidget(paMain);
     bindGrid();
 
+    // The colour panel: hidden, its grid and "More..." shown in a pop-up under a colour button.
+    ppColor = new TPopupPanel(paMain);
+    ppColor->setObjectName(QStringLiteral("ppColor"));
+    cgList = new TSheetColorGrid(ppColor);
+    cgList->move(2, 2);
+    btnMore = new QToolButton(ppColor);
+    btnMore->setObjectName(QStringLiteral("btnMore"));
+    btnMore->setText(ResourceString("More..."));
+    btnMore->setGeometry(2, cgList->height() + 4, cgList->width(), 22);
+    ppColor->resize(cgList->width() + 4, cgList->height() + 28);
+    cgList->OnPick = [this](std::int32_t Color) {
+        TColorToolButton *button = m_openColorButton;
+        ppColor->ClosePopup();
+        m_openColorButton = nullptr;
+        if (button)
+            button->SetColor(Color);
+    };
+    connect(ppColor, &TPopupPanel::Close, this, [this] { m_openColorButton = nullptr; });
+    edtFormula->installEventFilter(this);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { updateDeleteAction(); });
+    connect(edtFormula, &QLineEdit::selectionChanged, this, [this] { updateDeleteAction(); });
+
     connect(tsButtom, &QTabBar::currentChanged, this, [this](int Index) {
         if (m_updating || !m_master)
             return;
@@ -286,6 +352,11 @@ void TFormSheet::bindGrid()
         case TAlignment::taCenter: Alignment = TCalcGrid::caCenter; break;
         default: Alignment = TCalcGrid::caLeft;
         }
+    };
+    cgSheet->OnDrawTextColor = [this](int Col, int Row, QColor &Color) {
+        if (TCell *cell = m_sheet ? m_sheet->GetCellList()->GetCell(Col, Row) : nullptr)
+            if (cell->GetCellGraphics()->GetFont()->GetColor() != TCellGraphics::clWindowText)
+                Color = colorOf(cell->GetCellGraphics()->GetFont()->GetColor(), palette());
     };
     cgSheet->OnDrawBack = [this](TCalcGrid *, int Col, int Row, QColor &Color) {
         if (Col < 1 || Row < 1)
@@ -365,22 +436,37 @@ void TFormSheet::buildMenus()
         }
     });
     acExport = action(mnFile, "Export...", [this] {
-        TRegistry reg;
-        QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString name = QFileDialog::getSaveFileName(this, ResourceString("Export..."), start,
-                                                          QStringLiteral("Comma separated files (*.csv);;All files (*.*)"));
-        if (!name.isEmpty())
-            ExportCsv(name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || name.contains(QLatin1Char('.'))
-                          ? name
-                          : name + QStringLiteral(".csv"));
+        // The dialog starts in the stored folder, else in the user's documents, else at home: a
+        // folder that is not there would be offered as a file name.
+        QString start = QDir::homePath();
+        for (const QString &folder : {m_exportPath, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+            if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+                start = folder;
+                break;
+            }
+        QFileDialog dialog(this, ResourceString("Export..."), start,
+                           QStringLiteral("Comma separated files (*.csv);;All files (*.*)"));
+        dialog.setObjectName(QStringLiteral("dlgExport"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        ExportCsv(dialog.selectedFiles().constFirst());
     });
     acPreview = action(mnFile, "Preview...", [this] { PrintSheet(true); });
     acPrint = action(mnFile, "Print...", [this] { PrintSheet(false); });
     action(mnFile, "Close", [this] { close(); });
 
     mnEdit = menuOf(this, "mnEdit", "Edit");
+    acUndo = action(mnEdit, "&Undo", [this] {
+        if (QLineEdit *edit = focusedEdit() ? focusedEdit() : (cgSheet->Editing() ? cgSheet->Editor() : nullptr))
+            edit->undo();
+    }, QKeySequence::Undo);
     acCut = action(mnEdit, "Cu&t", [this] {
-        if (cgSheet->Editing())
+        if (QLineEdit *edit = focusedEdit())
+            edit->cut();
+        else if (cgSheet->Editing())
             cgSheet->CopyEditorSelection();
         else if (MayWrite()) {
             CopyCells();
@@ -388,13 +474,17 @@ void TFormSheet::buildMenus()
         }
     }, QKeySequence::Cut);
     acCopy = action(mnEdit, "&Copy", [this] {
-        if (cgSheet->Editing())
+        if (QLineEdit *edit = focusedEdit())
+            edit->copy();
+        else if (cgSheet->Editing())
             cgSheet->CopyEditorSelection();
         else
             CopyCells();
     }, QKeySequence::Copy);
     acPaste = action(mnEdit, "&Paste", [this] {
-        if (cgSheet->Editing())
+        if (QLineEdit *edit = focusedEdit())
+            edit->paste();
+        else if (cgSheet->Editing())
             cgSheet->PasteIntoEditor();
         else
             PasteCells();
@@ -410,7 +500,9 @@ void TFormSheet::buildMenus()
         }
     });
     acDelete = action(mnEdit, "&Delete", [this] {
-        if (cgSheet->Editing())
+        if (QLineEdit *edit = focusedEdit())
+            edit->del();
+        else if (cgSheet->Editing())
             cgSheet->ClearEditorSelection();
         else if (cgSheet->WholeCols())
             DeleteSelectedColumns();
@@ -421,6 +513,8 @@ void TFormSheet::buildMenus()
     }, QKeySequence(Qt::Key_Delete));
     acDeleteSheet = action(mnEdit, "Delete sheet", [this] { DeleteSheet(); });
     action(mnEdit, "Select &All", [this] {
+        if (QLineEdit *edit = focusedEdit())
+            return edit->selectAll();
         cgSheet->SetSelection(QRect(QPoint(1, 1), QPoint(cgSheet->ColCount() - 1, cgSheet->RowCount() - 1)));
     });
 
@@ -449,8 +543,11 @@ void TFormSheet::buildMenus()
             }
             window.SetItemList(list);
             window.SetupAsPicker();
-            if (RunModal(window) != QDialog::Accepted)
+            if (RunModal(window) != QDialog::Accepted) {
+                if (window.ItemEdited())
+                    RefreshSheet(false);
                 return;
+            }
             std::vector<TBaseObject *> chosen;
             for (int i = 0; TBaseObject *o = window.Frame->GetSelectedObject(i); ++i)
                 chosen.push_back(o);
@@ -504,6 +601,23 @@ void TFormSheet::buildMenus()
         m_busy = false;
         RefreshSheet(false);
     });
+    acMarkResult = action(mnFunctions, "Mark as result field...", [this] {
+        if (!MayWrite() || !m_sheet)
+            return;
+        TFormSheetItems window(TSheetItemKind::skResultFields, this);
+        window.SetSheet(m_sheet);
+        window.SetItemList(static_cast<TBaseList *>(m_pd->GetResultFieldList()));
+        window.SetupAsPickerWithEdit();
+        if (RunModal(window) != QDialog::Accepted)
+            return;
+        if (TResultField *field = window.GetSelectedResultField()) {
+            cgSheet->SetEditing(false);
+            if (TCell *cell = GetOrCreateCell(cgSheet->Col(), cgSheet->Row()))
+                cell->SetResultField(field);
+            cgSheet->viewport()->update();
+            updateActions();
+        }
+    });
     acRemoveResult = action(mnFunctions, "Remove mark result field", [this] {
         if (!MayWrite())
             return;
@@ -515,16 +629,7 @@ void TFormSheet::buildMenus()
         if (!MayWrite() || !m_sheet)
             return;
         const int current = (Cols ? m_sheet->GetColCount() : m_sheet->GetRowCount()) - 1;
-        int count = -1;
-        while (count < 0) {
-            QString value = QString::number(current);
-            if (!InputQuery(ResourceString(Title), ResourceString("Count"), value))
-                value = QString::number(current);
-            bool ok = false;
-            count = value.trimmed().toInt(&ok);
-            if (!ok)
-                count = -1;
-        }
+        const int count = askWholeNumber(Title, "Count", current);
         if (Cols)
             m_sheet->SetColCount(count + 1);
         else
@@ -533,6 +638,30 @@ void TFormSheet::buildMenus()
     };
     action(mnFunctions, "Column count...", [countCommand] { countCommand("Column count", true); });
     action(mnFunctions, "Row count...", [countCommand] { countCommand("Row count", false); });
+    // Widths and heights change in the grid only; the sheet keeps the stored ones.
+    const auto sizeCommand = [this](bool Cols) {
+        if (!MayWrite() || !m_sheet)
+            return;
+        const int current = Cols ? cgSheet->ColWidth(cgSheet->Col()) : cgSheet->RowHeight(cgSheet->Row());
+        const int size = Cols ? askWholeNumber("Col width", "Width", current) : askWholeNumber("Row height", "Height", current);
+        if (size != current)
+            Cols ? SetSelectionColWidth(size) : SetSelectionRowHeight(size);
+    };
+    acColWidth = action(mnFunctions, "Col width...", [sizeCommand] { sizeCommand(true); });
+    acRowHeight = action(mnFunctions, "Row height...", [sizeCommand] { sizeCommand(false); });
+    acChangeFont = action(mnFunctions, "Change font...", [this] {
+        if (!MayWrite() || !m_sheet)
+            return;
+        QFont start = cgSheet->font();
+        if (GetGridCell(cgSheet->Col(), cgSheet->Row())) {
+            int alignment = TCalcGrid::caLeft;
+            cgSheet->OnDrawFont(start, cgSheet->Col(), cgSheet->Row(), alignment);
+        }
+        QFontDialog dialog(start, this);
+        dialog.setObjectName(QStringLiteral("dlgFont"));
+        if (RunModal(dialog) == QDialog::Accepted)
+            ApplyFont(dialog.selectedFont());
+    });
     acFrame = action(mnFunctions, "Frame...", [this] {
         if (!MayWrite() || !m_sheet)
             return;
@@ -573,6 +702,30 @@ void TFormSheet::buildMenus()
     });
 
     mnView = menuOf(this, "mnView", "View");
+
+    // Kept for the menu's sake: neither has a function.
+    mnHelp = menuOf(this, "mnHelp", "Help");
+    mnHelp->addAction(ResourceString("Help Index"));
+    mnHelp->addAction(ResourceString("About"));
+}
+
+int TFormSheet::askWholeNumber(const char *Title, const char *Prompt, int Default)
+{
+    for (;;) {
+        QString value = QString::number(Default);
+        if (!InputQuery(ResourceString(Title), ResourceString(Prompt), value))
+            return Default;
+        bool ok = false;
+        const int number = value.trimmed().toInt(&ok);
+        if (ok && number >= 0)
+            return number;
+    }
+}
+
+QLineEdit *TFormSheet::focusedEdit() const
+{
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    return edit && edit != cgSheet->Editor() && isAncestorOf(edit) ? edit : nullptr;
 }
 
 void TFormSheet::buildToolBars()
@@ -588,7 +741,7 @@ void TFormSheet::buildToolBars()
     tbStandard->addAction(acPreview);
     tbStandard->addAction(acAutoSum);
     tbMainMenu = bar("tbMainMenu", "Menu");
-    for (QMenu *m : {mnFile, mnEdit, mnInsert, mnFunctions, mnView}) {
+    for (QMenu *m : {mnFile, mnEdit, mnInsert, mnFunctions, mnView, mnHelp}) {
         auto *b = new QToolButton(tbMainMenu);
         b->setObjectName(QStringLiteral("tb") + m->objectName().mid(2));
         b->setText(m->title());
@@ -603,6 +756,9 @@ void TFormSheet::buildToolBars()
             tbInsert->addAction(a);
     tbInsert->addAction(acTime);
 
+    // The formatting bars in a second row: in one row the font bar's buttons would sit behind its
+    // overflow arrow even on a wide window.
+    addToolBarBreak();
     tbFrame = bar("tbFrame", "Frame");
     const char *const sides[] = {"Left", "Top", "Right", "Bottom"};
     QAction **frameActions[] = {&acFrameLeft, &acFrameTop, &acFrameRight, &acFrameBottom};
@@ -613,9 +769,7 @@ void TFormSheet::buildToolBars()
         cbWidth->addItem(QString::number(w));
     cbColor = new QComboBox(tbFrame);
     cbColor->setObjectName(QStringLiteral("cbColor"));
-    for (const char *c : {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red", "Lime",
-                          "Yellow", "Blue", "Fuchsia", "Aqua", "White"})
-        cbColor->addItem(QLatin1String(c));
+    TFormCellFrame::FillColorBox(*cbColor);
     for (int side = 0; side < 4; ++side) {
         QAction *a = tbFrame->addAction(ResourceString(sides[side]));
         a->setCheckable(true);
@@ -667,6 +821,23 @@ void TFormSheet::buildToolBars()
     auto *group = new QActionGroup(this);
     for (QAction *a : {acLeft, acCenter, acRight})
         group->addAction(a);
+    const auto colorButton = [this](const char *Name, const char *Caption, std::int32_t Start,
+                                    void (TFormSheet::*Apply)(std::int32_t)) {
+        auto *b = new TColorToolButton(tbFont);
+        b->setObjectName(QLatin1String(Name));
+        b->setText(ResourceString(Caption));
+        b->setToolTip(ResourceString(Caption));
+        b->SetColor(Start);
+        tbFont->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, b, Apply] {
+            if (!m_updating)
+                (this->*Apply)(b->Color());
+        });
+        connect(b, &TColorToolButton::DropDown, this, [this, b] { DropDownColors(b); });
+        return b;
+    };
+    ctBack = colorButton("ctBack", "Back color", 0xFFFFFF, &TFormSheet::ApplyBackColor);
+    ctFont = colorButton("ctFont", "Font color", 0x000000, &TFormSheet::ApplyFontColor);
     cbFontName = new QComboBox(tbFont);
     cbFontName->setObjectName(QStringLiteral("cbFontName"));
     cbFontName->setEditable(true);
@@ -704,9 +875,9 @@ void TFormSheet::buildToolBars()
         QAction *toggle = t->toggleViewAction();
         mnView->addAction(toggle);
     }
-    QAction *showTitle = mnView->addAction(ResourceString("Show title"));
-    showTitle->setCheckable(true);
-    connect(showTitle, &QAction::toggled, this, [this](bool On) {
+    acShowTitle = mnView->addAction(ResourceString("Show title"));
+    acShowTitle->setCheckable(true);
+    connect(acShowTitle, &QAction::toggled, this, [this](bool On) {
         SetShowTitle(On);
         for (QToolBar *t : {tbStandard, tbInsert, tbFont})
             t->setToolButtonStyle(On ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextOnly);
@@ -908,6 +1079,9 @@ void TFormSheet::showEvent(QShowEvent *Event)
     edtFormula->setEnabled(write);
     for (QAction *a : actions())
         a->setEnabled(write && a->isEnabled());
+    // The main-menu bar fitted to its buttons, the titles as they were left.
+    tbMainMenu->adjustSize();
+    acShowTitle->setChecked(GetShowTitle());
     cgSheet->setFocus();
 }
 
@@ -1047,6 +1221,51 @@ void TFormSheet::ApplyStyle(int Tag, bool On)
     });
 }
 
+void TFormSheet::ApplyFontColor(std::int32_t Color)
+{
+    forSelectedCells([&](TCell &Cell) { Cell.GetCellGraphics()->GetFont()->SetColor(Color); });
+}
+
+void TFormSheet::ApplyBackColor(std::int32_t Color)
+{
+    forSelectedCells([&](TCell &Cell) { Cell.GetCellGraphics()->GetBrush()->SetColor(Color); });
+}
+
+void TFormSheet::ApplyFont(const QFont &Font)
+{
+    forSelectedCells([&](TCell &Cell) {
+        TCellFont &f = *Cell.GetCellGraphics()->GetFont();
+        f.SetName(Font.family());
+        if (Font.pointSize() > 0)
+            f.SetSize(Font.pointSize());
+        f.SetStyle((Font.bold() ? 1 : 0) | (Font.italic() ? 2 : 0) | (Font.underline() ? 4 : 0) | (Font.strikeOut() ? 8 : 0));
+    });
+}
+
+void TFormSheet::SetSelectionColWidth(int Width)
+{
+    const QRect s = cgSheet->Selection();
+    for (int c = std::max(1, s.left()); c <= s.right(); ++c)
+        cgSheet->SetColWidth(c, Width);
+}
+
+void TFormSheet::SetSelectionRowHeight(int Height)
+{
+    const QRect s = cgSheet->Selection();
+    for (int r = std::max(1, s.top()); r <= s.bottom(); ++r)
+        cgSheet->SetRowHeight(r, Height);
+}
+
+void TFormSheet::DropDownColors(TColorToolButton *Button)
+{
+    if (!Button || !Button->isEnabled())
+        return;
+    m_openColorButton = Button;
+    ppColor->Popup(Button, 0);
+    // The panel's close (an earlier one) may have cleared it.
+    m_openColorButton = Button;
+}
+
 void TFormSheet::ApplyAlignment(int Alignment)
 {
     forSelectedCells([&](TCell &Cell) { Cell.SetAlignment(TAlignment(Alignment)); });
@@ -1054,22 +1273,44 @@ void TFormSheet::ApplyAlignment(int Alignment)
 
 void TFormSheet::ApplyFontSize(const QString &Size)
 {
-    if (m_updating)
+    if (m_updating || !MayWrite() || !m_sheet)
         return;
     bool ok = false;
     int size = Size.trimmed().toInt(&ok);
     if (!ok)
         size = 8;
     forSelectedCells([&](TCell &Cell) { Cell.GetCellGraphics()->GetFont()->SetSize(size); });
-    // Rows follow the largest font of their cells: at least as high as it plus 6.
     const QRect s = cgSheet->Selection();
-    for (int r = std::max(1, s.top()); r <= s.bottom(); ++r) {
+    for (int r = std::max(1, s.top()); r <= s.bottom(); ++r)
+        fitRowHeight(r, size);
+}
+
+void TFormSheet::fitRowHeight(int Row, int Size)
+{
+    // The height a cell's font needs, as the grid paints it.
+    const auto heightOf = [this](int Col, int Row) {
         QFont f = cgSheet->font();
-        f.setPointSize(size);
-        const int height = QFontMetrics(f).height();
-        if (cgSheet->RowHeight(r) < height + 1)
-            cgSheet->SetRowHeight(r, height + 6);
+        int alignment = TCalcGrid::caLeft;
+        cgSheet->OnDrawFont(f, Col, Row, alignment);
+        return QFontMetrics(f).height();
+    };
+    QFont chosen = cgSheet->font();
+    chosen.setPointSize(Size);
+    const int height = QFontMetrics(chosen).height();
+    const int current = cgSheet->RowHeight(Row);
+    if (current < height + 1) {
+        cgSheet->SetRowHeight(Row, height + 6);
+        return;
     }
+    // A smaller font lets a too high row shrink to the largest font of its cells.
+    int largest = 0;
+    TCellList &cells = *m_sheet->GetCellList();
+    for (int c = 1; c < cgSheet->ColCount(); ++c)
+        if (cells.GetCell(c, Row))
+            largest = std::max(largest, heightOf(c, Row));
+    const int fitted = std::max(16, largest + 6);
+    if (fitted < current)
+        cgSheet->SetRowHeight(Row, fitted);
 }
 
 // --- Borders -------------------------------------------------------------------------------------
@@ -1366,7 +1607,7 @@ bool TFormSheet::ExportCsv(const QString &FileName)
         ShowMessage(error);
         return false;
     }
-    m_exportPath = QFileInfo(FileName).absolutePath();
+    // The stored start folder stays as it was: it is a setting, not the last folder used.
     return true;
 }
 
@@ -1398,9 +1639,17 @@ void TFormSheet::updateActions()
     acInsertRow->setEnabled(write && !cgSheet->WholeCols());
     TCell *cell = GetGridCell(cgSheet->Col(), cgSheet->Row());
     acRemoveResult->setEnabled(write && cell && cell->GetResultField());
-    for (QAction *a : {acCut, acPaste, acDelete, acInsertSheet, acAutoSum, acMask, acFrame, acSettings, acTime,
+    for (QAction *a : {acCut, acPaste, acInsertSheet, acAutoSum, acMask, acFrame, acSettings, acTime,
                        acPeriodFactor, acDaysPerYear})
         a->setEnabled(write);
+    updateDeleteAction();
+}
+
+void TFormSheet::updateDeleteAction()
+{
+    // In an edit box Delete needs a selection to act on; there the key then stays the box's own.
+    const QLineEdit *edit = focusedEdit();
+    acDelete->setEnabled(MayWrite() && (!edit || edit->hasSelectedText()));
 }
 
 void TFormSheet::showHint(int Col, int Row)
@@ -1415,6 +1664,16 @@ void TFormSheet::showHint(int Col, int Row)
 
 bool TFormSheet::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // Focusing the formula line opens the grid's editor on the cell's formula; the line keeps the focus.
+    if (Watched == edtFormula && Event->type() == QEvent::FocusIn && m_sheet && MayWrite() && !cgSheet->Editing()) {
+        const int c = cgSheet->Col(), r = cgSheet->Row();
+        TCell *cell = GetGridCell(c, r);
+        m_updating = true;
+        cgSheet->SetEditing(true);
+        cgSheet->Editor()->setText(cell ? cell->GetFormula() : edtFormula->text());
+        m_updating = false;
+        edtFormula->setFocus(Qt::OtherFocusReason);
+    }
     if (Watched == cgSheet->viewport() && Event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent *>(Event)->position().toPoint();
         for (int r = 1; r < cgSheet->RowCount(); ++r) {

@@ -9,13 +9,16 @@
 // Ownership: the master sheet, its sheets and cells belong to the domain; the grid only refers to
 // the cells it shows.
 
+#include "app/components/grid/XLColors.h"
 #include "app/shell/bases/FormBase.h"
 
 #include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 #include <functional>
 #include <set>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -62,6 +65,22 @@ TPasteResult PasteCellText(TSheet &Sheet, const QString &Text);
 // True when Text holds a cell line ("TCell or "TSystemCell).
 bool HoldsCellText(const QString &Text);
 
+// The colour grid of the editor's colour panel: sixteen swatches, four to a row; a click on one
+// tells OnPick its colour (a TColor).
+class TSheetColorGrid : public QWidget {
+public:
+    static constexpr int Swatch = 18;
+    explicit TSheetColorGrid(QWidget *Parent = nullptr);
+    static const std::vector<std::int32_t> &Colors();
+    // The swatch of colour Index (0 … 15).
+    QRect SwatchRect(int Index) const;
+    std::function<void(std::int32_t Color)> OnPick;
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+};
+
 // The user ID of a new sheet: the sheet count, raised by 1 until no sheet has it.
 QString NextSheetID(TSheetList &Sheets);
 
@@ -105,6 +124,17 @@ public:
     void ApplyStyle(int Tag, bool On);
     void ApplyAlignment(int Alignment);
     void ApplyFontSize(const QString &Size);
+    // The font colour or the brush colour (a TColor) of every selected data cell.
+    void ApplyFontColor(std::int32_t Color);
+    void ApplyBackColor(std::int32_t Color);
+    // Name, size and style of Font into every selected data cell.
+    void ApplyFont(const QFont &Font);
+    // Every column (row) of the selection gets Width (Height) in the grid.
+    void SetSelectionColWidth(int Width);
+    void SetSelectionRowHeight(int Height);
+    // Opens the colour panel under Button (ctBack or ctFont).
+    void DropDownColors(TColorToolButton *Button);
+    TColorToolButton *OpenColorButton() const { return m_openColorButton; }
     // Side 0 left, 1 top, 2 right, 3 bottom of the selection: Width (0 = off) and Color.
     void SetSelectionBorder(int Side, int Width, int Color);
     // The selection's outer borders into Borders (a missing cell counts width 0).
@@ -132,11 +162,16 @@ public:
     QWidget *paMain;
     QComboBox *cbCalcPeriod, *cbPeriod, *cbSize, *cbFontName, *cbWidth, *cbColor;
     QLabel *sbPanel0, *sbPanel2;
-    QMenu *mnFile, *mnEdit, *mnInsert, *mnFunctions, *mnView;
+    QMenu *mnFile, *mnEdit, *mnInsert, *mnFunctions, *mnView, *mnHelp;
+    TColorToolButton *ctBack, *ctFont;
+    TPopupPanel *ppColor;
+    TSheetColorGrid *cgList;
+    QToolButton *btnMore;
     QAction *acCopy, *acCut, *acPaste, *acDelete, *acDeleteSheet, *acInsertSheet, *acInsertCol, *acInsertRow,
         *acBold, *acItalic, *acUnderline, *acLeft, *acCenter, *acRight, *acSpecial, *acTime, *acPeriodFactor,
         *acDaysPerYear, *acAutoSum, *acMask, *acFrame, *acSettings, *acPrint, *acPreview, *acExport,
-        *acRemoveResult, *acFrameLeft, *acFrameTop, *acFrameRight, *acFrameBottom;
+        *acRemoveResult, *acFrameLeft, *acFrameTop, *acFrameRight, *acFrameBottom, *acColWidth, *acRowHeight,
+        *acChangeFont, *acMarkResult, *acShowTitle, *acUndo;
     shell::TObserver *obCell, *obSystemCell, *obSheet;
 
 protected:
@@ -158,10 +193,16 @@ private:
     void drawCell(int Col, int Row, const QRect &Rect);
     void cellNotified(TObject *Obj, int Kind);
     void updateActions();
+    void updateDeleteAction();
     void forSelectedCells(const std::function<void(TCell &)> &Work);
     void recordCellEdit(TCell *Cell);
     void showHint(int Col, int Row);
     TCustomer *customer() const;
+    // The focused line edit outside the grid (the formula line, a tool-bar box), else nullptr.
+    QLineEdit *focusedEdit() const;
+    // Asks Title/Prompt until a whole number of 0 or more; Cancel gives Default.
+    static int askWholeNumber(const char *Title, const char *Prompt, int Default);
+    void fitRowHeight(int Row, int Size);
 
     TMasterCustomSheet *m_master = nullptr;
     TSheet *m_sheet = nullptr;
@@ -173,6 +214,8 @@ private:
     TProblemDomain *m_pd;
     QEventLoop *m_loop = nullptr;
     QString m_exportPath;
+    QPointer<TColorToolButton> m_openColorButton;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace sheets

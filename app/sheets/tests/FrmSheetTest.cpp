@@ -1,11 +1,16 @@
 // The cost-sheet editor offscreen on master sheets of a SQLite customer database, driven by clicks and
 // keys on its visible widgets and read back from the grid, the status bar and the stored rows: typing
 // into empty cells, formatting a selection, copying between sheets, sheet IDs and deleting sheets,
-// the period box of a template, the result-field mark and a read-only user.
+// the period box of a template, the result-field mark and a read-only user; the width, height, font
+// and result-field functions, the colour panel, font sizes and row heights, the formula line and
+// the export dialog's folder.
 
 #include "app/sheets/FrmSheet.h"
 
 #include "app/sheets/CalcGrid.h"
+#include "app/sheets/SheetItemLists.h"
+#include "app/shell/bases/FrameStdList.h"
+#include "platform/registry/Registry.h"
 #include "app/sheets/SheetTexts.h"
 #include "app/shell/bases/tests/RightsFixture.h"
 #include "domain/core/CollectionModifyers.h"
@@ -19,6 +24,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +56,7 @@ protected:
         rights.emplace(9);
         SetPromptPort(&prompt);
         SetClipboardPort(&clipboard);
+        SetInputQueryPort(&queries);
         prompt.DefaultResult = TModalResult::mrOk;
     }
     void TearDown() override
@@ -57,6 +67,7 @@ protected:
             editor.reset();
         }
         SetClipboardPort(nullptr);
+        SetInputQueryPort(nullptr);
         SetPromptPort(nullptr);
         rights.reset();
     }
@@ -120,6 +131,7 @@ protected:
     std::optional<TRightsScope> rights;
     TScriptedPrompt prompt;
     TRecordingClipboard clipboard;
+    TScriptedInputQuery queries;
     std::optional<TFormSheet> editor;
 };
 
@@ -352,6 +364,266 @@ TEST_F(FormSheet, ACustomersSheetNamesTheCustomerInTheStatusBar)
     // The owner, not the master sheet itself.
     EXPECT_EQ(editor->sbPanel2->text(), QStringLiteral("Customer: C7, Harbour offices"));
     EXPECT_EQ(editor->cbPeriod->currentIndex(), 0);
+}
+
+TEST_F(FormSheet, WidthAndHeightAreAskedUntilAWholeNumberAndGoToEverySelectedColumnOrRow)
+{
+    TMasterSystemSheet *master = systemSheet();
+    open(master);
+    const int width4 = grid().CellRect(4, 2).width(), width2 = grid().CellRect(2, 2).width();
+    click(2, 2);
+    click(3, 3, Qt::ShiftModifier);
+    queries.Answers = {QStringLiteral("wide"), QStringLiteral("-3"), QStringLiteral("90")};
+    command(editor->mnFunctions, QStringLiteral("Col width..."));
+    ASSERT_EQ(queries.Asked.size(), 3);
+    EXPECT_EQ(queries.Asked[0].Caption, QStringLiteral("Col width"));
+    EXPECT_EQ(queries.Asked[0].Prompt, QStringLiteral("Width"));
+    EXPECT_EQ(queries.Asked[2].Value, QString::number(width2));
+    EXPECT_EQ(grid().CellRect(2, 1).width(), 90);
+    EXPECT_EQ(grid().CellRect(3, 1).width(), 90);
+    EXPECT_EQ(grid().CellRect(4, 2).width(), width4);
+
+    // Cancel keeps the height it showed; an answer sets the rows of the selection only.
+    const int height = grid().CellRect(2, 2).height();
+    queries.Asked.clear();
+    queries.Answers = {std::nullopt};
+    command(editor->mnFunctions, QStringLiteral("Row height..."));
+    ASSERT_EQ(queries.Asked.size(), 1);
+    EXPECT_EQ(queries.Asked[0].Caption, QStringLiteral("Row height"));
+    EXPECT_EQ(queries.Asked[0].Prompt, QStringLiteral("Height"));
+    EXPECT_EQ(grid().CellRect(2, 2).height(), height);
+    queries.Answers = {QStringLiteral("30")};
+    command(editor->mnFunctions, QStringLiteral("Row height..."));
+    EXPECT_EQ(grid().CellRect(2, 2).height(), 30);
+    EXPECT_EQ(grid().CellRect(2, 3).height(), 30);
+    EXPECT_EQ(grid().CellRect(2, 4).height(), height);
+}
+
+TEST_F(FormSheet, AFontSizeRaisesALowRowAndShrinksATooHighOneToItsLargestFont)
+{
+    TMasterSystemSheet *master = systemSheet();
+    TSheet *sheet = master->GetSheetList()->GetItems(0);
+    StoreCellText(*sheet, {2, 2, QStringLiteral("big"), MaskText, false});
+    StoreCellText(*sheet, {3, 2, QStringLiteral("mid"), MaskText, false});
+    open(master);
+    const auto pick = [&](int Col, const QString &Size) {
+        click(Col, 2);
+        editor->cbSize->lineEdit()->selectAll();
+        QTest::keyClicks(editor->cbSize->lineEdit(), Size);
+        QTest::keyClick(editor->cbSize->lineEdit(), Qt::Key_Return);
+    };
+    const auto heightOf = [&](int Points) {
+        QFont f = grid().font();
+        f.setPointSize(Points);
+        return QFontMetrics(f).height();
+    };
+    pick(2, QStringLiteral("36"));
+    EXPECT_EQ(cell(sheet, 2, 2)->GetCellGraphics()->GetFont()->GetSize(), 36);
+    EXPECT_EQ(grid().CellRect(2, 2).height(), heightOf(36) + 6);
+    pick(3, QStringLiteral("20"));
+    EXPECT_EQ(grid().CellRect(2, 2).height(), heightOf(36) + 6);
+    // The big cell made small: the row follows the next largest font of its cells.
+    pick(2, QStringLiteral("8"));
+    EXPECT_EQ(grid().CellRect(2, 2).height(), std::max(16, heightOf(20) + 6));
+    pick(3, QStringLiteral("8"));
+    EXPECT_EQ(grid().CellRect(2, 2).height(), std::max(16, heightOf(8) + 6));
+    // A row that is low already stays.
+    EXPECT_EQ(grid().CellRect(2, 3).height(), TCalcGrid::DefaultRowHeight);
+}
+
+TEST_F(FormSheet, TheColourPanelGivesTheButtonItsColourAndTheButtonPaintsTheSelection)
+{
+    TMasterSystemSheet *master = systemSheet();
+    TSheet *sheet = master->GetSheetList()->GetItems(0);
+    StoreCellText(*sheet, {2, 2, QStringLiteral("WWW"), MaskText, false});
+    open(master);
+    const auto dropDown = [&](TColorToolButton *Button) {
+        QTest::mouseClick(Button, Qt::LeftButton, {}, QPoint(Button->width() - 4, Button->height() / 2));
+    };
+    const auto swatch = [&](std::int32_t Color) {
+        const auto &colors = TSheetColorGrid::Colors();
+        const int index = int(std::find(colors.begin(), colors.end(), Color) - colors.begin());
+        return editor->cgList->SwatchRect(index).center();
+    };
+    click(2, 2);
+    click(3, 2, Qt::ShiftModifier);
+    dropDown(editor->ctFont);
+    ASSERT_NE(editor->ppColor->OpenPopup(), nullptr);
+    EXPECT_TRUE(editor->cgList->isVisible());
+    EXPECT_EQ(editor->OpenColorButton(), editor->ctFont);
+    // Picking closes the panel and only gives the button the colour.
+    QTest::mouseClick(editor->cgList, Qt::LeftButton, {}, swatch(0x0000FF));
+    EXPECT_EQ(editor->ppColor->OpenPopup(), nullptr);
+    EXPECT_EQ(editor->ctFont->Color(), 0x0000FF);
+    EXPECT_NE(cell(sheet, 2, 2)->GetCellGraphics()->GetFont()->GetColor(), 0x0000FF);
+    QTest::mouseClick(editor->ctFont, Qt::LeftButton, {}, QPoint(6, editor->ctFont->height() / 2));
+    EXPECT_EQ(cell(sheet, 2, 2)->GetCellGraphics()->GetFont()->GetColor(), 0x0000FF);
+    ASSERT_NE(cell(sheet, 3, 2), nullptr);
+
+    dropDown(editor->ctBack);
+    EXPECT_EQ(editor->OpenColorButton(), editor->ctBack);
+    QTest::mouseClick(editor->cgList, Qt::LeftButton, {}, swatch(0x00FFFF));
+    EXPECT_EQ(grid().Selection(), QRect(QPoint(2, 2), QPoint(3, 2)));
+    QTest::mouseClick(editor->ctBack, Qt::LeftButton, {}, QPoint(6, editor->ctBack->height() / 2));
+    EXPECT_EQ(cell(sheet, 3, 2)->GetCellGraphics()->GetBrush()->GetColor(), 0x00FFFF);
+    EXPECT_EQ(cell(sheet, 4, 2), nullptr);
+
+    // On screen, away from the selection: a yellow cell, red letters.
+    click(6, 6);
+    const QImage picture = grid().viewport()->grab().toImage();
+    const QRect back = grid().CellRect(3, 2), text = grid().CellRect(2, 2);
+    EXPECT_EQ(picture.pixelColor(back.left() + 3, back.center().y()), QColor(255, 255, 0));
+    const QRect beside = grid().CellRect(5, 2);
+    EXPECT_EQ(picture.pixelColor(beside.left() + 3, beside.center().y()), grid().palette().color(QPalette::Base));
+    int redPixels = 0;
+    for (int x = text.left(); x < text.right(); ++x)
+        for (int y = text.top(); y < text.bottom(); ++y) {
+            const QColor c = picture.pixelColor(x, y);
+            redPixels += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(redPixels, 5);
+}
+
+TEST_F(FormSheet, ChangeFontStartsWithTheCellsFontAndGoesToTheSelection)
+{
+    TMasterSystemSheet *master = systemSheet();
+    TSheet *sheet = master->GetSheetList()->GetItems(0);
+    TCell *first = StoreCellText(*sheet, {2, 2, QStringLiteral("a"), MaskText, false});
+    first->GetCellGraphics()->GetFont()->SetSize(12);
+    first->GetCellGraphics()->GetFont()->SetStyle(1);
+    open(master);
+    click(2, 2);
+    click(2, 3, Qt::ShiftModifier);
+    QFont offered;
+    editor->RunModal = [&](QDialog &Dialog) {
+        auto &dialog = dynamic_cast<QFontDialog &>(Dialog);
+        offered = dialog.currentFont();
+        QFont chosen = offered;
+        chosen.setPointSize(14);
+        chosen.setBold(false);
+        chosen.setItalic(true);
+        dialog.setCurrentFont(chosen);
+        dialog.accept();
+        return dialog.result();
+    };
+    command(editor->mnFunctions, QStringLiteral("Change font..."));
+    EXPECT_EQ(offered.pointSize(), 12);
+    for (int r = 2; r <= 3; ++r) {
+        ASSERT_NE(cell(sheet, 2, r), nullptr) << r;
+        EXPECT_EQ(cell(sheet, 2, r)->GetCellGraphics()->GetFont()->GetSize(), 14) << r;
+        EXPECT_EQ(cell(sheet, 2, r)->GetCellGraphics()->GetFont()->GetStyle(), 2) << r;
+    }
+    // The tool bar follows the current cell.
+    EXPECT_EQ(editor->cbSize->currentText(), QStringLiteral("14"));
+    EXPECT_TRUE(editor->acItalic->isChecked());
+    EXPECT_FALSE(editor->acBold->isChecked());
+}
+
+TEST_F(FormSheet, MarkAsResultFieldMakesTheCurrentCellTheFieldsCell)
+{
+    TMasterSystemSheet *master = systemSheet();
+    auto *field = static_cast<TResultField *>(TPDList::GetInstance()->GetResultFieldList()->Add());
+    field->SetUserID(QStringLiteral("NET"));
+    db.List->Update(nullptr);
+    open(master);
+    click(4, 5);
+    EXPECT_FALSE(editor->acRemoveResult->isEnabled());
+    editor->RunModal = [&](QDialog &Window) {
+        auto &picker = dynamic_cast<TFormSheetItems &>(Window);
+        Window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        EXPECT_TRUE(picker.Frame->btnNew->isVisible());
+        const QList<QTreeWidgetItem *> found = picker.Frame->lvList->findItems(QStringLiteral("NET"), Qt::MatchExactly, 0);
+        EXPECT_EQ(found.size(), 1);
+        if (found.isEmpty())
+            return int(QDialog::Rejected);
+        QTest::mouseClick(picker.Frame->lvList->viewport(), Qt::LeftButton, {},
+                          picker.Frame->lvList->visualItemRect(found[0]).center());
+        QTest::mouseClick(picker.Frame->btnSelection, Qt::LeftButton);
+        return Window.result();
+    };
+    command(editor->mnFunctions, QStringLiteral("Mark as result field..."));
+    TCell *marked = cell(master->GetSheetList()->GetItems(0), 4, 5);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->GetResultField(), field);
+    EXPECT_TRUE(editor->acRemoveResult->isEnabled());
+    QTest::mouseMove(grid().viewport(), grid().CellRect(4, 5).center());
+    EXPECT_EQ(editor->sbPanel0->text(), QStringLiteral(" Result field NET"));
+}
+
+TEST_F(FormSheet, FocusingTheFormulaLineOpensTheEditorAndEnterClosesIt)
+{
+    TMasterSystemSheet *master = systemSheet();
+    TSheet *sheet = master->GetSheetList()->GetItems(0);
+    StoreCellText(*sheet, {2, 2, QStringLiteral("= 1 + 1"), MaskValue, false});
+    open(master);
+    click(2, 2);
+    EXPECT_FALSE(grid().Editing());
+    QTest::mouseClick(editor->edtFormula, Qt::LeftButton);
+    EXPECT_TRUE(grid().Editing());
+    EXPECT_TRUE(editor->edtFormula->hasFocus());
+    EXPECT_EQ(grid().Editor()->text(), QStringLiteral("= 1 + 1"));
+    editor->edtFormula->end(false);
+    QTest::keyClicks(editor->edtFormula, QStringLiteral(" + 3"));
+    EXPECT_EQ(grid().Editor()->text(), QStringLiteral("= 1 + 1 + 3"));
+    // Delete in the line needs a selection there.
+    EXPECT_FALSE(editor->acDelete->isEnabled());
+    QTest::keyClick(editor->edtFormula, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(editor->acDelete->isEnabled());
+    QTest::keyClick(editor->edtFormula, Qt::Key_End);
+    EXPECT_FALSE(editor->acDelete->isEnabled());
+    QTest::keyClick(editor->edtFormula, Qt::Key_Return);
+    EXPECT_TRUE(editor->acDelete->isEnabled());
+    EXPECT_FALSE(grid().Editing());
+    EXPECT_TRUE(grid().hasFocus());
+    EXPECT_EQ(cell(sheet, 2, 2)->GetFormula(), QStringLiteral("= 1 + 1 + 3"));
+    click(3, 3);
+    EXPECT_EQ(grid().Cells(2, 2), QStringLiteral("5.00"));
+}
+
+TEST_F(FormSheet, TheExportDialogStartsInTheStoredFolderAndLeavesItStored)
+{
+    QTemporaryDir stored, chosen;
+    const QString key = TFormBase::SettingsRoot() + QStringLiteral("\\FormSheet");
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(key, true));
+        reg.WriteInteger(QStringLiteral("WindowState"), 0);
+        reg.WriteInteger(QStringLiteral("Width"), 1000);
+        reg.WriteInteger(QStringLiteral("Height"), 640);
+        reg.WriteInteger(QStringLiteral("Top"), 10);
+        reg.WriteInteger(QStringLiteral("Left"), 10);
+        reg.WriteBool(QStringLiteral("ShowTitle"), false);
+        reg.WriteString(QStringLiteral("ExportPath"), stored.path());
+    }
+    TMasterSystemSheet *master = systemSheet();
+    StoreCellText(*master->GetSheetList()->GetItems(0), {2, 2, QStringLiteral("7"), MaskValue, false});
+    open(master);
+    const QString file = chosen.filePath(QStringLiteral("sheet"));
+    QString startedIn, suffix;
+    editor->RunModal = [&](QDialog &Dialog) {
+        auto &dialog = dynamic_cast<QFileDialog &>(Dialog);
+        startedIn = dialog.directory().absolutePath();
+        suffix = dialog.defaultSuffix();
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Comma separated files (*.csv)", "All files (*.*)"}));
+        dialog.selectFile(file + QStringLiteral(".csv"));
+        return int(QDialog::Accepted);
+    };
+    command(editor->mnFile, QStringLiteral("Export..."));
+    EXPECT_EQ(startedIn, QDir(stored.path()).absolutePath());
+    EXPECT_EQ(suffix, QStringLiteral("csv"));
+    QFile written(file + QStringLiteral(".csv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains(QLatin1String("7.00")));
+    // Closing writes the window's settings back.
+    command(editor->mnFile, QStringLiteral("Close"));
+    editor.reset();
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(key, false));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("ExportPath")), stored.path());
+    reg.CloseKey();
+    reg.DeleteKey(key);
 }
 
 } // namespace
