@@ -1,6 +1,6 @@
 #include "app/program/ProgramDoors.h"
 
-#include "app/cad/patterns/DrawingToolsDoor.h"
+#include "app/cad/tools/DrawingToolsDoor.h"
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
@@ -66,7 +66,7 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
     InstallDrawingEngine(Form);
-    Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD());
+    Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD(), &Form, [&Form] { Form.RepaintDrawing(true); });
     Form.Doors().CostSheets = std::make_unique<TProgramCostSheets>(&Form);
     InstallDigitizer(Form);
 }
