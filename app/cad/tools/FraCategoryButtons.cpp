@@ -77,10 +77,12 @@ TFrameCategoryButtons::TFrameCategoryButtons(TSymbolLoader Loader, QWidget *Pare
 
 TFrameCategoryButtons::~TFrameCategoryButtons() = default;
 
-void TFrameCategoryButtons::SetCategory(int Category)
+void TFrameCategoryButtons::SetCategory(int Category, const std::optional<QString> &Caption)
 {
+    // The library file is read anew by every look-up: a caption already known is not read again.
+    if (Category != m_category || m_caption.isNull() || Caption)
+        m_caption = Caption ? *Caption : m_loader.GetCategoryName(Category);
     m_category = Category;
-    m_caption = m_loader.GetCategoryName(Category);
     PanelHeader->setText(m_caption);
 }
 
@@ -97,7 +99,6 @@ int TFrameCategoryButtons::addImage(const QString &File, TSymbolFileType Kind)
     if (picture.isNull())
         return -1;
     m_images.emplace_back(QPixmap::fromImage(picture));
-    CategoryButtons->SetImages(m_images);
     return int(m_images.size()) - 1;
 }
 
@@ -137,6 +138,8 @@ bool TFrameCategoryButtons::LoadButtons(int Category, bool ClearFirst)
             CategoryButtons->AddButton(index, {line.mid(line.indexOf(u'=') + 1), hint, image});
         }
     }
+    // The pictures go to the buttons once the whole category is read.
+    CategoryButtons->SetImages(m_images);
     return true;
 }
 
@@ -177,6 +180,8 @@ TFrameCategoryButtons::TPlace TFrameCategoryButtons::AddButton(const QString &Re
         if (CategoryButtons->Button({category, i}).Hint == Reference)
             return {};
     const int image = addImage(m_loader.FindSymbolFile(Reference, TSymbolFileType::sftNormal), TSymbolFileType::sftNormal);
+    if (image >= 0)
+        CategoryButtons->SetImages(m_images);
     return CategoryButtons->AddButton(category, {Caption, Reference, image});
 }
 

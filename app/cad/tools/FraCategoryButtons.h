@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -40,7 +41,8 @@ public:
     void Expand(int Height);
     void Collapse();
     bool IsExpanded() const { return m_expanded; }
-    void SetCategory(int Category);
+    // The panel's category; its caption as given, else from the library.
+    void SetCategory(int Category, const std::optional<QString> &Caption = std::nullopt);
     int Category() const { return m_category; }
     QString CategoryCaption() const { return m_caption; }
     bool IsQuickAccess() const { return m_category == -1; }

@@ -81,7 +81,9 @@ TFrameDrawingTools::TFrameDrawingTools(QWidget *Owner) : QDockWidget(Owner)
     pcFrames->setObjectName(QStringLiteral("pcFrames"));
     pcFrames->setUsesScrollButtons(false);
     column->addWidget(paTop);
-    column->addWidget(pcFrames);
+    column->addWidget(pcFrames, 1);
+    // Collapsed, the title bar stays at the top.
+    column->addStretch(0);
     setWidget(body);
     // Docked, the window's own title bar stands in for the dock's.
     m_noTitle = new QWidget(this);

@@ -235,16 +235,17 @@ TFrameCategoryButtons *TFrameSymbolList::LoadCategories(bool LoadButtons)
     quick->LoadQuickAccess();
     for (const QString &line : categories) {
         bool ok = false;
-        const int number = line.left(line.indexOf(u'=')).toInt(&ok);
+        const int eq = line.indexOf(u'=');
+        const int number = line.left(eq).toInt(&ok);
         if (ok)
-            AddCategoryPanel(number, LoadButtons);
+            AddCategoryPanel(number, LoadButtons, line.mid(eq + 1));
     }
     m_loaded = true;
     updateActions();
     return quick;
 }
 
-TFrameCategoryButtons *TFrameSymbolList::AddCategoryPanel(int Category, bool LoadButtons)
+TFrameCategoryButtons *TFrameSymbolList::AddCategoryPanel(int Category, bool LoadButtons, const std::optional<QString> &Caption)
 {
     auto *panel = new TFrameCategoryButtons(m_loader, PanelFrameList);
     panel->setObjectName(QStringLiteral("CatButtons%1").arg(children().size()));
@@ -253,7 +254,7 @@ TFrameCategoryButtons *TFrameSymbolList::AddCategoryPanel(int Category, bool Loa
     panel->OnSymbolClicked = [this](TFrameCategoryButtons *Panel, TFrameCategoryButtons::TPlace) { SymbolClicked(Panel); };
     panel->OnHeaderClicked = [this](TFrameCategoryButtons *Panel) { headerClicked(Panel); };
     panel->SetPreview(pnPreview, imPreview);
-    panel->SetCategory(Category);
+    panel->SetCategory(Category, Caption);
     panel->SetDisplayFormat(m_compact);
     if (LoadButtons)
         panel->LoadButtons(Category, true);

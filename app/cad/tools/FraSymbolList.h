@@ -34,7 +34,8 @@ public:
     // Makes the panels once (the buttons now only when LoadButtons); the quick-access panel, or
     // nullptr when the panels were already made.
     TFrameCategoryButtons *LoadCategories(bool LoadButtons);
-    TFrameCategoryButtons *AddCategoryPanel(int Category, bool LoadButtons);
+    // Caption: the category's line value when known (else read from the library).
+    TFrameCategoryButtons *AddCategoryPanel(int Category, bool LoadButtons, const std::optional<QString> &Caption = std::nullopt);
     // The height left for the open panel: the list's height less every other panel and 5 pixels.
     int GetFreeHeight(const TFrameCategoryButtons *Except) const;
     void CollapseAll();
