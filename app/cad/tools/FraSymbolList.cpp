@@ -1,6 +1,8 @@
 #include "app/cad/tools/FraSymbolList.h"
 
+#include "app/cad/engine/CADRepaint.h"
 #include "app/cad/tools/FraCategoryButtons.h"
+#include "app/cad/tools/FrmVisibleSymbolLayers.h"
 #include "app/shell/bases/UserRights.h"
 #include "persistence/settings/DataSettings.h"
 #include "persistence/settings/ProxySettings.h"
@@ -195,6 +197,10 @@ TFrameSymbolList::TFrameSymbolList(QWidget *Parent, TLanguageIDType Language, QS
     pnPreview->hide();
 
     connect(acAssignMode, &QAction::triggered, this, [this](bool On) { SetPlacing(On); });
+    connect(ToolButton7, &QToolButton::clicked, this, [this] {
+        TFormVisibleSymbolLayers dialog(this, [] { CAD_Repaint(true, QStringLiteral("VisibleSymbolLayers")); });
+        dialog.exec();
+    });
     connect(acOpenFile, &QAction::triggered, this, [this] { openFile(); });
     connect(acDeleteUserDefinedUserSymbol, &QAction::triggered, this, [this] {
         if (m_currentPanel && m_currentPanel->IsQuickAccess())
