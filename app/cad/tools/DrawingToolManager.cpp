@@ -364,7 +364,9 @@ void TDrawingToolManager::PageChanged()
 {
     if (TFrameGridManager *frame = GetGridManagerFrame(); frame && m_gridManager && m_gridManager->IsAssignModeActive())
         frame->StopAssignMode();
-    if (TFrameSymbolList *symbols = GetSymbolListFrame(); symbols && symbols->IsPlacingSymbol())
+    // The change has already hidden the Symbols page: placing is asked by its switch, so that
+    // coming back to the page does not place again unasked.
+    if (TFrameSymbolList *symbols = GetSymbolListFrame(); symbols && symbols->acAssignMode->isChecked())
         symbols->SetPlacing(false);
     if (OnRepaintDrawing)
         OnRepaintDrawing();

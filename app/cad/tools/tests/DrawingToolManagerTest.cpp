@@ -317,6 +317,26 @@ TEST_F(DrawingToolManager, PreviewAndPrintAreNamedAfterTheSpecificFilters)
     grid.SpecificList1 = nullptr;
 }
 
+TEST_F(DrawingToolManager, APageChangeEndsSymbolPlacingAndRepaints)
+{
+    int repaints = 0, placing = 0;
+    tools.OnRepaintDrawing = [&] { ++repaints; };
+    tools.OnStartPlacing = [&] { ++placing; };
+    tools.ShowSymbolsPage();
+    TFrameSymbolList *symbols = tools.GetSymbolListFrame();
+    ASSERT_TRUE(symbols->acAssignMode->isEnabled()) << "the fixture's user may change level data";
+    symbols->acAssignMode->trigger();
+    EXPECT_EQ(placing, 1);
+    EXPECT_TRUE(tools.SymbolPlacementActive());
+    repaints = 0;
+    QTabBar *tabs = window()->pcFrames->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_FALSE(tools.SymbolPlacementActive());
+    EXPECT_FALSE(symbols->acAssignMode->isChecked());
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(g_calls.filter("StopAssignMode").isEmpty()) << "the legend was not assigning";
+}
+
 TEST_F(DrawingToolManager, EachFilterKindHasItsLabelAndQuestion)
 {
     const std::pair<TSpecificListType, const char *> kinds[] = {
