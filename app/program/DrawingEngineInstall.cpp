@@ -21,8 +21,8 @@ namespace kv {
 
 namespace {
 
-// The engine's view of the main window. The drawing-tool panel does not exist yet: its drawing
-// mode is up, its sections page hidden, no symbol is chosen for placing.
+// The engine's view of the main window and, through its door, of the drawing-tool window. The
+// drawing-mode button does not exist yet: it is up.
 class TMainFormDrawingHost : public IDrawingHost {
 public:
     TMainFormDrawingHost(TMainForm &Form, TCAD_Page &Page) : m_form(Form), m_page(Page) {}
@@ -49,7 +49,7 @@ public:
         return action && action->isChecked();
     }
     bool DrawingModeDown() const override { return false; }
-    bool SectionsPageShown() const override { return false; }
+    bool SectionsPageShown() const override { return m_form.Doors().DrawingTools->SectionsPageShown(); }
     void ShowStatus(const TCAD_StatusTexts &Texts) override
     {
         m_form.SetStatusPanelText(4, Texts.Panel4);
@@ -101,6 +101,9 @@ public:
         if (tree->isVisible() && tree->isEnabled())
             tree->setFocus();
     }
+    bool SymbolPlacementActive() const override { return m_form.Doors().DrawingTools->SymbolPlacementActive(); }
+    void SelectSection(TSection *Section) override { m_form.Doors().DrawingTools->SelectSection(Section); }
+    void UpdateGridInfo() override { m_form.Doors().DrawingTools->UpdateGridInfo(); }
 
 private:
     TMainForm &m_form;

@@ -1,7 +1,7 @@
 #include "app/program/ProgramDoors.h"
 
-#include "app/cad/patterns/DrawingToolsDoor.h"
 #include "app/cad/patterns/PatternDialogs.h"
+#include "app/cad/tools/DrawingToolsDoor.h"
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
@@ -68,7 +68,7 @@ void InstallProgramDoors(TMainForm &Form)
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
     Form.Doors().QualityControl = std::make_unique<TQualityControlDoor>();
     InstallDrawingEngine(Form);
-    Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD());
+    Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD(), &Form, [&Form] { Form.RepaintDrawing(true); });
     RegisterPatternDialogs(&Form.PD());
     Form.Doors().CostSheets = std::make_unique<TProgramCostSheets>(&Form);
     InstallDigitizer(Form);

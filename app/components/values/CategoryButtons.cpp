@@ -65,6 +65,7 @@ void TCategoryButtons::DeleteCategory(int Category)
         return;
     m_categories.erase(m_categories.begin() + Category);
     m_hot = {};
+    m_selected = {};
     layoutChanged();
 }
 
@@ -72,6 +73,7 @@ void TCategoryButtons::ClearCategories()
 {
     m_categories.clear();
     m_hot = {};
+    m_selected = {};
     layoutChanged();
 }
 
@@ -133,6 +135,8 @@ TCategoryButton TCategoryButtons::TakeButton(TButtonPlace Place)
     buttons.erase(buttons.begin() + Place.Index);
     if (m_hot == Place)
         m_hot = {};
+    if (m_selected == Place)
+        m_selected = {};
     layoutChanged();
     return taken;
 }
@@ -311,6 +315,8 @@ void TCategoryButtons::paintEvent(QPaintEvent *)
             if (place == m_hot)
                 option.state |= QStyle::State_MouseOver;
             style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, viewport());
+            if (place == m_selected)
+                painter.fillRect(r.adjusted(1, 1, -1, -1), QColor(Qt::green));
             const TCategoryButton &button = category.Buttons[size_t(i)];
             int textLeft = r.left() + 6;
             if (button.ImageIndex >= 0 && size_t(button.ImageIndex) < m_images.size()) {
@@ -323,6 +329,12 @@ void TCategoryButtons::paintEvent(QPaintEvent *)
                              button.Caption);
         }
     }
+}
+
+void TCategoryButtons::SetSelected(TButtonPlace Place)
+{
+    m_selected = Place.IsValid() && Place.Index < ButtonCount(Place.Category) ? Place : TButtonPlace{};
+    viewport()->update();
 }
 
 void TCategoryButtons::setHot(TButtonPlace Place)

@@ -74,6 +74,9 @@ public:
     TButtonPlace FindCaption(const QString &Caption) const;
     // Scrolls the button into view.
     void ScrollIntoView(TButtonPlace Place);
+    // The selected button, drawn on a lime ground (invalid: none).
+    void SetSelected(TButtonPlace Place);
+    TButtonPlace Selected() const { return m_selected; }
 
     // --- Look -------------------------------------------------------------------------------------
     int ButtonHeight() const { return m_buttonHeight; }
@@ -130,6 +133,7 @@ private:
     std::vector<QIcon> m_images;
     int m_buttonHeight = 22;
     TButtonPlace m_hot;
+    TButtonPlace m_selected;
     TButtonPlace m_pressed;
     QPoint m_pressPoint;
     bool m_dragging = false;

@@ -13,6 +13,9 @@
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
+#include "app/cad/tools/DrawingToolsDoor.h"
+#include "app/cad/tools/ToolPageFrames.h"
+#include "domain/drawings/Sections.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/program/tests/ProgramMenus.h"
@@ -792,6 +795,64 @@ TEST_F(MainRoad, TheDrawingToolsDoorHoldsTheGridManager)
                   EXPECT_EQ(manager->GetGridType(), TGridType::gtNone);
                   Form.Doors().DrawingTools->BindLevel(nullptr, true);
                   EXPECT_EQ(manager->GetCustomer(), nullptr);
+              }),
+              0);
+}
+
+// The drawing-tool window through the door: the tree's level reaches its manager, the Drawing
+// menu makes its three pages, Files > Print on the drawing page prints its sections, and
+// emptying the tree frees the window.
+TEST_F(MainRoad, TheDrawingToolWindowFollowsTheTreeAndPrintsThroughTheDoor)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  addLevel(addFloor(Form)->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    struct TPrintingFrame : TFrameSectionList {
+        using TFrameSectionList::TFrameSectionList;
+        void PrintMarked(bool ToFile) override { Printed << ToFile; }
+        std::vector<TSection *> SelectedSections() const override { return {Section.get()}; }
+        QList<bool> Printed;
+        TOwned<TSection> Section = MakeOwned<TSection>();
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto *door = dynamic_cast<TDrawingToolsDoor *>(Form.Doors().DrawingTools.get());
+                  ASSERT_NE(door, nullptr);
+                  TDrawingToolManager &tools = door->Tools();
+                  TPrintingFrame *printing = nullptr;
+                  tools.MakeSectionFrame = [&](QWidget *Parent) { return printing = new TPrintingFrame(Parent); };
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  ASSERT_NE(Form.GetCurrentLevel(), nullptr);
+                  EXPECT_EQ(tools.CurrentLevel(), Form.GetCurrentLevel());
+                  Form.acPrintUpdate();
+                  EXPECT_FALSE(Form.MenuAction(QStringLiteral("acPrint"))->isEnabled()) << "no Sections page yet";
+
+                  Form.MenuAction(QStringLiteral("acDefineGraphicSymbols"))->trigger();
+                  settle();
+                  auto *tabs = Form.findChild<QTabWidget *>(QStringLiteral("pcFrames"));
+                  ASSERT_NE(tabs, nullptr);
+                  ASSERT_EQ(tabs->count(), 3);
+                  EXPECT_EQ(tabs->tabBar()->tabText(0), "Grid");
+                  EXPECT_EQ(tabs->tabBar()->tabText(1), "Sections");
+                  EXPECT_EQ(tabs->tabBar()->tabText(2), "Symbols");
+                  EXPECT_EQ(tabs->currentIndex(), 2);
+                  EXPECT_TRUE(tabs->isVisible());
+                  ASSERT_NE(printing, nullptr);
+                  Form.acPrintUpdate();
+                  EXPECT_FALSE(Form.MenuAction(QStringLiteral("acPrint"))->isEnabled()) << "the Sections page is not in front";
+                  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+                  Form.acPrintUpdate();
+                  ASSERT_TRUE(Form.MenuAction(QStringLiteral("acPrint"))->isEnabled());
+                  Form.MenuAction(QStringLiteral("acPrint"))->trigger();
+                  EXPECT_EQ(printing->Printed, QList<bool>({false}));
+
+                  openNode(QStringLiteral("ROOM1"));
+                  EXPECT_EQ(tools.CurrentLevel(), Form.GetCurrentLevel());
+                  EXPECT_EQ(tools.CurrentLevel()->GetUserID(), "ROOM1");
+                  Form.ClearViews();
+                  EXPECT_EQ(tools.ToolWindow(), nullptr);
+                  EXPECT_EQ(tools.CurrentLevel(), nullptr);
               }),
               0);
 }

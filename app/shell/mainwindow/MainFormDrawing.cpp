@@ -284,6 +284,15 @@ void TMainForm::buildDrawingCommands()
     // The grid page of the work plans.
     item(drawing, "acGridTypeWorkPlans", "", [this] { m_doors.DrawingTools->ShowGridType(GetCurrentCustomer(), TGridType::gtWorkPlan); });
 
+    // The drawing-tool window's pages.
+    drawing->addSeparator();
+    item(drawing, "acDefinePatterns", "P&atterns", [this] { m_doors.DrawingTools->ShowGridPage(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    item(drawing, "acDefinePrintSections", "Pr&int Sections", [this] { m_doors.DrawingTools->ShowSectionsPage(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    item(drawing, "acDefineGraphicSymbols", "Graphic Symbols", [this] { m_doors.DrawingTools->ShowSymbolsPage(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G));
+
     buildWeekPlanningCommands();
 
     // The period menu at the mouse, from the drawing page's pop-up menu.

@@ -470,6 +470,16 @@ public:
     // The properties window ("Level Names") of the level's level graphic Index; true on OK.
     virtual bool EditLevelGraphicsProperties(QWidget * /*Owner*/, TLevel *, int /*Index*/) { return false; }
     virtual void ShowVisibleSymbolLayers(QWidget * /*Owner*/) {}
+    // The tool window's pages: shown (the window made on first use).
+    virtual void ShowGridPage() {}
+    virtual void ShowSectionsPage() {}
+    virtual void ShowSymbolsPage() {}
+    // What the drawing asks of the tool window: its sections page shows; a symbol is to be placed;
+    // the grid information again; a section clicked in the drawing selected in the list.
+    virtual bool SectionsPageShown() { return false; }
+    virtual bool SymbolPlacementActive() { return false; }
+    virtual void UpdateGridInfo() {}
+    virtual void SelectSection(TSection *) {}
 };
 
 // Bytes received at a port and waiting to be read (the digitizer's serial port).

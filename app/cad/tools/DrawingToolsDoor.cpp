@@ -1,0 +1,63 @@
+#include "app/cad/tools/DrawingToolsDoor.h"
+
+#include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADStates.h"
+#include "app/cad/tools/FrmVisibleSymbolLayers.h"
+#include "app/shell/bases/ProblemDomain.h"
+#include "domain/levels/Levels.h"
+
+#include <QMainWindow>
+
+namespace kv {
+
+TDrawingToolsDoor::TDrawingToolsDoor(TProblemDomain *Domain, QMainWindow *Host, std::function<void()> Repaint)
+    : m_repaint(std::move(Repaint))
+{
+    m_gridManager.SetProblemDomain(Domain);
+    m_tools.SetControlBar(Host);
+    m_tools.SetGridManager(&m_gridManager);
+    m_tools.SetOnRepaintSections([this] { repaint(); });
+    m_tools.OnRepaintDrawing = [this] { repaint(); };
+    // Re-applying the drawing's state unchanged shows the assign cursor for placing.
+    m_tools.OnStartPlacing = [] { CAD_SetCADStateVars(-1, -1); };
+}
+
+TDrawingToolsDoor::~TDrawingToolsDoor() = default;
+
+void TDrawingToolsDoor::repaint()
+{
+    if (m_repaint)
+        m_repaint();
+    else
+        CAD_Repaint(true, QStringLiteral("DrawingTools"));
+}
+
+void TDrawingToolsDoor::Reset()
+{
+    m_tools.Clear();
+    m_gridManager.SetCustomer(nullptr);
+    m_gridManager.ClearLegend();
+}
+
+void TDrawingToolsDoor::BindLevel(TLevel *Level, bool Force) { m_tools.SetLevel(Level, Force); }
+
+void TDrawingToolsDoor::RefreshAfterRepaint()
+{
+    if (m_tools.ToolWindowVisible())
+        m_tools.UpdateGridInfo();
+}
+
+void TDrawingToolsDoor::ShowGridType(TCustomer *Customer, TGridType Type)
+{
+    if (Customer)
+        m_gridManager.SetCustomer(Customer);
+    m_tools.ShowGridPageOfType(Type);
+}
+
+void TDrawingToolsDoor::ShowVisibleSymbolLayers(QWidget *Owner)
+{
+    TFormVisibleSymbolLayers dialog(Owner, [this] { repaint(); });
+    dialog.exec();
+}
+
+} // namespace kv
