@@ -330,6 +330,36 @@ TEST(LayerTreeConverter, DeepTreesAreBuiltAndFreedWithoutRecursion)
     EXPECT_TRUE(converter.Convert(input));
 }
 
+TEST_F(XMLImport, ALayerTreeFileImportsTwoBuildingsWithTheirOwnFloorNumbers)
+{
+    DanishLocale danish;
+    list.Kind = TImportKind::ikLayerTree;
+    list.Load(SourcePath(QStringLiteral("import/tests/data/layer-tree.vct")));
+    ASSERT_EQ(list.Lines.size(), 9);
+    const QString key = list.Lines.front().section(QLatin1Char('\t'), 1, 1);
+    EXPECT_TRUE(QDateTime::fromString(key, QStringLiteral("yyMMddHHmmss")).isValid()) << key.toStdString();
+    list.Run();
+    preload.Db.List->Update(nullptr);
+    TLevel *customer = domain->GetLevelList()->Find(key);
+    ASSERT_NE(customer, nullptr) << list.Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(customer->GetText(), QStringLiteral("Kunde \"Nord\""));
+    TLevel *first = customer->GetLevelList()->Find(QStringLiteral("1"));
+    TLevel *second = customer->GetLevelList()->Find(QStringLiteral("2"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetText(), QStringLiteral("Hus B"));
+    ASSERT_NE(first->GetLevelList()->Find(QStringLiteral("2")), nullptr);
+    TLevel *cellar = second->GetLevelList()->Find(QStringLiteral("1"));
+    ASSERT_NE(cellar, nullptr);
+    EXPECT_EQ(cellar->GetText(), QStringLiteral("Kælder"));
+    TLevel *office = first->GetLevelList()->Find(QStringLiteral("1"))->GetLevelList()->Find(QStringLiteral("R1"));
+    ASSERT_NE(office, nullptr);
+    EXPECT_EQ(office->GetText(), QStringLiteral("Kontor"));
+    ASSERT_NE(office->GetDrawing(), nullptr);
+    ASSERT_FALSE(office->GetDrawing()->Objects.empty());
+    EXPECT_DOUBLE_EQ(office->GetDrawing()->Objects.front().Walls.Points.front().Pt.X, 1234);
+}
+
 TEST(URLDocument, LoggedURLsCarryNoUserOrPassword)
 {
     EXPECT_EQ(URLForLog(QStringLiteral("https://anna:secret@fm.example.com/rooms.xml?x=1")),
