@@ -36,7 +36,8 @@ bool RunImportData(TObject *Target, bool DrawingOnly, const QString &FileName)
 
 bool RunImportDataViaURLs(TObject *Target, bool DrawingOnly)
 {
-    InstallImportURLSelection();
+    if (!ImportURLSelection())
+        InstallImportURLSelection();
     return RunDialog(TImportMode::imURL, Target, DrawingOnly, QString());
 }
 
