@@ -118,7 +118,7 @@ TFormImportViaURLs::TFormImportViaURLs(ICollector *Collector, QWidget *Owner)
     }
     for (const TFieldButton &field : kFields)
         m_cbDataFields->AddButton(field.Category, TCategoryButton{QString::fromLatin1(field.Caption), QString(), 0});
-    m_cbDataFields->setMinimumSize(340, 420);
+    m_cbDataFields->setMinimumSize(440, 420);
     m_cbDataFields->OnMouseDown = [this](Qt::MouseButton Button, QPoint Point) { mouseDown(Button, Point); };
     m_cbDataFields->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *popup = new QMenu(this);
