@@ -1,4 +1,5 @@
 #include "import/engine/FrmImportProgress.h"
+#include "import/engine/URLDocument.h"
 
 #include "app/shell/Messages.h"
 #include "app/shell/bases/ProblemDomain.h"
@@ -262,6 +263,43 @@ bool TFormImportProgress::SelectImportFile(const QString &FileName)
     } catch (const std::exception &) {
         return false;
     }
+}
+
+bool TFormImportProgress::SelectImportURL(const QString &URL)
+{
+    try {
+        if (!URL.trimmed().isEmpty() && TestURLDocument(URL)) {
+            m_list->Kind = TImportKind::ikURLDocument;
+            m_list->Load(URL);
+            // Kept and shown without user name and password.
+            m_fileName = URLForLog(URL);
+            m_recentFiles->AddDirectory(m_fileName);
+            m_cbFileName->setCurrentIndex(0);
+            m_labelMaxLines->setText(QString::number(m_list->Lines.size()));
+            m_progressBar->setMaximum(std::max<int>(1, int(m_list->Lines.size())));
+            setWindowTitle(QStringLiteral("Progress  ") + URLForLog(URL));
+            return true;
+        }
+        MessageDlgCaption(QStringLiteral("File missing!"), QStringLiteral("The file do not exists!"), TMsgDlgType::mtError,
+                          TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        m_cbFileName->setCurrentIndex(-1);
+        m_cbFileName->setEditText(QString());
+        m_labelMaxLines->setText(QStringLiteral("..."));
+        setWindowTitle(QStringLiteral("Progress"));
+        return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void TFormImportProgress::ShowLoading(bool Shown)
+{
+    m_animateLoading->setVisible(Shown);
+    m_lbLoading->setVisible(Shown);
+    if (Shown)
+        m_animateLoading->Play();
+    else
+        m_animateLoading->Stop();
 }
 
 void TFormImportProgress::LoadURLSelection()

@@ -52,6 +52,11 @@ public:
     // URL mode: the URL selection, then "Nothing selected" when it left no URL line; Start is on
     // when a document was loaded.
     void LoadURLSelection();
+    // URL mode: tests the document at URL, then has the engine fetch and convert it (appended to
+    // the lines of earlier documents); false (after the message for a missing file) when not.
+    bool SelectImportURL(const QString &URL);
+    // Shows or hides the loading animation with "Loading...".
+    void ShowLoading(bool Shown);
     // The lines of the fetched URL documents (URL mode).
     QTextEdit *URLInfo() const { return m_reURLInfo; }
 

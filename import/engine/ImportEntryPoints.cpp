@@ -1,6 +1,7 @@
 #include "import/engine/ImportEntryPoints.h"
 
 #include "import/engine/FrmImportProgress.h"
+#include "import/engine/FrmImportViaURLs.h"
 #include "import/engine/FrmSelectImport.h"
 #include "platform/ui/Ports.h"
 
@@ -35,6 +36,8 @@ bool RunImportData(TObject *Target, bool DrawingOnly, const QString &FileName)
 
 bool RunImportDataViaURLs(TObject *Target, bool DrawingOnly)
 {
+    if (!ImportURLSelection())
+        InstallImportURLSelection();
     return RunDialog(TImportMode::imURL, Target, DrawingOnly, QString());
 }
 

@@ -8,6 +8,9 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "import/engine/ImportBase.h"
+#include "import/engine/LayerTreeConverter.h"
+#include "import/engine/URLDocument.h"
+#include "import/engine/XMLTableConverter.h"
 #include "import/records/RecordImporters.h"
 #include "persistence/collector/ICollector.h"
 #include "platform/codepage/CodePages.h"
@@ -95,11 +98,27 @@ void TImportList::Load(const QString &Source)
         Lines = DecodeLines(file.readAll());
         break;
     }
+    case TImportKind::ikXMLFile:
+    case TImportKind::ikLayerTree:
+        Lines.clear();
+        m_loadFlags = 0;
+        convertFile(Source);
+        break;
+    case TImportKind::ikURLDocument:
+        // A series of documents is appended to one Lines, emptied by ClearLoaded before it.
+        convertURL(Source);
+        break;
     default:
-        // The XML, URL and layer-tree converters append their record lines here.
         Lines.clear();
         break;
     }
+}
+
+void TImportList::ClearLoaded()
+{
+    Lines.clear();
+    m_importers.clear();
+    m_loadFlags = 0;
 }
 
 QStringList TImportList::DecodeLines(const QByteArray &Bytes)
@@ -121,7 +140,8 @@ void TImportList::resetRun()
         level = nullptr;
     m_basisSet = nullptr;
     m_basisModel = nullptr;
-    m_flags = 0;
+    // A conversion may have granted overwriting (the outside tables are the master data).
+    m_flags = m_loadFlags;
     Errors.clear();
     m_objectCount = 0;
     m_lastObject = nullptr;
@@ -358,6 +378,56 @@ bool TImportList::FindBasisModel(const QString &UserID, TBasisSet *Set, bool Cre
     }
     Model = m_basisModel;
     return Model != nullptr;
+}
+
+void TImportList::conversionFailed(const QString &Source, const QString &Error)
+{
+    const QString text = QStringLiteral("%1 was converted only up to an error: %2").arg(Source, Error);
+    if (IImportView *view = CurrentImportView())
+        view->AddLogLine(text);
+    MessageDlgCaption(QStringLiteral("Error!"), text, TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+}
+
+void TImportList::convertFile(const QString &Source)
+{
+    QFile file(Source);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EImportException(QStringLiteral("Cannot read the file %1: %2").arg(Source, file.errorString()));
+    if (file.size() > kMaxConvertedBytes)
+        throw EImportException(QStringLiteral("The file %1 is too big to be imported").arg(Source));
+    TConversionError error;
+    if (Kind == TImportKind::ikXMLFile) {
+        TXMLTableConverter converter(Lines);
+        converter.Convert(file);
+        error = converter.Error();
+        if (converter.OverwriteAll())
+            m_loadFlags |= ImportFlags::OverwriteAll;
+    } else {
+        TLayerTreeConverter converter(Lines);
+        converter.Convert(DecodeLines(file.read(kMaxConvertedBytes)));
+        error = converter.Error();
+        if (converter.OverwriteAll())
+            m_loadFlags |= ImportFlags::OverwriteAll;
+    }
+    if (error.IsSet())
+        conversionFailed(Source, error.Text());
+}
+
+void TImportList::convertURL(const QString &URL)
+{
+    QByteArray document;
+    try {
+        document = FetchURLDocument(URL);
+    } catch (const Exception &error) {
+        MessageDlgCaption(QStringLiteral("Error!"), error.Message(), TMsgDlgType::mtError, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        return;
+    }
+    TXMLTableConverter converter(Lines);
+    converter.Convert(document);
+    if (converter.OverwriteAll())
+        m_loadFlags |= ImportFlags::OverwriteAll;
+    if (converter.Error().IsSet())
+        conversionFailed(URLForLog(URL), converter.Error().Text());
 }
 
 } // namespace kv

@@ -75,9 +75,14 @@ public:
     TProblemDomain *ProblemDomain() const { return m_domain; }
 
     // Fills Lines from the file Source by Kind: record, exchange and CSV files as Windows-1252
-    // lines. The other kinds come with their converters; until then they load nothing. Raises
-    // EInOutError when the file cannot be read.
+    // lines; XML and layer-tree files converted into record lines; a URL document (Source is its
+    // URL) fetched, converted and appended. Raises EImportException when a file cannot be read;
+    // a failed fetch shows the "Error!" box and converts nothing; a conversion error is shown once
+    // and logged with its line, and the lines converted before it stay.
     void Load(const QString &Source);
+    // Empties Lines, the importers and what earlier conversions granted, before a series of URL
+    // documents.
+    void ClearLoaded();
     // The lines of a file's bytes, read as Windows-1252; CR LF, CR and LF end a line.
     static QStringList DecodeLines(const QByteArray &Bytes);
     // Imports Lines. Caches, flags and errors start afresh with every run. Raises what the object
@@ -107,6 +112,9 @@ private:
     enum TLevelCache { lcCustomer, lcBuilding, lcFloor, lcRoom };
     bool findLevel(TLevelCache Cache, const QString &UserID, TLevel *&Level, bool Create, TLevelList *List);
     void resetRun();
+    void convertFile(const QString &Source);
+    void convertURL(const QString &URL);
+    void conversionFailed(const QString &Source, const QString &Error);
     void logStart();
     void logEnd();
     void recordRun();
@@ -119,6 +127,7 @@ private:
     TBasisSet *m_basisSet = nullptr;
     TBasisModel *m_basisModel = nullptr;
     std::uint8_t m_flags = 0;
+    std::uint8_t m_loadFlags = 0;
     QDateTime m_startTime;
     int m_objectCount = 0;
     bool m_cancelAsked = false;
