@@ -38,6 +38,8 @@ private:
 void InstallRoomInformation(TMainForm &Form)
 {
     auto *info = new TCAD_InfoForm(&Form, std::make_unique<TMainFormInfoHost>(Form));
+    // Shown beside the drawing, it leaves the main window active: the drawing keeps the wheel and its keys.
+    info->setAttribute(Qt::WA_ShowWithoutActivating);
     // Entering or leaving the Drawing page shows or hides the window, unless the user closed it.
     QObject::connect(Form.PageControl_Data(), &QTabWidget::currentChanged, info, [&Form, info] {
         if (!info->isEnabled())

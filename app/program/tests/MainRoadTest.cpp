@@ -419,6 +419,10 @@ protected:
         QTabBar *tabs = Form.PageControl_Data()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("TabSheet_CAD")))).center());
         ASSERT_TRUE(Form.IsDrawingActive());
+        // The offscreen platform activates every window it shows; on a desktop the room information
+        // shown beside the drawing leaves the main window active.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, 5000));
         openNode(QStringLiteral("CUST"));
         openNode(QStringLiteral("BUIL"));
         openNode(QStringLiteral("FLOO"));

@@ -2180,6 +2180,10 @@
         <translation>Floor</translation>
     </message>
     <message>
+        <source>Outdoor_x</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Thorough</translation>
     </message>
