@@ -421,6 +421,10 @@ void CAD_DrawObjectTexts(TLevel *Level, int ObjectIndex)
     if (!drawing || !e.Canvas || ObjectIndex < 0 || ObjectIndex >= int(drawing->Objects.size()))
         return;
     TCAD_CADObjectRec &object = drawing->Objects[std::size_t(ObjectIndex)];
+    const int count = std::min<int>(object.Texts.Count, int(object.Texts.Texts.size()));
+    // Nothing to lay out, and the anchor mark needs a shown text.
+    if (count <= 0)
+        return;
     TCAD_TextContextRec c;
     c.ActualLevel = Level;
     c.DrawingObject = &object;
@@ -442,7 +446,6 @@ void CAD_DrawObjectTexts(TLevel *Level, int ObjectIndex)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     p.setBrush(QBrush(CAD_QColor(CAD_LightenColor(0x00FF00, 50)), Qt::SolidPattern));
-    const int count = std::min<int>(object.Texts.Count, int(object.Texts.Texts.size()));
     for (int i = 0; i < count; ++i) {
         TCAD_TxtRec &t = object.Texts.Texts[std::size_t(i)];
         const bool shown = CAD_SetTextFont(t, object.StretchRotate, false);
