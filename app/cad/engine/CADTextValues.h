@@ -32,6 +32,8 @@ struct TCAD_TextContextRec {
     // The shown period (a TPeriodType value) and the pattern legend, read once per object.
     TPeriodType ShownPeriod = TPeriodType::ptPeriod1;
     TGridManager *GridManager = nullptr;
+    // The level's drawing, whose extents the text points widen (none: the level's is looked up).
+    TCAD_CADObjectsRec *Drawing = nullptr;
 };
 
 // The text of Text's reference for the context's level; fills Lines, the trim-round state and

@@ -218,10 +218,10 @@ QPoint CAD_TransformTextPoint(const TCAD_TxtRec &Text, const TCAD_XYRec &Pt, TCA
         const TCAD_XYRec &c = Text.Display.Outline.Points[0].Pt;
         CAD_RotatePoint(p.X, p.Y, c.X, c.Y, p.X, p.Y, Text.StretchRotate.Rotation);
     }
-    if (C.ActualLevel && C.ObjectIndex >= 0 && C.ActualLevel->HasDrawing())
-        if (TCAD_CADObjectsRec *d = C.ActualLevel->GetDrawing())
-            if (C.ObjectIndex < int(d->Objects.size()))
-                CAD_CheckMinAndMaxCoords(p, *d, C.ObjectIndex, true);
+    if (!C.Drawing && C.ActualLevel && C.ActualLevel->HasDrawing())
+        C.Drawing = C.ActualLevel->GetDrawing();
+    if (C.Drawing && C.ObjectIndex >= 0 && C.ObjectIndex < int(C.Drawing->Objects.size()))
+        CAD_CheckMinAndMaxCoords(p, *C.Drawing, C.ObjectIndex, true);
     return CAD_WorldToScreen(p);
 }
 
@@ -427,6 +427,7 @@ void CAD_DrawObjectTexts(TLevel *Level, int ObjectIndex)
         return;
     TCAD_TextContextRec c;
     c.ActualLevel = Level;
+    c.Drawing = drawing;
     c.DrawingObject = &object;
     c.ObjectIndex = ObjectIndex;
     c.ShowWeekPlanning = hostChecked("acViewWeekplanning");
