@@ -156,19 +156,27 @@ QString formattedLength(double Value)
     return f ? f->FormatLength(Value) + QLatin1Char(' ') + f->GetLengthUnitText() : QString::number(Value, 'f', 2);
 }
 
-// The cube of the shown length unit, two decimals, with that unit's text.
+} // namespace
+
+QString CAD_VolumeText(double CubicMetres, TEnterAs AreaUnit)
+{
+    QString unit;
+    switch (AreaUnit) {
+    case TEnterAs::eaSqIn: unit = QStringLiteral("in\u00b3"); break;
+    case TEnterAs::eaSqFt: unit = QStringLiteral("ft\u00b3"); break;
+    case TEnterAs::eaSqYd: unit = QStringLiteral("yd\u00b3"); break;
+    default: unit = QStringLiteral("m\u00b3"); AreaUnit = TEnterAs::eaM2; break;
+    }
+    return QString::number(TDMTimeFormats::VolumeToUnit(AreaUnit, CubicMetres), 'f', 2) + QLatin1Char(' ') + unit;
+}
+
+namespace {
+
+// The cube of the shown length unit (the one of the shown area unit), two decimals, its text.
 QString formattedVolume(double CubicMetres)
 {
     TDMTimeFormats *f = DMTimeFormats();
-    if (!f)
-        return QString::number(CubicMetres, 'f', 2) + QStringLiteral(" m³");
-    const QString unit = f->GetAreaUnitText();
-    QString cube = unit;
-    if (cube.endsWith(QChar(0x00B2)))
-        cube.chop(1), cube += QChar(0x00B3);
-    else if (cube.endsWith(QLatin1Char('2')))
-        cube.chop(1), cube += QLatin1Char('3');
-    return QString::number(f->VolumeToShownUnit(CubicMetres), 'f', 2) + QLatin1Char(' ') + cube;
+    return CAD_VolumeText(CubicMetres, f ? f->AreaEditAs.GetEnterAs() : TEnterAs::eaM2);
 }
 
 TFreqProfile *freqOf(TServiceInfo *Info, int Pair)

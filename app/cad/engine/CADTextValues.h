@@ -4,6 +4,7 @@
 
 #include "domain/drawings/CADTypes.h"
 #include "domain/vocabulary/DomainEnums.h"
+#include "domain/vocabulary/StateEnums.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ TCAD_DisplayPictogrammeArray CAD_WeekPictograms(const TWeekPlanWorkArray &Work, 
 void CAD_SplitTextLines(const QString &Text, TCAD_TextContextRec &Context);
 // Empty for an empty code, else a blank and the program-code list's name of Code for Kind (0-5).
 QString CAD_ProgramCodeSuffix(const QString &Code, std::uint8_t Kind);
+// A volume in the cube of the length of the area unit (cubic metres for hours and the others),
+// two decimals and the unit's text: "m³", "in³", "ft³", "yd³".
+QString CAD_VolumeText(double CubicMetres, TEnterAs AreaUnit);
 // The period set in the main window's "S&elect Period" menu; ptPeriod1 without a host.
 TPeriodType CAD_ShownDrawingPeriod();
 // Counts the repaints so that a fault seen by every text is logged once per paint.

@@ -122,6 +122,19 @@ TEST_F(Texts, NoActualLevelGivesAnEmptyTextAndOneLogLinePerPaint)
     EXPECT_EQ(context.Lines, QStringList{QStringLiteral("kept")});
 }
 
+TEST_F(Texts, VolumesAreInTheCubeOfTheShownLengthWithTwoDecimals)
+{
+    const struct { TEnterAs Unit; const char *Text; } cases[] = {
+        {TEnterAs::eaM2, "2.50 m\u00b3"},
+        {TEnterAs::eaSqFt, "88.29 ft\u00b3"},
+        {TEnterAs::eaSqYd, "3.27 yd\u00b3"},
+        {TEnterAs::eaSqIn, "152559.36 in\u00b3"},
+        {TEnterAs::eaHours, "2.50 m\u00b3"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CAD_VolumeText(2.5, c.Unit), QString::fromUtf8(c.Text)) << int(c.Unit);
+}
+
 TEST_F(Texts, TheHygieneLevelComesFromTheRoomsHygienicRoomType)
 {
     EXPECT_EQ(text(TR::trHygieneLevel), "");
