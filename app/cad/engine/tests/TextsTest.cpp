@@ -10,6 +10,9 @@
 #include "app/cad/patterns/GridManagers.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/levels/FloorRelations.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelRecords.h"
+#include "domain/planning/Instructions.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/quality/QualityProfiles.h"
@@ -120,6 +123,20 @@ TEST_F(Texts, NoActualLevelGivesAnEmptyTextAndOneLogLinePerPaint)
     qInstallMessageHandler(old);
     EXPECT_EQ(warnings, 2);
     EXPECT_EQ(context.Lines, QStringList{QStringLiteral("kept")});
+}
+
+TEST_F(Texts, InstructionsAreListedByTheirIDs)
+{
+    mappers.AddProxy(TInstructionInfo::StaticClassInfo(), &TInstructionInfoList::StaticClassInfo());
+    mappers.AddProxy(TInstruction::StaticClassInfo());
+    EXPECT_EQ(text(TR::trInstructionList), "");
+    std::vector<TOwned<TInstruction>> instructions;
+    for (const char *id : {"A", "B", "C"}) {
+        instructions.push_back(MakeOwned<TInstruction>(nullptr, int(instructions.size()) + 300));
+        instructions.back()->SetUserIDEx(QString::fromLatin1(id));
+        static_cast<TInstructionInfo *>(r1->GetInstructionInfoList()->Add())->SetInstruction(instructions.back().get());
+    }
+    EXPECT_EQ(text(TR::trInstructionList), "A, B, C");
 }
 
 TEST_F(Texts, VolumesAreInTheCubeOfTheShownLengthWithTwoDecimals)
