@@ -8,6 +8,7 @@
 #include "app/cad/engine/CADTexts.h"
 #include "app/cad/engine/CADTextValues.h"
 #include "app/cad/patterns/GridManagers.h"
+#include "app/shell/DMTimeFormats.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelAttachments.h"
@@ -92,16 +93,49 @@ TEST_F(Texts, ReservedValuesAreAlwaysEmpty)
         EXPECT_EQ(text(TR(v)), "") << v;
 }
 
-TEST_F(Texts, PeriodicPeriodsLeaveTheBasePeriodValuesEmpty)
+TEST_F(Texts, TimesFollowTheShownPeriodAndTheTotalsAddTheTrimTime)
 {
-    context.ShownPeriod = TPeriodType::ptPeriodic1;
+    using PT = TPeriodType;
+    const TPlanType plan = r1->GetActivePlanType();
+    const auto set = [&](PT Period, double Time, double Cost) {
+        TTimeCostPT *sum = r1->GetSumList()->GetOrAddSum(TObjectType::otAllObjects, TWorkType::wtAllTypes, Period, plan);
+        sum->SetTime(Time);
+        sum->SetCost(Cost);
+    };
+    set(PT::ptPeriod1, 700, 7);
+    set(PT::ptPeriod1Trim, 30, 3);
+    set(PT::ptPeriod2, 1000, 10);
+    set(PT::ptPeriod2Trim, 200, 2);
+    set(PT::ptPeriodic1, 500, 5);
+    const auto time = [](PT Period, double Value) {
+        TDMTimeFormats *f = DMTimeFormats();
+        return f ? f->FormatTime(2, Period, Value) : QString::number(Value, 'f', 2);
+    };
+    const auto cost = [](PT Period, double Value) {
+        TDMTimeFormats *f = DMTimeFormats();
+        return f ? f->FormatCost(2, Period, Value) : QString::number(Value, 'f', 2);
+    };
+    ASSERT_NE(time(PT::ptPeriod2, 1200), time(PT::ptPeriod2, 1000)) << "the formats tell the sums apart";
+    for (PT shown : {PT::ptPeriod1, PT::ptPeriodic1}) {
+        context.ShownPeriod = shown;
+        EXPECT_EQ(text(TR::trAvgDailyTimeTotalPeriod2), time(PT::ptPeriod2, 1200));
+        EXPECT_EQ(text(TR::trAvgDailyCostTotalPeriod2), cost(PT::ptPeriod2, 12));
+        EXPECT_EQ(text(TR::trAvgDailyTimeTrimPeriod1), time(PT::ptPeriod1, 30));
+        EXPECT_EQ(text(TR::trAvgDailyTimePeriodic1), time(PT::ptPeriodic1, 500));
+    }
+    context.ShownPeriod = PT::ptPeriod1;
+    EXPECT_EQ(text(TR::trAvgDailyTimeBasisActualPeriod), time(PT::ptPeriod1, 700));
+    EXPECT_EQ(text(TR::trAvgDailyTimeTrimActualPeriod), time(PT::ptPeriod1, 30));
+    EXPECT_EQ(text(TR::trAvgDailyTimeTotalActualPeriod), time(PT::ptPeriod1, 730));
+    EXPECT_EQ(text(TR::trAvgDailyCostTotalActivePeriod), cost(PT::ptPeriod1, 10));
+
+    // In periodic 1 the programme values and the trim time are empty, the total its own time.
+    context.ShownPeriod = PT::ptPeriodic1;
     for (TR ref : {TR::trProgramActualPeriodCode, TR::trProgramActualPeriodID, TR::trProgramActualPeriodName,
-                   TR::trAvgDailyTimeTrimActualPeriod, TR::trAvgDailyCostTrimActivePeriod})
+                   TR::trAltProgramActualPeriodID, TR::trAvgDailyTimeTrimActualPeriod, TR::trAvgDailyCostTrimActivePeriod})
         EXPECT_EQ(text(ref), "") << int(ref);
-    // The total of a periodic period is its own time alone; the base period shows a value.
-    EXPECT_FALSE(text(TR::trAvgDailyTimeTotalActualPeriod).isEmpty());
-    context.ShownPeriod = TPeriodType::ptPeriod1;
-    EXPECT_FALSE(text(TR::trAvgDailyTimeTrimActualPeriod).isEmpty());
+    EXPECT_EQ(text(TR::trAvgDailyTimeTotalActualPeriod), time(PT::ptPeriodic1, 500));
+    EXPECT_EQ(text(TR::trAvgDailyCostTotalActivePeriod), cost(PT::ptPeriodic1, 5));
 }
 
 TEST_F(Texts, NoActualLevelGivesAnEmptyTextAndOneLogLinePerPaint)
