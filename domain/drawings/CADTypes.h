@@ -167,6 +167,8 @@ struct TCAD_DisplayRec {
     double DisplayArea = 0;
     TCAD_XYRec DisplayPos;
     TCAD_BasePtInfoTblRec Outline;
+    // The world height of one line, set with the outline.
+    double LineHeight = 0;
     TCAD_DisplayPictogrammeArray Pictograms;
 };
 

@@ -689,8 +689,6 @@ bool CAD_IsTooSmallRectangle(const TCAD_BasePtInfoTblRec &Tbl)
 
 // ---- seams --------------------------------------------------------------------------------------
 
-void CAD_AddObjectText(TCAD_CADObjectRec &, TCAD_TextRefType, int, int, TSystemFont *) {}
-
 void CAD_UpdateAreaFromDrawing(TLevel *) {}
 
 void CAD_SaveLevelDrawing(TLevel *Level)

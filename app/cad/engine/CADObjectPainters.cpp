@@ -418,8 +418,6 @@ void CAD_InstallObjectPainters()
     p.ChangeDrawingInfo = CAD_ChangeDrawingInfo;
 }
 
-void CAD_DrawObjectTexts(TLevel *, int) {}
-
 void CAD_RegisterExternalDrawings(TLevel *) {}
 
 } // namespace kv

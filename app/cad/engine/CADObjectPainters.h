@@ -30,8 +30,9 @@ void CAD_ExtendExtentsByDrawing(TLevel *Level);
 // Fills the painters' slots of CAD_Painters() with the painters above.
 void CAD_InstallObjectPainters();
 
-// Seams that later work fills: the texts of one object, the loaded external drawings of a level.
+// Paints the texts of one drawing object (CADTexts.cpp).
 void CAD_DrawObjectTexts(TLevel *Level, int ObjectIndex);
+// A seam that later work fills: the loaded external drawings of a level.
 void CAD_RegisterExternalDrawings(TLevel *Level);
 
 } // namespace kv

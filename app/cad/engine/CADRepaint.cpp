@@ -3,6 +3,7 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADSelection.h"
+#include "app/cad/engine/CADTextValues.h"
 #include "app/shell/DMTimeFormats.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
@@ -326,6 +327,7 @@ void CAD_Repaint(bool Forced, const QString &)
             CAD_UnlockPaint();
         }
     } guard(e);
+    CAD_NextTextPaint();
     paintPasses();
     e.FullRepaint = false;
 }

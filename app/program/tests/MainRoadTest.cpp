@@ -1047,6 +1047,60 @@ TEST_F(MainRoad, TheOpenedFloorFitsTheViewTheWheelZoomsAndAltPans)
               0);
 }
 
+// Two rooms with their ID and name texts on a yellow background: the drawing page shows the boxes
+// and the letters inside them (the picture is kept beside the test for a look).
+TEST_F(MainRoad, TheDrawingPageShowsTheRoomTexts)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  for (int n = 0; n < 2; ++n) {
+                      TLevel *room = addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM%1").arg(n + 1));
+                      room->SetText(n == 0 ? QStringLiteral("Office") : QStringLiteral("Kitchen"));
+                      auto drawing = roomAt(20000 + n * 1200, 20000, 21000 + n * 1200, 21000);
+                      TCAD_CADObjectRec &o = drawing->Objects.front();
+                      o.Texts.Anchor.PointType = TCAD_PointType::ptTextAnchor;
+                      o.Texts.Anchor.Pt = {20050.0 + n * 1200, 20950};
+                      for (TCAD_TextRefType ref : {TCAD_TextRefType::trIndex, TCAD_TextRefType::trName}) {
+                          TCAD_TxtRec t;
+                          t.Pos.PointType = TCAD_PointType::ptText;
+                          t.Pos.Pt = {0, o.Texts.Texts.empty() ? 0.0 : 120.0};
+                          t.TextRef = ref;
+                          t.FontName = QStringLiteral("Arial");
+                          t.FontSize = 10;
+                          t.Frame.BrushStyle = TBrushStyle::bsSolid;
+                          t.Frame.BrushColor = 0x00FFFF;
+                          t.Frame.FrameStyle = TCAD_FrameStyle::fsSolidFrame;
+                          t.Frame.FrameWidth = 1;
+                          o.Texts.Texts.push_back(t);
+                      }
+                      o.Texts.Count = 2;
+                      room->SetDrawing(std::move(drawing));
+                  }
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  ASSERT_NE(viewport, nullptr);
+                  settle();
+                  QTest::qWait(50);
+                  const QImage shown = viewport->grab().toImage();
+                  Form.grab().save(QStringLiteral("cad_room_texts.png"));
+                  int yellow = 0, dark = 0;
+                  for (int y = 0; y < shown.height(); ++y)
+                      for (int x = 0; x < shown.width(); ++x) {
+                          const QRgb c = shown.pixel(x, y);
+                          yellow += c == qRgb(255, 255, 0) ? 1 : 0;
+                          // Letters: dark pixels with a yellow pixel beside them.
+                          dark += qGray(c) < 100 && x > 0 && shown.pixel(x - 1, y) == qRgb(255, 255, 0) ? 1 : 0;
+                      }
+                  EXPECT_GT(yellow, 200) << "the text boxes are filled";
+                  EXPECT_GT(dark, 20) << "letters are written in the boxes";
+              }),
+              0);
+}
+
 // A room drawn on the drawing page of the main window: corner by corner and closed by Escape, a hole
 // cut into it, a corner dragged, the zoom box set by typing, one wheel notch in. The page shows each
 // step (the pictures are kept beside the test for a look); the room's drawing holds what was drawn.

@@ -36,7 +36,7 @@ public:
     {
         return static_cast<TLevel *>(Node.data(Qt::UserRole).value<void *>());
     }
-    int ShownDrawingPeriod() const override { return 1; }
+    int ShownDrawingPeriod() const override { return Period; }
     bool ActionChecked(const QString &Name) const override { return Checked.contains(Name); }
     bool DrawingModeDown() const override { return DrawingMode; }
     bool SectionsPageShown() const override { return SectionsShown; }
@@ -62,6 +62,7 @@ public:
     void FocusMainTree() override { ++TreeFocused; }
 
     bool PageShown = true;
+    int Period = 1;
     bool SectionsShown = false;
     bool DrawingMode = false;
     bool AssignMode = false;
