@@ -156,7 +156,8 @@ TFormExportLevel::TFormExportLevel(QWidget *Owner)
         if (settings->OnFormatLength)
             m_manager->OnFormatLength = settings->OnFormatLength;
     }
-    m_manager->OnGetLayout = [this] { return ProfileText(); };
+    // The manager calls its writer from its destructor too, when the dialog no longer holds it.
+    m_manager->OnGetLayout = [manager = m_manager.get()] { return profileText(manager->Columns()); };
     m_manager->SetApplyProfileHandler([this](const QString &Text) { ApplyProfile(Text); });
     refillList();
     fillColumnButtons();
@@ -187,8 +188,12 @@ TFormExportLevel::~TFormExportLevel()
 
 QString TFormExportLevel::ProfileText() const
 {
+    return profileText(m_manager->Columns());
+}
+
+QString TFormExportLevel::profileText(const props::TColumnList &columns)
+{
     QString text;
-    const props::TColumnList &columns = m_manager->Columns();
     for (int i = 0; i < columns.Count(); ++i)
         if (columns.Items(i)->IsShown())
             text += columns.Items(i)->GetCaption() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(":True;");

@@ -15,6 +15,7 @@ class QTimer;
 class QToolButton;
 
 namespace kv::props {
+class TColumnList;
 class TLevelPropManager;
 }
 namespace kv::components {
@@ -53,6 +54,7 @@ protected:
     void SelectAll(bool All) override;
 
 private:
+    static QString profileText(const props::TColumnList &Columns);
     void renumber();
     void refillList();
     void itemChanged(QListWidgetItem *Item);
