@@ -440,6 +440,30 @@ void TFormExport::setRunning(bool Running)
         QApplication::restoreOverrideCursor();
 }
 
+void TFormExport::SaveLines(const QStringList &Lines, const QString &FileName)
+{
+    QByteArray bytes;
+    for (const QString &line : Lines) {
+        bytes += EncodeCodePage(line, 1252);
+        bytes += "\r\n";
+    }
+    // Written beside the target first: the target only ever holds a complete file.
+    const QString writing = FileName + kWritingSuffix;
+    QFile file(writing);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.close();
+        QFile::remove(writing);
+        throw Exception(QStringLiteral("Cannot create file \"") + FileName + QStringLiteral("\". ") + error);
+    }
+    file.close();
+    QFile::remove(FileName);
+    if (!QFile::rename(writing, FileName)) {
+        QFile::remove(writing);
+        throw Exception(QStringLiteral("Cannot create file \"") + FileName + QStringLiteral("\"."));
+    }
+}
+
 bool TFormExport::exportTo(const QString &FileName)
 {
     m_pbProgressOnExport->setValue(0);
@@ -459,28 +483,11 @@ bool TFormExport::exportTo(const QString &FileName)
     BuildExportText(lines);
     if (IsExchangeFile(FileName) && !lines.isEmpty())
         lines[0] = HeaderLine();
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += EncodeCodePage(line, 1252);
-        bytes += "\r\n";
-    }
-    // Written beside the chosen name first: the chosen name only ever holds a complete file.
-    const QString writing = FileName + kWritingSuffix;
-    QFile file(writing);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.close();
-        QFile::remove(writing);
-        throw Exception(QStringLiteral("Cannot create file \"") + FileName + QStringLiteral("\". ") + error);
-    }
-    file.close();
     const bool complete = !m_cancel;
-    const QString target = complete ? FileName : FileName + kPartialSuffix;
-    QFile::remove(target);
-    if (!QFile::rename(writing, target)) {
-        QFile::remove(writing);
-        throw Exception(QStringLiteral("Cannot create file \"") + target + QStringLiteral("\"."));
-    }
+    SaveLines(lines, complete ? FileName : FileName + kPartialSuffix);
+    // A stopped run's remains are out of date once the file is complete.
+    if (complete)
+        QFile::remove(FileName + kPartialSuffix);
     logEnd();
     return complete;
 }

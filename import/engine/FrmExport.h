@@ -51,6 +51,9 @@ public:
     // The header line of an exchange file: the block marker, the program's version (" Beta" for a
     // pre-release build) and now.
     static QString HeaderLine();
+    // Lines in Windows-1252, each ended by CR LF, written under a temporary name and renamed to
+    // FileName (replacing a file there) once complete. Raises when the file cannot be written.
+    static void SaveLines(const QStringList &Lines, const QString &FileName);
     // True for the extensions that get the header line (.imp, .xcs5).
     static bool IsExchangeFile(const QString &FileName);
 

@@ -223,6 +223,7 @@ TEST_F(Export, StoppedExportLeavesOnlyThePartialFile)
     prompt.Shown.clear();
     click(dialog, "bitbtnStart");
     EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_FALSE(QFile::exists(partial));
     EXPECT_EQ(prompt.Shown.front().Caption, QStringLiteral("Saved"));
 }
 
