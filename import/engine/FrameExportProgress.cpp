@@ -57,6 +57,7 @@ void TFraExportProgress::Step()
 void TFraExportProgress::HideBar()
 {
     m_progressBar1->hide();
+    m_lbName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_timerUpdateProgress->stop();
 }
 

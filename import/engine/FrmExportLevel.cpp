@@ -140,6 +140,7 @@ TFormExportLevel::TFormExportLevel(QWidget *Owner)
     m_lbProgress = new QLabel(QStringLiteral("Progress"), boxHost);
     m_lbProgress->setObjectName(QStringLiteral("lbProgress"));
     m_lbProgress->installEventFilter(this);
+    m_lvLevelAttri->installEventFilter(this);
     OptionsLayout()->addWidget(m_lbProgress);
     for (QWidget *w : {static_cast<QWidget *>(m_cbDataFields), static_cast<QWidget *>(m_cbTabFields)}) {
         w->setMouseTracking(true);
@@ -331,9 +332,15 @@ void TFormExportLevel::SelectAll(bool All)
 void TFormExportLevel::resizeEvent(QResizeEvent *Event)
 {
     TFormExport::resizeEvent(Event);
-    const int columns = m_lvLevelAttri->width() / kListColumnWidth;
+    fitListColumns();
+}
+
+void TFormExportLevel::fitListColumns()
+{
+    const int width = m_lvLevelAttri->viewport()->width();
+    const int columns = width / kListColumnWidth;
     if (columns >= 1)
-        m_lvLevelAttri->setGridSize(QSize(m_lvLevelAttri->width() / columns - 2, m_lvLevelAttri->fontMetrics().height() + 6));
+        m_lvLevelAttri->setGridSize(QSize(width / columns - 2, m_lvLevelAttri->fontMetrics().height() + 6));
 }
 
 // --- Column buttons ------------------------------------------------------------------------------
@@ -379,6 +386,9 @@ void TFormExportLevel::toggleColumnButtons()
 
 bool TFormExportLevel::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // The list gets its width only once laid out, after the form's own resize.
+    if (Watched == m_lvLevelAttri && Event->type() == QEvent::Resize)
+        fitListColumns();
     if (Watched == m_lbProgress && Event->type() == QEvent::MouseButtonDblClick) {
         toggleColumnButtons();
         return true;

@@ -57,6 +57,7 @@ private:
     static QString profileText(const props::TColumnList &Columns);
     void renumber();
     void refillList();
+    void fitListColumns();
     void itemChanged(QListWidgetItem *Item);
     void moveSelected(int Step);
     void updateButtons();
