@@ -8,6 +8,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
+#include "import/engine/ExportProfiles.h"
 #include "import/engine/LevelExportRows.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ports.h"
@@ -158,7 +159,7 @@ TFormExportLevel::TFormExportLevel(QWidget *Owner)
             m_manager->OnFormatLength = settings->OnFormatLength;
     }
     // The manager calls its writer from its destructor too, when the dialog no longer holds it.
-    m_manager->OnGetLayout = [manager = m_manager.get()] { return profileText(manager->Columns()); };
+    m_manager->OnGetLayout = [manager = m_manager.get()] { return ExportProfileText(manager->Columns()); };
     m_manager->SetApplyProfileHandler([this](const QString &Text) { ApplyProfile(Text); });
     refillList();
     fillColumnButtons();
@@ -189,35 +190,12 @@ TFormExportLevel::~TFormExportLevel()
 
 QString TFormExportLevel::ProfileText() const
 {
-    return profileText(m_manager->Columns());
-}
-
-QString TFormExportLevel::profileText(const props::TColumnList &columns)
-{
-    QString text;
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns.Items(i)->IsShown())
-            text += columns.Items(i)->GetCaption() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(":True;");
-    return text;
+    return ExportProfileText(m_manager->Columns());
 }
 
 void TFormExportLevel::ApplyProfile(const QString &Text)
 {
-    props::TColumnList &columns = m_manager->Columns();
-    if (Text.isEmpty()) {
-        for (int i = 0; i < columns.Count(); ++i)
-            columns.Items(i)->SetPosition(i + 1);
-    } else {
-        for (const QString &piece : Text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QStringList parts = piece.split(QLatin1Char(':'));
-            TColumn *column = m_manager->FindColumn(parts.front());
-            if (!column || parts.size() < 2)
-                continue;
-            column->SetPosition(parts.at(1).toInt());
-            column->SetPlaced(parts.size() >= 3 && parts.back() == QLatin1String("True"));
-        }
-    }
-    columns.Sort();
+    ApplyExportProfile(*m_manager, Text);
 }
 
 void TFormExportLevel::SaveProfile(int Number)

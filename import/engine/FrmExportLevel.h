@@ -15,7 +15,6 @@ class QTimer;
 class QToolButton;
 
 namespace kv::props {
-class TColumnList;
 class TLevelPropManager;
 }
 namespace kv::components {
@@ -54,7 +53,6 @@ protected:
     void SelectAll(bool All) override;
 
 private:
-    static QString profileText(const props::TColumnList &Columns);
     void renumber();
     void refillList();
     void fitListColumns();
