@@ -7,6 +7,7 @@
 #include "app/properties/columns/LevelPropManagers.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/LevelLists.h"
+#include "domain/planning/PlanTypes.h"
 #include "domain/levels/tests/LevelTreeClasses.h"
 #include "import/engine/FrmExport.h"
 #include "import/engine/LevelExportRows.h"
@@ -35,9 +36,12 @@ struct TEnv {
         list->SetLoaded(true);
         customer = list->Add(TLevelType::ltCustomer);
         customer->SetUserID(QStringLiteral("CU"));
+        customer->GetPlanList()->SetLoaded(true);
         const auto add = [this](TLevel *Owner, TLevelType Type, const QString &UserID) {
             TLevel *level = Owner->GetLevelList()->Add(Type);
             level->GetLevelList()->SetLoaded(true);
+            // Whether a level is active is read from its plans: none here, and none to load.
+            level->GetPlanList()->SetLoaded(true);
             level->SetUserID(UserID);
             level->SetText(QStringLiteral("Level ") + UserID + QStringLiteral(", north"));
             level->SetAreaNetto(12.5);
@@ -53,10 +57,15 @@ struct TEnv {
                     add(floor, TLevelType::ltRoom, QStringLiteral("R%1").arg(r));
             }
         }
-        // The first 40 columns of the catalogue.
+        // The first 40 columns of stored level fields (those with a published property), in
+        // catalogue order. The computed columns are left out: the area sums walk the whole subtree
+        // and the statistics ask the stores, the same on both sides, which would measure the
+        // domain's sums rather than the export.
         manager->HideAll();
-        for (int i = 0; i < kColumns; ++i)
-            manager->Columns().Items(i)->SetPosition(i + 1);
+        int position = 0;
+        for (int i = 0; i < manager->Columns().Count() && position < kColumns; ++i)
+            if (!manager->Columns().Items(i)->GetPropName().isEmpty())
+                manager->Columns().Items(i)->SetPosition(++position);
         manager->Columns().Sort();
     }
     ~TEnv()
@@ -84,6 +93,8 @@ TEnv &env()
 void BM_SpreadsheetExport(benchmark::State &State)
 {
     TEnv &e = env();
+    if (e.manager->Columns().GetShownCaptions().size() != kColumns)
+        State.SkipWithError("not 40 columns");
     TLevelExportOptions options;
     options.LineNumber = options.AutoUniqIndex = options.ColumnHeader = true;
     const QString file = e.hive.filePath(QStringLiteral("levels.csv"));

@@ -85,9 +85,6 @@ QStringList TLevelExportRows::Build(const std::vector<TLevel *> &Levels)
             break;
     }
 
-    if (m_options.LineNumber)
-        for (int i = 0; i < rows.size(); ++i)
-            rows[i] = QString::number(i + 1) + m_options.Separator + rows.at(i);
     if (m_options.ColumnHeader) {
         QStringList header;
         if (m_options.LineNumber)
@@ -106,9 +103,12 @@ bool TLevelExportRows::addRows(TLevel *Level, QStringList &Owners, int OwnerColu
     if (Level->GetInActive() && !m_options.Inactive)
         return true;
     QStringList fields;
+    // Data rows are numbered from 1 in the order they are written.
+    if (m_options.LineNumber)
+        fields.append(QString::number(Rows.size() + 1));
     if (m_options.AutoUniqIndex) {
-        fields = Owners;
-        while (fields.size() < OwnerColumns)
+        fields << Owners;
+        for (qsizetype i = Owners.size(); i < OwnerColumns; ++i)
             fields.append(QString());
     }
     fields << m_columns.GetShownTexts(Level);
