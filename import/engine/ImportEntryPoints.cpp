@@ -1,8 +1,15 @@
 #include "import/engine/ImportEntryPoints.h"
 
+#include "import/engine/FrmExportBasisSet.h"
+#include "import/engine/FrmExportCustomer.h"
+#include "import/engine/FrmExportLevel.h"
+#include "import/engine/FrmExportObjectSet.h"
 #include "import/engine/FrmImportProgress.h"
 #include "import/engine/FrmImportViaURLs.h"
 #include "import/engine/FrmSelectImport.h"
+#include "domain/levels/Customers.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/ObjectSet.h"
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
@@ -41,18 +48,43 @@ bool RunImportDataViaURLs(TObject *Target, bool DrawingOnly)
     return RunDialog(TImportMode::imURL, Target, DrawingOnly, QString());
 }
 
+namespace {
+// The export dialog that fits Object's class; nullptr for any other class.
+std::unique_ptr<TFormExport> ExportDialogFor(TObject *Object)
+{
+    QWidget *owner = QApplication::activeWindow();
+    if (dynamic_cast<TCustomer *>(Object))
+        return std::make_unique<TFormExportCustomer>(owner);
+    if (dynamic_cast<TLevel *>(Object))
+        return std::make_unique<TFormExportLevel>(owner);
+    if (dynamic_cast<TBasisSet *>(Object))
+        return std::make_unique<TFormExportBasisSet>(owner);
+    if (dynamic_cast<TObjectBaseSet *>(Object))
+        return std::make_unique<TFormExportObjectSet>(owner);
+    return nullptr;
+}
+
+void ShowExport(std::unique_ptr<TFormExport> Dialog, const TObjectPointers &Objects)
+{
+    if (!Dialog)
+        return;
+    Dialog->SetList(Objects);
+    Dialog->exec();
+}
+} // namespace
+
 void RunExportData(TObjectPointers *Objects)
 {
     if (!Objects || Objects->empty())
         return;
-    // The customer, level, basis-set and object-set export dialogs are picked here by the first
-    // object's class once they exist.
+    ShowExport(ExportDialogFor(Objects->front()), *Objects);
 }
 
 void RunExportDataExcel(TObjectPointers *Objects)
 {
-    if (!Objects || Objects->empty())
+    if (!Objects || Objects->empty() || !dynamic_cast<TLevel *>(Objects->front()))
         return;
+    ShowExport(std::make_unique<TFormExportLevel>(QApplication::activeWindow()), *Objects);
 }
 
 } // namespace kv

@@ -10,8 +10,9 @@ namespace kv {
 // always after the drawing attachment.
 bool RunImportData(TObject *Target, bool DrawingOnly, const QString &FileName);
 bool RunImportDataViaURLs(TObject *Target, bool DrawingOnly);
-// The export dialog that fits the first object; the exchange-file and spreadsheet exports come
-// with their dialogs, until then nothing is shown.
+// The export dialog that fits the first object (customer, other level, basis set, object set),
+// shown modally; nothing for an empty list or another class. ExportDataExcel: the spreadsheet
+// export when the first object is a level.
 void RunExportData(TObjectPointers *Objects);
 void RunExportDataExcel(TObjectPointers *Objects);
 

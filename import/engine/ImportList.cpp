@@ -80,6 +80,8 @@ bool SameUserIDNoCase(const QString &A, const QString &B) { return A.toUpper() =
 
 } // namespace
 
+QString ImportClassCaption(const TClassInfo *Class) { return ClassCaption(Class); }
+
 IImportView *CurrentImportView() { return g_view; }
 void SetCurrentImportView(IImportView *View) { g_view = View; }
 

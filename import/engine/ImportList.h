@@ -55,6 +55,9 @@ public:
 };
 
 // The import dialog that exists at the moment, or nullptr.
+// The log caption of an object's class ("Customers", "Basis Set", ...); empty for a class without one.
+QString ImportClassCaption(const TClassInfo *Class);
+
 IImportView *CurrentImportView();
 void SetCurrentImportView(IImportView *View);
 

@@ -434,6 +434,24 @@ void TColumnList::Sort()
                      [](const auto &a, const auto &b) { return CompareColumns(*a, *b) < 0; });
 }
 
+QStringList TColumnList::GetShownCaptions() const
+{
+    QStringList captions;
+    for (const auto &column : m_items)
+        if (column->IsShown())
+            captions.append(column->GetCaption());
+    return captions;
+}
+
+QStringList TColumnList::GetShownTexts(TBaseObject *Level) const
+{
+    QStringList texts;
+    for (const auto &column : m_items)
+        if (column->IsShown())
+            texts.append(column->GetText(Level));
+    return texts;
+}
+
 // --- TCell ---------------------------------------------------------------------------------------
 
 TCell::TCell(TPropManager &Manager) : m_manager(Manager), m_link(new TObjectHold) {}
@@ -630,6 +648,14 @@ void TPropManager::LoadLayout()
         DefaultLayout();
     else
         applyStored(text);
+}
+
+void TPropManager::SetApplyProfileHandler(std::function<void(const QString &Text)> Handler)
+{
+    OnSetLayout = std::move(Handler);
+    if (!OnSetLayout)
+        return;
+    OnSetLayout(readLayout(m_layoutName));
 }
 
 void TPropManager::LoadNamedLayout(const QString &ValueName)

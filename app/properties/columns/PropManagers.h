@@ -24,6 +24,7 @@
 #include "platform/rtl/StringList.h"
 
 #include <QMetaType>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -260,6 +261,10 @@ public:
     std::vector<TColumn *> InRegistrationOrder() const;
     // The CompareColumns order: negative when A sorts first.
     static int CompareColumns(const TColumn &A, const TColumn &B);
+    // The captions of the shown columns, in list order.
+    QStringList GetShownCaptions() const;
+    // Each shown column's text for Level, in list order.
+    QStringList GetShownTexts(TBaseObject *Level) const;
 
 private:
     std::vector<std::unique_ptr<TColumn>> m_items;
@@ -380,6 +385,9 @@ public:
     // When set, replace LayoutText when a layout is saved / ApplyLayout when a stored one is loaded.
     std::function<QString()> OnGetLayout;
     std::function<void(const QString &Text)> OnSetLayout;
+    // Installs Handler as OnSetLayout; a handler given re-reads the manager's own stored layout
+    // and applies it with the handler (an empty text when none is stored).
+    void SetApplyProfileHandler(std::function<void(const QString &Text)> Handler);
 
     TCell &Cell() { return m_cell; }
     TColumnList &Columns() { return m_columns; }
