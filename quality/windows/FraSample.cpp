@@ -4,6 +4,7 @@
 #include "domain/quality/Inspections.h"
 #include "domain/quality/SampleLevels.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Translate.h"
 #include "quality/windows/FrmInspectionResultInsta800.h"
 #include "quality/windows/FrmInspectionResultListView.h"
 
@@ -64,13 +65,13 @@ TfaSample::TfaSample(QWidget *Parent) : QWidget(Parent)
         bar->addWidget(b);
         return b;
     };
-    sbShowRoomDetails = button("sbShowRoomDetails", tr("Show Room Details"), QStringLiteral("\u25A4"));
-    sbShowListView = button("sbShowListView", tr("Show list view"), QStringLiteral("\u2630"));
+    sbShowRoomDetails = button("sbShowRoomDetails", ResourceString("Show Room Details"), QStringLiteral("\u25A4"));
+    sbShowListView = button("sbShowListView", ResourceString("Show list view"), QStringLiteral("\u2630"));
     auto *group = new QButtonGroup(this);
     group->addButton(sbShowRoomDetails);
     group->addButton(sbShowListView);
     sbShowRoomDetails->setChecked(true);
-    sbShowOnlyRejected = button("sbShowOnlyRejected", tr("Only show rejected rooms in listing"), QStringLiteral("\u2718"));
+    sbShowOnlyRejected = button("sbShowOnlyRejected", ResourceString("Only show rejected rooms in listing"), QStringLiteral("\u2718"));
     sbShowOnlyRejected->setEnabled(false);
     lbCount = label("lbCount");
     ScrollToPrevious = new QAction(QStringLiteral("\u25C0"), this);

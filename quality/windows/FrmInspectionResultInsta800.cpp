@@ -3,6 +3,7 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Levels.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Translate.h"
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/Inspections.h"
 #include "domain/quality/NIRHygieneProfiles.h"
@@ -104,16 +105,16 @@ TfrInspResInsta800Item::TfrInspResInsta800Item(QWidget *Parent)
     PanelHeader = panel("PanelHeader");
     auto *h = new QGridLayout(PanelHeader);
     h->setSpacing(0);
-    stRoomID = cell(PanelHeader, QStringLiteral("stRoomID"), tr("User number:"));
-    stName = cell(PanelHeader, QStringLiteral("stName"), tr("Name:"));
-    stArea = cell(PanelHeader, QStringLiteral("stArea"), tr("Area:"));
-    stInspectedDate = cell(PanelHeader, QStringLiteral("stInspectedDate"), tr("InspDate:"));
-    stFloorID = cell(PanelHeader, QStringLiteral("stFloorID"), tr("ID:"));
-    stFloor = cell(PanelHeader, QStringLiteral("stFloor"), tr("Floor:"));
-    stBuildingID = cell(PanelHeader, QStringLiteral("stBuildingID"), tr("ID:"));
-    stBuilding = cell(PanelHeader, QStringLiteral("stBuilding"), tr("Building:"));
+    stRoomID = cell(PanelHeader, QStringLiteral("stRoomID"), ResourceString("User number:"));
+    stName = cell(PanelHeader, QStringLiteral("stName"), ResourceString("Name:"));
+    stArea = cell(PanelHeader, QStringLiteral("stArea"), ResourceString("Area:"));
+    stInspectedDate = cell(PanelHeader, QStringLiteral("stInspectedDate"), ResourceString("InspDate:"));
+    stFloorID = cell(PanelHeader, QStringLiteral("stFloorID"), ResourceString("ID:"));
+    stFloor = cell(PanelHeader, QStringLiteral("stFloor"), ResourceString("Floor:"));
+    stBuildingID = cell(PanelHeader, QStringLiteral("stBuildingID"), ResourceString("ID:"));
+    stBuilding = cell(PanelHeader, QStringLiteral("stBuilding"), ResourceString("Building:"));
     stExtraRoom = cell(PanelHeader, QStringLiteral("stExtraRoom"), QStringLiteral("[EX]"));
-    stExtraRoom->setToolTip(tr("Inspection is done on the extra room/space."));
+    stExtraRoom->setToolTip(ResourceString("Inspection is done on the extra room/space."));
     stExtraRoom->hide();
     stRoomAccepted = cell(PanelHeader, QStringLiteral("stRoomAccepted"));
     SetSymbolCell(stRoomAccepted, ResultSymbol::Accepted, Qt::green);
@@ -121,8 +122,8 @@ TfrInspResInsta800Item::TfrInspResInsta800Item(QWidget *Parent)
     SetSymbolCell(stRoomNOTAccepted, ResultSymbol::Rejected, Qt::red);
     stRoomPendignTestResults = cell(PanelHeader, QStringLiteral("stRoomPendignTestResults"));
     SetSymbolCell(stRoomPendignTestResults, ResultSymbol::Awaiting, Orange);
-    stRoomPendignTestResults->setToolTip(tr("Awaiting result(s)"));
-    stSampleLevelIndex = cell(PanelHeader, QStringLiteral("stSampleLevelIndex"), tr("Index"));
+    stRoomPendignTestResults->setToolTip(ResourceString("Awaiting result(s)"));
+    stSampleLevelIndex = cell(PanelHeader, QStringLiteral("stSampleLevelIndex"), ResourceString("Index"));
     h->addWidget(stBuildingID, 0, 0);
     h->addWidget(stBuilding, 0, 1);
     h->addWidget(stFloorID, 1, 0);
@@ -153,29 +154,29 @@ TfrInspResInsta800Item::TfrInspResInsta800Item(QWidget *Parent)
     PanelNIR = panel("PanelNIR");
     m_nirGrid = new QGridLayout(PanelNIR);
     m_nirGrid->setSpacing(0);
-    m_nirGrid->addWidget(cell(PanelNIR, QStringLiteral("stNIRHeader"), tr("NIR Hygiene Profile  -  Risc Points / Impurities")), 0, 0);
-    m_nirGrid->addWidget(cell(PanelNIR, QStringLiteral("stNIRImpurities"), tr("NIR Impurities")), 0, 1, 1, 5);
+    m_nirGrid->addWidget(cell(PanelNIR, QStringLiteral("stNIRHeader"), ResourceString("NIR Hygiene Profile  -  Risc Points / Impurities")), 0, 0);
+    m_nirGrid->addWidget(cell(PanelNIR, QStringLiteral("stNIRImpurities"), ResourceString("NIR Impurities")), 0, 1, 1, 5);
     stNIRHeaderProfileTxt = cell(PanelNIR, QStringLiteral("stNIRHeaderProfileTxt"));
     m_nirGrid->addWidget(stNIRHeaderProfileTxt, 1, 0);
     for (int k = 1; k <= 5; ++k) {
         stNIRImpurity.push_back(cell(PanelNIR, QStringLiteral("stNIRImpurity%1").arg(k), QString::number(k)));
         m_nirGrid->addWidget(stNIRImpurity.back(), 1, k);
     }
-    m_nirGrid->addWidget(cell(PanelNIR, QStringLiteral("stNIRAcc"), tr("Acc.")), 0, 6, 2, 1);
-    stWaitingForData = cell(PanelNIR, QStringLiteral("stWaitingForData"), tr(" NIR Data is not ready yet..."));
+    m_nirGrid->addWidget(cell(PanelNIR, QStringLiteral("stNIRAcc"), ResourceString("Acc.")), 0, 6, 2, 1);
+    stWaitingForData = cell(PanelNIR, QStringLiteral("stWaitingForData"), ResourceString(" NIR Data is not ready yet..."));
     m_nirGrid->addWidget(stWaitingForData, 1000, 0, 1, 7);
     m_nirGrid->setColumnStretch(0, 1);
 
     PanelAdditionalRequirements = panel("PanelAdditionalRequirements");
     m_addReqGrid = new QGridLayout(PanelAdditionalRequirements);
     m_addReqGrid->setSpacing(0);
-    const QStringList heads{tr("Additional requirements inspection points"), tr("Info"), tr("Result"), tr("Acc.")};
+    const QStringList heads{ResourceString("Additional requirements inspection points"), ResourceString("Info"), ResourceString("Result"), ResourceString("Acc.")};
     for (int c = 0; c < heads.size(); ++c)
         m_addReqGrid->addWidget(cell(PanelAdditionalRequirements, QStringLiteral("stAddReqHead%1").arg(c), heads[c]), 0, c);
     m_addReqGrid->setColumnStretch(0, 1);
     pmnuAdditionalRequirements = new QMenu(this);
     pmnuAdditionalRequirements->setObjectName(QStringLiteral("pmnuAdditionalRequirements"));
-    miReopenAdditionalRequirementResult = pmnuAdditionalRequirements->addAction(tr("Reopen Additional Requirement Result"));
+    miReopenAdditionalRequirementResult = pmnuAdditionalRequirements->addAction(ResourceString("Reopen Additional Requirement Result"));
     miReopenAdditionalRequirementResult->setObjectName(QStringLiteral("miReopenAdditionalRequirementResult"));
     connect(miReopenAdditionalRequirementResult, &QAction::triggered, this,
             &TfrInspResInsta800Item::miReopenAdditionalRequirementResultClick);
@@ -183,7 +184,7 @@ TfrInspResInsta800Item::TfrInspResInsta800Item(QWidget *Parent)
     PanelComment = panel("PanelComment");
     auto *cl = new QHBoxLayout(PanelComment);
     cl->setContentsMargins(2, 2, 2, 2);
-    cl->addWidget(new QLabel(tr("Comment:"), PanelComment));
+    cl->addWidget(new QLabel(ResourceString("Comment:"), PanelComment));
     meComment = new QPlainTextEdit(PanelComment);
     meComment->setObjectName(QStringLiteral("meComment"));
     meComment->setFixedHeight(44);
@@ -207,28 +208,28 @@ void TfrInspResInsta800Item::buildInsta800()
 {
     auto *g = new QGridLayout(PanelInsta800);
     g->setSpacing(0);
-    g->addWidget(cell(PanelInsta800, QStringLiteral("stObjectGroup"), tr("Object group")), 0, 0, 2, 1);
-    const QStringList pairs{tr("Garbage"), tr("Dust_x"), tr("Small spots"), tr("Total Amount")};
+    g->addWidget(cell(PanelInsta800, QStringLiteral("stObjectGroup"), ResourceString("Object group")), 0, 0, 2, 1);
+    const QStringList pairs{ResourceString("Garbage"), ResourceString("Dust_x"), ResourceString("Small spots"), ResourceString("Total Amount")};
     int col = 1;
     for (const QString &p : pairs) {
         g->addWidget(cell(PanelInsta800, {}, p), 0, col, 1, 2);
-        g->addWidget(cell(PanelInsta800, {}, tr("Easy")), 1, col);
-        g->addWidget(cell(PanelInsta800, {}, tr("Hard")), 1, col + 1);
+        g->addWidget(cell(PanelInsta800, {}, ResourceString("Easy")), 1, col);
+        g->addWidget(cell(PanelInsta800, {}, ResourceString("Hard")), 1, col + 1);
         col += 2;
     }
-    g->addWidget(cell(PanelInsta800, {}, tr("Level")), 0, 9, 2, 1);
-    g->addWidget(cell(PanelInsta800, {}, tr("Acc. level")), 0, 10, 2, 1);
-    g->addWidget(cell(PanelInsta800, {}, tr("Big spots in %")), 0, 11, 1, 2);
-    g->addWidget(cell(PanelInsta800, {}, tr("Easy")), 1, 11);
-    g->addWidget(cell(PanelInsta800, {}, tr("Hard")), 1, 12);
-    g->addWidget(cell(PanelInsta800, {}, tr("Level")), 0, 13, 2, 1);
-    g->addWidget(cell(PanelInsta800, {}, tr("Acc. level")), 0, 14, 2, 1);
+    g->addWidget(cell(PanelInsta800, {}, ResourceString("Level")), 0, 9, 2, 1);
+    g->addWidget(cell(PanelInsta800, {}, ResourceString("Acc. level")), 0, 10, 2, 1);
+    g->addWidget(cell(PanelInsta800, {}, ResourceString("Big spots in %")), 0, 11, 1, 2);
+    g->addWidget(cell(PanelInsta800, {}, ResourceString("Easy")), 1, 11);
+    g->addWidget(cell(PanelInsta800, {}, ResourceString("Hard")), 1, 12);
+    g->addWidget(cell(PanelInsta800, {}, ResourceString("Level")), 0, 13, 2, 1);
+    g->addWidget(cell(PanelInsta800, {}, ResourceString("Acc. level")), 0, 14, 2, 1);
     static const char *const Quantities[14] = {"GarbageEasy", "GarbageHard", "DustEasy", "DustHard",
                                                 "SmallSpotsEasy", "SmallSpotsHard", "TotalEasy", "TotalHard",
                                                 "TotalLevel", "TotalLevelOK", "BigSpotsEasy", "BigSpotsHard",
                                                 "BigSpotsLevel", "BigSpotsLevelOK"};
     static const char *const Groups[4] = {"Inv", "Wall", "Flo", "Cei"};
-    const QStringList names{tr("Inventory"), tr("Walls"), tr("Floor"), tr("Ceiling")};
+    const QStringList names{ResourceString("Inventory"), ResourceString("Walls"), ResourceString("Floor"), ResourceString("Ceiling")};
     for (int r = 0; r < 4; ++r) {
         g->addWidget(cell(PanelInsta800, {}, names[r]), r + 2, 0);
         for (int q = 0; q < 14; ++q) {
@@ -243,14 +244,14 @@ void TfrInspResInsta800Item::buildHygienic()
 {
     auto *g = new QGridLayout(PanelHygienic);
     g->setSpacing(0);
-    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadText"), tr("Critical rick checkpoints")), 0, 0, 2, 1);
-    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadLevel"), tr("Risk level")), 0, 1, 2, 1);
-    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadHumanBio"), tr("Human bio")), 0, 2, 2, 1);
-    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadDust"), tr("Dust")), 0, 3, 1, 2);
-    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadWaste"), tr("Waste/loose dirt")), 0, 5, 1, 2);
+    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadText"), ResourceString("Critical rick checkpoints")), 0, 0, 2, 1);
+    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadLevel"), ResourceString("Risk level")), 0, 1, 2, 1);
+    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadHumanBio"), ResourceString("Human bio")), 0, 2, 2, 1);
+    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadDust"), ResourceString("Dust")), 0, 3, 1, 2);
+    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadWaste"), ResourceString("Waste/loose dirt")), 0, 5, 1, 2);
     for (int c = 0; c < 4; ++c)
-        g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadPart%1").arg(c), c % 2 ? tr("Hard") : tr("Easy")), 1, 3 + c);
-    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadAcc"), tr("Acc.")), 0, 7, 2, 1);
+        g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadPart%1").arg(c), c % 2 ? ResourceString("Hard") : ResourceString("Easy")), 1, 3 + c);
+    g->addWidget(cell(PanelHygienic, QStringLiteral("stHygHeadAcc"), ResourceString("Acc.")), 0, 7, 2, 1);
     static const char *const Cells[8] = {"Text", "Level", "HumanBio", "DustEasy", "DustHard", "WasteEasy", "WasteHard", "Acceptance"};
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 8; ++c) {
@@ -279,7 +280,7 @@ void TfrInspResInsta800Item::LoadSampleLevel(TSampleLevel *Room)
     const QLocale locale;
     stRoomID->setText(roomIdText(Room));
     stName->setText(QStringLiteral("  ") + Room->GetText());
-    stArea->setText(tr("Area") + QStringLiteral(": ") + locale.toString(Room->GetArea(), 'f', 2));
+    stArea->setText(ResourceString("Area") + QStringLiteral(": ") + locale.toString(Room->GetArea(), 'f', 2));
     const QDateTime inspected = DateTimeToQDateTime(Room->GetInspectedDate());
     stInspectedDate->setText(locale.toString(inspected.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
                              locale.toString(inspected.time(), QLocale::ShortFormat));
@@ -317,7 +318,7 @@ void TfrInspResInsta800Item::LoadSampleLevel(TSampleLevel *Room)
     show(PanelNIR, nir);
     if (hyg)
         if (THygienicRoomType *type = Room->GetUsedHygienicRoomType()) {
-            stHygienicLevel->setText(u' ' + tr("Hygienic Level") + QStringLiteral(": ") + QString::number(type->GetHygienicLevel()));
+            stHygienicLevel->setText(u' ' + ResourceString("Hygienic Level") + QStringLiteral(": ") + QString::number(type->GetHygienicLevel()));
             stHygienicRoomType->setText(u' ' + type->GetUserID() + QStringLiteral("  ") + type->GetText());
         }
     if (insta)
@@ -419,7 +420,7 @@ void TfrInspResInsta800Item::fillHygienic()
             m_hyg[r][1]->setText(QString::number(value));
     }
     for (int r = 0; r < 10; ++r) {
-        m_hyg[r][0]->setText(tr(Texts[r]));
+        m_hyg[r][0]->setText(ResourceString(Texts[r]));
         const int value = type ? (type->*risk[r])() : 0;
         TSampleHygienic *rec = m_room->GetHygiene(TSampleLevel::THygieneKind(r));
         if (value <= 0 || !rec)
@@ -461,8 +462,8 @@ void TfrInspResInsta800Item::fillNIR()
             l->setVisible(int(r) < n);
     stWaitingForData->setVisible(n == 0);
     stWaitingForData->setText(n == 0 && m_room->Inspection() && m_room->Inspection()->Status_DoneOrAwaitingResults()
-                                  ? QStringLiteral("  ") + tr("NIR/Risc Points - Accepted without input")
-                                  : tr(" NIR Data is not ready yet..."));
+                                  ? QStringLiteral("  ") + ResourceString("NIR/Risc Points - Accepted without input")
+                                  : ResourceString(" NIR Data is not ready yet..."));
     TBaseObject *profileObject = m_room->GetInspectedNIRProfile();
     auto *profile = dynamic_cast<TNIRHygieneProfile *>(profileObject);
     for (int k = 1; k <= 5; ++k) {
@@ -493,9 +494,9 @@ void TfrInspResInsta800Item::fillNIR()
                 greyCell(l);
             if (active && !point->ImpurityAccepted(k)) {
                 markCell(l);
-                l->setToolTip(stNIRImpurity[std::size_t(k - 1)]->toolTip() + u' ' + tr("on") + u' ' + point->GetText() +
-                              u'\n' + tr("Acceptable Maximum") + QStringLiteral(" :  ") + QString::number(int(point->ImpurityMax(k))) +
-                              u'\n' + tr("Entered Result") + QStringLiteral(" :  ") + QString::number(int(point->ImpurityResult(k))));
+                l->setToolTip(stNIRImpurity[std::size_t(k - 1)]->toolTip() + u' ' + ResourceString("on") + u' ' + point->GetText() +
+                              u'\n' + ResourceString("Acceptable Maximum") + QStringLiteral(" :  ") + QString::number(int(point->ImpurityMax(k))) +
+                              u'\n' + ResourceString("Entered Result") + QStringLiteral(" :  ") + QString::number(int(point->ImpurityResult(k))));
             }
         }
         if (point->GetRejected())
@@ -516,10 +517,10 @@ void TfrInspResInsta800Item::fillAddReq()
         QWidget *p = PanelAdditionalRequirements;
         TAddReqRow row{cell(p, QStringLiteral("stAddReqText") + nr), cell(p, QStringLiteral("stAddReqInputRange") + nr),
                        cell(p, QStringLiteral("stAddReqResult") + nr), cell(p, QStringLiteral("stAddReqAcceptance") + nr),
-                       cell(p, QStringLiteral("stAddReqAwaitingResult") + nr), new QPushButton(tr("Enter result"), p)};
+                       cell(p, QStringLiteral("stAddReqAwaitingResult") + nr), new QPushButton(ResourceString("Enter result"), p)};
         row.Enter->setObjectName(QStringLiteral("btEnterAddReqResult") + nr);
         SetSymbolCell(row.Awaiting, ResultSymbol::Awaiting, Orange);
-        row.Awaiting->setToolTip(tr("Awaiting result(s)"));
+        row.Awaiting->setToolTip(ResourceString("Awaiting result(s)"));
         row.Awaiting->hide();
         row.Enter->hide();
         m_addReqGrid->addWidget(row.Text, r, 0);
@@ -571,13 +572,13 @@ void TfrInspResInsta800Item::fillAddReq()
         row.Info->setText(QStringLiteral(" "));
         row.Info->setToolTip({});
         if (a->ResultStatusEntered() && !a->GetAccepted() && a->GetImpactType() == TAddReqImpactType::ariNone) {
-            const QString hint = tr("Rejected, but additional requirement is registered as \"No impact\" inspection point.");
-            row.Info->setText(tr("(No impact)"));
+            const QString hint = ResourceString("Rejected, but additional requirement is registered as \"No impact\" inspection point.");
+            row.Info->setText(ResourceString("(No impact)"));
             row.Info->setToolTip(hint);
             row.Result->setToolTip(hint);
         } else if (!a->GetSampleLotNo().isEmpty()) {
-            row.Enter->setToolTip(tr("Sample Lot No:") + u' ' + a->GetSampleLotNo());
-            row.Info->setText(tr("Lot:") + u' ' + a->GetSampleLotNo());
+            row.Enter->setToolTip(ResourceString("Sample Lot No:") + u' ' + a->GetSampleLotNo());
+            row.Info->setText(ResourceString("Lot:") + u' ' + a->GetSampleLotNo());
             row.Info->setToolTip(row.Info->text());
         }
     }

@@ -2,6 +2,7 @@
 
 #include "domain/levels/Levels.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Translate.h"
 #include "domain/quality/SampleLevels.h"
 #include "quality/windows/FrmInspectionResultInsta800.h"
 
@@ -35,19 +36,19 @@ TfrInspectionResultListView::TfrInspectionResultListView(QWidget *Parent) : QWid
         l->installEventFilter(this);
         return l;
     };
-    stListViewBuildingID = cell("stListViewBuildingID", tr("ID:"));
-    stListViewBuilding = cell("stListViewBuilding", tr("Building:"));
-    stListViewFloorID = cell("stListViewFloorID", tr("ID:"));
-    stListViewFloor = cell("stListViewFloor", tr("Floor:"));
-    stListViewRoomID = cell("stListViewRoomID", tr("User number:"));
-    stListViewName = cell("stListViewName", tr("Name:"));
+    stListViewBuildingID = cell("stListViewBuildingID", ResourceString("ID:"));
+    stListViewBuilding = cell("stListViewBuilding", ResourceString("Building:"));
+    stListViewFloorID = cell("stListViewFloorID", ResourceString("ID:"));
+    stListViewFloor = cell("stListViewFloor", ResourceString("Floor:"));
+    stListViewRoomID = cell("stListViewRoomID", ResourceString("User number:"));
+    stListViewName = cell("stListViewName", ResourceString("Name:"));
     QFont bold = stListViewName->font();
     bold.setBold(true);
     stListViewName->setFont(bold);
-    stListViewArea = cell("stListViewArea", tr("Area:"));
-    stListViewInspectedDate = cell("stListViewInspectedDate", tr("InspDate:"));
+    stListViewArea = cell("stListViewArea", ResourceString("Area:"));
+    stListViewInspectedDate = cell("stListViewInspectedDate", ResourceString("InspDate:"));
     stListViewExtraRoom = cell("stListViewExtraRoom", QStringLiteral("[EX]"));
-    stListViewExtraRoom->setToolTip(tr("Inspection is done on the extra room/space."));
+    stListViewExtraRoom->setToolTip(ResourceString("Inspection is done on the extra room/space."));
     stListViewExtraRoom->hide();
     stListViewRoomAccepted = cell("stListViewRoomAccepted", {});
     SetSymbolCell(stListViewRoomAccepted, ResultSymbol::Accepted, Qt::green);
@@ -55,10 +56,10 @@ TfrInspectionResultListView::TfrInspectionResultListView(QWidget *Parent) : QWid
     SetSymbolCell(stListViewRoomNOTAccepted, ResultSymbol::Rejected, Qt::red);
     stListViewRoomPendignTestResults = cell("stListViewRoomPendignTestResults", {});
     SetSymbolCell(stListViewRoomPendignTestResults, ResultSymbol::Awaiting, QColor(255, 128, 0));
-    stListViewRoomPendignTestResults->setToolTip(tr("Awaiting result(s)"));
+    stListViewRoomPendignTestResults->setToolTip(ResourceString("Awaiting result(s)"));
     for (QLabel *l : {stListViewRoomAccepted, stListViewRoomNOTAccepted, stListViewRoomPendignTestResults})
         l->setFixedWidth(20);
-    stSampleLevelIndex = cell("stSampleLevelIndex", tr("Index"));
+    stSampleLevelIndex = cell("stSampleLevelIndex", ResourceString("Index"));
     g->addWidget(stListViewBuildingID, 0, 0);
     g->addWidget(stListViewBuilding, 0, 1);
     g->addWidget(stListViewFloorID, 1, 0);
@@ -79,7 +80,7 @@ TfrInspectionResultListView::TfrInspectionResultListView(QWidget *Parent) : QWid
     column->addWidget(PanelComment);
     auto *cl = new QHBoxLayout(PanelComment);
     cl->setContentsMargins(2, 2, 2, 2);
-    cl->addWidget(new QLabel(tr("Comment:"), PanelComment));
+    cl->addWidget(new QLabel(ResourceString("Comment:"), PanelComment));
     meComment = new QPlainTextEdit(PanelComment);
     meComment->setObjectName(QStringLiteral("meComment"));
     meComment->setFixedHeight(44);
@@ -114,7 +115,7 @@ void TfrInspectionResultListView::LoadSampleLevel(TSampleLevel *Room)
                                   ? Room->GetUserID() + u' '
                                   : Room->GetUserID() + QStringLiteral(", ") + Room->GetUserNumber() + u' ');
     stListViewName->setText(QStringLiteral("  ") + Room->GetText());
-    stListViewArea->setText(tr("Area") + QStringLiteral(": ") + locale.toString(Room->GetArea(), 'f', 2));
+    stListViewArea->setText(ResourceString("Area") + QStringLiteral(": ") + locale.toString(Room->GetArea(), 'f', 2));
     const QDateTime inspected = DateTimeToQDateTime(Room->GetInspectedDate());
     stListViewInspectedDate->setText(locale.toString(inspected.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
                                      locale.toString(inspected.time(), QLocale::ShortFormat));
