@@ -47,6 +47,7 @@ TfaSample::TfaSample(QWidget *Parent) : QWidget(Parent)
     QPalette red = stRoomNOTAccepted->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     stRoomNOTAccepted->setPalette(red);
+    stRoomNOTAccepted->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     lbRejected = label("lbRejected");
     stRoomPendignTestResults = label("stRoomPendignTestResults");
     SetSymbolCell(stRoomPendignTestResults, ResultSymbol::Awaiting, QColor(255, 128, 0));

@@ -16,6 +16,7 @@
 #include "domain/quality/SamplingSchemes.h"
 #include "quality/windows/FrmEnterAdditionalRequirementResult.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -32,19 +33,33 @@ namespace {
 const QColor HeaderColour(211, 222, 239);
 const QColor Orange(255, 128, 0);
 
+// The cells' colours and weight go into the palette and font (what readers of the cell see) and
+// into a style sheet of the cell, which the scroll box's own palette cannot override.
+void restyle(QLabel *Label)
+{
+    const QPalette p = Label->palette();
+    QString sheet = QStringLiteral("QLabel { background-color: %1; color: %2; %3 }")
+                        .arg(p.color(QPalette::Window).name(), p.color(QPalette::WindowText).name(),
+                             Label->font().bold() ? QStringLiteral("font-weight: bold;") : QString());
+    if (Label->frameShape() == QFrame::Box)
+        sheet.replace(QStringLiteral(" }"), QStringLiteral(" border: 1px solid black; }"));
+    Label->setStyleSheet(sheet);
+}
+
 void setBackground(QLabel *Label, const QColor &Colour)
 {
-    Label->setAutoFillBackground(Colour.isValid());
+    Label->setAutoFillBackground(true);
     QPalette p = Label->palette();
     p.setColor(QPalette::Window, Colour.isValid() ? Colour : QColor(Qt::white));
     Label->setPalette(p);
+    restyle(Label);
 }
 
 // A cell that does not apply: 3-D light and empty.
 void greyCell(QLabel *Label)
 {
     Label->clear();
-    setBackground(Label, Label->palette().color(QPalette::Light).isValid() ? QColor(Qt::lightGray) : QColor());
+    setBackground(Label, QApplication::palette().color(QPalette::Midlight));
     Label->setProperty("greyed", true);
 }
 
@@ -57,6 +72,7 @@ void markCell(QLabel *Label)
     p.setColor(QPalette::WindowText, Qt::red);
     Label->setPalette(p);
     Label->setProperty("marked", true);
+    restyle(Label);
 }
 
 QString roomIdText(TSampleLevel *Room)

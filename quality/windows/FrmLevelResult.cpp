@@ -65,6 +65,9 @@ TFormLevelResult::TFormLevelResult(QWidget *Owner) : TDialogMainBase(QStringLite
     sgHead->setFocusPolicy(Qt::NoFocus);
     sgHead->horizontalHeader()->hide();
     sgHead->verticalHeader()->hide();
+    sgHead->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgHead->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgHead->setRowHeight(0, 20);
     sgHead->setFixedHeight(24);
     sgHead->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QStringList groups{QString(), ResourceString("Equipment"), ResourceString("Wall"), ResourceString("Floor_x"), ResourceString("Ceiling"), QString()};
