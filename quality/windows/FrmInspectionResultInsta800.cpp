@@ -93,6 +93,29 @@ void SetSymbolCell(QLabel *Label, char16_t Symbol, const QColor &Background)
     setBackground(Label, Background);
 }
 
+QPlainTextEdit *MakeCommentPanel(QWidget *Panel, QObject *Filter)
+{
+    auto *row = new QHBoxLayout(Panel);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addWidget(new QLabel(ResourceString("Comment:"), Panel));
+    auto *memo = new QPlainTextEdit(Panel);
+    memo->setObjectName(QStringLiteral("meComment"));
+    memo->setFixedHeight(44);
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 210));
+    memo->setPalette(p);
+    memo->installEventFilter(Filter);
+    row->addWidget(memo, 1);
+    return memo;
+}
+
+void UpdateCommentScrollBar(QPlainTextEdit *Memo)
+{
+    if (Memo->hasFocus())
+        return;
+    Memo->setVerticalScrollBarPolicy(Memo->document()->blockCount() >= 3 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
 QLabel *TfrInspResInsta800Item::cell(QWidget *Parent, const QString &Name, const QString &Text)
 {
     auto *l = new QLabel(Text, Parent);
@@ -109,6 +132,7 @@ TfrInspResInsta800Item::TfrInspResInsta800Item(QWidget *Parent)
 {
     setFixedWidth(451);
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus); // takes the focus from the memo so that the wheel scrolls the list
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -198,17 +222,7 @@ TfrInspResInsta800Item::TfrInspResInsta800Item(QWidget *Parent)
             &TfrInspResInsta800Item::miReopenAdditionalRequirementResultClick);
 
     PanelComment = panel("PanelComment");
-    auto *cl = new QHBoxLayout(PanelComment);
-    cl->setContentsMargins(2, 2, 2, 2);
-    cl->addWidget(new QLabel(ResourceString("Comment:"), PanelComment));
-    meComment = new QPlainTextEdit(PanelComment);
-    meComment->setObjectName(QStringLiteral("meComment"));
-    meComment->setFixedHeight(44);
-    QPalette mp = meComment->palette();
-    mp.setColor(QPalette::Base, QColor(255, 255, 210));
-    meComment->setPalette(mp);
-    meComment->installEventFilter(this);
-    cl->addWidget(meComment, 1);
+    meComment = MakeCommentPanel(PanelComment, this);
     connect(meComment, &QPlainTextEdit::textChanged, this, &TfrInspResInsta800Item::meCommentChange);
     auto *splitter = panel("PanelSplitter");
     splitter->setFixedHeight(1);
@@ -650,10 +664,7 @@ void TfrInspResInsta800Item::meCommentChange()
 
 void TfrInspResInsta800Item::updateCommentScrollBar()
 {
-    if (meComment->hasFocus())
-        return;
-    meComment->setVerticalScrollBarPolicy(meComment->document()->blockCount() >= 3 ? Qt::ScrollBarAlwaysOn
-                                                                                    : Qt::ScrollBarAlwaysOff);
+    UpdateCommentScrollBar(meComment);
 }
 
 bool TfrInspResInsta800Item::eventFilter(QObject *Watched, QEvent *Event)

@@ -34,6 +34,10 @@ inline constexpr char16_t Accepted = u'\u2714', Rejected = u'\u2718', Awaiting =
 } // namespace ResultSymbol
 // Makes Label a symbol cell showing Symbol on Background (an invalid colour: no background).
 void SetSymbolCell(QLabel *Label, char16_t Symbol, const QColor &Background);
+// Fills Panel with the label "Comment:" and the light yellow comment memo, watched by Filter.
+QPlainTextEdit *MakeCommentPanel(QWidget *Panel, QObject *Filter);
+// A memo without the focus shows a vertical scroll bar from its third line on.
+void UpdateCommentScrollBar(QPlainTextEdit *Memo);
 
 class TfrInspResInsta800Item : public QWidget {
     Q_OBJECT

@@ -19,6 +19,7 @@ TfrInspectionResultListView::TfrInspectionResultListView(QWidget *Parent) : QWid
 {
     setFixedWidth(451);
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus); // takes the focus from the memo so that the wheel scrolls the list
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -78,17 +79,7 @@ TfrInspectionResultListView::TfrInspectionResultListView(QWidget *Parent) : QWid
     PanelComment = new QWidget(this);
     PanelComment->setObjectName(QStringLiteral("PanelComment"));
     column->addWidget(PanelComment);
-    auto *cl = new QHBoxLayout(PanelComment);
-    cl->setContentsMargins(2, 2, 2, 2);
-    cl->addWidget(new QLabel(ResourceString("Comment:"), PanelComment));
-    meComment = new QPlainTextEdit(PanelComment);
-    meComment->setObjectName(QStringLiteral("meComment"));
-    meComment->setFixedHeight(44);
-    QPalette mp = meComment->palette();
-    mp.setColor(QPalette::Base, QColor(255, 255, 210));
-    meComment->setPalette(mp);
-    meComment->installEventFilter(this);
-    cl->addWidget(meComment, 1);
+    meComment = MakeCommentPanel(PanelComment, this);
     connect(meComment, &QPlainTextEdit::textChanged, this, &TfrInspectionResultListView::meCommentChange);
     auto *splitter = new QWidget(this);
     splitter->setFixedHeight(1);
@@ -155,10 +146,7 @@ void TfrInspectionResultListView::meCommentChange()
 
 void TfrInspectionResultListView::updateCommentScrollBar()
 {
-    if (meComment->hasFocus())
-        return;
-    meComment->setVerticalScrollBarPolicy(meComment->document()->blockCount() >= 3 ? Qt::ScrollBarAlwaysOn
-                                                                                    : Qt::ScrollBarAlwaysOff);
+    UpdateCommentScrollBar(meComment);
 }
 
 bool TfrInspectionResultListView::eventFilter(QObject *Watched, QEvent *Event)

@@ -245,10 +245,17 @@ TEST_F(ResultViews, SheetWithoutRiskPointsSaysTheDataIsNotReadyOrAcceptedWithout
 
 TEST_F(ResultViews, SheetCommentIsWrittenIntoTheRoomAtEveryKeystroke)
 {
+    rooms[4]->SetComment(QStringLiteral("one\ntwo"));
     TfrInspResInsta800Item sheet;
     sheet.LoadSampleLevel(rooms[4]);
     sheet.show();
     QApplication::processEvents();
+    sheet.setFocus(); // the memo shows its scroll bar only while it does not have the focus
+    EXPECT_EQ(sheet.meComment->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    rooms[4]->SetComment(QStringLiteral("one\ntwo\nthree"));
+    sheet.LoadSampleLevel(rooms[4]);
+    EXPECT_EQ(sheet.meComment->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    sheet.meComment->clear();
     sheet.meComment->setFocus();
     QTest::keyClicks(sheet.meComment, QStringLiteral("Dusty"));
     EXPECT_EQ(rooms[4]->GetComment(), QStringLiteral("Dusty"));
