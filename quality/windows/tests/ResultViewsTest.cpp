@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -226,6 +227,42 @@ TEST_F(ResultViews, SheetShowsEveryRiskPointAndEveryRequirementWithItsImpactSymb
     EXPECT_EQ(text(sheet, QStringLiteral("stAddReqInputRange01")), QStringLiteral(" "));
     EXPECT_EQ(text(sheet, QStringLiteral("stAddReqAcceptance23")), QStringLiteral("\u2718"));
     EXPECT_TRUE(sheet.findChild<QLabel *>(QStringLiteral("stAddReqText23"))->isVisible());
+}
+
+TEST_F(ResultViews, AnAwaitedRequirementOffersEntryAndAnEnteredOneCanBeReopened)
+{
+    TSampleLevel *room = rooms[5];
+    TAdditionalRequirementInspection *awaited = addRequirement(room, TAddReqImpactType::ariReject);
+    awaited->SetResultStatus(TAddReqResultStatus::arrsAwaiting);
+    TAdditionalRequirementInspection *entered = addRequirement(room, TAddReqImpactType::ariReject);
+    entered->SetResultStatus(TAddReqResultStatus::arrsEnteredAfterAwaiting);
+    entered->SetSampleLotNo(QStringLiteral("L-7"));
+    int changes = 0;
+    TfrInspResInsta800Item sheet;
+    sheet.SetOnChange([&changes] { ++changes; });
+    sheet.LoadSampleLevel(room);
+    sheet.show();
+    QApplication::processEvents();
+    auto *enter1 = sheet.findChild<QPushButton *>(QStringLiteral("btEnterAddReqResult01"));
+    auto *enter2 = sheet.findChild<QPushButton *>(QStringLiteral("btEnterAddReqResult02"));
+    ASSERT_TRUE(enter1 && enter2);
+    EXPECT_TRUE(enter1->isVisible());
+    EXPECT_FALSE(enter2->isVisible());
+    EXPECT_EQ(text(sheet, QStringLiteral("stAddReqInputRange02")), QStringLiteral("Lot: L-7"));
+    EXPECT_EQ(text(sheet, QStringLiteral("stAddReqAwaitingResult01")), QStringLiteral("\u231B"));
+
+    auto *acceptance1 = sheet.findChild<QLabel *>(QStringLiteral("stAddReqAcceptance01"));
+    auto *acceptance2 = sheet.findChild<QLabel *>(QStringLiteral("stAddReqAcceptance02"));
+    QTest::mouseMove(acceptance1);
+    QApplication::processEvents();
+    EXPECT_FALSE(sheet.miReopenAdditionalRequirementResult->isEnabled());
+    QTest::mouseMove(acceptance2);
+    QApplication::processEvents();
+    ASSERT_TRUE(sheet.miReopenAdditionalRequirementResult->isEnabled());
+    sheet.miReopenAdditionalRequirementResult->trigger();
+    EXPECT_EQ(entered->GetResultStatus(), TAddReqResultStatus::arrsAwaiting);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(enter2->isVisible());
 }
 
 TEST_F(ResultViews, SheetWithoutRiskPointsSaysTheDataIsNotReadyOrAcceptedWithoutInput)
