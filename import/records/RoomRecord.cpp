@@ -186,9 +186,10 @@ private:
         Room->SetDepartmentA(m_customer ? m_customer->GetDepartmentListA()->GetDepartment(Field(7)) : nullptr);
         Room->SetDepartmentB(m_customer ? m_customer->GetDepartmentListB()->GetDepartment(Field(8)) : nullptr);
         if (!Field(11).isEmpty())
-            Room->SetBasisModel(RequiredBasisSet()->GetBasisModelList()->GetItemByID(Field(11)));
-        if (!Field(10).isEmpty()) {
-            const QString key = RequiredBasisSet()->GetUserID() + QLatin1Char('-') + Field(10);
+            Room->SetBasisModel(Category());
+        // Instructions belong to a basis set: without one there is nothing to link.
+        if (!Field(10).isEmpty() && m_basisSet) {
+            const QString key = m_basisSet->GetUserID() + QLatin1Char('-') + Field(10);
             TBaseList *infos = Room->GetInstructionInfoList();
             TBaseObject *info = infos->GetItemByID(key);
             if (!info)
@@ -201,11 +202,12 @@ private:
         for (int p = 0; p < 3; ++p)
             WriteWorkPlanSums(Room, p);
     }
-    TBasisSet *RequiredBasisSet() const
+    // The room category of field 11 in the customer's basis set. A customer without one (as the
+    // facility-management tables make them) keeps its rooms, without a category, rather than
+    // losing every room that names one.
+    TBaseObject *Category() const
     {
-        if (!m_basisSet)
-            throw std::runtime_error("no basis set");
-        return m_basisSet;
+        return m_basisSet ? m_basisSet->GetBasisModelList()->GetItemByID(Field(11)) : nullptr;
     }
 
     // Walks the seven groups; writes their relations when Write is set. Returns the field of the
@@ -335,9 +337,11 @@ private:
     }
     void WriteCleaningDays(TPlan *Plan, int Index)
     {
+        // A customer without a period profile (one without a basis set) has no cleaning days to
+        // mark, as a profile without days has none.
         TPeriodProfile *profile = m_customer ? m_customer->GetPeriodProfile() : nullptr;
         if (!profile)
-            throw std::runtime_error("no period profile");
+            return;
         const int days1 = int(profile->GetDays(TPeriodType::ptPeriod1));
         const int days2 = int(profile->GetDays(TPeriodType::ptPeriod2));
         if (days1 <= 0 || days2 <= 0)
@@ -497,7 +501,7 @@ private:
         if (MayWriteField(TURLTempFieldDef::utRoom_Category) && !Field(11).isEmpty()) {
             TBaseObject *now = Room->GetBasisModel();
             changed |= (now ? now->GetUserID() : QString()) != Field(11);
-            Room->SetBasisModel(RequiredBasisSet()->GetBasisModelList()->GetItemByID(Field(11)));
+            Room->SetBasisModel(Category());
         }
         return changed;
     }

@@ -122,6 +122,29 @@ TEST_F(RoomRecord, ARoomWithEverythingItIsCalculatedFrom)
               nullptr);
 }
 
+// A customer without a basis set has no categories, instructions or period profile: its rooms
+// that name them still arrive whole, only without what would need the basis set.
+TEST_F(RoomRecord, ACustomerWithoutBasisSetKeepsItsRoomsWithoutCategory)
+{
+    run({Record("20", {{0, "C1"}, {2, "Customer"}}), Record("21", {{0, "C1"}, {1, "B1"}, {2, "Building"}}),
+         Record("22", {{0, "C1"}, {1, "B1"}, {2, "F1"}, {3, "Floor"}}),
+         Record("23", {{0, "C1"}, {1, "B1"}, {2, "F1"}, {3, "R1"}, {5, "Office"}, {10, "7"}, {11, "BM1"}, {13, "25,5"},
+                       {14, "LINO"}, {16, "532"}, {65, "1"}, {66, "2"}, {138, "the note"}})});
+    ASSERT_TRUE(list.Errors.isEmpty()) << list.Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(row(QStringLiteral("Rooms")), QStringLiteral("Rooms\t  000001\t    000000"));
+    TLevel *r1 = room("R1");
+    ASSERT_NE(r1, nullptr);
+    EXPECT_TRUE(r1->GetBasisModel() == nullptr || r1->GetBasisModel()->GetOID() < 0);
+    EXPECT_EQ(r1->GetInstructionInfoList()->GetCount(), 0);
+    EXPECT_EQ(r1->GetNote(), QStringLiteral("the note"));
+    // Everything written after the cleaning days is there: the plans of all three types and the floor line.
+    for (TPlanType type : {TPlanType::ptPlanType0, TPlanType::ptPlanType1, TPlanType::ptPlanType2})
+        EXPECT_NE(r1->GetPlanList()->FindPlan(type), nullptr) << int(type);
+    EXPECT_EQ(r1->GetPlanList()->FindPlan(TPlanType::ptPlanType0)->GetProgramInfo()->GetP1Days(), 5);
+    ASSERT_NE(r1->GetFloorRelationList()->GetFloorRelation(), nullptr);
+    EXPECT_EQ(r1->GetFloorRelationList()->GetFloorRelation()->GetUserID(), QStringLiteral("LINO"));
+}
+
 TEST_F(RoomRecord, TheNoteFollowsTheSupplementaryTimeGroups)
 {
     run(kPremises);

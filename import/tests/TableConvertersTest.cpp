@@ -10,6 +10,7 @@
 #include "domain/drawings/CADTypes.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/planning/PlanTypes.h"
 #include "platform/tests/support/TestPaths.h"
 
 #include <QFile>
@@ -150,6 +151,11 @@ TEST_F(XMLImport, TheFixtureArrivesIntactUnderADanishLocale)
     ASSERT_TRUE(prompt.Shown.isEmpty());
     list.Run();
     preload.Db.List->Update(nullptr);
+    // The database is empty, so the customer has no basis set: only the room category's own line
+    // (its basis set is missing) fails, and the rooms arrive without a category.
+    ASSERT_EQ(list.Errors.size(), 1) << list.Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(list.Errors.front().contains(QStringLiteral("BasisSet not found"))) << list.Errors.front().toStdString();
+    EXPECT_EQ(row(QStringLiteral("Rooms")), QStringLiteral("Rooms\t  000002\t    000000"));
 
     TLevel *customer = domain->GetLevelList()->Find(QStringLiteral("01"));
     ASSERT_NE(customer, nullptr) << list.Errors.join(QLatin1Char('\n')).toStdString();
@@ -175,6 +181,21 @@ TEST_F(XMLImport, TheFixtureArrivesIntactUnderADanishLocale)
     TLevel *corridor = floor->GetLevelList()->Find(QStringLiteral("0008"));
     ASSERT_NE(corridor, nullptr);
     EXPECT_TRUE(corridor->GetDrawing() == nullptr || corridor->GetDrawing()->Objects.empty());
+    for (TLevel *level : {room, corridor}) {
+        EXPECT_TRUE(level->GetBasisModel() == nullptr || level->GetBasisModel()->GetOID() < 0);
+        EXPECT_NE(level->GetPlanList()->FindPlan(TPlanType::ptPlanType2), nullptr);
+    }
+
+    // Importing the same tables again writes the selected fields, the category among them, of the
+    // rooms that are there now.
+    list.Errors.clear();
+    list.Load(SourcePath(QStringLiteral("import/tests/data/facility-tables.xml")));
+    list.Run();
+    preload.Db.List->Update(nullptr);
+    for (const QString &error : list.Errors)
+        EXPECT_FALSE(error.contains(QStringLiteral("Room"))) << error.toStdString();
+    EXPECT_EQ(floor->GetLevelList()->Find(QStringLiteral("0007")), room);
+    EXPECT_EQ(room->GetText(), QStringLiteral("Kontor på øst, café"));
 }
 
 TEST_F(XMLImport, AConversionErrorIsShownOnceAndLoggedAndTheLinesSoFarStay)
