@@ -167,6 +167,7 @@ void TfrQualControlManagement::ActionNewExecute()
     }
     if (!made)
         return;
+    RefreshNode(made);
     TreeView->clearSelection();
     SelectNodeOf(made);
     if (QTreeWidgetItem *node = FindNode(made))

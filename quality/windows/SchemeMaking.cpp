@@ -57,6 +57,8 @@ TSamplingScheme *AddNewScheme(TCustomer &Customer)
 {
     TSamplingSchemeList *list = Customer.GetSamplingSchemeList();
     auto *scheme = static_cast<TSamplingScheme *>(list->Add());
+    // One write for the identifier, text and defaults; the tree's node follows it.
+    scheme->BeginUpdate();
     // The identifier is the time to the second: a second scheme in the same second waits for the next.
     for (;;) {
         const TDateTime now = UniqueIDNow();
@@ -68,6 +70,7 @@ TSamplingScheme *AddNewScheme(TCustomer &Customer)
             break;
         }
     }
+    scheme->EndUpdate();
     return scheme;
 }
 
@@ -75,8 +78,10 @@ TInspection *AddInspectionAtStop(TSamplingPlan &Plan)
 {
     auto *inspection = static_cast<TInspection *>(Plan.GetInspectionList()->Add());
     const TDateTime stop = Plan.GetSamplingScheme() ? Plan.GetSamplingScheme()->GetInspectStop() : TDateTime(0);
+    inspection->BeginUpdate();
     setStopInspection(*inspection, stop);
     inspection->SetUserID(FormatDateTime(QStringLiteral("ddmmyy"), stop));
+    inspection->EndUpdate();
     return inspection;
 }
 
@@ -95,9 +100,11 @@ QString InsertInspectionOnDay(TSamplingPlan &Plan, TDateTime Day, TInspection **
     if (!Plan.CanInspectDay(DayOfWeek(Day)))
         return QStringLiteral("The day is a cleaning day and can't be inspected!");
     TInspection *inspection = AddInspectionAtStop(Plan);
+    inspection->BeginUpdate();
     setStopInspection(*inspection, Day);
     inspection->SetUserID(FormatDateTime(QStringLiteral("yyyymmdd"), Day) + QLatin1Char('-')
                           + QString::number(TRandomEngine::Instance().Uniform(10000)));
+    inspection->EndUpdate();
     if (Made)
         *Made = inspection;
     return {};
