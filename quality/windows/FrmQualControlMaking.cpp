@@ -6,6 +6,7 @@
 
 #include "quality/windows/FrameBase.h"
 #include "quality/windows/FrameDate.h"
+#include "quality/windows/FrameScheme.h"
 #include "quality/windows/FrmCollectRooms.h"
 #include "quality/windows/SchemeMaking.h"
 #include "quality/windows/TreeNodes.h"
@@ -195,6 +196,8 @@ void TfrQualControlManagement::ActionAddRoomsExecute()
         scheme->SetBowlDateTime(Now());
     }
     RefreshNode(scheme);
+    if (auto *page = dynamic_cast<TFraScheme *>(GetCurrentFrame()))
+        page->UpdatePopulationInfo();
 }
 
 void TfrQualControlManagement::ActionAutoGenNewExecute()
