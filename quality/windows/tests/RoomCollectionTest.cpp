@@ -11,6 +11,7 @@
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/quality/SchemeLevelLists.h"
+#include "platform/ui/Ports.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -222,6 +223,33 @@ TEST_F(MakingActions, ShiftInsertOnACustomerAddsASchemeNode)
         texts << customerNode->child(i)->text(0);
     EXPECT_TRUE(texts.filter(QStringLiteral("Sampling Scheme")).size() == 1) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(c1->GetSamplingSchemeList()->GetCount(), 3);
+}
+
+TEST_F(MakingActions, GenerationOverATooShortPeriodShowsTheError)
+{
+    TScriptedPrompt prompts;
+    SetPromptPort(&prompts);
+    TLevel *building = c1->GetLevelList()->Add(TLevelType::ltBuilding);
+    TLevel *room = building->GetLevelList()->Add(TLevelType::ltRoom);
+    s2->GetAvailableRoomListBowl()->Add(room, true);
+    // Fourteen days without weekends hold ten inspection days, not eleven.
+    s2->SetInspectStart(EncodeDate(2026, 1, 5));
+    s2->SetInspectStop(EncodeDate(2026, 1, 18));
+    s2->SetInspectDays(WeekDayBit(7) | WeekDayBit(1));
+    s2->SetInspectCount(11);
+    flush();
+    quality::TfrQualControlManagement &w = openQc();
+    window.reset();
+    QTreeWidgetItem *schemeNode = w.FindNode(s2);
+    ASSERT_NE(schemeNode, nullptr);
+    w.TreeView->scrollToItem(schemeNode);
+    const QRect row = w.TreeView->visualItemRect(schemeNode);
+    QTest::mouseClick(w.TreeView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 40, row.center().y()));
+    QTest::keyClick(w.TreeView, Qt::Key_G, Qt::ControlModifier);
+    SetPromptPort(nullptr);
+    ASSERT_EQ(prompts.Shown.size(), 1);
+    EXPECT_EQ(prompts.Shown[0].Text, QStringLiteral("The date interval is to small in compared to the inspection count!"));
+    EXPECT_EQ(s2->GetSamplingPlanList()->GetCount(), 0);
 }
 
 } // namespace
