@@ -200,6 +200,19 @@ void TfrQualControlManagement::buildActions()
         option->setCheckable(true);
         connect(option, &QAction::toggled, this, &TfrQualControlManagement::DateActionChanged);
     }
+    // "No inspections" excludes the other two, and either of them excludes it.
+    connect(ActionNoInspections, &QAction::triggered, this, [this](bool Checked) {
+        if (Checked) {
+            ActionSameDates->setChecked(false);
+            ActionRandom->setChecked(false);
+        }
+    });
+    for (QAction *option : {ActionSameDates, ActionRandom})
+        connect(option, &QAction::triggered, this, [this](bool Checked) {
+            if (Checked)
+                ActionNoInspections->setChecked(false);
+        });
+    buildMakingActions();
     ActionSameDates->setChecked(true);
     acEditablePropertyDefinitions =
         makeAction(this, "acEditablePropertyDefinitions", QStringLiteral("Editable Property Definitions"));
@@ -232,6 +245,8 @@ void TfrQualControlManagement::buildMenusAndBars()
     Filter1->addActions({f.acFiltersActive, f.acFilterPeriodSelect, f.acFilterStatus, f.acFilterSendTo, f.acFilterInspector,
                          f.acFilterSpecials});
     Functions1 = menuBefore("Functions1", QStringLiteral("F&unctions"));
+    Functions1->addActions({ActionNew, ActionAddRooms, ActionAutoGenNew});
+    Functions1->addSeparator();
     Functions1->addActions({ActionSameDates, ActionRandom, ActionNoInspections});
     Settings1 = menuBefore("Settings1", QStringLiteral("&Settings"));
     QMenu *sync = Settings1->addMenu(QStringLiteral("Syncronization"));
@@ -254,6 +269,8 @@ void TfrQualControlManagement::buildMenusAndBars()
     ToolBarMain = new QToolBar(QStringLiteral("Main"), this);
     ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
     ToolBarMain->addAction(acExpandCollapseAutomatic);
+    ToolBarMain->addSeparator();
+    ToolBarMain->addActions({ActionNew, ActionAddRooms, ActionAutoGenNew});
     ToolBarMain->addSeparator();
     ToolBarMain->addActions({ActionSameDates, ActionRandom});
     ToolBarMain->addSeparator();

@@ -70,6 +70,14 @@ public:
     void acExpandCollapseAutomaticExecute();
     void acEditablePropertyDefinitionsExecute();
     void DateActionChanged();
+    // The making actions: a scheme, an inspection or a calendar day's inspections; the room
+    // collection of the selected scheme; generated plans and inspections.
+    void ActionNewExecute();
+    void ActionAddRoomsExecute();
+    void ActionAutoGenNewExecute();
+    // The not-started inspections on the calendar's selected day below the selected node.
+    void RemoveInspectionsOnCalendarDay();
+    bool CanAddNew() const;
 
     // --- Slots of the base window ------------------------------------------------------------------
     void ReadFormSettings(TRegistry &Registry) override;
@@ -81,6 +89,7 @@ public:
     void FillTree(const TObjectPointers *Customers) override;
     void NodeForgotten(const TBaseObject *Object) override;
 
+    QAction *ActionNew = nullptr, *ActionAddRooms = nullptr, *ActionAutoGenNew = nullptr;
     QAction *ActionSameDates = nullptr, *ActionRandom = nullptr, *ActionNoInspections = nullptr;
     QAction *acEditablePropertyDefinitions = nullptr, *acExpandCollapseAutomatic = nullptr;
     QMenu *Filter1 = nullptr, *Functions1 = nullptr, *Settings1 = nullptr, *DeveloperFunctions1 = nullptr;
@@ -121,6 +130,9 @@ private:
     void buildPages();
     void fillDeviceList();
     void rebuildDateOptions();
+    void buildMakingActions();
+    void updateMakingActions();
+    bool insertOnCalendarDay(TSamplingPlan *Plan);
     bool treeKey(QKeyEvent *Event);
     void planColour(TSamplingPlan *Plan, std::int32_t &Colour) const;
 
