@@ -12,6 +12,9 @@
 #include "domain/planning/Instructions.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
@@ -141,6 +144,15 @@ TMaker relationLine(const TClassInfo &Class)
     };
 }
 
+// A stored floor-object set, the owner of methods and objects.
+TObjectBaseSet *floorSet(TPlace &Place)
+{
+    auto *set = static_cast<TObjectBaseSet *>(Place.Db.MapperOf(TFloorObjectSet::StaticClassInfo()).CreateInstance(0));
+    set->SetUserID(QStringLiteral("FS"));
+    Place.Db.List->Update(nullptr);
+    return set;
+}
+
 // The classes whose declared columns the round trip covers, with their makers.
 const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
 {
@@ -154,6 +166,19 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             auto *instruction = Place.Db.Make<TInstruction>();
             instruction->SetUserID(QStringLiteral("I1"));
             return instruction;
+        });
+        l.emplace_back(&TMethod::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *method = static_cast<TMethod *>(floorSet(Place)->GetMethodList()->Add());
+            method->SetUserID(QStringLiteral("WET"));
+            return method;
+        });
+        l.emplace_back(&TObjectMethod::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
+            object->SetUserID(QStringLiteral("LINO"));
+            Place.Db.List->Update(nullptr);
+            auto *method = static_cast<TObjectMethod *>(static_cast<TFloorObject *>(object)->GetObjectMethodList()->Add());
+            method->SetUserID(QStringLiteral("WET"));
+            return method;
         });
         l.emplace_back(&TPeriodProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             auto *profile = Place.Db.Make<TPeriodProfile>();
@@ -339,8 +364,8 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "THygienicRoomType", "TISOInfo", "TInspectedNIRRiscPoint", "TInspection",
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroup", "TInventoryGroupList", "TInventoryObject",
         "TInventoryObjectSet", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
-        "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial", "TMethod",
-        "TNIRHygieneProfile", "TNIRImpurity", "TNIRProfileRel", "TNIRRiscPoint", "TObjectFreq", "TObjectMethod",
+        "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
+        "TNIRHygieneProfile", "TNIRImpurity", "TNIRProfileRel", "TNIRRiscPoint", "TObjectFreq",
         "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TOutdoorObjectSet",
         "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
         "TProgramCode", "TProgramInfo", "TProgramKey", "TQC_NIRHygieneProfile", "TQC_NIRImpurity",
