@@ -550,15 +550,13 @@ void TObjectFreqProxy::SetProperties()
     SetTableName(QStringLiteral("ObjectFreqs"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("LockedFrequencyType"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("MultiplyDivide"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FreqProfileID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("FrequencyType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("FreqPeriodType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
-    a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, false, true);
-    addIndex(a, "idxSetIDObjectIDMethodID", {fSetID, fObjectID, fMethodID, fFreqProfileID});
+    const int profileID = a.AddAttribute(QStringLiteral("FreqProfileID"), F::ftString, 12, false, true);
+    // The frequency declares its lock, factor and kinds; they come in between later, so the index
+    // holds the attributes themselves.
+    const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    const int objectID = a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
+    const int methodID = a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, false, true);
+    addIndex(a, "idxSetIDObjectIDMethodID", {setID, objectID, methodID, profileID});
     SetIndexName(QStringLiteral("idxSetIDObjectIDMethodID"));
 }
 

@@ -12,6 +12,7 @@
 #include "domain/planning/Instructions.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
@@ -179,6 +180,17 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             auto *method = static_cast<TObjectMethod *>(static_cast<TFloorObject *>(object)->GetObjectMethodList()->Add());
             method->SetUserID(QStringLiteral("WET"));
             return method;
+        });
+        l.emplace_back(&TObjectFreq::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
+            object->SetUserID(QStringLiteral("LINO"));
+            Place.Db.List->Update(nullptr);
+            auto *method = static_cast<TObjectMethod *>(static_cast<TFloorObject *>(object)->GetObjectMethodList()->Add());
+            method->SetUserID(QStringLiteral("WET"));
+            Place.Db.List->Update(nullptr);
+            auto *freq = static_cast<TObjectFreq *>(method->GetTObjectFreqList()->Add());
+            freq->SetUserID(QStringLiteral("D1"));
+            return freq;
         });
         l.emplace_back(&TPeriodProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             auto *profile = Place.Db.Make<TPeriodProfile>();
@@ -365,7 +377,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroup", "TInventoryGroupList", "TInventoryObject",
         "TInventoryObjectSet", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TNIRHygieneProfile", "TNIRImpurity", "TNIRProfileRel", "TNIRRiscPoint", "TObjectFreq",
+        "TNIRHygieneProfile", "TNIRImpurity", "TNIRProfileRel", "TNIRRiscPoint",
         "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TOutdoorObjectSet",
         "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
         "TProgramCode", "TProgramInfo", "TProgramKey", "TQC_NIRHygieneProfile", "TQC_NIRImpurity",
