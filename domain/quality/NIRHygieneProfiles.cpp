@@ -6,6 +6,7 @@
 #include "domain/helpers/TextHelpers.h"
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/timestandards/BasisSet.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
@@ -13,14 +14,18 @@ namespace kv {
     kv::Published("Impurity" #N, &TNIRHygieneProfile::GetImpurity##N, &TNIRHygieneProfile::SetImpurity##N)
 KV_IMPLEMENT_CLASS(TNIRHygieneProfile, TGridObject, KV_FACTORY(TNIRHygieneProfile),
                    KV_QUALITY_STORED_IDENTITY(TNIRHygieneProfile),
-                   kv::Published("Comment", &TNIRHygieneProfile::GetComment, &TNIRHygieneProfile::SetComment),
+                   kv::Published("Comment", &TNIRHygieneProfile::GetComment, &TNIRHygieneProfile::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120)
+                       .ColumnAt(3),
                    KV_NIR_PROFILE_IMPURITY(1), KV_NIR_PROFILE_IMPURITY(2), KV_NIR_PROFILE_IMPURITY(3),
                    KV_NIR_PROFILE_IMPURITY(4), KV_NIR_PROFILE_IMPURITY(5),
                    kv::PublishedReadOnly("RiscPointList", &TNIRHygieneProfile::GetRiscPointList))
 #undef KV_NIR_PROFILE_IMPURITY
 KV_IMPLEMENT_CLASS(TQC_NIRHygieneProfile, TNIRHygieneProfile, KV_FACTORY(TQC_NIRHygieneProfile))
+// The maxima follow the key, owner and risk-point columns in this order.
 #define KV_NIR_REL_MAX(N)                                                                          \
-    kv::Published("Impurity" #N "Max", &TNIRProfileRel::GetImpurity##N##Max, &TNIRProfileRel::SetImpurity##N##Max)
+    kv::Published("Impurity" #N "Max", &TNIRProfileRel::GetImpurity##N##Max, &TNIRProfileRel::SetImpurity##N##Max) \
+        .StoredIn(TFieldType::ftSmallint)
 KV_IMPLEMENT_CLASS(TNIRProfileRel, TBaseObject, KV_FACTORY(TNIRProfileRel),
                    kv::Published("NIRRiscPoint", &TNIRProfileRel::GetNIRRiscPoint, &TNIRProfileRel::SetNIRRiscPoint),
                    KV_NIR_REL_MAX(1), KV_NIR_REL_MAX(2), KV_NIR_REL_MAX(3), KV_NIR_REL_MAX(4), KV_NIR_REL_MAX(5))

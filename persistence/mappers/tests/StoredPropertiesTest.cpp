@@ -10,6 +10,8 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/Instructions.h"
+#include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/NIRImpurities.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
@@ -181,6 +183,35 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             method->SetUserID(QStringLiteral("WET"));
             return method;
         });
+        // The catalogue's rows and their copies in an inspection keep the same columns.
+        const auto unowned = [](const TClassInfo &Class) {
+            return [&Class](TPlace &Place) -> TBaseObject * {
+                auto *obj = static_cast<TBaseObject *>(Place.Db.MapperOf(Class).CreateInstance(0));
+                obj->SetUserID(QStringLiteral("N1"));
+                return obj;
+            };
+        };
+        for (const TClassInfo *c : {&TNIRImpurity::StaticClassInfo(), &TQC_NIRImpurity::StaticClassInfo(),
+                                    &TNIRRiscPoint::StaticClassInfo(), &TQC_NIRRiscPoint::StaticClassInfo(),
+                                    &TNIRHygieneProfile::StaticClassInfo(), &TQC_NIRHygieneProfile::StaticClassInfo()})
+            l.emplace_back(c, unowned(*c));
+        const auto rating = [](const TClassInfo &Profile, const TClassInfo &Relation) {
+            return [&Profile, &Relation](TPlace &Place) -> TBaseObject * {
+                auto *profile = static_cast<TBaseObject *>(Place.Db.MapperOf(Profile).CreateInstance(0));
+                profile->SetUserID(QStringLiteral("P1"));
+                Place.Db.List->Update(nullptr);
+                auto *relation = static_cast<TNIRProfileRel *>(Place.Db.MapperOf(Relation).CreateInstance(0));
+                relation->BeginInit();
+                relation->SetOwner(profile);
+                relation->EndInit();
+                relation->LoadRiscPointID(QStringLiteral("Door"));
+                return relation;
+            };
+        };
+        l.emplace_back(&TNIRProfileRel::StaticClassInfo(),
+                       rating(TNIRHygieneProfile::StaticClassInfo(), TNIRProfileRel::StaticClassInfo()));
+        l.emplace_back(&TQC_NIRProfileRel::StaticClassInfo(),
+                       rating(TQC_NIRHygieneProfile::StaticClassInfo(), TQC_NIRProfileRel::StaticClassInfo()));
         l.emplace_back(&TObjectFreq::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
             object->SetUserID(QStringLiteral("LINO"));
@@ -225,7 +256,8 @@ protected:
         for (const TPropInfo *p : Props) {
             const QVariant v = valueFor(*p, p->Get(Obj), Round);
             try {
-                p->Set(Obj, v);
+                if (!setNarrowed(Obj, *p, v))
+                    p->Set(Obj, v);
             } catch (const std::exception &e) {
                 ADD_FAILURE() << Obj.ClassName().toStdString() << "." << p->Name.toStdString() << " refused "
                               << v.toString().toStdString() << ": " << e.what();
@@ -235,6 +267,25 @@ protected:
         for (const TPropInfo *p : Props)
             written.push_back(p->Get(Obj));
         return written;
+    }
+    // An integer property narrower than its column takes the extreme of its own width: the first of
+    // V, then V narrowed to 16 and to 8 bits, that it accepts. False: P is no integer.
+    static bool setNarrowed(TBaseObject &Obj, const TPropInfo &P, const QVariant &V)
+    {
+        if (P.Kind != TTypeKind::tkInteger && P.Kind != TTypeKind::tkInt64)
+            return false;
+        const qlonglong wide = V.toLongLong();
+        const qlonglong candidates[] = {wide, wide > 0 ? std::min<qlonglong>(wide, 32767) : std::max<qlonglong>(wide, -32768),
+                                        wide > 0 ? std::min<qlonglong>(wide, 127) : std::max<qlonglong>(wide, -128)};
+        for (std::size_t i = 0; i < std::size(candidates); ++i)
+            try {
+                P.Set(Obj, candidates[i]);
+                return true;
+            } catch (const std::exception &) {
+                if (i + 1 == std::size(candidates))
+                    throw;
+            }
+        return true;
     }
     // Logs on afresh and compares what the object of OID holds with Written; the loaded object.
     TBaseObject *expectStored(const TClassInfo &Class, std::int32_t OID, const std::vector<const TPropInfo *> &Props,
@@ -377,11 +428,9 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroup", "TInventoryGroupList", "TInventoryObject",
         "TInventoryObjectSet", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TNIRHygieneProfile", "TNIRImpurity", "TNIRProfileRel", "TNIRRiscPoint",
         "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TOutdoorObjectSet",
         "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
-        "TProgramCode", "TProgramInfo", "TProgramKey", "TQC_NIRHygieneProfile", "TQC_NIRImpurity",
-        "TQC_NIRProfileRel", "TQC_NIRRiscPoint", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
+        "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
         "TSamplingScheme", "TSchemeLevelList", "TSection", "TSectionLayout", "TServiceInfo", "TServiceProfile",
         "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroup", "TSuppTimeGroupList",
