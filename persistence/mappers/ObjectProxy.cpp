@@ -166,16 +166,15 @@ void TObjectBaseSetProxy::SetProperties()
     SetTableName(QStringLiteral("ObjectSets"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("TimeDiffFactor"), F::ftFloat);
-    // The kind of the set's class, written by the hook.
-    a.GetItem(a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, false, true))->SetPropertyName(QString());
+    const int id = a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    // The set declares its name, comment and time factor; they come in between later, so the
+    // index holds the attributes themselves. The kind of the set's class, written by the hook:
+    const int objectType = a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, false, true);
+    a.GetItem(objectType)->SetPropertyName(QString());
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxObjectType");
-    index->Attributes().Add(a.GetItem(sObjectType));
-    index->Attributes().Add(a.GetItem(sID));
+    index->Attributes().Add(a.GetItem(objectType));
+    index->Attributes().Add(a.GetItem(id));
 }
 
 #define KV_OBJECT_SET_PROXY_CLASSES(Proxy, Set)                                                    \

@@ -212,6 +212,11 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
                        rating(TNIRHygieneProfile::StaticClassInfo(), TNIRProfileRel::StaticClassInfo()));
         l.emplace_back(&TQC_NIRProfileRel::StaticClassInfo(),
                        rating(TQC_NIRHygieneProfile::StaticClassInfo(), TQC_NIRProfileRel::StaticClassInfo()));
+        for (const TClassInfo *c : {&TInventoryObjectSet::StaticClassInfo(), &TFloorObjectSet::StaticClassInfo(),
+                                    &TWallObjectSet::StaticClassInfo(), &TCeilingObjectSet::StaticClassInfo(),
+                                    &TWindowObjectSet::StaticClassInfo(), &TSuppTimeObjectSet::StaticClassInfo(),
+                                    &TOutdoorObjectSet::StaticClassInfo()})
+            l.emplace_back(c, unowned(*c));
         l.emplace_back(&TObjectFreq::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
             object->SetUserID(QStringLiteral("LINO"));
@@ -418,27 +423,26 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
     static const std::set<QString> names{
         "TAdditionalRequirement", "TAdditionalRequirementInspection", "TAdress", "TAltCalcInfo", "TAreaCalcInfo",
         "TBasisModel", "TBasisModelSum", "TBasisSet", "TCalendarData", "TCalendarProfile", "TCeilingFreq",
-        "TCeilingGroup", "TCeilingGroupList", "TCeilingObject", "TCeilingObjectSet", "TCell", "TCleaningDays",
+        "TCeilingGroup", "TCeilingGroupList", "TCeilingObject", "TCell", "TCleaningDays",
         "TContact", "TCostInfo", "TCustomer", "TCustomerPlan", "TDefaultRoomTexts", "TDepartment", "TDepartmentSum",
         "TDepartmentTotalSum", "TDepartmentsLevels", "TExternalDrawing", "TFactorInfo", "TFloorFreq",
-        "TFloorObject", "TFloorObjectSet", "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
+        "TFloorObject", "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGrid", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
         "THygienicRoomType", "TISOInfo", "TInspectedNIRRiscPoint", "TInspection",
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroup", "TInventoryGroupList", "TInventoryObject",
-        "TInventoryObjectSet", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
+        "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TOutdoorObjectSet",
-        "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
+        "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
         "TSamplingScheme", "TSchemeLevelList", "TSection", "TSectionLayout", "TServiceInfo", "TServiceProfile",
         "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroup", "TSuppTimeGroupList",
-        "TSuppTimeObject", "TSuppTimeObjectSet", "TSyncFolder", "TSystemCell", "TSystemFont", "TSystemGrid",
+        "TSuppTimeObject", "TSyncFolder", "TSystemCell", "TSystemFont", "TSystemGrid",
         "TSystemGridList", "TSystemSheet", "TTeam", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
         "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
-        "TWallGroup", "TWallGroupList", "TWallObject", "TWallObjectSet", "TWeekPlanning", "TWindowFreq",
-        "TWindowGroup", "TWindowGroupList", "TWindowObject", "TWindowObjectSet", "TWorkList", "TWorkPlan",
+        "TWallGroup", "TWallGroupList", "TWallObject", "TWeekPlanning", "TWindowFreq",
+        "TWindowGroup", "TWindowGroupList", "TWindowObject", "TWorkList", "TWorkPlan",
         "TWorkPlanSum", "TWorkPlanTime", "TWorkPlanTotalSum",
     };
     return names;
