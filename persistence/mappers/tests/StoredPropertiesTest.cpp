@@ -217,6 +217,36 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
                                     &TWindowObjectSet::StaticClassInfo(), &TSuppTimeObjectSet::StaticClassInfo(),
                                     &TOutdoorObjectSet::StaticClassInfo()})
             l.emplace_back(c, unowned(*c));
+        // An object or a group of each kind in a set of its kind.
+        const auto object = [](const TClassInfo &Set, const TClassInfo *Object) {
+            return [&Set, Object](TPlace &Place) -> TBaseObject * {
+                auto *set = static_cast<TObjectBaseSet *>(Place.Db.MapperOf(Set).CreateInstance(0));
+                set->SetUserID(QStringLiteral("S1"));
+                Place.Db.List->Update(nullptr);
+                TCustomObject *obj = Object ? set->GetObjectList()->Add(*Object) : set->GetObjectList()->AddGrpObj();
+                obj->SetUserID(QStringLiteral("O1"));
+                return obj;
+            };
+        };
+        const std::pair<const TClassInfo *, const TClassInfo *> kinds[] = {
+            {&TInventoryObjectSet::StaticClassInfo(), &TInventoryObject::StaticClassInfo()},
+            {&TFloorObjectSet::StaticClassInfo(), &TFloorObject::StaticClassInfo()},
+            {&TWallObjectSet::StaticClassInfo(), &TWallObject::StaticClassInfo()},
+            {&TCeilingObjectSet::StaticClassInfo(), &TCeilingObject::StaticClassInfo()},
+            {&TWindowObjectSet::StaticClassInfo(), &TWindowObject::StaticClassInfo()},
+            {&TSuppTimeObjectSet::StaticClassInfo(), &TSuppTimeObject::StaticClassInfo()},
+            {&TOutdoorObjectSet::StaticClassInfo(), &TOutdoorObject::StaticClassInfo()}};
+        for (const auto &[set, obj] : kinds)
+            l.emplace_back(obj, object(*set, obj));
+        const std::pair<const TClassInfo *, const TClassInfo *> groups[] = {
+            {&TInventoryObjectSet::StaticClassInfo(), &TInventoryGroup::StaticClassInfo()},
+            {&TWallObjectSet::StaticClassInfo(), &TWallGroup::StaticClassInfo()},
+            {&TCeilingObjectSet::StaticClassInfo(), &TCeilingGroup::StaticClassInfo()},
+            {&TWindowObjectSet::StaticClassInfo(), &TWindowGroup::StaticClassInfo()},
+            {&TSuppTimeObjectSet::StaticClassInfo(), &TSuppTimeGroup::StaticClassInfo()},
+            {&TOutdoorObjectSet::StaticClassInfo(), &TOutDoorGroup::StaticClassInfo()}};
+        for (const auto &[set, group] : groups)
+            l.emplace_back(group, object(*set, nullptr));
         l.emplace_back(&TObjectFreq::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
             object->SetUserID(QStringLiteral("LINO"));
@@ -423,26 +453,25 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
     static const std::set<QString> names{
         "TAdditionalRequirement", "TAdditionalRequirementInspection", "TAdress", "TAltCalcInfo", "TAreaCalcInfo",
         "TBasisModel", "TBasisModelSum", "TBasisSet", "TCalendarData", "TCalendarProfile", "TCeilingFreq",
-        "TCeilingGroup", "TCeilingGroupList", "TCeilingObject", "TCell", "TCleaningDays",
+        "TCeilingGroupList", "TCell", "TCleaningDays",
         "TContact", "TCostInfo", "TCustomer", "TCustomerPlan", "TDefaultRoomTexts", "TDepartment", "TDepartmentSum",
         "TDepartmentTotalSum", "TDepartmentsLevels", "TExternalDrawing", "TFactorInfo", "TFloorFreq",
-        "TFloorObject", "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
+        "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGrid", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
         "THygienicRoomType", "TISOInfo", "TInspectedNIRRiscPoint", "TInspection",
-        "TInstructionInfo", "TInventoryFreq", "TInventoryGroup", "TInventoryGroupList", "TInventoryObject",
-        "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
+        "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
         "TSamplingScheme", "TSchemeLevelList", "TSection", "TSectionLayout", "TServiceInfo", "TServiceProfile",
-        "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroup", "TSuppTimeGroupList",
-        "TSuppTimeObject", "TSyncFolder", "TSystemCell", "TSystemFont", "TSystemGrid",
+        "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroupList",
+        "TSyncFolder", "TSystemCell", "TSystemFont", "TSystemGrid",
         "TSystemGridList", "TSystemSheet", "TTeam", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
         "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
-        "TWallGroup", "TWallGroupList", "TWallObject", "TWeekPlanning", "TWindowFreq",
-        "TWindowGroup", "TWindowGroupList", "TWindowObject", "TWorkList", "TWorkPlan",
+        "TWallGroupList", "TWeekPlanning", "TWindowFreq",
+        "TWindowGroupList", "TWorkList", "TWorkPlan",
         "TWorkPlanSum", "TWorkPlanTime", "TWorkPlanTotalSum",
     };
     return names;
