@@ -10,6 +10,7 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/Instructions.h"
+#include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/NIRImpurities.h"
 #include "domain/quality/QualityProfiles.h"
@@ -247,6 +248,15 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             {&TOutdoorObjectSet::StaticClassInfo(), &TOutDoorGroup::StaticClassInfo()}};
         for (const auto &[set, group] : groups)
             l.emplace_back(group, object(*set, nullptr));
+        l.emplace_back(&TAdditionalRequirement::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = Place.Db.Make<TBasisSet>();
+            set->SetUserID(QStringLiteral("BS"));
+            Place.Db.List->Update(nullptr);
+            auto *requirement = Place.Db.Make<TAdditionalRequirement>(set);
+            requirement->SetUserID(QStringLiteral("Q1"));
+            return requirement;
+        });
+        l.emplace_back(&TAdditionalRequirementInspection::StaticClassInfo(), unowned(TAdditionalRequirementInspection::StaticClassInfo()));
         l.emplace_back(&TObjectFreq::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
             object->SetUserID(QStringLiteral("LINO"));
@@ -451,7 +461,7 @@ TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBa
 const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
-        "TAdditionalRequirement", "TAdditionalRequirementInspection", "TAdress", "TAltCalcInfo", "TAreaCalcInfo",
+        "TAdress", "TAltCalcInfo", "TAreaCalcInfo",
         "TBasisModel", "TBasisModelSum", "TBasisSet", "TCalendarData", "TCalendarProfile", "TCeilingFreq",
         "TCeilingGroupList", "TCell", "TCleaningDays",
         "TContact", "TCostInfo", "TCustomer", "TCustomerPlan", "TDefaultRoomTexts", "TDepartment", "TDepartmentSum",
