@@ -36,16 +36,21 @@ KV_IMPLEMENT_CLASS(TQC_NIRProfileRelList, TNIRProfileRelList, KV_FACTORY(TQC_NIR
 KV_IMPLEMENT_CLASS(TNIRHygieneProfileList, TBaseList, KV_FACTORY(TNIRHygieneProfileList))
 KV_IMPLEMENT_CLASS(TQC_NIRHygieneProfileList, TNIRHygieneProfileList, KV_FACTORY(TQC_NIRHygieneProfileList))
 using TINR = TInspectedNIRRiscPoint;
+// The table keeps the five maxima, then the five results.
 #define KV_NIR_SCORE(N)                                                                            \
-    kv::Published("Impurity" #N "Max", &TINR::GetImpurity##N##Max, &TINR::SetImpurity##N##Max),    \
-        kv::Published("Impurity" #N "Result", &TINR::GetImpurity##N##Result, &TINR::SetImpurity##N##Result)
+    kv::Published("Impurity" #N "Max", &TINR::GetImpurity##N##Max, &TINR::SetImpurity##N##Max)     \
+        .StoredIn(TFieldType::ftSmallint)                                                          \
+        .ColumnAt(4 + N),                                                                          \
+        kv::Published("Impurity" #N "Result", &TINR::GetImpurity##N##Result, &TINR::SetImpurity##N##Result) \
+            .StoredIn(TFieldType::ftSmallint)                                                      \
+            .ColumnAt(9 + N)
 #define KV_NIR_JUDGED(N)                                                                           \
     kv::PublishedReadOnly("Impurity" #N "ExceedingErrors", &TINR::GetImpurity##N##ExceedingErrors),  \
         kv::PublishedReadOnly("Impurity" #N "Accepted", &TINR::GetImpurity##N##Accepted),          \
         kv::PublishedReadOnly("Impurity" #N "Rejected", &TINR::GetImpurity##N##Rejected),          \
         kv::PublishedReadOnly("Impurity" #N "Active", &TINR::GetImpurity##N##Active)
 KV_IMPLEMENT_CLASS(TInspectedNIRRiscPoint, TBaseObject, KV_FACTORY(TInspectedNIRRiscPoint), KV_QUALITY_STORED_IDENTITY(TINR),
-                   kv::Published("UniqueID", &TINR::GetUniqueID, &TINR::SetUniqueID),
+                   kv::Published("UniqueID", &TINR::GetUniqueID, &TINR::SetUniqueID).StoredIn(TFieldType::ftString, 20).ColumnAt(4),
                    KV_NIR_SCORE(1), KV_NIR_SCORE(2), KV_NIR_SCORE(3), KV_NIR_SCORE(4), KV_NIR_SCORE(5),
                    KV_NIR_JUDGED(1), KV_NIR_JUDGED(2), KV_NIR_JUDGED(3), KV_NIR_JUDGED(4), KV_NIR_JUDGED(5),
                    kv::PublishedReadOnly("Accepted", &TINR::GetAccepted),

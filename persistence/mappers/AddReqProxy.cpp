@@ -82,10 +82,7 @@ void TInspectedNIRRiscPointProxy::SetProperties()
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     a.AddAttribute(QStringLiteral("Name"), F::ftString, 50, false, true);
-    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
-    for (const char *kind : {"Max", "Result"})
-        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
-            a.AddAttribute(QStringLiteral("Impurity%1%2").arg(n).arg(QLatin1String(kind)), F::ftSmallint);
+    // The point declares its unique ID, maxima and results.
     TIndexItem *byOwner = a.IndexList().Add();
     byOwner->Name = QStringLiteral("idxOwnerIDX");
     byOwner->Attributes().Add(a.GetItem(cOwner));

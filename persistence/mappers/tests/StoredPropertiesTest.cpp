@@ -257,6 +257,7 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             return requirement;
         });
         l.emplace_back(&TAdditionalRequirementInspection::StaticClassInfo(), unowned(TAdditionalRequirementInspection::StaticClassInfo()));
+        l.emplace_back(&TInspectedNIRRiscPoint::StaticClassInfo(), unowned(TInspectedNIRRiscPoint::StaticClassInfo()));
         l.emplace_back(&TObjectFreq::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
             object->SetUserID(QStringLiteral("LINO"));
@@ -469,7 +470,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGrid", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
-        "THygienicRoomType", "TISOInfo", "TInspectedNIRRiscPoint", "TInspection",
+        "THygienicRoomType", "TISOInfo", "TInspection",
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
         "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
