@@ -5,6 +5,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <QRegularExpression>
 
@@ -13,30 +14,38 @@
 
 namespace kv {
 
+// Both requirement tables keep the identity and the settings at the same places; the decimals
+// sit at the place each table keeps them.
 #define KV_ADDREQ_PUBLISH(Class, Name) kv::Published(#Name, &Class::Get##Name, &Class::Set##Name)
-#define KV_ADDREQ_PUBLISH_SETTINGS(Class)                                                          \
-    KV_ADDREQ_PUBLISH(Class, QuestionType), KV_ADDREQ_PUBLISH(Class, MinValue),                    \
-        KV_ADDREQ_PUBLISH(Class, MaxValue), KV_ADDREQ_PUBLISH(Class, AcceptanceValueMin),          \
-        KV_ADDREQ_PUBLISH(Class, AcceptanceValueMax), KV_ADDREQ_PUBLISH(Class, AcceptanceOutside), \
-        KV_ADDREQ_PUBLISH(Class, Decimals), KV_ADDREQ_PUBLISH(Class, Checkpoints),                 \
-        KV_ADDREQ_PUBLISH(Class, RejectionCheckPoints), KV_ADDREQ_PUBLISH(Class, RejectionPoint),  \
-        KV_ADDREQ_PUBLISH(Class, RejectionType), KV_ADDREQ_PUBLISH(Class, ImpactType),             \
-        KV_ADDREQ_PUBLISH(Class, CheckpointsAsAcceptance)
+#define KV_ADDREQ_STORED(Class, Name, Type, At) KV_ADDREQ_PUBLISH(Class, Name).StoredIn(TFieldType::Type).ColumnAt(At)
+#define KV_ADDREQ_PUBLISH_SETTINGS(Class, DecimalsAt)                                              \
+    KV_ADDREQ_STORED(Class, QuestionType, ftInteger, 6), KV_ADDREQ_STORED(Class, MinValue, ftFloat, 7), \
+        KV_ADDREQ_STORED(Class, MaxValue, ftFloat, 8), KV_ADDREQ_STORED(Class, AcceptanceValueMin, ftFloat, 9), \
+        KV_ADDREQ_STORED(Class, AcceptanceValueMax, ftFloat, 10),                                  \
+        KV_ADDREQ_STORED(Class, AcceptanceOutside, ftBoolean, 11),                                 \
+        KV_ADDREQ_STORED(Class, Decimals, ftInteger, DecimalsAt),                                  \
+        KV_ADDREQ_PUBLISH(Class, Checkpoints).StoredIn(TFieldType::ftMemo, 120).ColumnAt(12),      \
+        KV_ADDREQ_STORED(Class, RejectionCheckPoints, ftInteger, 13),                              \
+        KV_ADDREQ_STORED(Class, RejectionPoint, ftInteger, 15), KV_ADDREQ_STORED(Class, RejectionType, ftInteger, 16), \
+        KV_ADDREQ_STORED(Class, ImpactType, ftInteger, 17),                                        \
+        KV_ADDREQ_STORED(Class, CheckpointsAsAcceptance, ftBoolean, 14)
 #define KV_ADDREQ_IDENTITY(Class)                                                                  \
-    KV_QUALITY_STORED_IDENTITY(Class), kv::Published("Comment", &Class::GetComment, &Class::SetComment), \
-        kv::Published("UniqueID", &Class::GetUniqueID, &Class::SetUniqueID)
+    KV_QUALITY_STORED_IDENTITY(Class),                                                             \
+        kv::Published("Comment", &Class::GetComment, &Class::SetComment).StoredIn(TFieldType::ftMemo, 120).ColumnAt(4), \
+        kv::Published("UniqueID", &Class::GetUniqueID, &Class::SetUniqueID).StoredIn(TFieldType::ftString, 20).ColumnAt(5)
 using TAR = TAdditionalRequirement;
 using TARI = TAdditionalRequirementInspection;
 KV_IMPLEMENT_CLASS(TAdditionalRequirement, TGridObject, KV_FACTORY(TAdditionalRequirement),
-                   KV_ADDREQ_IDENTITY(TAR), KV_ADDREQ_PUBLISH_SETTINGS(TAR),
-                   KV_ADDREQ_PUBLISH(TAR, EnableSampleTaking), KV_ADDREQ_PUBLISH(TAR, AutoFillOut),
-                   KV_ADDREQ_PUBLISH(TAR, DefaultValue), KV_ADDREQ_PUBLISH(TAR, InstructionOnFault),
+                   KV_ADDREQ_IDENTITY(TAR), KV_ADDREQ_PUBLISH_SETTINGS(TAR, 18),
+                   KV_ADDREQ_STORED(TAR, EnableSampleTaking, ftBoolean, 19), KV_ADDREQ_STORED(TAR, AutoFillOut, ftBoolean, 20),
+                   KV_ADDREQ_STORED(TAR, DefaultValue, ftFloat, 21), KV_ADDREQ_PUBLISH(TAR, InstructionOnFault),
                    KV_ADDREQ_PUBLISH(TAR, Formula))
 KV_IMPLEMENT_CLASS(TAdditionalRequirementList, TBaseList, KV_FACTORY(TAdditionalRequirementList))
 KV_IMPLEMENT_CLASS(TAdditionalRequirementInspection, TBaseObject, KV_FACTORY(TAdditionalRequirementInspection),
-                   KV_ADDREQ_IDENTITY(TARI), KV_ADDREQ_PUBLISH_SETTINGS(TARI),
-                   KV_ADDREQ_PUBLISH(TARI, ResultValue), KV_ADDREQ_PUBLISH(TARI, ResultStatus),
-                   KV_ADDREQ_PUBLISH(TARI, SampleLotNo), kv::PublishedReadOnly("Accepted", &TARI::GetAccepted),
+                   KV_ADDREQ_IDENTITY(TARI), KV_ADDREQ_PUBLISH_SETTINGS(TARI, 21),
+                   KV_ADDREQ_STORED(TARI, ResultValue, ftFloat, 18), KV_ADDREQ_STORED(TARI, ResultStatus, ftInteger, 19),
+                   KV_ADDREQ_PUBLISH(TARI, SampleLotNo).StoredIn(TFieldType::ftString, 15).ColumnAt(20),
+                   kv::PublishedReadOnly("Accepted", &TARI::GetAccepted),
                    kv::PublishedReadOnly("Rejected", &TARI::GetRejected),
                    kv::PublishedReadOnly("StatusAsInt", &TARI::GetStatusAsInt),
                    kv::PublishedReadOnly("StatusAsStr", &TARI::GetStatusAsStr),
@@ -47,6 +56,7 @@ KV_IMPLEMENT_CLASS(TAdditionalRequirementInspection, TBaseObject, KV_FACTORY(TAd
 KV_IMPLEMENT_CLASS(TAdditionalRequirementInspectionList, TBaseList, KV_FACTORY(TAdditionalRequirementInspectionList))
 #undef KV_ADDREQ_IDENTITY
 #undef KV_ADDREQ_PUBLISH_SETTINGS
+#undef KV_ADDREQ_STORED
 #undef KV_ADDREQ_PUBLISH
 
 namespace {

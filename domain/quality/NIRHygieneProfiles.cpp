@@ -6,6 +6,7 @@
 #include "domain/helpers/TextHelpers.h"
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/timestandards/BasisSet.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
@@ -13,14 +14,18 @@ namespace kv {
     kv::Published("Impurity" #N, &TNIRHygieneProfile::GetImpurity##N, &TNIRHygieneProfile::SetImpurity##N)
 KV_IMPLEMENT_CLASS(TNIRHygieneProfile, TGridObject, KV_FACTORY(TNIRHygieneProfile),
                    KV_QUALITY_STORED_IDENTITY(TNIRHygieneProfile),
-                   kv::Published("Comment", &TNIRHygieneProfile::GetComment, &TNIRHygieneProfile::SetComment),
+                   kv::Published("Comment", &TNIRHygieneProfile::GetComment, &TNIRHygieneProfile::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120)
+                       .ColumnAt(3),
                    KV_NIR_PROFILE_IMPURITY(1), KV_NIR_PROFILE_IMPURITY(2), KV_NIR_PROFILE_IMPURITY(3),
                    KV_NIR_PROFILE_IMPURITY(4), KV_NIR_PROFILE_IMPURITY(5),
                    kv::PublishedReadOnly("RiscPointList", &TNIRHygieneProfile::GetRiscPointList))
 #undef KV_NIR_PROFILE_IMPURITY
 KV_IMPLEMENT_CLASS(TQC_NIRHygieneProfile, TNIRHygieneProfile, KV_FACTORY(TQC_NIRHygieneProfile))
+// The maxima follow the key, owner and risk-point columns in this order.
 #define KV_NIR_REL_MAX(N)                                                                          \
-    kv::Published("Impurity" #N "Max", &TNIRProfileRel::GetImpurity##N##Max, &TNIRProfileRel::SetImpurity##N##Max)
+    kv::Published("Impurity" #N "Max", &TNIRProfileRel::GetImpurity##N##Max, &TNIRProfileRel::SetImpurity##N##Max) \
+        .StoredIn(TFieldType::ftSmallint)
 KV_IMPLEMENT_CLASS(TNIRProfileRel, TBaseObject, KV_FACTORY(TNIRProfileRel),
                    kv::Published("NIRRiscPoint", &TNIRProfileRel::GetNIRRiscPoint, &TNIRProfileRel::SetNIRRiscPoint),
                    KV_NIR_REL_MAX(1), KV_NIR_REL_MAX(2), KV_NIR_REL_MAX(3), KV_NIR_REL_MAX(4), KV_NIR_REL_MAX(5))
@@ -31,16 +36,21 @@ KV_IMPLEMENT_CLASS(TQC_NIRProfileRelList, TNIRProfileRelList, KV_FACTORY(TQC_NIR
 KV_IMPLEMENT_CLASS(TNIRHygieneProfileList, TBaseList, KV_FACTORY(TNIRHygieneProfileList))
 KV_IMPLEMENT_CLASS(TQC_NIRHygieneProfileList, TNIRHygieneProfileList, KV_FACTORY(TQC_NIRHygieneProfileList))
 using TINR = TInspectedNIRRiscPoint;
+// The table keeps the five maxima, then the five results.
 #define KV_NIR_SCORE(N)                                                                            \
-    kv::Published("Impurity" #N "Max", &TINR::GetImpurity##N##Max, &TINR::SetImpurity##N##Max),    \
-        kv::Published("Impurity" #N "Result", &TINR::GetImpurity##N##Result, &TINR::SetImpurity##N##Result)
+    kv::Published("Impurity" #N "Max", &TINR::GetImpurity##N##Max, &TINR::SetImpurity##N##Max)     \
+        .StoredIn(TFieldType::ftSmallint)                                                          \
+        .ColumnAt(4 + N),                                                                          \
+        kv::Published("Impurity" #N "Result", &TINR::GetImpurity##N##Result, &TINR::SetImpurity##N##Result) \
+            .StoredIn(TFieldType::ftSmallint)                                                      \
+            .ColumnAt(9 + N)
 #define KV_NIR_JUDGED(N)                                                                           \
     kv::PublishedReadOnly("Impurity" #N "ExceedingErrors", &TINR::GetImpurity##N##ExceedingErrors),  \
         kv::PublishedReadOnly("Impurity" #N "Accepted", &TINR::GetImpurity##N##Accepted),          \
         kv::PublishedReadOnly("Impurity" #N "Rejected", &TINR::GetImpurity##N##Rejected),          \
         kv::PublishedReadOnly("Impurity" #N "Active", &TINR::GetImpurity##N##Active)
 KV_IMPLEMENT_CLASS(TInspectedNIRRiscPoint, TBaseObject, KV_FACTORY(TInspectedNIRRiscPoint), KV_QUALITY_STORED_IDENTITY(TINR),
-                   kv::Published("UniqueID", &TINR::GetUniqueID, &TINR::SetUniqueID),
+                   kv::Published("UniqueID", &TINR::GetUniqueID, &TINR::SetUniqueID).StoredIn(TFieldType::ftString, 20).ColumnAt(4),
                    KV_NIR_SCORE(1), KV_NIR_SCORE(2), KV_NIR_SCORE(3), KV_NIR_SCORE(4), KV_NIR_SCORE(5),
                    KV_NIR_JUDGED(1), KV_NIR_JUDGED(2), KV_NIR_JUDGED(3), KV_NIR_JUDGED(4), KV_NIR_JUDGED(5),
                    kv::PublishedReadOnly("Accepted", &TINR::GetAccepted),

@@ -3,14 +3,21 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/RowBinding.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
-#define KV_NIR_IDENTITY(Class)                                                                     \
-    KV_QUALITY_STORED_IDENTITY(Class), kv::Published("Comment", &Class::GetComment, &Class::SetComment)
-KV_IMPLEMENT_CLASS(TNIRImpurity, TBaseObject, KV_FACTORY(TNIRImpurity), KV_NIR_IDENTITY(TNIRImpurity),
-                   kv::Published("ShortName", &TNIRImpurity::GetShortName, &TNIRImpurity::SetShortName))
-KV_IMPLEMENT_CLASS(TNIRRiscPoint, TBaseObject, KV_FACTORY(TNIRRiscPoint), KV_NIR_IDENTITY(TNIRRiscPoint))
+// The comment's place differs between the two tables; the twins' tables keep the same columns.
+#define KV_NIR_IDENTITY(Class, CommentAt)                                                          \
+    KV_QUALITY_STORED_IDENTITY(Class),                                                             \
+        kv::Published("Comment", &Class::GetComment, &Class::SetComment)                           \
+            .StoredIn(TFieldType::ftMemo, 120)                                                     \
+            .ColumnAt(CommentAt)
+KV_IMPLEMENT_CLASS(TNIRImpurity, TBaseObject, KV_FACTORY(TNIRImpurity), KV_NIR_IDENTITY(TNIRImpurity, 4),
+                   kv::Published("ShortName", &TNIRImpurity::GetShortName, &TNIRImpurity::SetShortName)
+                       .StoredIn(TFieldType::ftString, 20)
+                       .ColumnAt(3))
+KV_IMPLEMENT_CLASS(TNIRRiscPoint, TBaseObject, KV_FACTORY(TNIRRiscPoint), KV_NIR_IDENTITY(TNIRRiscPoint, 3))
 #undef KV_NIR_IDENTITY
 KV_IMPLEMENT_CLASS(TQC_NIRImpurity, TNIRImpurity, KV_FACTORY(TQC_NIRImpurity))
 KV_IMPLEMENT_CLASS(TQC_NIRRiscPoint, TNIRRiscPoint, KV_FACTORY(TQC_NIRRiscPoint))

@@ -9,6 +9,7 @@
 #include "domain/timestandards/ObjectFreqRows.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 
@@ -36,14 +37,19 @@ KV_IMPLEMENT_CLASS(TCeilingFreqList, TFreqProfileList, KV_FACTORY(TCeilingFreqLi
 KV_IMPLEMENT_CLASS(TWindowFreqList, TFreqProfileList, KV_FACTORY(TWindowFreqList))
 KV_IMPLEMENT_CLASS(TSuppTimeFreqList, TFreqProfileList, KV_FACTORY(TSuppTimeFreqList))
 KV_IMPLEMENT_CLASS(TOutDoorFreqList, TFreqProfileList, KV_FACTORY(TOutDoorFreqList))
+// The columns besides the keys, at their places in the table.
 KV_IMPLEMENT_CLASS(TObjectFreq, TObjectsetRef, KV_FACTORY(TObjectFreq),
                    kv::Published<TObjectFreq, QString, const QString &>("UserID", &TObjectFreq::GetUserID, &TObjectFreq::SetUserID)
                        .StoredAs("FreqProfileID"),
                    kv::Published("FreqProfile", &TObjectFreq::GetFreqProfile, &TObjectFreq::SetFreqProfile),
-                   kv::Published("FrequencyType", &TObjectFreq::GetFrequencyType, &TObjectFreq::SetFrequencyType),
-                   kv::Published("Locked", &TObjectFreq::GetLocked, &TObjectFreq::SetLocked).StoredAs("LockedFrequencyType"),
-                   kv::Published("MultiplyDivide", &TObjectFreq::GetMultiplyDivide, &TObjectFreq::SetMultiplyDivide),
-                   kv::Published("PeriodType", &TObjectFreq::GetPeriodType, &TObjectFreq::SetPeriodType).StoredAs("FreqPeriodType"))
+                   kv::Published("FrequencyType", &TObjectFreq::GetFrequencyType, &TObjectFreq::SetFrequencyType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(4),
+                   kv::Published("Locked", &TObjectFreq::GetLocked, &TObjectFreq::SetLocked)
+                       .StoredAs("LockedFrequencyType").StoredIn(TFieldType::ftBoolean).ColumnAt(1),
+                   kv::Published("MultiplyDivide", &TObjectFreq::GetMultiplyDivide, &TObjectFreq::SetMultiplyDivide)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(2),
+                   kv::Published("PeriodType", &TObjectFreq::GetPeriodType, &TObjectFreq::SetPeriodType)
+                       .StoredAs("FreqPeriodType").StoredIn(TFieldType::ftSmallint).ColumnAt(5))
 KV_IMPLEMENT_CLASS(TObjectFreqList, TBaseList, KV_FACTORY(TObjectFreqList))
 
 const TClassInfo &FreqProfileClassOf(TObjectType Type)

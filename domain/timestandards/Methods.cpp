@@ -13,30 +13,43 @@
 #include "domain/timestandards/Objects.h"
 #include "platform/rtl/Translate.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <cstddef>
 
 namespace kv {
 
+// The columns after the keys, at their places in the tables.
 KV_IMPLEMENT_CLASS(TMethod, TBaseObject, KV_FACTORY(TMethod),
                    kv::Published("UserID", &TMethod::GetUserID, &TMethod::SetUserID).StoredAs("ID"),
-                   kv::Published("Text", &TMethod::GetText, &TMethod::SetText).StoredAs("Name"),
-                   kv::Published("Comment", &TMethod::GetComment, &TMethod::SetComment))
+                   kv::Published("Text", &TMethod::GetText, &TMethod::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 150).ColumnAt(2),
+                   kv::Published("Comment", &TMethod::GetComment, &TMethod::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).ColumnAt(3))
 KV_IMPLEMENT_CLASS(TMethodList, TBaseList, KV_FACTORY(TMethodList))
 KV_IMPLEMENT_CLASS(TObjectMethod, TObjectsetRef, KV_FACTORY(TObjectMethod),
                    kv::Published<TObjectMethod, QString, const QString &>("UserID", &TObjectMethod::GetUserID, &TObjectMethod::SetUserID)
                        .StoredAs("MethodID"),
                    kv::Published<TObjectMethod, QString, const QString &>("Text", &TObjectMethod::GetText, &TObjectMethod::SetText),
-                   kv::Published("Comment", &TObjectMethod::GetComment, &TObjectMethod::SetComment),
+                   kv::Published("Comment", &TObjectMethod::GetComment, &TObjectMethod::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).ColumnAt(17),
                    kv::Published("Method", &TObjectMethod::GetMethod, &TObjectMethod::SetMethod),
-                   kv::Published("StandardMethod", &TObjectMethod::GetStandardMethod, &TObjectMethod::SetStandardMethod),
-                   kv::Published("Time1", &TObjectMethod::GetTime1, &TObjectMethod::SetTime1),
-                   kv::Published("Time2", &TObjectMethod::GetTime2, &TObjectMethod::SetTime2),
-                   kv::Published("Time3", &TObjectMethod::GetTime3, &TObjectMethod::SetTime3),
-                   kv::Published("Time4", &TObjectMethod::GetTime4, &TObjectMethod::SetTime4),
-                   kv::Published("Time5", &TObjectMethod::GetTime5, &TObjectMethod::SetTime5),
-                   kv::Published("Cost", &TObjectMethod::GetCost, &TObjectMethod::SetCost),
-                   kv::Published("WorkType", &TObjectMethod::GetWorkType, &TObjectMethod::SetWorkType),
+                   kv::Published("StandardMethod", &TObjectMethod::GetStandardMethod, &TObjectMethod::SetStandardMethod)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(14),
+                   kv::Published("Time1", &TObjectMethod::GetTime1, &TObjectMethod::SetTime1)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(2),
+                   kv::Published("Time2", &TObjectMethod::GetTime2, &TObjectMethod::SetTime2)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(5),
+                   kv::Published("Time3", &TObjectMethod::GetTime3, &TObjectMethod::SetTime3)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(6),
+                   kv::Published("Time4", &TObjectMethod::GetTime4, &TObjectMethod::SetTime4)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(4),
+                   kv::Published("Time5", &TObjectMethod::GetTime5, &TObjectMethod::SetTime5)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(3),
+                   kv::Published("Cost", &TObjectMethod::GetCost, &TObjectMethod::SetCost)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(7),
+                   kv::Published("WorkType", &TObjectMethod::GetWorkType, &TObjectMethod::SetWorkType)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(13),
                    kv::PublishedReadOnly("ObjectFreqList", &TObjectMethod::GetTObjectFreqList),
                    kv::Published("FurnishTime1", &TObjectMethod::GetFurnishTime1, &TObjectMethod::SetFurnishTime1),
                    kv::Published("FurnishTime2", &TObjectMethod::GetFurnishTime2, &TObjectMethod::SetFurnishTime2),

@@ -4,19 +4,28 @@
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/Objects.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
+// The columns after the key and user ID, at their places in the table every kind of set shares.
 KV_IMPLEMENT_CLASS(TObjectBaseSet, TBaseObject, nullptr,
-                   kv::Published("Comment", &TObjectBaseSet::GetComment, &TObjectBaseSet::SetComment),
+                   kv::Published("Comment", &TObjectBaseSet::GetComment, &TObjectBaseSet::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120)
+                       .ColumnAt(3),
                    kv::Published<TObjectBaseSet, QString, const QString &>("UserID", &TObjectBaseSet::GetUserID, &TObjectBaseSet::SetUserID)
                        .StoredAs("ID"),
-                   kv::Published("Text", &TObjectBaseSet::GetText, &TObjectBaseSet::SetText).StoredAs("Name"),
+                   kv::Published("Text", &TObjectBaseSet::GetText, &TObjectBaseSet::SetText)
+                       .StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50)
+                       .ColumnAt(2),
                    kv::PublishedReadOnly("FreqProfileList", &TObjectBaseSet::GetFreqProfileList),
                    kv::PublishedReadOnly("MethodList", &TObjectBaseSet::GetMethodList),
                    kv::PublishedReadOnly("ObjectList", &TObjectBaseSet::GetObjectList),
                    kv::PublishedReadOnly("ObjectType", &TObjectBaseSet::GetObjectType),
-                   kv::Published("TimeDiffFactor", &TObjectBaseSet::GetTimeDiffFactor, &TObjectBaseSet::SetTimeDiffFactor))
+                   kv::Published("TimeDiffFactor", &TObjectBaseSet::GetTimeDiffFactor, &TObjectBaseSet::SetTimeDiffFactor)
+                       .StoredIn(TFieldType::ftFloat)
+                       .ColumnAt(4))
 
 #define KV_OBJECT_SET_IMPL(Set, ObjectList, FreqList, Type)                                        \
     KV_IMPLEMENT_CLASS(Set, TObjectBaseSet, KV_FACTORY(Set))                                       \

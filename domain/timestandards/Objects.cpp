@@ -15,33 +15,57 @@
 #include "domain/timestandards/ObjectRowTables.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 
 namespace kv {
 
+// The columns every kind's object and group keeps in the shared table, at their places; the
+// columns a mapper adds after its own (a floor object's slots) follow them.
 KV_IMPLEMENT_CLASS(TCustomObject, TGridObject, nullptr,
-                   kv::Published("Comment", &TCustomObject::GetComment, &TCustomObject::SetComment),
+                   kv::Published("Comment", &TCustomObject::GetComment, &TCustomObject::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120)
+                       .ColumnAt(8),
                    kv::Published("UserID", &TCustomObject::GetUserID, &TCustomObject::SetUserID).StoredAs("ID"),
-                   kv::Published("Text", &TCustomObject::GetText, &TCustomObject::SetText).StoredAs("Name"),
+                   kv::Published("Text", &TCustomObject::GetText, &TCustomObject::SetText)
+                       .StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 150)
+                       .ColumnAt(2),
                    kv::PublishedReadOnly("ObjectMethodList", &TCustomObject::GetObjectMethodList),
                    kv::Published("UnitText", &TCustomObject::GetUnitText, &TCustomObject::SetUnitText)
                        .StoredAs("Unit")
-                       .StoredThrough(&TCustomObject::GetUnitText, &TCustomObject::LoadUnitText),
+                       .StoredThrough(&TCustomObject::GetUnitText, &TCustomObject::LoadUnitText)
+                       .StoredIn(TFieldType::ftString, 12)
+                       .ColumnAt(3),
                    kv::Published("UnitType", &TCustomObject::GetUnitType, &TCustomObject::SetUnitType)
                        .StoredThrough(&TCustomObject::GetUnitType, &TCustomObject::LoadUnitType)
-                       .OutOfRangeAs(TUnitType::utUnitBased),
+                       .OutOfRangeAs(TUnitType::utUnitBased)
+                       .StoredIn(TFieldType::ftSmallint)
+                       .ColumnAt(7),
                    kv::Published("ObejctType", &TCustomObject::GetObejctType, &TCustomObject::SetObejctType),
                    kv::Published("Note", &TCustomObject::GetNote, &TCustomObject::SetNote)
-                       .StoredThrough(&TCustomObject::GetNote, &TCustomObject::LoadNote),
+                       .StoredThrough(&TCustomObject::GetNote, &TCustomObject::LoadNote)
+                       .StoredIn(TFieldType::ftMemo, 1)
+                       .ColumnAt(9),
                    kv::Published("InternalMarking", &TCustomObject::GetInternalMarking, &TCustomObject::SetInternalMarking))
 KV_IMPLEMENT_CLASS(TInventoryObject, TCustomObject, KV_FACTORY(TInventoryObject),
-                   kv::Published("FloorArea", &TInventoryObject::GetFloorArea, &TInventoryObject::SetFloorArea),
-                   kv::Published("FloorBound", &TInventoryObject::GetFloorBound, &TInventoryObject::SetFloorBound),
-                   kv::Published("HorizontalArea", &TInventoryObject::GetHorizontalArea, &TInventoryObject::SetHorizontalArea),
-                   kv::Published("Perimeter", &TInventoryObject::GetPerimeter, &TInventoryObject::SetPerimeter),
+                   kv::Published("FloorArea", &TInventoryObject::GetFloorArea, &TInventoryObject::SetFloorArea)
+                       .StoredIn(TFieldType::ftFloat)
+                       .ColumnAt(12),
+                   kv::Published("FloorBound", &TInventoryObject::GetFloorBound, &TInventoryObject::SetFloorBound)
+                       .StoredIn(TFieldType::ftBoolean)
+                       .ColumnAt(10),
+                   kv::Published("HorizontalArea", &TInventoryObject::GetHorizontalArea, &TInventoryObject::SetHorizontalArea)
+                       .StoredIn(TFieldType::ftFloat)
+                       .ColumnAt(14),
+                   kv::Published("Perimeter", &TInventoryObject::GetPerimeter, &TInventoryObject::SetPerimeter)
+                       .StoredIn(TFieldType::ftFloat)
+                       .ColumnAt(13),
                    kv::Published("SubtractFromArea", &TInventoryObject::GetSubtractFromArea, &TInventoryObject::SetSubtractFromArea)
-                       .StoredAs("SubtractFromObjArea"))
+                       .StoredAs("SubtractFromObjArea")
+                       .StoredIn(TFieldType::ftBoolean)
+                       .ColumnAt(11))
 KV_IMPLEMENT_CLASS(TFloorObject, TCustomObject, KV_FACTORY(TFloorObject),
                    kv::Published("NormalMet1", &TFloorObject::GetNormalMet1, &TFloorObject::SetNormalMet1),
                    kv::Published("NormalMet2", &TFloorObject::GetNormalMet2, &TFloorObject::SetNormalMet2),

@@ -17,9 +17,8 @@ namespace {
 
 using F = TFieldType;
 
-// The leading columns both requirement tables share: key, owner, identity, then the settings up
-// to ImpactType. The key and the owner key are moved by the hooks, every other column by the
-// property of its name.
+// The leading columns both requirement tables share: key, owner and identity. The key and the
+// owner key are moved by the hooks, every other column by the property of its name.
 enum CommonColumn { cIDX, cOwner };
 
 void declareCommon(TAttributeList &a, const char *OwnerColumn, const char *IndexName)
@@ -28,18 +27,7 @@ void declareCommon(TAttributeList &a, const char *OwnerColumn, const char *Index
     a.AddAttribute(QLatin1String(OwnerColumn), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("QuestionType"), F::ftInteger);
-    for (const char *column : {"MinValue", "MaxValue", "AcceptanceValueMin", "AcceptanceValueMax"})
-        a.AddAttribute(QLatin1String(column), F::ftFloat);
-    a.AddAttribute(QStringLiteral("AcceptanceOutside"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("Checkpoints"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("RejectionCheckPoints"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("CheckpointsAsAcceptance"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("RejectionPoint"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("RejectionType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("ImpactType"), F::ftInteger);
+    // The requirement declares its comment, unique ID and settings.
     TIndexItem *byOwner = a.IndexList().Add();
     byOwner->Name = QLatin1String(IndexName);
     byOwner->Attributes().Add(a.GetItem(cOwner));
@@ -63,10 +51,6 @@ void TAdditionalRequirementProxy::SetProperties()
     SetTableName(QStringLiteral("AddReq"));
     TAttributeList &a = Attributes();
     declareCommon(a, "SetID", "idxSetID");
-    a.AddAttribute(QStringLiteral("Decimals"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("EnableSampleTaking"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("AutoFillOut"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("DefaultValue"), F::ftFloat);
     SetIndexName(QStringLiteral("idxSetID"));
 }
 
@@ -81,10 +65,6 @@ void TAdditionalRequirementInspectionProxy::SetProperties()
     SetTableName(QStringLiteral("AddReqInsp"));
     TAttributeList &a = Attributes();
     declareCommon(a, "OwnerIDX", "idxOwnerIDX");
-    a.AddAttribute(QStringLiteral("ResultValue"), F::ftFloat);
-    a.AddAttribute(QStringLiteral("ResultStatus"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("SampleLotNo"), F::ftString, 15);
-    a.AddAttribute(QStringLiteral("Decimals"), F::ftInteger);
     SetIndexName(QStringLiteral("idxOwnerIDX"));
 }
 
@@ -102,10 +82,7 @@ void TInspectedNIRRiscPointProxy::SetProperties()
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     a.AddAttribute(QStringLiteral("Name"), F::ftString, 50, false, true);
-    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
-    for (const char *kind : {"Max", "Result"})
-        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
-            a.AddAttribute(QStringLiteral("Impurity%1%2").arg(n).arg(QLatin1String(kind)), F::ftSmallint);
+    // The point declares its unique ID, maxima and results.
     TIndexItem *byOwner = a.IndexList().Add();
     byOwner->Name = QStringLiteral("idxOwnerIDX");
     byOwner->Attributes().Add(a.GetItem(cOwner));

@@ -122,13 +122,13 @@ void TMethodProxy::SetProperties()
     SetTableName(QStringLiteral("Methods"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 150);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
-    addIndex(a, "idxSetID", {mSetID, mID});
-    addIndex(a, "idxObjectTypeSetIDID", {mObjectType, mSetID, mID});
+    const int id = a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    // The method declares its name and comment; they come in between later, so the indexes hold
+    // the attributes themselves.
+    const int objectType = a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint);
+    const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    addIndex(a, "idxSetID", {setID, id});
+    addIndex(a, "idxObjectTypeSetIDID", {objectType, setID, id});
     SetIndexName(QStringLiteral("idxSetID"));
 }
 
@@ -418,17 +418,14 @@ void TObjectMethodProxy::SetProperties()
     SetTableName(QStringLiteral("ObjectMethods"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
-    for (const char *time : {"Time1", "Time5", "Time4", "Time2", "Time3", "Cost"})
-        a.AddAttribute(QLatin1String(time), F::ftFloat);
+    const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    // The object method declares its times, cost, work type, standard mark and comment; they come
+    // in between later, so the index holds the attributes themselves.
     for (int i = 1; i <= 5; ++i)
         a.AddAttribute(QStringLiteral("FurnishTime%1IDX").arg(i), F::ftInteger);
-    a.AddAttribute(QStringLiteral("WorkType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("StandardMethod"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    addIndex(a, "idxSetIDObjectID", {oSetID, oObjectID, oMethodID});
+    const int methodID = a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, true);
+    const int objectID = a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
+    addIndex(a, "idxSetIDObjectID", {setID, objectID, methodID});
     SetIndexName(QStringLiteral("idxSetIDObjectID"));
 }
 
@@ -553,15 +550,13 @@ void TObjectFreqProxy::SetProperties()
     SetTableName(QStringLiteral("ObjectFreqs"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("LockedFrequencyType"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("MultiplyDivide"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FreqProfileID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("FrequencyType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("FreqPeriodType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
-    a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, false, true);
-    addIndex(a, "idxSetIDObjectIDMethodID", {fSetID, fObjectID, fMethodID, fFreqProfileID});
+    const int profileID = a.AddAttribute(QStringLiteral("FreqProfileID"), F::ftString, 12, false, true);
+    // The frequency declares its lock, factor and kinds; they come in between later, so the index
+    // holds the attributes themselves.
+    const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
+    const int objectID = a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
+    const int methodID = a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, false, true);
+    addIndex(a, "idxSetIDObjectIDMethodID", {setID, objectID, methodID, profileID});
     SetIndexName(QStringLiteral("idxSetIDObjectIDMethodID"));
 }
 

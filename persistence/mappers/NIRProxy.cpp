@@ -118,8 +118,7 @@ void TNIRImputityProxy::SetProperties()
     SetClassAndTable();
     TAttributeList &a = Attributes();
     declareIdentity(a);
-    a.AddAttribute(QStringLiteral("ShortName"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    // The impurity declares its short name and comment.
     declareSetID(*this, a, iID);
 }
 
@@ -135,7 +134,7 @@ void TNIRRiscPointProxy::SetProperties()
     SetClassAndTable();
     TAttributeList &a = Attributes();
     declareIdentity(a);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    // The risk point declares its comment.
     declareSetID(*this, a, iID);
 }
 
@@ -151,9 +150,8 @@ void TNIRHygieneProfileProxy::SetProperties()
     SetClassAndTable();
     TAttributeList &a = Attributes();
     declareIdentity(a);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    // The impurities are stored by user ID and load as placeholders: moved by the hooks, not as
-    // references.
+    // The profile declares its comment. The impurities are stored by user ID and load as
+    // placeholders: moved by the hooks, not as references.
     for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
         a.GetItem(a.AddAttribute(QStringLiteral("Impurity%1").arg(n), F::ftString, 12))->SetPropertyName(QString());
     declareSetID(*this, a, iID);
@@ -197,8 +195,7 @@ void TNIRProfileRelProxy::SetProperties()
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("UserID"), F::ftString, 12, false, true);
-    for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
-        a.AddAttribute(QStringLiteral("Impurity%1Max").arg(n), F::ftSmallint);
+    // The relation declares its maxima after these.
     TIndexItem *byOwner = a.IndexList().Add();
     byOwner->Name = QStringLiteral("idxOwnerIDXUserID");
     byOwner->Attributes().Add(a.GetItem(lOwnerIDX));

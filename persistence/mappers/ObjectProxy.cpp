@@ -166,16 +166,15 @@ void TObjectBaseSetProxy::SetProperties()
     SetTableName(QStringLiteral("ObjectSets"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("TimeDiffFactor"), F::ftFloat);
-    // The kind of the set's class, written by the hook.
-    a.GetItem(a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, false, true))->SetPropertyName(QString());
+    const int id = a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    // The set declares its name, comment and time factor; they come in between later, so the
+    // index holds the attributes themselves. The kind of the set's class, written by the hook:
+    const int objectType = a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, false, true);
+    a.GetItem(objectType)->SetPropertyName(QString());
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxObjectType");
-    index->Attributes().Add(a.GetItem(sObjectType));
-    index->Attributes().Add(a.GetItem(sID));
+    index->Attributes().Add(a.GetItem(objectType));
+    index->Attributes().Add(a.GetItem(id));
 }
 
 #define KV_OBJECT_SET_PROXY_CLASSES(Proxy, Set)                                                    \
@@ -290,23 +289,20 @@ void TCustomObjectProxy::SetProperties()
     SetTableName(QStringLiteral("Objects"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 150);
-    a.AddAttribute(QStringLiteral("Unit"), F::ftString, 12);
+    const int objectType = a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, true);
+    // The object declares its name, unit, unit kind, comment and note; they come in between later,
+    // so the indexes hold the attributes themselves.
     a.AddAttribute(QStringLiteral("NormalType"), F::ftBoolean, 0, false, true);
-    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("UnitType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("Note"), F::ftMemo, 1);
+    const int id = a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     auto index = [&](const char *Name, std::initializer_list<int> Columns) {
         TIndexItem *item = a.IndexList().Add();
         item->Name = QLatin1String(Name);
         for (int c : Columns)
             item->Attributes().Add(a.GetItem(c));
     };
-    index("idxSetIDID", {cSetID, cID});
-    index("idxObjectTypeSetIDID", {cObjectType, cSetID, cID});
+    index("idxSetIDID", {setID, id});
+    index("idxObjectTypeSetIDID", {objectType, setID, id});
     SetIndexName(QStringLiteral("idxSetIDID"));
 }
 
@@ -370,19 +366,13 @@ const TClassInfo *TCustomObjectProxy::GetObjectType(int AOID)
 
 // ---- the two kinds with columns of their own --------------------------------------------------------
 
-namespace {
-const char *const kInventoryColumns[] = {"FloorBound", "SubtractFromObjArea", "FloorArea", "Perimeter", "HorizontalArea"};
-}
-
 void TInventoryObjectProxy::SetProperties()
 {
     TCustomObjectProxy::SetProperties();
     SetObjectClass(&TInventoryObject::StaticClassInfo());
     SetListClass(&TInventoryObjectList::StaticClassInfo());
     SetOwnerClass(&TInventoryObjectSet::StaticClassInfo());
-    TAttributeList &a = Attributes();
-    for (int i = 0; i < 5; ++i)
-        a.AddAttribute(QLatin1String(kInventoryColumns[i]), i < 2 ? F::ftBoolean : F::ftFloat);
+    // The inventory object declares its own columns after the shared ones.
 }
 
 void TFloorObjectProxy::SetProperties()
@@ -391,7 +381,8 @@ void TFloorObjectProxy::SetProperties()
     SetObjectClass(&TFloorObject::StaticClassInfo());
     SetListClass(&TFloorObjectList::StaticClassInfo());
     SetOwnerClass(&TFloorObjectSet::StaticClassInfo());
-    // The slots hold their methods' user IDs and are resolved by the hooks, not as references.
+    // The slots hold their methods' user IDs and are resolved by the hooks, not as references;
+    // the object's declared columns are placed before them.
     for (const char *slot : TFloorObject::SlotNames())
         Attributes().GetItem(Attributes().AddAttribute(QLatin1String(slot), F::ftString, 12))->SetPropertyName(QString());
 }

@@ -10,8 +10,15 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/Instructions.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/NIRImpurities.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/Methods.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
@@ -141,6 +148,15 @@ TMaker relationLine(const TClassInfo &Class)
     };
 }
 
+// A stored floor-object set, the owner of methods and objects.
+TObjectBaseSet *floorSet(TPlace &Place)
+{
+    auto *set = static_cast<TObjectBaseSet *>(Place.Db.MapperOf(TFloorObjectSet::StaticClassInfo()).CreateInstance(0));
+    set->SetUserID(QStringLiteral("FS"));
+    Place.Db.List->Update(nullptr);
+    return set;
+}
+
 // The classes whose declared columns the round trip covers, with their makers.
 const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
 {
@@ -154,6 +170,104 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             auto *instruction = Place.Db.Make<TInstruction>();
             instruction->SetUserID(QStringLiteral("I1"));
             return instruction;
+        });
+        l.emplace_back(&TMethod::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *method = static_cast<TMethod *>(floorSet(Place)->GetMethodList()->Add());
+            method->SetUserID(QStringLiteral("WET"));
+            return method;
+        });
+        l.emplace_back(&TObjectMethod::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
+            object->SetUserID(QStringLiteral("LINO"));
+            Place.Db.List->Update(nullptr);
+            auto *method = static_cast<TObjectMethod *>(static_cast<TFloorObject *>(object)->GetObjectMethodList()->Add());
+            method->SetUserID(QStringLiteral("WET"));
+            return method;
+        });
+        // The catalogue's rows and their copies in an inspection keep the same columns.
+        const auto unowned = [](const TClassInfo &Class) {
+            return [&Class](TPlace &Place) -> TBaseObject * {
+                auto *obj = static_cast<TBaseObject *>(Place.Db.MapperOf(Class).CreateInstance(0));
+                obj->SetUserID(QStringLiteral("N1"));
+                return obj;
+            };
+        };
+        for (const TClassInfo *c : {&TNIRImpurity::StaticClassInfo(), &TQC_NIRImpurity::StaticClassInfo(),
+                                    &TNIRRiscPoint::StaticClassInfo(), &TQC_NIRRiscPoint::StaticClassInfo(),
+                                    &TNIRHygieneProfile::StaticClassInfo(), &TQC_NIRHygieneProfile::StaticClassInfo()})
+            l.emplace_back(c, unowned(*c));
+        const auto rating = [](const TClassInfo &Profile, const TClassInfo &Relation) {
+            return [&Profile, &Relation](TPlace &Place) -> TBaseObject * {
+                auto *profile = static_cast<TBaseObject *>(Place.Db.MapperOf(Profile).CreateInstance(0));
+                profile->SetUserID(QStringLiteral("P1"));
+                Place.Db.List->Update(nullptr);
+                auto *relation = static_cast<TNIRProfileRel *>(Place.Db.MapperOf(Relation).CreateInstance(0));
+                relation->BeginInit();
+                relation->SetOwner(profile);
+                relation->EndInit();
+                relation->LoadRiscPointID(QStringLiteral("Door"));
+                return relation;
+            };
+        };
+        l.emplace_back(&TNIRProfileRel::StaticClassInfo(),
+                       rating(TNIRHygieneProfile::StaticClassInfo(), TNIRProfileRel::StaticClassInfo()));
+        l.emplace_back(&TQC_NIRProfileRel::StaticClassInfo(),
+                       rating(TQC_NIRHygieneProfile::StaticClassInfo(), TQC_NIRProfileRel::StaticClassInfo()));
+        for (const TClassInfo *c : {&TInventoryObjectSet::StaticClassInfo(), &TFloorObjectSet::StaticClassInfo(),
+                                    &TWallObjectSet::StaticClassInfo(), &TCeilingObjectSet::StaticClassInfo(),
+                                    &TWindowObjectSet::StaticClassInfo(), &TSuppTimeObjectSet::StaticClassInfo(),
+                                    &TOutdoorObjectSet::StaticClassInfo()})
+            l.emplace_back(c, unowned(*c));
+        // An object or a group of each kind in a set of its kind.
+        const auto object = [](const TClassInfo &Set, const TClassInfo *Object) {
+            return [&Set, Object](TPlace &Place) -> TBaseObject * {
+                auto *set = static_cast<TObjectBaseSet *>(Place.Db.MapperOf(Set).CreateInstance(0));
+                set->SetUserID(QStringLiteral("S1"));
+                Place.Db.List->Update(nullptr);
+                TCustomObject *obj = Object ? set->GetObjectList()->Add(*Object) : set->GetObjectList()->AddGrpObj();
+                obj->SetUserID(QStringLiteral("O1"));
+                return obj;
+            };
+        };
+        const std::pair<const TClassInfo *, const TClassInfo *> kinds[] = {
+            {&TInventoryObjectSet::StaticClassInfo(), &TInventoryObject::StaticClassInfo()},
+            {&TFloorObjectSet::StaticClassInfo(), &TFloorObject::StaticClassInfo()},
+            {&TWallObjectSet::StaticClassInfo(), &TWallObject::StaticClassInfo()},
+            {&TCeilingObjectSet::StaticClassInfo(), &TCeilingObject::StaticClassInfo()},
+            {&TWindowObjectSet::StaticClassInfo(), &TWindowObject::StaticClassInfo()},
+            {&TSuppTimeObjectSet::StaticClassInfo(), &TSuppTimeObject::StaticClassInfo()},
+            {&TOutdoorObjectSet::StaticClassInfo(), &TOutdoorObject::StaticClassInfo()}};
+        for (const auto &[set, obj] : kinds)
+            l.emplace_back(obj, object(*set, obj));
+        const std::pair<const TClassInfo *, const TClassInfo *> groups[] = {
+            {&TInventoryObjectSet::StaticClassInfo(), &TInventoryGroup::StaticClassInfo()},
+            {&TWallObjectSet::StaticClassInfo(), &TWallGroup::StaticClassInfo()},
+            {&TCeilingObjectSet::StaticClassInfo(), &TCeilingGroup::StaticClassInfo()},
+            {&TWindowObjectSet::StaticClassInfo(), &TWindowGroup::StaticClassInfo()},
+            {&TSuppTimeObjectSet::StaticClassInfo(), &TSuppTimeGroup::StaticClassInfo()},
+            {&TOutdoorObjectSet::StaticClassInfo(), &TOutDoorGroup::StaticClassInfo()}};
+        for (const auto &[set, group] : groups)
+            l.emplace_back(group, object(*set, nullptr));
+        l.emplace_back(&TAdditionalRequirement::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = Place.Db.Make<TBasisSet>();
+            set->SetUserID(QStringLiteral("BS"));
+            Place.Db.List->Update(nullptr);
+            auto *requirement = Place.Db.Make<TAdditionalRequirement>(set);
+            requirement->SetUserID(QStringLiteral("Q1"));
+            return requirement;
+        });
+        l.emplace_back(&TAdditionalRequirementInspection::StaticClassInfo(), unowned(TAdditionalRequirementInspection::StaticClassInfo()));
+        l.emplace_back(&TInspectedNIRRiscPoint::StaticClassInfo(), unowned(TInspectedNIRRiscPoint::StaticClassInfo()));
+        l.emplace_back(&TObjectFreq::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
+            object->SetUserID(QStringLiteral("LINO"));
+            Place.Db.List->Update(nullptr);
+            auto *method = static_cast<TObjectMethod *>(static_cast<TFloorObject *>(object)->GetObjectMethodList()->Add());
+            method->SetUserID(QStringLiteral("WET"));
+            Place.Db.List->Update(nullptr);
+            auto *freq = static_cast<TObjectFreq *>(method->GetTObjectFreqList()->Add());
+            freq->SetUserID(QStringLiteral("D1"));
+            return freq;
         });
         l.emplace_back(&TPeriodProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             auto *profile = Place.Db.Make<TPeriodProfile>();
@@ -188,7 +302,8 @@ protected:
         for (const TPropInfo *p : Props) {
             const QVariant v = valueFor(*p, p->Get(Obj), Round);
             try {
-                p->Set(Obj, v);
+                if (!setNarrowed(Obj, *p, v))
+                    p->Set(Obj, v);
             } catch (const std::exception &e) {
                 ADD_FAILURE() << Obj.ClassName().toStdString() << "." << p->Name.toStdString() << " refused "
                               << v.toString().toStdString() << ": " << e.what();
@@ -198,6 +313,25 @@ protected:
         for (const TPropInfo *p : Props)
             written.push_back(p->Get(Obj));
         return written;
+    }
+    // An integer property narrower than its column takes the extreme of its own width: the first of
+    // V, then V narrowed to 16 and to 8 bits, that it accepts. False: P is no integer.
+    static bool setNarrowed(TBaseObject &Obj, const TPropInfo &P, const QVariant &V)
+    {
+        if (P.Kind != TTypeKind::tkInteger && P.Kind != TTypeKind::tkInt64)
+            return false;
+        const qlonglong wide = V.toLongLong();
+        const qlonglong candidates[] = {wide, wide > 0 ? std::min<qlonglong>(wide, 32767) : std::max<qlonglong>(wide, -32768),
+                                        wide > 0 ? std::min<qlonglong>(wide, 127) : std::max<qlonglong>(wide, -128)};
+        for (std::size_t i = 0; i < std::size(candidates); ++i)
+            try {
+                P.Set(Obj, candidates[i]);
+                return true;
+            } catch (const std::exception &) {
+                if (i + 1 == std::size(candidates))
+                    throw;
+            }
+        return true;
     }
     // Logs on afresh and compares what the object of OID holds with Written; the loaded object.
     TBaseObject *expectStored(const TClassInfo &Class, std::int32_t OID, const std::vector<const TPropInfo *> &Props,
@@ -328,31 +462,27 @@ TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBa
 const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
-        "TAdditionalRequirement", "TAdditionalRequirementInspection", "TAdress", "TAltCalcInfo", "TAreaCalcInfo",
+        "TAdress", "TAltCalcInfo", "TAreaCalcInfo",
         "TBasisModel", "TBasisModelSum", "TBasisSet", "TCalendarData", "TCalendarProfile", "TCeilingFreq",
-        "TCeilingGroup", "TCeilingGroupList", "TCeilingObject", "TCeilingObjectSet", "TCell", "TCleaningDays",
+        "TCeilingGroupList", "TCell", "TCleaningDays",
         "TContact", "TCostInfo", "TCustomer", "TCustomerPlan", "TDefaultRoomTexts", "TDepartment", "TDepartmentSum",
         "TDepartmentTotalSum", "TDepartmentsLevels", "TExternalDrawing", "TFactorInfo", "TFloorFreq",
-        "TFloorObject", "TFloorObjectSet", "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
+        "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGrid", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
-        "THygienicRoomType", "TISOInfo", "TInspectedNIRRiscPoint", "TInspection",
-        "TInstructionInfo", "TInventoryFreq", "TInventoryGroup", "TInventoryGroupList", "TInventoryObject",
-        "TInventoryObjectSet", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
-        "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial", "TMethod",
-        "TNIRHygieneProfile", "TNIRImpurity", "TNIRProfileRel", "TNIRRiscPoint", "TObjectFreq", "TObjectMethod",
-        "TOutDoorFreq", "TOutDoorGroup", "TOutDoorGroupList", "TOutdoorObject", "TOutdoorObjectSet",
-        "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
-        "TProgramCode", "TProgramInfo", "TProgramKey", "TQC_NIRHygieneProfile", "TQC_NIRImpurity",
-        "TQC_NIRProfileRel", "TQC_NIRRiscPoint", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
+        "THygienicRoomType", "TISOInfo", "TInspection",
+        "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
+        "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
+        "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
         "TSamplingScheme", "TSchemeLevelList", "TSection", "TSectionLayout", "TServiceInfo", "TServiceProfile",
-        "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroup", "TSuppTimeGroupList",
-        "TSuppTimeObject", "TSuppTimeObjectSet", "TSyncFolder", "TSystemCell", "TSystemFont", "TSystemGrid",
+        "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroupList",
+        "TSyncFolder", "TSystemCell", "TSystemFont", "TSystemGrid",
         "TSystemGridList", "TSystemSheet", "TTeam", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
         "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
-        "TWallGroup", "TWallGroupList", "TWallObject", "TWallObjectSet", "TWeekPlanning", "TWindowFreq",
-        "TWindowGroup", "TWindowGroupList", "TWindowObject", "TWindowObjectSet", "TWorkList", "TWorkPlan",
+        "TWallGroupList", "TWeekPlanning", "TWindowFreq",
+        "TWindowGroupList", "TWorkList", "TWorkPlan",
         "TWorkPlanSum", "TWorkPlanTime", "TWorkPlanTotalSum",
     };
     return names;
