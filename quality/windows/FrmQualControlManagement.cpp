@@ -47,6 +47,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace kv::quality {
 
 namespace {
@@ -710,6 +712,7 @@ void TfrQualControlManagement::buildEditActions()
     });
     connect(TreeView, &QTreeWidget::itemSelectionChanged, this, &TfrQualControlManagement::UpdateEditActions);
     connect(TreeView, &QTreeWidget::currentItemChanged, this, &TfrQualControlManagement::UpdateEditActions);
+    connect(FraDate->DateGrid, &QTableWidget::currentCellChanged, this, &TfrQualControlManagement::UpdateEditActions);
     connect(PopupMenuTree, &QMenu::aboutToShow, this, &TfrQualControlManagement::UpdateEditActions);
     if (QMenu *edit = findChild<QMenu *>(QStringLiteral("Edit1")))
         connect(edit, &QMenu::aboutToShow, this, &TfrQualControlManagement::UpdateEditActions);
@@ -747,11 +750,38 @@ void TfrQualControlManagement::EditPasteExecute()
     }
 }
 
+// From the last child to the first: of each parent's inspections only the first met that lies on
+// the day and is neither started nor assigned goes; other children are searched the same way.
+void TfrQualControlManagement::removeOnCalendarDay(QTreeWidgetItem *Node, double Day)
+{
+    if (!Node)
+        return;
+    bool removed = false;
+    for (int i = Node->childCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *child = Node->child(i);
+        auto *inspection = dynamic_cast<TInspection *>(NodeObject(child));
+        if (!inspection)
+            removeOnCalendarDay(child, Day);
+        else if (!removed && std::floor(inspection->GetStartDate()) == Day && !inspection->Status_StartedOrAssigned()) {
+            removed = true;
+            inspection->Delete();
+        }
+    }
+}
+
 void TfrQualControlManagement::EditDeleteExecute()
 {
-    // Removing an inspection on the calendar's selected day belongs to the calendar's own actions.
-    if (FraDate->DateGrid->hasFocus())
+    if (FraDate->DateGrid->hasFocus()) {
+        removeOnCalendarDay(TreeView->currentItem(), std::floor(FraDate->DateGrid->SelectedDate()));
+        if (TBaseObject *shown = FraDate->ShownObject()) {
+            if (auto *plan = dynamic_cast<TSamplingPlan *>(shown))
+                FraDate->ShowPlan(plan);
+            else if (auto *scheme = dynamic_cast<TSamplingScheme *>(shown))
+                FraDate->ShowScheme(scheme);
+        }
+        UpdateEditActions();
         return;
+    }
     TUser *user = TUserList::GetActiveUser();
     const bool noQuestion = user && user->GetSettings() && user->GetSettings()->GetAcceptDelete();
     ProblemDomain->DeleteSelected(noQuestion, QApplication::focusWidget());

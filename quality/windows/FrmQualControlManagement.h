@@ -135,6 +135,7 @@ private:
     bool treeKey(QKeyEvent *Event);
     bool treeMouse(QMouseEvent *Event);
     void buildEditActions();
+    void removeOnCalendarDay(QTreeWidgetItem *Node, double Day);
     void planColour(TSamplingPlan *Plan, std::int32_t &Colour) const;
 
     std::unique_ptr<TInspectionOutsideFilterTimerList> FHideTimers;

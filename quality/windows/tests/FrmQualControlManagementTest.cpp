@@ -5,6 +5,8 @@
 
 #include "quality/windows/tests/QualityWindowFixture.h"
 
+#include "quality/windows/DateGrid.h"
+#include "quality/windows/FrameDate.h"
 #include "quality/windows/FrameScheme.h"
 #include "quality/windows/FrmQualControlManagement.h"
 #include "quality/windows/HandPCDoor.h"
@@ -467,6 +469,32 @@ TEST_F(QualControlWindow, DeleteOnTheTreeGoesThroughTheDomainDoor)
     EXPECT_TRUE(QTest::qWaitFor([&] { return qnode(s2) == nullptr; }, 2000));
     EXPECT_EQ(prompt.Shown.size(), 1u) << "asked first: the user's setting does not skip the question";
     EXPECT_NE(qnode(s1), nullptr);
+}
+
+TEST_F(QualControlWindow, DeleteOnTheCalendarRemovesTheDaysNotStartedInspection)
+{
+    s1->SetInspectStart(45990);
+    s1->SetInspectStop(46040);
+    flush();
+    openActive();
+    qclick(p1b);
+    qc->PageControl->setCurrentIndex(TfrQualControlManagement::pgCalender);
+    quality::TDateGrid &grid = *qc->FraDate->DateGrid;
+    const auto clickDay = [&grid](TDateTime Day) {
+        int col = 0, row = 0;
+        grid.FindDateCell(Day, col, row);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, col)).center());
+        QCoreApplication::processEvents();
+    };
+    clickDay(46000);
+    ASSERT_TRUE(grid.hasFocus());
+    EXPECT_FALSE(qc->EditDelete->isEnabled()) << "the accepted inspection stays";
+    clickDay(46010);
+    ASSERT_TRUE(qc->EditDelete->isEnabled());
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(qnode(middle), nullptr);
+    EXPECT_NE(qnode(early), nullptr);
+    EXPECT_NE(qnode(p1b), nullptr) << "the plan itself stays";
 }
 
 TEST_F(QualControlWindow, TheEvaluationTimerWaitsLongerOnAServerDatabase)
