@@ -66,11 +66,6 @@ void TfrQualControlManagement::buildMakingActions()
     connect(update, &QTimer::timeout, this, &TfrQualControlManagement::updateMakingActions);
     update->start();
     connect(TreeView, &QTreeWidget::itemSelectionChanged, this, &TfrQualControlManagement::updateMakingActions);
-    // Delete on the calendar grid takes the day's inspections off.
-    connect(EditDelete, &QAction::triggered, this, [this] {
-        if (FraDate && FraDate->DateGrid->hasFocus())
-            RemoveInspectionsOnCalendarDay();
-    });
     updateMakingActions();
 }
 

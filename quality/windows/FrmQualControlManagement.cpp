@@ -13,11 +13,16 @@
 #include "quality/windows/TreeNodes.h"
 
 #include "app/shell/Messages.h"
+#include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/bases/UserRights.h"
+#include "domain/core/ProcessVariables.h"
 #include "domain/helpers/ProgramSwitches.h"
+#include "domain/levels/Customers.h"
 #include "domain/quality/Inspections.h"
 #include "domain/quality/SamplingPlans.h"
 #include "domain/quality/SamplingSchemes.h"
+#include "domain/users/UserSettings.h"
+#include "domain/users/Users.h"
 #include "domain/vocabulary/InspectionEnums.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Ports.h"
@@ -27,16 +32,22 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kv::quality {
 
@@ -126,6 +137,62 @@ bool activeState(TInspectionState State)
            State == TInspectionState::sReopenedForManualInput;
 }
 
+// Keys by which the tree moves its focus or selection, or opens and closes branches.
+bool treeMovingKey(const QKeyEvent *Event)
+{
+    switch (Event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_Asterisk:
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return false;
+    default:
+        // Typed text looks for a node by its caption.
+        return Event->matches(QKeySequence::SelectAll) ||
+               (!(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !Event->text().isEmpty() &&
+                Event->text().at(0).isPrint());
+    }
+}
+
+// The control is an edit whose selection start and end differ.
+bool editWithSelection(QWidget *Control)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(Control))
+        return line->hasSelectedText();
+    if (auto *text = qobject_cast<QTextEdit *>(Control))
+        return text->textCursor().hasSelection();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(Control))
+        return plain->textCursor().hasSelection();
+    return false;
+}
+
+// A selected object that is out on a device or awaited keeps its branch from being deleted.
+bool blocksDeletion(TBaseObject *Object)
+{
+    if (auto *inspection = dynamic_cast<TInspection *>(Object))
+        return inspection->Status_Distributed();
+    if (auto *plan = dynamic_cast<TSamplingPlan *>(Object))
+        return plan->AnyInspectionsDistributed();
+    if (auto *scheme = dynamic_cast<TSamplingScheme *>(Object))
+        return scheme->AnyInspectionsDistributed();
+    return dynamic_cast<TCustomer *>(Object) != nullptr;
+}
+
 } // namespace
 
 TfrQualControlManagement::TfrQualControlManagement(QWidget *Owner)
@@ -168,6 +235,8 @@ TfrQualControlManagement::TfrQualControlManagement(QWidget *Owner)
     SetDeviceManager(MakeHandPCManeger(this));
 
     TreeView->installEventFilter(this);
+    TreeView->viewport()->installEventFilter(this);
+    buildEditActions();
     TreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TreeView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &At) { PopupMenuTree->popup(TreeView->viewport()->mapToGlobal(At)); });
@@ -565,7 +634,12 @@ void TfrQualControlManagement::acExpandCollapseAutomaticExecute()
     // Every node is judged before any changes.
     for (QTreeWidgetItem *node : TreeView->selectedItems())
         steps.emplace_back(node, !node->isExpanded() ? TStep::Open : fullyOpen(node) ? TStep::Close : TStep::OpenAll);
+    // Branches only close when the shown page gives up its edits; opening goes on regardless.
+    const bool mayClose = std::none_of(steps.begin(), steps.end(), [](const auto &Step) { return Step.second == TStep::Close; }) ||
+                          TreeMayChange();
     for (const auto &[node, step] : steps) {
+        if (step == TStep::Close && !mayClose)
+            continue;
         if (step == TStep::Open)
             node->setExpanded(true);
         else
@@ -582,16 +656,129 @@ bool TfrQualControlManagement::treeKey(QKeyEvent *Event)
         return false;
     // Exactly Ctrl or exactly Alt opens or closes the branch; with more keys held nothing happens.
     if (held == Qt::ControlModifier || held == Qt::AltModifier)
-        if (QTreeWidgetItem *node = TreeView->currentItem())
+        if (QTreeWidgetItem *node = TreeView->currentItem(); node && (Event->key() == Qt::Key_Right || TreeMayChange()))
             setBranchExpanded(node, Event->key() == Qt::Key_Right);
     return true;
 }
 
+// A press on the tree that may move its selection or close a branch asks the shown page first;
+// only a plain press inside the caption of the one selected node in focus changes nothing.
+bool TfrQualControlManagement::treeMouse(QMouseEvent *Event)
+{
+    if (!PageIsEditing())
+        return false;
+    QTreeWidgetItem *node = TreeView->itemAt(Event->position().toPoint());
+    const QModelIndex index = TreeView->indexAt(Event->position().toPoint());
+    const bool onCaption = index.isValid() && TreeView->visualRect(index).contains(Event->position().toPoint());
+    const bool unchanged = node && node == TreeView->currentItem() && onCaption && Event->modifiers() == Qt::NoModifier &&
+                           TreeView->selectedItems() == QList<QTreeWidgetItem *>{node} &&
+                           !(Event->type() == QEvent::MouseButtonDblClick && node->isExpanded());
+    return !unchanged && !TreeMayChange();
+}
+
+bool TfrQualControlManagement::TreeMayChange()
+{
+    if (!PageIsEditing())
+        return true;
+    ConfirmPage();
+    return !PageIsEditing();
+}
+
 bool TfrQualControlManagement::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == TreeView && Event->type() == QEvent::KeyPress && treeKey(static_cast<QKeyEvent *>(Event)))
+    if (Watched == TreeView && Event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(Event);
+        if (treeMovingKey(key) && !TreeMayChange())
+            return true;
+        if (treeKey(key))
+            return true;
+    }
+    if (Watched == TreeView->viewport() &&
+        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick) &&
+        treeMouse(static_cast<QMouseEvent *>(Event)))
         return true;
     return TFormMain::eventFilter(Watched, Event);
+}
+
+// --- Edit actions --------------------------------------------------------------------------------
+
+void TfrQualControlManagement::buildEditActions()
+{
+    // The base's own handling of the four is replaced by the domain door's.
+    const std::pair<QAction *, void (TfrQualControlManagement::*)()> edits[] = {
+        {EditCut, &TfrQualControlManagement::EditCutExecute},
+        {EditCopy, &TfrQualControlManagement::EditCopyExecute},
+        {EditPaste, &TfrQualControlManagement::EditPasteExecute},
+        {EditDelete, &TfrQualControlManagement::EditDeleteExecute}};
+    for (const auto &[action, execute] : edits) {
+        disconnect(action, &QAction::triggered, this, nullptr);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, execute);
+    }
+    // The states follow the focus, the tree's selection and an edit's selected text. Queued: a
+    // widget that loses the focus by being destroyed is still among the window's children meanwhile.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Now) {
+        if (auto *line = qobject_cast<QLineEdit *>(Now))
+            connect(line, &QLineEdit::selectionChanged, this, &TfrQualControlManagement::UpdateEditActions, Qt::UniqueConnection);
+        else if (auto *text = qobject_cast<QTextEdit *>(Now))
+            connect(text, &QTextEdit::selectionChanged, this, &TfrQualControlManagement::UpdateEditActions, Qt::UniqueConnection);
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(Now))
+            connect(plain, &QPlainTextEdit::selectionChanged, this, &TfrQualControlManagement::UpdateEditActions,
+                    Qt::UniqueConnection);
+        QMetaObject::invokeMethod(this, &TfrQualControlManagement::UpdateEditActions, Qt::QueuedConnection);
+    });
+    connect(TreeView, &QTreeWidget::itemSelectionChanged, this, &TfrQualControlManagement::UpdateEditActions);
+    connect(TreeView, &QTreeWidget::currentItemChanged, this, &TfrQualControlManagement::UpdateEditActions);
+    connect(FraDate->DateGrid, &QTableWidget::currentCellChanged, this, &TfrQualControlManagement::UpdateEditActions);
+    connect(PopupMenuTree, &QMenu::aboutToShow, this, &TfrQualControlManagement::UpdateEditActions);
+    if (QMenu *edit = findChild<QMenu *>(QStringLiteral("Edit1")))
+        connect(edit, &QMenu::aboutToShow, this, &TfrQualControlManagement::UpdateEditActions);
+    UpdateEditActions();
+}
+
+void TfrQualControlManagement::UpdateEditActions()
+{
+    QWidget *control = QApplication::focusWidget();
+    const bool treeFocused = control == TreeView;
+    if (control) {
+        const bool cut = !treeFocused && FWriteAccess && editWithSelection(control);
+        EditCut->setEnabled(cut);
+        EditCopy->setEnabled(cut);
+    }
+    EditPaste->setEnabled(!treeFocused && ProblemDomain->CanPaste(control));
+
+    QTreeWidgetItem *focused = TreeView->currentItem();
+    bool blocked = !FWriteAccess || !treeFocused || !focused || dynamic_cast<TCustomer *>(NodeObject(focused));
+    for (QTreeWidgetItem *node : TreeView->selectedItems())
+        blocked = blocked || blocksDeletion(NodeObject(node));
+    EditDelete->setEnabled(!blocked || FraDate->CanRemoveInspection());
+}
+
+void TfrQualControlManagement::EditCutExecute() { ProblemDomain->CutToClipboard(QApplication::focusWidget()); }
+
+void TfrQualControlManagement::EditCopyExecute() { ProblemDomain->CopyToClipboard(QApplication::focusWidget()); }
+
+void TfrQualControlManagement::EditPasteExecute()
+{
+    try {
+        ProblemDomain->PasteFromClipboard(QApplication::focusWidget());
+    } catch (const std::exception &e) {
+        MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    }
+}
+
+void TfrQualControlManagement::EditDeleteExecute()
+{
+    if (FraDate->DateGrid->hasFocus()) {
+        // The calendar's Delete takes the selected day's inspections off, as the making actions do.
+        RemoveInspectionsOnCalendarDay();
+        UpdateEditActions();
+        return;
+    }
+    TUser *user = TUserList::GetActiveUser();
+    const bool noQuestion = user && user->GetSettings() && user->GetSettings()->GetAcceptDelete();
+    ProblemDomain->DeleteSelected(noQuestion, QApplication::focusWidget());
+    UpdateEditActions();
 }
 
 std::vector<TInspection *> TfrQualControlManagement::GetSelectedInspections() const
@@ -670,6 +857,9 @@ void TfrQualControlManagement::paintEvent(QPaintEvent *Event)
                     QStringLiteral("Please notice that the filter is turned on.\r\nSome information is possibly hidden, due to the active filter."));
         ExpandAllNodes();
     }
+    // A server database is read more slowly: its returned files are looked at less often.
+    if (CurrConnectionType == TConnectionType::ctSQLServer)
+        TimerSyncro->setInterval(15000);
     if (first && !TimersPaused())
         TimerSyncro->start();
 }

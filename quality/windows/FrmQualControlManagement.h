@@ -19,6 +19,7 @@
 #include <memory>
 
 class QComboBox;
+class QMouseEvent;
 class QTimer;
 class QToolBar;
 
@@ -78,6 +79,16 @@ public:
     // The not-started inspections on the calendar's selected day below the selected node.
     void RemoveInspectionsOnCalendarDay();
     bool CanAddNew() const;
+    // Cut, copy, paste and delete: enabled by the focus, the selection and the write right; they
+    // act on the active control through the domain door.
+    void UpdateEditActions();
+    void EditCutExecute();
+    void EditCopyExecute();
+    void EditPasteExecute();
+    void EditDeleteExecute();
+    // Before the tree's selection changes or a node closes: commits the shown page's edits; false
+    // (the tree refuses) while the page still holds edits.
+    bool TreeMayChange();
 
     // --- Slots of the base window ------------------------------------------------------------------
     void ReadFormSettings(TRegistry &Registry) override;
@@ -134,6 +145,8 @@ private:
     void updateMakingActions();
     bool insertOnCalendarDay(TSamplingPlan *Plan);
     bool treeKey(QKeyEvent *Event);
+    bool treeMouse(QMouseEvent *Event);
+    void buildEditActions();
     void planColour(TSamplingPlan *Plan, std::int32_t &Colour) const;
 
     std::unique_ptr<TInspectionOutsideFilterTimerList> FHideTimers;

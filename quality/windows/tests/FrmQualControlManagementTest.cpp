@@ -5,6 +5,9 @@
 
 #include "quality/windows/tests/QualityWindowFixture.h"
 
+#include "quality/windows/DateGrid.h"
+#include "quality/windows/FrameDate.h"
+#include "quality/windows/FrameScheme.h"
 #include "quality/windows/FrmQualControlManagement.h"
 #include "quality/windows/HandPCDoor.h"
 #include "quality/windows/InspectionOutsideFilterTimer.h"
@@ -12,12 +15,16 @@
 #include "quality/windows/TreeNodes.h"
 
 #include "domain/core/DomainExceptions.h"
+#include "domain/core/ProcessVariables.h"
 #include "persistence/libraries/QualityInterface.h"
 #include "platform/registry/Registry.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <stdexcept>
@@ -56,6 +63,39 @@ protected:
         return *qc;
     }
     QTreeWidgetItem *qnode(const TBaseObject *Object) const { return qc->FindNode(Object); }
+    // Clicks the object's node (on its caption, or on its expand mark) and lets queued updates run.
+    void qclick(const TBaseObject *Object, Qt::KeyboardModifiers Modifier = Qt::NoModifier, bool OnMark = false)
+    {
+        QTreeWidgetItem *n = qnode(Object);
+        ASSERT_NE(n, nullptr);
+        qc->TreeView->scrollToItem(n);
+        const QRect row = qc->TreeView->visualItemRect(n);
+        const int x = OnMark ? row.left() - qc->TreeView->indentation() / 2 : row.left() + 40;
+        QTest::mouseClick(qc->TreeView->viewport(), Qt::LeftButton, Modifier, QPoint(x, row.center().y()));
+        QCoreApplication::processEvents();
+    }
+    // The window shown and active, so that clicks and keys move the focus.
+    TfrQualControlManagement &openActive()
+    {
+        openQc();
+        qc->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(qc.get()));
+        return *qc;
+    }
+    quality::TFraScheme &schemePage() const
+    {
+        auto *page = dynamic_cast<quality::TFraScheme *>(qc->GetCurrentFrame());
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    // Replaces the edit's text by typing, as a user does.
+    static void retype(QLineEdit *Edit, const QString &Text)
+    {
+        QTest::mouseClick(Edit, Qt::LeftButton);
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit, Text);
+        QCoreApplication::processEvents();
+    }
     static int stateImage(const QTreeWidgetItem *Node) { return Node->data(0, quality::nrStateIndex).toInt(); }
 
     TScriptedPrompt prompt;
@@ -324,6 +364,151 @@ TEST_F(QualControlWindow, PagesFollowTheSelectedObject)
         EXPECT_EQ(qc->PageControl->isTabVisible(W::pgCalender), c.Calender);
         EXPECT_EQ(qc->PageControl->isTabVisible(W::pgResultDetails), c.Details);
     }
+}
+
+TEST_F(QualControlWindow, TheTreeRefusesToMoveOrCloseWhileThePageKeepsItsEdits)
+{
+    s1->SetINSTA800Inspection(true);
+    flush();
+    openActive();
+    qclick(s1);
+    ASSERT_EQ(qc->TreeView->currentItem()->text(0), qnode(s1)->text(0));
+    // An amount of 0 is refused by the scheme page's OK: the edits stay, and so does the tree.
+    retype(schemePage().edtInspectCount, QStringLiteral("0"));
+    ASSERT_TRUE(schemePage().PanelButtons->isVisible());
+    qclick(p1b);
+    EXPECT_EQ(qc->TreeView->currentItem(), qnode(s1)) << "the selection stays";
+    EXPECT_TRUE(schemePage().PanelButtons->isVisible());
+    EXPECT_EQ(schemePage().edtInspectCount->text(), QStringLiteral("0"));
+    qclick(c1, Qt::NoModifier, true);
+    EXPECT_TRUE(qnode(c1)->isExpanded()) << "the customer's branch stays open";
+    qc->TreeView->setFocus();
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Left, Qt::KeyboardModifiers{}}, {Qt::Key_Left, Qt::ControlModifier},
+                                         {Qt::Key_Down, Qt::KeyboardModifiers{}}, {Qt::Key_Minus, Qt::KeyboardModifiers{}}})
+        QTest::keyClick(qc->TreeView, key, modifiers);
+    EXPECT_TRUE(qnode(s1)->isExpanded());
+    EXPECT_EQ(qc->TreeView->currentItem(), qnode(s1));
+    qc->acExpandCollapseAutomatic->trigger();
+    EXPECT_TRUE(qnode(s1)->isExpanded()) << "Expand/Collapse closes nothing either";
+
+    // With an amount the page accepts, its OK goes through first and the tree moves on.
+    retype(schemePage().edtInspectCount, QStringLiteral("4"));
+    qclick(p1b);
+    EXPECT_EQ(qc->TreeView->currentItem(), qnode(p1b));
+    EXPECT_EQ(s1->GetInspectCount(), 4);
+    // Without pending edits a click on the mark closes the branch at once.
+    qclick(c1, Qt::NoModifier, true);
+    EXPECT_FALSE(qnode(c1)->isExpanded());
+}
+
+TEST_F(QualControlWindow, EditActionsFollowFocusSelectionAndDistribution)
+{
+    TRecordingClipboard clipboard;
+    clipboard.Stored = QStringLiteral("Pasted text");
+    SetClipboardPort(&clipboard);
+    const auto restore = OnScopeExit([] { SetClipboardPort(nullptr); });
+    openActive();
+    struct TCase {
+        const TBaseObject *Clicked;
+        bool Delete;
+    };
+    // late is out on a device: its plan and scheme keep their branches; customers are never deleted here.
+    for (const TCase &c : {TCase{s2, true}, TCase{p0, true}, TCase{early, true}, TCase{late, false}, TCase{p1b, false},
+                           TCase{s1, false}, TCase{c1, false}}) {
+        SCOPED_TRACE(c.Clicked->GetText().toStdString());
+        qclick(c.Clicked);
+        EXPECT_EQ(qc->EditDelete->isEnabled(), c.Delete);
+        EXPECT_FALSE(qc->EditCut->isEnabled());
+        EXPECT_FALSE(qc->EditCopy->isEnabled());
+        EXPECT_FALSE(qc->EditPaste->isEnabled()) << "nothing is pasted into the tree";
+    }
+    qclick(p0);
+    qclick(c2, Qt::ControlModifier);
+    EXPECT_FALSE(qc->EditDelete->isEnabled()) << "a customer among the selection";
+
+    // In a page's edit: cut and copy with selected text, paste with text on the clipboard, no delete.
+    qclick(s2);
+    QLineEdit *name = schemePage().edtName;
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(qc->EditCut->isEnabled());
+    EXPECT_FALSE(qc->EditDelete->isEnabled());
+    EXPECT_TRUE(qc->EditPaste->isEnabled());
+    QTest::keyClick(name, Qt::Key_Home, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(qc->EditCut->isEnabled());
+    EXPECT_TRUE(qc->EditCopy->isEnabled());
+    qc->EditCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Kitchens"));
+    clipboard.Stored.clear();
+    QTest::keyClick(name, Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(qc->EditPaste->isEnabled()) << "nothing to paste";
+}
+
+TEST_F(QualControlWindow, WithoutTheWriteRightNothingIsDeleted)
+{
+    rights->SetLevel(1);
+    openActive();
+    for (const TBaseObject *deletable : {static_cast<const TBaseObject *>(s2), static_cast<const TBaseObject *>(p0)}) {
+        qclick(deletable);
+        EXPECT_FALSE(qc->EditDelete->isEnabled());
+        EXPECT_FALSE(qc->EditCut->isEnabled());
+    }
+}
+
+TEST_F(QualControlWindow, DeleteOnTheTreeGoesThroughTheDomainDoor)
+{
+    SetPromptPort(&prompt);
+    prompt.DefaultResult = TModalResult::mrYes;
+    openActive();
+    qclick(s2);
+    ASSERT_TRUE(qc->EditDelete->isEnabled());
+    QTest::keyClick(qc->TreeView, Qt::Key_Delete);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qnode(s2) == nullptr; }, 2000));
+    EXPECT_EQ(prompt.Shown.size(), 1u) << "asked first: the user's setting does not skip the question";
+    EXPECT_NE(qnode(s1), nullptr);
+}
+
+TEST_F(QualControlWindow, DeleteOnTheCalendarRemovesTheDaysNotStartedInspection)
+{
+    s1->SetInspectStart(45990);
+    s1->SetInspectStop(46040);
+    flush();
+    openActive();
+    qclick(p1b);
+    qc->PageControl->setCurrentIndex(TfrQualControlManagement::pgCalender);
+    quality::TDateGrid &grid = *qc->FraDate->DateGrid;
+    const auto clickDay = [&grid](TDateTime Day) {
+        int col = 0, row = 0;
+        grid.FindDateCell(Day, col, row);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, col)).center());
+        QCoreApplication::processEvents();
+    };
+    clickDay(46000);
+    ASSERT_TRUE(grid.hasFocus());
+    EXPECT_FALSE(qc->EditDelete->isEnabled()) << "the accepted inspection stays";
+    clickDay(46010);
+    ASSERT_TRUE(qc->EditDelete->isEnabled());
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(qnode(middle), nullptr);
+    EXPECT_NE(qnode(early), nullptr);
+    EXPECT_NE(qnode(p1b), nullptr) << "the plan itself stays";
+}
+
+TEST_F(QualControlWindow, TheEvaluationTimerWaitsLongerOnAServerDatabase)
+{
+    const TConnectionType before = CurrConnectionType;
+    for (const auto &[type, interval] : {std::pair{TConnectionType::ctParadox, 5000}, {TConnectionType::ctSQLServer, 15000}}) {
+        CurrConnectionType = type;
+        openQc();
+        qc->repaint();
+        EXPECT_EQ(qc->TimerSyncro->interval(), interval);
+        EXPECT_TRUE(qc->TimerSyncro->isActive());
+        qc.reset();
+    }
+    CurrConnectionType = before;
 }
 
 } // namespace
