@@ -285,7 +285,8 @@ TEST_F(Export, ExportDataPicksTheDialogByTheFirstObject)
             RunExportDataExcel(&objects);
         else
             RunExportData(&objects);
-        QTest::qWait(30);
+        // The timer that looks for the dialog may fire late on a busy machine; wait for its answer.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000)) << c.Dialog;
         EXPECT_EQ(shown, QString::fromLatin1(*c.Dialog ? c.Dialog : "none")) << c.Dialog;
     }
 }
