@@ -8,7 +8,9 @@
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/bench/BenchHost.h"
 #include "domain/drawings/CADFunc.h"
+#include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/LevelDrawing.h"
+#include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
@@ -81,6 +83,9 @@ struct TScene {
     {
         mappers.AddProxy(TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo());
         mappers.AddProxy(TLevelDrawing::StaticClassInfo());
+        // The painters ask every shown level for its graphics and external drawings.
+        mappers.AddProxy(TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo());
+        mappers.AddProxy(TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo());
         mappers.AddProxy(TPlan::StaticClassInfo(), &TPlanList::StaticClassInfo());
         mappers.AddProxy(TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo());
         SetProcessProxyList(&mappers);
