@@ -732,6 +732,15 @@ void TCAD_InfoForm::formulaChanged(int Step)
         Edit3->setText(CalculateFormula(Edit2->text(), *m_shown));
 }
 
+void TCAD_InfoForm::ReadFormSettings(TRegistry &Registry)
+{
+    TFormMainBase::ReadFormSettings(Registry);
+    // The Drawing page brings it back beside the drawing: coming back minimized it would stay out of
+    // sight, and window managers that minimize a tool window's whole group would take the main window along.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
 void TCAD_InfoForm::showEvent(QShowEvent *Event)
 {
     TFormMainBase::showEvent(Event);

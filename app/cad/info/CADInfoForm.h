@@ -77,6 +77,7 @@ public:
     bool MouseOverMode() const;
 
 protected:
+    void ReadFormSettings(TRegistry &Registry) override;
     void showEvent(QShowEvent *Event) override;
     void changeEvent(QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;

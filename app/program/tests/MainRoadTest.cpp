@@ -1226,6 +1226,12 @@ TEST_F(DrawingMarks, TheRoomInformationShowsTheMarkedRoomsBesideTheDrawingPage)
                   EXPECT_FALSE(info->isVisible());
                   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing).center());
                   ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, 5000));
+                  // Minimized by the user, it comes back in its normal state with the Drawing page.
+                  info->showMinimized();
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing == 0 ? 1 : 0).center());
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing).center());
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return info->isVisible(); }, 5000));
+                  EXPECT_FALSE(info->windowState() & Qt::WindowMinimized);
                   info->close();
                   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing == 0 ? 1 : 0).center());
                   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(drawing).center());
