@@ -641,7 +641,7 @@ void paintMText(TCAD_DxfPaintState &S, const TMText &T, const TLayer *Layer)
     write();
 }
 
-bool isInsert(const TDXFLineType *E) { return dynamic_cast<const TInsert_2 *>(E) || dynamic_cast<const TInsert *>(E); }
+bool isInsert(const TDXFLineType *E) { return E->Kind == E::E_INSERT; }
 
 int varAttFollow(const TDXFLineType *E)
 {
@@ -794,17 +794,18 @@ void CAD_DrawDxfEntity(TCAD_DxfPaintState &State)
     TDXFLineType *entity = inner(State).Entity;
     if (!entity)
         return;
-    if (auto *i2 = dynamic_cast<TInsert_2 *>(entity)) {
-        expandInsert(State, *i2, i2->ScaleX, i2->ScaleY, i2->Rotate, i2->BlockStRow, i2->BlockEndRow, i2->VarAttFollowFlag);
+    if (isInsert(entity)) {
+        if (auto *i2 = dynamic_cast<TInsert_2 *>(entity))
+            expandInsert(State, *i2, i2->ScaleX, i2->ScaleY, i2->Rotate, i2->BlockStRow, i2->BlockEndRow, i2->VarAttFollowFlag);
+        else if (auto *i1 = dynamic_cast<TInsert *>(entity))
+            expandInsert(State, *i1, i1->ScaleX, i1->ScaleY, i1->Rotate, i1->BlockStRow, i1->BlockEndRow, i1->VarAttFollowFlag);
         return;
     }
-    if (auto *i1 = dynamic_cast<TInsert *>(entity)) {
-        expandInsert(State, *i1, i1->ScaleX, i1->ScaleY, i1->Rotate, i1->BlockStRow, i1->BlockEndRow, i1->VarAttFollowFlag);
-        return;
-    }
-    if (auto *block = dynamic_cast<TBlock *>(entity)) {
-        inner(State).BaseX = block->X1;
-        inner(State).BaseY = block->Y1;
+    if (entity->Kind == E::E_BLOCK) {
+        if (auto *block = dynamic_cast<TBlock *>(entity)) {
+            inner(State).BaseX = block->X1;
+            inner(State).BaseY = block->Y1;
+        }
         return;
     }
     try {
