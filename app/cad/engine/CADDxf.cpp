@@ -270,20 +270,28 @@ void paintEllipse(TCAD_DxfPaintState &S, const TEllipse &El)
     p->drawPolyline(poly);
 }
 
+// The vertices in world coordinates (into S.Scratch) and their box.
+TBox transformVertices(TCAD_DxfPaintState &S, const TDXFVertexList &Vertices)
+{
+    std::vector<TCAD_XYRec> &pts = S.Scratch;
+    pts.resize(std::size_t(Vertices.Count()));
+    TBox box;
+    for (int i = 0; i < Vertices.Count(); ++i) {
+        const TDXFVertex &v = Vertices.GetItems(i);
+        pts[std::size_t(i)] = world(S, v.X1, v.Y1);
+        box.Add(pts[std::size_t(i)]);
+    }
+    return box;
+}
+
 void paintLWPolyline(TCAD_DxfPaintState &S, const TLWPolyline &L, const TLayer *Layer)
 {
     const int n = L.Vertices.Count();
     if (n == 0)
         return;
     const EngineState &e = CAD_Engine();
-    std::vector<TCAD_XYRec> &pts = S.Scratch;
-    pts.resize(std::size_t(n));
-    TBox box;
-    for (int i = 0; i < n; ++i) {
-        const TDXFVertex &v = L.Vertices.GetItems(i);
-        pts[std::size_t(i)] = world(S, v.X1, v.Y1);
-        box.Add(pts[std::size_t(i)]);
-    }
+    const TBox box = transformVertices(S, L.Vertices);
+    const std::vector<TCAD_XYRec> &pts = S.Scratch;
     if (!inPaintedArea(box) && !e.MakeRoomsMode && !S.CollectGuidePoints)
         return;
     const bool closed = (L.Flag & 1) != 0;
@@ -324,14 +332,8 @@ void paintMLine(TCAD_DxfPaintState &S, const TMLine &L)
     const int n = L.Vertices.Count();
     if (n == 0)
         return;
-    std::vector<TCAD_XYRec> &pts = S.Scratch;
-    pts.resize(std::size_t(n));
-    TBox box;
-    for (int i = 0; i < n; ++i) {
-        const TDXFVertex &v = L.Vertices.GetItems(i);
-        pts[std::size_t(i)] = world(S, v.X1, v.Y1);
-        box.Add(pts[std::size_t(i)]);
-    }
+    const TBox box = transformVertices(S, L.Vertices);
+    const std::vector<TCAD_XYRec> &pts = S.Scratch;
     if (!inPaintedArea(box) && !S.CollectGuidePoints)
         return;
     for (const TCAD_XYRec &p : pts)
