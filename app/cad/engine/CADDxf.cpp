@@ -95,7 +95,8 @@ const TLayer *paintLayer(const TCAD_DxfPaintState &S, int LID)
 // polylines continue over their vertex rows); straight runs go out as one polyline.
 class TPenPath {
 public:
-    explicit TPenPath(TCAD_DxfPaintState &S) : m_state(S), m_canvas(canvas(S)) {}
+    // One path at a time: the run's points live in the walk's state.
+    explicit TPenPath(TCAD_DxfPaintState &S) : m_state(S), m_canvas(canvas(S)), m_run(S.Run) { m_run.clear(); }
     ~TPenPath() { Flush(); }
     void MoveTo(const QPoint &P)
     {
@@ -121,7 +122,7 @@ public:
 private:
     TCAD_DxfPaintState &m_state;
     QPainter *m_canvas;
-    QPolygon m_run;
+    QPolygon &m_run;
 };
 
 TCAD_XYRec world(const TCAD_DxfPaintState &S, double X, double Y) { return CAD_DxfToWorld({X, Y}, true, S); }
@@ -818,9 +819,10 @@ void CAD_DrawDxfEntity(TCAD_DxfPaintState &State)
         const TLayer *layer = paintLayer(State, entity->LID);
         if (!layer || !layer->Status)
             return;
-        if (QPainter *p = canvas(State)) {
-            p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QPainter *p = canvas(State);
+        if (p && layer != State.PenLayer) {
             p->setPen(QPen(CAD_QColor(layer->Color), penFactor(), Qt::SolidLine));
+            State.PenLayer = layer;
         }
         switch (entity->Kind) {
         case E::E_LINE: paintLine(State, static_cast<TLine &>(*entity)); break;
@@ -836,14 +838,15 @@ void CAD_DrawDxfEntity(TCAD_DxfPaintState &State)
         case E::E_MLINE: paintMLine(State, static_cast<TMLine &>(*entity)); break;
         case E::E_POLYLINE: startPolyline(State, static_cast<TPolyline &>(*entity)); break;
         case E::E_VERTEX: paintVertex(State, static_cast<TVertex &>(*entity)); break;
-        case E::E_TEXT: paintText(State, static_cast<TText &>(*entity), layer); break;
+        case E::E_TEXT: paintText(State, static_cast<TText &>(*entity), layer); State.PenLayer = nullptr; break;
         case E::E_ATTRIB: {
             const auto &a = static_cast<TAttrib &>(*entity);
             if (State.InsertVisible && a.AttFlag != 1)
                 paintText(State, a, layer);
+            State.PenLayer = nullptr;
             break;
         }
-        case E::E_MTEXT: paintMText(State, static_cast<TMText &>(*entity), layer); break;
+        case E::E_MTEXT: paintMText(State, static_cast<TMText &>(*entity), layer); State.PenLayer = nullptr; break;
         default: break;
         }
     } catch (const ECADException &) {

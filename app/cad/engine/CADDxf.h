@@ -15,6 +15,7 @@
 #include "domain/drawings/DxfComponents.h"
 
 #include <QPoint>
+#include <QPolygon>
 
 #include <functional>
 #include <vector>
@@ -69,6 +70,9 @@ struct TCAD_DxfPaintState {
     // The canvas pen's position (MoveTo, LineTo), and room for one entity's transformed points.
     QPoint PenAt;
     std::vector<TCAD_XYRec> Scratch;
+    // The straight run being drawn, and the layer whose pen the canvas holds.
+    QPolygon Run;
+    const TLayer *PenLayer = nullptr;
 };
 
 // What the rooms import gets of a closed polyline: its vertices (DXF units, bulge to the next), its

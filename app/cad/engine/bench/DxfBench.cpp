@@ -12,6 +12,8 @@
 #include "app/cad/engine/bench/BenchHost.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
+#include "domain/drawings/LevelDrawing.h"
+#include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/tests/support/MemoryProxies.h"
@@ -67,6 +69,8 @@ struct TScene {
     {
         mappers.AddProxy(TLevel::StaticClassInfo(), &TLevelList::StaticClassInfo());
         mappers.AddProxy(TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo());
+        mappers.AddProxy(TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo());
+        mappers.AddProxy(TLevelDrawing::StaticClassInfo());
         SetProcessProxyList(&mappers);
         TCADSettings *cad = settings.GetCAD();
         cad->SetAxisShow(false);
