@@ -1,5 +1,7 @@
 #include "app/cad/engine/CADObjectPainters.h"
 
+#include "app/cad/engine/CADDxf.h"
+#include "app/cad/engine/CADExternalDrawings.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADQuality.h"
@@ -415,9 +417,8 @@ void CAD_InstallObjectPainters()
     p.DrawClosedObjectLines = CAD_DrawClosedObjectLines;
     p.DrawClosedObjectText = CAD_DrawClosedObjectText;
     p.DrawGraphicsFile = CAD_DrawGraphicsFile;
+    p.DrawDxfFile = CAD_DrawDxfFile;
     p.ChangeDrawingInfo = CAD_ChangeDrawingInfo;
 }
-
-void CAD_RegisterExternalDrawings(TLevel *) {}
 
 } // namespace kv

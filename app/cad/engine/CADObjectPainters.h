@@ -32,7 +32,5 @@ void CAD_InstallObjectPainters();
 
 // Paints the texts of one drawing object (CADTexts.cpp).
 void CAD_DrawObjectTexts(TLevel *Level, int ObjectIndex);
-// A seam that later work fills: the loaded external drawings of a level.
-void CAD_RegisterExternalDrawings(TLevel *Level);
 
 } // namespace kv

@@ -6,6 +6,7 @@
 #include "app/cad/engine/CADTextValues.h"
 #include "app/shell/DMTimeFormats.h"
 #include "domain/drawings/CADFunc.h"
+#include "app/cad/engine/CADExternalDrawings.h"
 #include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
@@ -99,9 +100,7 @@ void rebuildCaches()
     EngineState &e = CAD_Engine();
     CAD_ResetExtentsAndGuidelines();
     CAD_ClearKeepMarks();
-    for (TCAD_ExternalDrawingEntry &entry : e.ExternalDrawings.List)
-        entry.Flag = false;
-    e.ExternalDrawings.Current = -1;
+    CAD_ResetExternalDrawingsInUse();
     CAD_ForEachShownLevel(CAD_Painters().ChangeDrawingInfo, POP_Bit(P::POP_ChangeDrawingInfo), TCAD_DrawAction::daChangeDrawingInfo, 0);
     CAD_FinishGuidelines();
     CAD_DropUnkeptMarks();
@@ -459,11 +458,15 @@ void CAD_DrawGuidelines()
     for (int i = 0; i < int(e.ExternalDrawings.List.size()); ++i) {
         e.ExternalDrawings.Current = i;
         const TCAD_ExternalDrawingEntry &entry = e.ExternalDrawings.List[std::size_t(i)];
-        if (!entry.Snap || !entry.Drawing || !entry.Drawing->GetActive())
+        if (!entry.InUse || !entry.Drawing || !entry.Drawing->GetActive())
             continue;
-        for (const TCAD_XYRec &pt : entry.SnapPoints)
-            if (within(pt.X, r.MinX, r.MaxX) && within(pt.Y, r.MinY, r.MaxY))
-                p.drawRect(QRect(CAD_WorldToScreen({pt.X - half, pt.Y + half}), CAD_WorldToScreen({pt.X + half, pt.Y - half})));
+        for (const TCAD_ExternalColumn &column : entry.Columns) {
+            if (!within(column.X, r.MinX, r.MaxX))
+                continue;
+            for (double y : column.Y)
+                if (within(y, r.MinY, r.MaxY))
+                    p.drawRect(QRect(CAD_WorldToScreen({column.X - half, y + half}), CAD_WorldToScreen({column.X + half, y - half})));
+        }
     }
 }
 

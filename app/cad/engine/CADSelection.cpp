@@ -1,5 +1,6 @@
 #include "app/cad/engine/CADSelection.h"
 
+#include "app/cad/engine/CADExternalDrawings.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "domain/drawings/CADFunc.h"
@@ -537,8 +538,7 @@ void CAD_ClearCellIndex(bool FreeAll)
     e.MarkedList.clear();
     e.MarkedList.shrink_to_fit();
     e.CandidateList.shrink_to_fit();
-    for (TCAD_ExternalDrawingEntry &entry : e.ExternalDrawings.List)
-        entry.SnapPoints.clear();
+    CAD_FreeAllExternalDrawingPoints();
 }
 
 void CAD_IndexLevelDrawing(TLevel *Level)

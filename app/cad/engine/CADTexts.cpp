@@ -176,6 +176,12 @@ bool CAD_SetTextFont(const TCAD_TxtRec &Text, const TCAD_StretchRotateRec &Objec
     return g_font.PixelSize >= (e.SectionRendering ? 3 : 4);
 }
 
+void CAD_TextOut(const QPoint &Pt, const QString &Text)
+{
+    if (QPainter *p = CAD_Engine().Canvas)
+        textOut(*p, Pt, Text);
+}
+
 void CAD_TextWorldSize(const QString &Text, double &Height, double &Width)
 {
     if (Text.isEmpty()) {

@@ -24,6 +24,9 @@ const TCAD_TextFontState &CAD_CurrentTextFont();
 
 // Makes the canvas font of Text; true when the text is big enough to be shown.
 bool CAD_SetTextFont(const TCAD_TxtRec &Text, const TCAD_StretchRotateRec &Object, bool Rotate);
+// Writes Text on CAD_Canvas in the canvas font, its top-left corner at Pt, turned by the font's
+// escapement.
+void CAD_TextOut(const QPoint &Pt, const QString &Text);
 // The size of Text in the canvas font in world units; (0, 0) for an empty string.
 void CAD_TextWorldSize(const QString &Text, double &Height, double &Width);
 void CAD_SetTextFrameBrush(const TCAD_TxtRec &Text);

@@ -1,6 +1,7 @@
 #include "app/cad/engine/DrawingEngineDoor.h"
 
 #include "app/cad/engine/CADDrawing.h"
+#include "app/cad/engine/CADExternalDrawings.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADInit.h"
@@ -10,6 +11,7 @@
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DrawingHost.h"
+#include "domain/drawings/ExternalDrawings.h"
 
 namespace kv {
 
@@ -45,6 +47,12 @@ void TDrawingEngineDoor::Repaint(bool Forced, const QString &Reason)
 }
 
 void TDrawingEngineDoor::SetRepaintFlags(std::uint32_t Bits) { CAD_SetRepaintFlags(Bits); }
+
+void TDrawingEngineDoor::RemoveExternalDrawing(TBaseObject *Drawing)
+{
+    if (auto *drawing = dynamic_cast<TExternalDrawing *>(Drawing))
+        CAD_RemoveExternalDrawing(drawing);
+}
 
 bool TDrawingEngineDoor::HasMarkedGraphics() { return CAD_HasMarkedGraphics(); }
 

@@ -22,6 +22,8 @@ public:
     // A full repaint (the main window's repaint requests).
     void Repaint(bool Forced, const QString &Reason) override;
     void SetRepaintFlags(std::uint32_t Bits) override;
+    // The drawing leaves the list of loaded drawings before it is freed.
+    void RemoveExternalDrawing(TBaseObject *Drawing) override;
     // A symbol or picture is marked on the drawing.
     bool HasMarkedGraphics() override;
     // Nothing of the levels stays marked.

@@ -149,12 +149,18 @@ struct TCAD_GuideLineTableType {
     std::vector<double> X, Y, LevelGraphicsX, LevelGraphicsY;
 };
 
-// A loaded external drawing with its snapping flag and the snap points of its point lists.
+// One X of a loaded drawing's guide points with the Y values of its points there, ascending and
+// each once.
+struct TCAD_ExternalColumn {
+    double X = 0;
+    std::vector<double> Y;
+};
+// A loaded external drawing: its guide points in columns by ascending X, and whether a shown
+// level has it.
 struct TCAD_ExternalDrawingEntry {
     TExternalDrawing *Drawing = nullptr;
-    bool Snap = false;
-    bool Flag = false;
-    std::vector<TCAD_XYRec> SnapPoints;
+    std::vector<TCAD_ExternalColumn> Columns;
+    bool InUse = false;
 };
 struct TCAD_ExternalDrawingsRec {
     std::vector<TCAD_ExternalDrawingEntry> List;

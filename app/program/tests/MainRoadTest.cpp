@@ -23,6 +23,8 @@
 #include "app/shell/mainwindow/tests/ProgramFixture.h"
 #include "domain/tests/support/DrawingSamples.h"
 #include "domain/drawings/CADFunc.h"
+#include "domain/drawings/ExternalDrawings.h"
+#include "platform/tests/support/TestPaths.h"
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
@@ -1319,6 +1321,44 @@ TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAs
     EXPECT_TRUE(prompt.Shown.isEmpty()) << boxes().toStdString();
     EXPECT_EQ(stored(folder, floorOID).Levels, levels);
     EXPECT_EQ(stored(folder, floorOID).Drawing, cut);
+}
+
+
+// A floor with a room over a DXF plan (walls, doors in plain, mirrored and turned inserts, desks with
+// chairs two inserts deep, a MINSERT grid, an ellipse and texts), stored and read back: the opened
+// floor shows the room and the plan under it in its layers' colours.
+TEST_F(MainRoad, TheOpenedFloorShowsItsDxfPlanUnderTheRooms)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(100, 100, 700, 1000));
+                  ASSERT_TRUE(floor->GetExternalDrawings()->AddFile(SourcePath(QStringLiteral("app/cad/engine/tests/data/underlay.dxf"))));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  ASSERT_NE(viewport, nullptr);
+                  Form.RepaintDrawing(true);
+                  Form.Doors().Drawing->ZoomToFitAll();
+                  Form.RepaintDrawing(true);
+                  QTest::qWait(50);
+                  const QImage shown = viewport->grab().toImage();
+                  Form.grab().save(QStringLiteral("cad_dxf_underlay.png"));
+                  int walls = 0, doors = 0, texts = 0;
+                  for (int y = 0; y < shown.height(); ++y)
+                      for (int x = 0; x < shown.width(); ++x) {
+                          const QRgb c = shown.pixel(x, y) & 0xFFFFFF;
+                          walls += c == 0x0000FF;
+                          doors += c == 0xFF0000;
+                          texts += c == 0x00FF00;
+                      }
+                  EXPECT_GT(walls, 100) << "the walls layer in blue";
+                  EXPECT_GT(doors, 20) << "the doors layer-0 leaves in the inserts' red";
+                  EXPECT_GT(texts, 10) << "the texts in green";
+              }),
+              0);
 }
 
 } // namespace
