@@ -201,7 +201,9 @@ QColor halfCellColour(int Type, bool Upper)
     return CAD_PictoColor(Upper ? Type - 1 : Type + 1);
 }
 
-void paintChart(QPainter &P, int X0, int Y0, const TWeekPlanWorkArray &Work)
+} // namespace
+
+void CAD_PaintWeekPlanChart(QPainter &P, int X0, int Y0, const TWeekPlanWorkArray &Work)
 {
     const int cw = CAD_MmToDevice(1.8), ch = CAD_MmToDevice(3.1), top = CAD_MmToDevice(0.6), gap = CAD_MmToDevice(0.9);
     const int width = penFactor();
@@ -234,6 +236,8 @@ void paintChart(QPainter &P, int X0, int Y0, const TWeekPlanWorkArray &Work)
         P.drawRect(x, y + ch / 2, cw, ch / 2);
     }
 }
+
+namespace {
 
 // The legend background and content by the legend frame style.
 TCAD_PixelRect legendBackground(const TCAD_PixelRect &R, FS Style, int U)
@@ -373,6 +377,18 @@ void CAD_SectionFrame(const TSection *Section, TCAD_BasePtInfoTblRec &Out, doubl
         Out.Points.push_back(p);
     }
     Out.Count = int(Out.Points.size());
+}
+
+void CAD_PlaySectionPicture(QPainter &Painter, const QPicture &Picture, const QPoint &At)
+{
+    QPaintDevice *device = Painter.device();
+    const double ratio = device && device->logicalDpiX() > 0 ? double(Picture.logicalDpiX()) / device->logicalDpiX() : 1.0;
+    const double ratioY = device && device->logicalDpiY() > 0 ? double(Picture.logicalDpiY()) / device->logicalDpiY() : 1.0;
+    Painter.save();
+    Painter.translate(At);
+    Painter.scale(ratio, ratioY);
+    Painter.drawPicture(0, 0, Picture);
+    Painter.restore();
 }
 
 void CAD_SetupSectionDevice(const TSection *Section)
@@ -703,10 +719,10 @@ void CAD_PaintSectionLegend(TSection *Section)
                 p.save();
                 p.translate(Lx + mm(r * 5 + 14), By - mm(textX));
                 p.rotate(-90);
-                paintChart(p, 0, 0, work);
+                CAD_PaintWeekPlanChart(p, 0, 0, work);
                 p.restore();
             } else {
-                paintChart(p, Lx + mm(textX), Ty + mm(r * 5 + 14), work);
+                CAD_PaintWeekPlanChart(p, Lx + mm(textX), Ty + mm(r * 5 + 14), work);
             }
             continue;
         }

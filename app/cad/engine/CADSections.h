@@ -7,10 +7,12 @@
 // print resolution would be far too large.
 
 #include "app/cad/engine/EngineState.h"
+#include "domain/vocabulary/DomainEnums.h"
 
 class QPainter;
 class QPicture;
 class QObject;
+class QPoint;
 
 namespace kv {
 
@@ -71,6 +73,10 @@ void CAD_SectionFrame(const TSection *Section, TCAD_BasePtInfoTblRec &Out, doubl
 // Renders the section into Picture (empty when it cannot be drawn). The screen state (canvas,
 // section mode, current section) is restored whatever happens.
 void CAD_MakeSectionPicture(TSection *Section, QPicture &Picture);
+// Replays a section picture onto Painter's device with its top-left corner at At, one picture unit
+// to one device pixel: a QPicture played on a device of another logical resolution is scaled by
+// the ratio of the two, which a page already made at the device's resolution must not be.
+void CAD_PlaySectionPicture(QPainter &Painter, const QPicture &Picture, const QPoint &At = {});
 // The device resolution, pen unit and pen factor of the section.
 void CAD_SetupSectionDevice(const TSection *Section);
 // Millimetres in device pixels at the section's resolution.
@@ -90,6 +96,9 @@ void CAD_LayoutSectionPage(TSection *Section, double &ColumnWidth, double &IDWid
 void CAD_PaintFrame(const TFrameLayout *Frame, const TCAD_PixelRect &Rect);
 // The legend's header, swatches, IDs, texts and week-plan charts.
 void CAD_PaintSectionLegend(TSection *Section);
+// A week-plan chart of one cell per day from (X0, Y0): free days grey and crossed, work days split
+// into an inventory (upper) and a floor (lower) half in the user's pictogram colours.
+void CAD_PaintWeekPlanChart(QPainter &P, int X0, int Y0, const TWeekPlanWorkArray &Work);
 // Draws the section onto CAD_Canvas in section mode (its page, drawing, frame and legend).
 void CAD_RenderSection(TSection *Section);
 
