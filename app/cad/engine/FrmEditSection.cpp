@@ -90,7 +90,6 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
     pnColor->setFrameShape(QFrame::Box);
     pnColor->setAutoFillBackground(true);
     pnColor->setMinimumSize(60, 20);
-    pnColor->installEventFilter(this);
     btnChange = button("btnChange", QStringLiteral("Change..."));
     btnRandomColorSelection = button("btnRandomColorSelection", QStringLiteral("Random"));
     edtReport = edit("edtReport", QString());
@@ -158,7 +157,6 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
     auto *layoutBox = new QGroupBox(QStringLiteral("Layout"), this);
     auto *lg = new QGridLayout(layoutBox);
     edtScale = edit("edtScale", QStringLiteral("1:200"));
-    edtScale->installEventFilter(this);
     udScale = new TUpDownArrows(layoutBox);
     udScale->setObjectName(QStringLiteral("udScale"));
     udScale->Position = kDefaultScale;
@@ -214,6 +212,9 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
     disconnect(btnOK, &QPushButton::clicked, this, nullptr);
     connect(btnOK, &QPushButton::clicked, this, [this] { okClicked(); });
 
+    // The dialog sees Ctrl+1 ... 8 before whichever control has the focus.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
     SetColor(m_color);
     FillLayouts();
     LoadFormSettings();
@@ -363,6 +364,8 @@ void TFormEditSection::leaveScale()
 
 bool TFormEditSection::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Event->type() == QEvent::KeyRelease && placementKey(static_cast<QKeyEvent *>(Event)))
+        return true;
     if (Watched == edtScale) {
         if (Event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent *>(Event)->key();
@@ -378,13 +381,19 @@ bool TFormEditSection::eventFilter(QObject *Watched, QEvent *Event)
     return TFormEditBase::eventFilter(Watched, Event);
 }
 
+bool TFormEditSection::placementKey(QKeyEvent *Event)
+{
+    if (!(Event->modifiers() & Qt::ControlModifier) || Event->key() < Qt::Key_1 || Event->key() > Qt::Key_8)
+        return false;
+    QCheckBox *b = placementBoxes()[std::size_t(Event->key() - Qt::Key_1)];
+    b->setChecked(!b->isChecked());
+    return true;
+}
+
 void TFormEditSection::keyReleaseEvent(QKeyEvent *Event)
 {
     TFormEditBase::keyReleaseEvent(Event);
-    if ((Event->modifiers() & Qt::ControlModifier) && Event->key() >= Qt::Key_1 && Event->key() <= Qt::Key_8) {
-        QCheckBox *b = placementBoxes()[std::size_t(Event->key() - Qt::Key_1)];
-        b->setChecked(!b->isChecked());
-    }
+    placementKey(Event);
 }
 
 void TFormEditSection::SetNewMode(bool Value)
@@ -394,6 +403,8 @@ void TFormEditSection::SetNewMode(bool Value)
         return;
     ICollector *collector = PD->GetCollector();
     edtName->setText(collector ? collector->GetLastUsedSectionName() : QString());
+    // Typing replaces the name.
+    edtName->setFocus();
     edtName->selectAll();
 }
 

@@ -70,16 +70,16 @@ public:
     // Asks for a report drawing; the report generator's by default.
     std::function<TBaseObject *()> ChooseReportDrawing;
 
-    QFrame *pnColor, *pnPaper;
-    QPushButton *btnChange, *btnRandomColorSelection, *btnReport;
-    QLineEdit *edtReport, *edtColumns, *edtScale, *edRevisionID, *edPeriodOfValidity;
-    TUpDownArrows *udColumns, *udScale;
-    QComboBox *cbLayout;
-    QCheckBox *cbLeftTop, *cbTopMiddle, *cbRightTop, *cbLeftMiddle, *cbRightMiddle, *cbLeftBottom, *cbBottomMiddle,
-        *cbRightBottom;
-    QCheckBox *cbRotatedSectionInfo, *cbShowGridAmountOnPrint, *cbShowGridAreaOnPrint, *cbCustomerBound,
-        *cbUseRevisionDateTime;
-    QDateEdit *dtpRevisionDate;
+    QFrame *pnColor = nullptr, *pnPaper = nullptr;
+    QPushButton *btnChange = nullptr, *btnRandomColorSelection = nullptr, *btnReport = nullptr;
+    QLineEdit *edtReport = nullptr, *edtColumns = nullptr, *edtScale = nullptr, *edRevisionID = nullptr, *edPeriodOfValidity = nullptr;
+    TUpDownArrows *udColumns = nullptr, *udScale = nullptr;
+    QComboBox *cbLayout = nullptr;
+    QCheckBox *cbLeftTop = nullptr, *cbTopMiddle = nullptr, *cbRightTop = nullptr, *cbLeftMiddle = nullptr, *cbRightMiddle = nullptr, *cbLeftBottom = nullptr, *cbBottomMiddle = nullptr,
+        *cbRightBottom = nullptr;
+    QCheckBox *cbRotatedSectionInfo = nullptr, *cbShowGridAmountOnPrint = nullptr, *cbShowGridAreaOnPrint = nullptr, *cbCustomerBound = nullptr,
+        *cbUseRevisionDateTime = nullptr;
+    QDateEdit *dtpRevisionDate = nullptr;
 
 protected:
     void keyReleaseEvent(QKeyEvent *Event) override;
@@ -87,6 +87,8 @@ protected:
 
 private:
     bool validate();
+    // Ctrl+1 ... 8 toggles a placement box; false for any other key.
+    bool placementKey(QKeyEvent *Event);
     void okClicked();
     void stepScale(bool Up);
     void leaveScale();
