@@ -781,8 +781,8 @@ void CAD_RenderSection(TSection *Section)
         canvas->save();
         if (legend->GetBackgroundLayout()->GetEnabled())
             fillRect(*canvas, page.LegendBackground, legend->GetBackgroundLayout()->GetColor());
+        // The frame leaves the legend outline as the clip of the legend's content.
         CAD_PaintFrame(legend->GetFrameLayout(), page.LegendOutline);
-        canvas->setClipping(false);
         CAD_PaintSectionLegend(Section);
         canvas->restore();
     }

@@ -398,6 +398,28 @@ TEST_F(SectionPages, TheRenderedPageHasTheDoubleFrameTheDrawingAndTheLegend)
     EXPECT_EQ(replay(job.GetPicture()), page) << "the print job replays the same page";
 }
 
+TEST_F(SectionPages, EachFrameStyleDrawsItsLines)
+{
+    // Dark runs along the page's mid-height from its left edge: pen 3 px, lines centred on 2 + k x 3.
+    const struct {
+        FS Style;
+        std::vector<int> Starts;
+        int FirstRunLength;
+    } cases[] = {{FS::sfsNoFrame, {}, 0},      {FS::sfsSingle, {1}, 3},      {FS::sfsDouble, {1, 7}, 3},
+                 {FS::sfsBold, {1}, 9},        {FS::sfsBoldSingle, {1, 10}, 6}, {FS::sfsSingleBold, {1, 7}, 3},
+                 {FS::sfsShadowLeft, {1}, 12}, {FS::sfsShadowRight, {1}, 3}};
+    for (const auto &c : cases) {
+        layout->GetFrameLayout()->SetFrameStyle(c.Style);
+        const QImage page = render();
+        const std::vector<int> starts = darkRuns(page, 1750, 30);
+        EXPECT_EQ(starts, c.Starts) << int(c.Style);
+        int length = 0;
+        while (!starts.empty() && dark(page.pixel(starts.front() + length, 1750)))
+            ++length;
+        EXPECT_EQ(length, c.FirstRunLength) << int(c.Style);
+    }
+}
+
 TEST_F(SectionPages, NoLegendWhileNoGridTypeIsShown)
 {
     const QImage page = render();
