@@ -212,6 +212,9 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
     disconnect(btnOK, &QPushButton::clicked, this, nullptr);
     connect(btnOK, &QPushButton::clicked, this, [this] { okClicked(); });
 
+    // The arrows as high as their edits.
+    udColumns->setFixedHeight(edtColumns->sizeHint().height());
+    udScale->setFixedHeight(edtScale->sizeHint().height());
     // The dialog sees Ctrl+1 ... 8 before whichever control has the focus.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);

@@ -213,6 +213,15 @@ TEST_F(Sections, LegendPlacesAndItsCutToThePaper)
     EXPECT_EQ(page.LegendOutline.Left, 0);
     EXPECT_EQ(page.LegendOutline.Top, 0);
     EXPECT_EQ(page.LegendHeight, 17) << "no rows";
+    EXPECT_EQ(page.LegendWidth, 10) << "no grid type shown";
+    // Right down: 210.08 - 10 - 5 and 297.13 - 17 - 5 mm; the outline a pen unit larger.
+    section->SetLegendPlacment(TPlacement::plRightDown);
+    EXPECT_EQ(layoutPage().LegendOutline, (TCAD_PixelRect{2304, 3250, 2422 + 3, 3450 + 3}));
+    // Turned: the page's axes exchanged, x counted from the bottom.
+    section->SetLandScape(true);
+    section->SetLegendPlacment(TPlacement::plLeftUp);
+    EXPECT_EQ(layoutPage().LegendOutline, (TCAD_PixelRect{59, 3332, 260 + 3, 3450 + 3}));
+    section->SetLandScape(false);
 
     // Sixty rows in one column need 317 mm: cut to the paper's 297 mm less 10.
     for (int i = 0; i < 60; ++i) {
