@@ -21,6 +21,7 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/UserSettingsParts.h"
 
+#include <QPainter>
 #include <QStandardItemModel>
 
 #include <cmath>
@@ -169,6 +170,43 @@ inline TScene &Scene()
 {
     static TScene scene;
     return scene;
+}
+
+
+// The plain loop over the scene's rooms: per room the even-odd fill of the bridged polygon in its
+// pattern's brush (of Brushes, one per pattern) and the outlines of the outer ring and the holes,
+// each point through Pixel.
+template <typename F> void PaintRoomsPlain(QPainter &P, const std::vector<QBrush> &Brushes, F Pixel)
+{
+    TScene &scene = Scene();
+    QPolygon polygon, outline;
+    const auto add = [&](QPolygon &Out, const TCAD_BasePtInfoTblRec &T) {
+        for (int i = 0; i < T.Count; ++i)
+            Out << Pixel(T.Points[std::size_t(i)].Pt);
+        Out << Pixel(T.Points[0].Pt);
+    };
+    for (std::size_t n = 0; n < scene.rooms.size(); ++n) {
+        const TCAD_CADObjectRec &o = scene.rooms[n]->GetDrawing()->Objects.front();
+        polygon.clear();
+        add(polygon, o.Walls);
+        for (const TCAD_BasePtInfoTblRec &hole : o.MinusWalls) {
+            add(polygon, hole);
+            polygon << polygon.front();
+        }
+        P.setPen(Qt::NoPen);
+        P.setBrush(Brushes[n % Brushes.size()]);
+        P.drawPolygon(polygon, Qt::OddEvenFill);
+        P.setBrush(Qt::NoBrush);
+        P.setPen(QPen(Qt::black, 1));
+        outline.clear();
+        add(outline, o.Walls);
+        P.drawPolyline(outline);
+        for (const TCAD_BasePtInfoTblRec &hole : o.MinusWalls) {
+            outline.clear();
+            add(outline, hole);
+            P.drawPolyline(outline);
+        }
+    }
 }
 
 } // namespace kv::bench

@@ -86,34 +86,7 @@ void paintPlain(QImage &Buffer)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(Buffer.rect(), Qt::white);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    QPolygon polygon, outline;
-    for (std::size_t n = 0; n < scene.rooms.size(); ++n) {
-        const TCAD_CADObjectRec &o = scene.rooms[n]->GetDrawing()->Objects.front();
-        const auto add = [&](QPolygon &Out, const TCAD_BasePtInfoTblRec &T) {
-            for (int i = 0; i < T.Count; ++i)
-                Out << px(T.Points[std::size_t(i)].Pt);
-            Out << px(T.Points[0].Pt);
-        };
-        polygon.clear();
-        add(polygon, o.Walls);
-        for (const TCAD_BasePtInfoTblRec &hole : o.MinusWalls) {
-            add(polygon, hole);
-            polygon << polygon.front();
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(brushes[n % 5]);
-        p.drawPolygon(polygon, Qt::OddEvenFill);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::black, 1));
-        outline.clear();
-        add(outline, o.Walls);
-        p.drawPolyline(outline);
-        for (const TCAD_BasePtInfoTblRec &hole : o.MinusWalls) {
-            outline.clear();
-            add(outline, hole);
-            p.drawPolyline(outline);
-        }
-    }
+    PaintRoomsPlain(p, brushes, px);
 }
 
 void BM_PlainPainterLoop(benchmark::State &State)

@@ -106,34 +106,7 @@ void paintPlain(QPainter &P)
     std::vector<QBrush> brushes;
     for (const TOwned<TGrid> &grid : floor.patterns)
         brushes.emplace_back(CAD_SectionPattern(grid.get()));
-    QPolygon polygon, outline;
-    for (std::size_t n = 0; n < floor.rooms.size(); ++n) {
-        const TCAD_CADObjectRec &o = floor.rooms[n]->GetDrawing()->Objects.front();
-        const auto add = [&](QPolygon &Out, const TCAD_BasePtInfoTblRec &T) {
-            for (int i = 0; i < T.Count; ++i)
-                Out << px(T.Points[std::size_t(i)].Pt);
-            Out << px(T.Points[0].Pt);
-        };
-        polygon.clear();
-        add(polygon, o.Walls);
-        for (const TCAD_BasePtInfoTblRec &hole : o.MinusWalls) {
-            add(polygon, hole);
-            polygon << polygon.front();
-        }
-        P.setPen(Qt::NoPen);
-        P.setBrush(brushes[n % 5]);
-        P.drawPolygon(polygon, Qt::OddEvenFill);
-        P.setBrush(Qt::NoBrush);
-        P.setPen(QPen(Qt::black, 1));
-        outline.clear();
-        add(outline, o.Walls);
-        P.drawPolyline(outline);
-        for (const TCAD_BasePtInfoTblRec &hole : o.MinusWalls) {
-            outline.clear();
-            add(outline, hole);
-            P.drawPolyline(outline);
-        }
-    }
+    PaintRoomsPlain(P, brushes, px);
 }
 
 void BM_PlainPainterOnPdfWriter(benchmark::State &State)
