@@ -305,6 +305,34 @@ TEST_F(Sections, CollectingMarksOverlappingRoomsOnlyAndRestoresTheUsersMarking)
     EXPECT_TRUE(host.TreeCalls.isEmpty()) << "the tree's selection is left alone";
 }
 
+TEST_F(Sections, FrameCornersAndRepaintOnlyWhileTheSectionsPageShows)
+{
+    section->SetRect({0, 1000, 2000, 0});
+    TCAD_BasePtInfoTblRec frame;
+    CAD_SectionFrame(section, frame, 10);
+    ASSERT_EQ(frame.Count, 4);
+    const std::vector<TCAD_XYRec> corners = {{10, 10}, {10, 990}, {1990, 990}, {1990, 10}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(frame.Points[std::size_t(i)].Pt, corners[std::size_t(i)]) << i;
+        EXPECT_EQ(frame.Points[std::size_t(i)].PointType, TCAD_PointType::ptClear);
+    }
+    CAD_SectionFrame(section, frame, -5);
+    EXPECT_EQ(frame.Points[0].Pt, (TCAD_XYRec{-5, -5})) << "a negative distance grows it";
+
+    EXPECT_EQ(CAD_CurrentSectionList(), customer->GetSectionList());
+    const struct {
+        bool Page, DrawingMode, Sections, Repaints;
+    } cases[] = {{true, false, true, true}, {false, false, true, false}, {true, true, true, false}, {true, false, false, false}};
+    for (const auto &c : cases) {
+        host.PageShown = c.Page;
+        host.DrawingMode = c.DrawingMode;
+        host.SectionsShown = c.Sections;
+        host.Shown.clear();
+        CAD_RepaintSections();
+        EXPECT_EQ(!host.Shown.empty(), c.Repaints) << c.Page << c.DrawingMode << c.Sections;
+    }
+}
+
 TEST_F(Sections, WeekPlanChartUsesTheRoomTextColours)
 {
     printer.Resolution = 300;
