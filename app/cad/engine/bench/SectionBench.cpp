@@ -93,6 +93,35 @@ void BM_SectionPictureToPdf(benchmark::State &State)
 }
 BENCHMARK(BM_SectionPictureToPdf)->Unit(benchmark::kMillisecond);
 
+// The breakdown of the above: recording the picture, and replaying a recorded one into the PDF.
+void BM_SectionPictureRecordOnly(benchmark::State &State)
+{
+    TSectionScene &scene = SectionScene();
+    for (auto _ : State) {
+        QPicture picture;
+        CAD_MakeSectionPicture(scene.section.get(), picture);
+        benchmark::DoNotOptimize(picture.size());
+    }
+    QPicture picture;
+    CAD_MakeSectionPicture(scene.section.get(), picture);
+    State.counters["picture_bytes"] = double(picture.size());
+}
+BENCHMARK(BM_SectionPictureRecordOnly)->Unit(benchmark::kMillisecond);
+
+void BM_SectionPictureReplayOnly(benchmark::State &State)
+{
+    TSectionScene &scene = SectionScene();
+    const QString file = scene.folder.filePath(QStringLiteral("replay.pdf"));
+    QPicture picture;
+    CAD_MakeSectionPicture(scene.section.get(), picture);
+    for (auto _ : State) {
+        const auto pdf = scene.writer(file);
+        QPainter p(pdf.get());
+        CAD_PlaySectionPicture(p, picture);
+    }
+}
+BENCHMARK(BM_SectionPictureReplayOnly)->Unit(benchmark::kMillisecond);
+
 // The same rooms in device pixels with the section transform, the same brushes: per room the
 // even-odd fill of the bridged polygon and the outlines of the outer ring and the holes.
 void paintPlain(QPainter &P)
