@@ -18,6 +18,8 @@ PACKAGES=(build-essential pkg-config cmake ninja-build ccache lld clang libclang
   fonts-liberation python3-pyftpdlib python3-openssl python3-paramiko)
 # The digitizer's serial port.
 PACKAGES+=(qt6-serialport-dev)
+# Section pages turned from PDF into images by the tests.
+PACKAGES+=(poppler-utils)
 
 install_packages() { # [extra packages...]
   local missing=()

@@ -30,7 +30,7 @@ TSection *TDrawing::current() const
 
 int TDrawing::GetDrawingCount() const { return m_sections ? m_sections->GetCount() : 0; }
 
-const QImage &TDrawing::GetPicture()
+const QPicture &TDrawing::GetPicture()
 {
     if (OnDrawPicture)
         OnDrawPicture(current(), m_picture);

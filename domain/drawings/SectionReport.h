@@ -11,7 +11,7 @@
 #include "domain/vocabulary/ParameterTypes.h"
 #include "platform/rtl/DateUtils.h"
 
-#include <QImage>
+#include <QPicture>
 #include <QString>
 
 #include <functional>
@@ -38,7 +38,7 @@ using TLevelStrList = std::vector<TLevelStrEntry>;
 class TDrawing {
 public:
     using TClock = std::function<TDateTime()>;
-    using TDrawPictureEvent = std::function<void(TSection *Section, QImage &Picture)>;
+    using TDrawPictureEvent = std::function<void(TSection *Section, QPicture &Picture)>;
     using TTranslateEvent = std::function<QString(const QString &Text)>;
 
     // Clock answers the current date and time (the local time when empty).
@@ -55,8 +55,9 @@ public:
     void SetClock(TClock Clock);
 
     int GetDrawingCount() const;
-    // Lets OnDrawPicture draw the current section into the picture, then answers it.
-    const QImage &GetPicture();
+    // Lets OnDrawPicture draw the current section into the picture, then answers it. A recorded
+    // picture, replayed onto the printer or PDF page: a page image at print resolution would not fit.
+    const QPicture &GetPicture();
     QString GetName() const;
     QString GetScale() const;
     QString GetComment() const;
@@ -104,7 +105,7 @@ public:
 private:
     TSection *current() const;
 
-    QImage m_picture;
+    QPicture m_picture;
     TOwned<TSectionList> m_sections;
     int m_index = 0;
     TClock m_clock;

@@ -6,6 +6,7 @@
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADQuality.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/patterns/GridManagers.h"
 #include "domain/drawings/CADFunc.h"
@@ -174,10 +175,10 @@ void CAD_SetRoomFillBrush(const TGridRefs *Patterns, bool NodeSelected)
         } else if (transparent) {
             colour = clPaleGrey;
         } else {
-            // A copy of the pattern, which the brush holds for this one fill.
-            QImage pattern = grid->GetBitmap().convertToFormat(QImage::Format_RGB32);
-            if (e.SectionRendering)
-                CAD_DoubleBrushPattern(pattern);
+            // A copy of the pattern, which the brush holds for this one fill; a section picture
+            // shares one doubled image per pattern.
+            QImage pattern = e.SectionRendering && !darken ? CAD_SectionPattern(grid)
+                                                           : grid->GetBitmap().convertToFormat(QImage::Format_RGB32);
             if (darken)
                 for (int y = 0; y < pattern.height(); ++y) {
                     auto *line = reinterpret_cast<QRgb *>(pattern.scanLine(y));
@@ -195,6 +196,14 @@ void CAD_SetRoomFillBrush(const TGridRefs *Patterns, bool NodeSelected)
         colour = CAD_DarkenColor(colour, 10);
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (transparent && e.SectionRendering) {
+        // Pictures, PDF pages and printers have no raster exclusive-or: the same pale colour, half
+        // covering what lies below.
+        QColor pale = CAD_QColor(colour);
+        pale.setAlpha(128);
+        p.setBrush(QBrush(pale, Qt::SolidPattern));
+        return;
+    }
     if (transparent) {
         // Exclusive-or with the inverted colour: over white the room shows the colour itself.
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -92,17 +92,7 @@ QPolygon transformed(const TCAD_TxtRec &Text, std::initializer_list<TCAD_XYRec> 
     return poly;
 }
 
-QColor pictoColor(int Which)
-{
-    TUser *user = TUserList::GetActiveUser();
-    TUserSettings *settings = user ? user->GetSettings() : nullptr;
-    TPictoColor *c = settings ? settings->GetPictoColor() : nullptr;
-    static constexpr int defaults[] = {16777215, 65535, 32768, 65535, 255};
-    if (!c)
-        return CAD_QColor(defaults[Which]);
-    const int values[] = {c->GetNoCleaning(), c->GetLtInv(), c->GetThoInv(), c->GetLtFlo(), c->GetThoFlo()};
-    return CAD_QColor(values[Which]);
-}
+QColor pictoColor(int Which) { return CAD_PictoColor(Which); }
 
 void box(QPainter &P, const TCAD_TxtRec &Text, TCAD_TextContextRec &C, double Left, double Top, double W, double H,
          const QColor &Brush, const QColor &Pen)
@@ -120,6 +110,18 @@ void delimiter(QPainter &P, const TCAD_TxtRec &Text, TCAD_TextContextRec &C, dou
 }
 
 } // namespace
+
+QColor CAD_PictoColor(int Which)
+{
+    TUser *user = TUserList::GetActiveUser();
+    TUserSettings *settings = user ? user->GetSettings() : nullptr;
+    TPictoColor *c = settings ? settings->GetPictoColor() : nullptr;
+    static constexpr int defaults[] = {16777215, 65535, 32768, 65535, 255};
+    if (!c)
+        return CAD_QColor(defaults[Which]);
+    const int values[] = {c->GetNoCleaning(), c->GetLtInv(), c->GetThoInv(), c->GetLtFlo(), c->GetThoFlo()};
+    return CAD_QColor(values[Which]);
+}
 
 const TCAD_TextFontState &CAD_CurrentTextFont() { return g_font; }
 

@@ -5,6 +5,7 @@
 
 #include "app/cad/engine/CADTextValues.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 
@@ -21,6 +22,8 @@ struct TCAD_TextFontState {
     TColor Color = 0;
 };
 const TCAD_TextFontState &CAD_CurrentTextFont();
+// The active user's pictogram colour: 0 NoCleaning, 1 LtInv, 2 ThoInv, 3 LtFlo, 4 ThoFlo.
+QColor CAD_PictoColor(int Which);
 
 // Makes the canvas font of Text; true when the text is big enough to be shown.
 bool CAD_SetTextFont(const TCAD_TxtRec &Text, const TCAD_StretchRotateRec &Object, bool Rotate);

@@ -1,6 +1,7 @@
 #include "app/cad/tools/DrawingToolsDoor.h"
 
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/tools/FrmVisibleSymbolLayers.h"
 #include "app/shell/bases/ProblemDomain.h"
@@ -17,6 +18,9 @@ TDrawingToolsDoor::TDrawingToolsDoor(TProblemDomain *Domain, QMainWindow *Host, 
     m_tools.SetControlBar(Host);
     m_tools.SetGridManager(&m_gridManager);
     m_tools.SetOnRepaintSections([this] { repaint(); });
+    // An added or edited section gets its print rectangle fitted to its paper and scale.
+    m_tools.SetOnSectionAdded([](TSection *Section) { CAD_SectionAdded(nullptr, Section); });
+    m_tools.SetOnSectionEdited([](TSection *Section) { CAD_SectionEdited(nullptr, Section); });
     m_tools.OnRepaintDrawing = [this] { repaint(); };
     // Re-applying the drawing's state unchanged shows the assign cursor for placing.
     m_tools.OnStartPlacing = [] { CAD_SetCADStateVars(-1, -1); };

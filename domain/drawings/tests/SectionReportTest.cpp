@@ -4,6 +4,8 @@
 #include "domain/drawings/Sections.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 
+#include <QPainter>
+
 namespace kv::test {
 namespace {
 
@@ -96,7 +98,7 @@ TEST_F(SectionReport, CurrentSectionValuesAndTheJobWithoutList)
     EXPECT_EQ(job.GetSectionRevisionDateTime(), now);
     EXPECT_FALSE(job.GetSectionUseRevisionDateTime());
     int drawn = 0;
-    job.OnDrawPicture = [&](TSection *Section, QImage &) { drawn += Section ? 10 : 1; };
+    job.OnDrawPicture = [&](TSection *Section, QPicture &) { drawn += Section ? 10 : 1; };
     EXPECT_TRUE(job.GetPicture().isNull());
     EXPECT_EQ(drawn, 1);
 
@@ -105,11 +107,13 @@ TEST_F(SectionReport, CurrentSectionValuesAndTheJobWithoutList)
     s->SetComment(QStringLiteral("note"));
     s->SetRevisionDateTime(45000);
     job.SetSectionList(jobList({s}));
-    job.OnDrawPicture = [&](TSection *Section, QImage &Picture) {
+    job.OnDrawPicture = [&](TSection *Section, QPicture &Picture) {
         EXPECT_EQ(Section, s);
-        Picture = QImage(4, 3, QImage::Format_RGB32);
+        QPainter p(&Picture);
+        p.drawRect(0, 0, 4, 3);
     };
-    EXPECT_EQ(job.GetPicture().size(), QSize(4, 3));
+    EXPECT_FALSE(job.GetPicture().isNull());
+    EXPECT_TRUE(job.GetPicture().boundingRect().contains(QRect(0, 0, 4, 3)));
     EXPECT_EQ(job.GetScale(), "1:50");
     EXPECT_EQ(job.GetComment(), "note");
     EXPECT_EQ(job.GetSectionRevisionDateTime(), 45000);
