@@ -320,7 +320,7 @@ void TFraSyncDevice::Synchronize(bool WithCustomerInfo)
     HideBusy();
 }
 
-void TFraSyncDevice::DownloadPhotos(const QList<TCustomer *> &Customers)
+void TFraSyncDevice::downloadPhotos(const TPhotoFetch &Fetch)
 {
     ShowBusy();
     TWinCEData *target = Target();
@@ -328,24 +328,24 @@ void TFraSyncDevice::DownloadPhotos(const QList<TCustomer *> &Customers)
         SetConnectionLamp(1);
         const QString type = lbDeviceType->text();
         std::uint8_t flags = 0;
-        target->FetchCustomerPhotosFromServer(*m_module, Customers, statusLabel(), flags);
+        Fetch(*target, statusLabel(), flags);
         lbDeviceType->setText(type);
     }
     HideBusy();
 }
 
+void TFraSyncDevice::DownloadPhotos(const QList<TCustomer *> &Customers)
+{
+    downloadPhotos([this, &Customers](TWinCEData &Target, const TSyncStepText &Status, std::uint8_t &Flags) {
+        Target.FetchCustomerPhotosFromServer(*m_module, Customers, Status, Flags);
+    });
+}
+
 void TFraSyncDevice::DownloadInspectionPhotos(const QList<TInspection *> &Inspections)
 {
-    ShowBusy();
-    TWinCEData *target = Target();
-    if (target && remoteKind(m_kind)) {
-        SetConnectionLamp(1);
-        const QString type = lbDeviceType->text();
-        std::uint8_t flags = 0;
-        target->FetchInspectionPhotosFromServer(*m_module, Inspections, statusLabel(), flags);
-        lbDeviceType->setText(type);
-    }
-    HideBusy();
+    downloadPhotos([this, &Inspections](TWinCEData &Target, const TSyncStepText &Status, std::uint8_t &Flags) {
+        Target.FetchInspectionPhotosFromServer(*m_module, Inspections, Status, Flags);
+    });
 }
 
 // --- Mouse and menu ------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPixmap>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -93,6 +94,9 @@ private:
     void openLocalFolder() const;
     void openStandardNotes() const;
     void switchClicked();
+    // The photo download of a server device around Fetch: busy, lamp 1, the type label kept.
+    using TPhotoFetch = std::function<void(TWinCEData &, const std::function<void(const QString &)> &, std::uint8_t &)>;
+    void downloadPhotos(const TPhotoFetch &Fetch);
     // Writes the steps of a transfer into the type label.
     std::function<void(const QString &)> statusLabel();
 

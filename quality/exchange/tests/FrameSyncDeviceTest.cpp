@@ -252,12 +252,57 @@ TEST_F(DeviceTile, SynchronizeMovesTheFilesAndTheLampFollowsTheConnection)
     EXPECT_EQ(test::ReadTestFile(QDir(server->Root()).filePath(QStringLiteral("insp/Insp1.dat"))), QByteArray("[Inspection]\r\n"));
     EXPECT_TRUE(lampShows(tile, 1));
     EXPECT_EQ(tile->lbDeviceType->text(), QStringLiteral("FTP:// 127.0.0.1")) << "the transfer's steps are gone again";
+    tile->ShowStateUnknown();
+    tile->DownloadInspectionPhotos({});
+    EXPECT_TRUE(lampShows(tile, 1));
+    EXPECT_EQ(tile->lbDeviceType->text(), QStringLiteral("FTP:// 127.0.0.1"));
 
     entry->WinCEData()->SyncFolder()->SetFTPPassword(QStringLiteral("wrong"));
     manager.reset();
     tile = showTile();
     tile->Synchronize(true);
     EXPECT_TRUE(lampShows(tile, 3));
+}
+
+TEST(DeviceTileKinds, EachKindShowsItsPictureAndTypeAndNoPassword)
+{
+    const struct {
+        TSyncPathType Kind;
+        const char *Picture, *Type, *Remote;
+    } kinds[] = {{TSyncPathType::sptPDA, "imPDA", "Local Sync Folder", ""},
+                 {TSyncPathType::sptSyncFolderDB, "imFolder", "Local Sync Folder", ""},
+                 {TSyncPathType::sptExtraSyncFolder, "imFolder", "Local Sync Folder", ""},
+                 {TSyncPathType::sptFTPSyncFolderDB, "imFTP", "FTP:// ftp.example", "../ /in"},
+                 {TSyncPathType::sptSFTPSyncFolderDB, "imSFTP", "SFTP:// ftp.example", "../ /in"}};
+    for (const auto &c : kinds) {
+        TSyncTargetSettings s;
+        s.Name = QStringLiteral("Device");
+        s.Kind = c.Kind;
+        s.Server = QStringLiteral("ftp.example");
+        s.UserName = QStringLiteral("anna");
+        s.Password = QStringLiteral("pa55word");
+        s.RemoteFolder = QStringLiteral("/in");
+        std::vector<std::unique_ptr<TWinCEData>> targets;
+        targets.push_back(std::make_unique<TWinCEData>(s));
+        TSyncDeviceManager manager(std::move(targets));
+        TFraSyncDevice *tile = manager.AddDevice(manager.Targets().Items(0), false)->GetFrame();
+        tile->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tile));
+        QStringList shown;
+        for (QLabel *picture : {tile->imPDA, tile->imFolder, tile->imFTP, tile->imSFTP})
+            if (picture->isVisible())
+                shown << picture->objectName();
+        EXPECT_EQ(shown, QStringList{QLatin1String(c.Picture)}) << c.Type;
+        EXPECT_EQ(tile->lbDeviceType->text(), QLatin1String(c.Type));
+        EXPECT_EQ(tile->lbFTPHost->text(), QLatin1String(c.Remote));
+        for (QLabel *label : tile->findChildren<QLabel *>())
+            EXPECT_FALSE(label->text().contains(QStringLiteral("pa55word"))) << label->objectName().toStdString();
+        // A device without server downloads nothing and keeps its lamp.
+        if (c.Remote[0] == '\0') {
+            tile->DownloadPhotos({});
+            EXPECT_EQ(tile->Lamp(), 0);
+        }
+    }
 }
 
 } // namespace
