@@ -62,13 +62,17 @@ protected:
         manager = std::make_unique<TSyncDeviceManager>();
         entry = manager->AddDevice(manager->Targets().Items(0), true);
         TFraSyncDevice *tile = entry->GetFrame();
+        if (server && server->Kind() == TServerKind::Sftp) {
+            server->TrustHostKey();
+            tile->TransferModule().SetKnownHostsFile(server->KnownHosts());
+        }
         tile->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(tile));
         return tile;
     }
-    void startServer()
+    void startServer(TServerKind Kind = TServerKind::Ftp)
     {
-        server = std::make_unique<TExchangeServer>(TServerKind::Ftp);
+        server = std::make_unique<TExchangeServer>(Kind);
         QDir().mkpath(QDir(server->Root()).filePath(QStringLiteral("insp")));
     }
     // Opens the tile's context menu with a right click and returns it.
@@ -116,17 +120,21 @@ protected:
     int oid = 0;
 };
 
-TEST_F(DeviceTile, CheckConnectionShowsTheServersAnswerOnTheLamp)
+class DeviceTileOnServer : public DeviceTile, public testing::WithParamInterface<TServerKind> {};
+
+TEST_P(DeviceTileOnServer, CheckConnectionShowsTheServersAnswerOnTheLamp)
 {
-    startServer();
+    const bool sftp = GetParam() == TServerKind::Sftp;
+    startServer(GetParam());
     KV_REQUIRE_SERVER(*server);
-    store(local, QStringLiteral("wrong"));
+    store(local, QStringLiteral("wrong"), false, int(sftp ? TSyncPathType::sptSFTPSyncFolderDB : TSyncPathType::sptFTPSyncFolderDB));
     TFraSyncDevice *tile = showTile();
     EXPECT_EQ(tile->lbName->text(), QStringLiteral("Tablet"));
-    EXPECT_EQ(tile->lbDeviceType->text(), QStringLiteral("FTP:// 127.0.0.1"));
+    EXPECT_EQ(tile->lbDeviceType->text(), sftp ? QStringLiteral("SFTP:// 127.0.0.1") : QStringLiteral("FTP:// 127.0.0.1"));
     EXPECT_EQ(tile->lbGrouping->text(), QStringLiteral("North"));
     EXPECT_EQ(tile->lbFTPHost->text(), QStringLiteral("../ insp"));
-    EXPECT_TRUE(tile->imFTP->isVisible());
+    EXPECT_EQ(tile->imFTP->isVisible(), !sftp);
+    EXPECT_EQ(tile->imSFTP->isVisible(), sftp);
     EXPECT_FALSE(tile->imFolder->isVisible());
     EXPECT_TRUE(tile->rxswDisabledDevice->isChecked());
     EXPECT_TRUE(lampShows(tile, 0));
@@ -148,6 +156,9 @@ TEST_F(DeviceTile, CheckConnectionShowsTheServersAnswerOnTheLamp)
     EXPECT_TRUE(lampShows(tile, 1));
     EXPECT_EQ(lampBalloon(tile), QString()) << "a good lamp holds no message";
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, DeviceTileOnServer, testing::Values(TServerKind::Ftp, TServerKind::Sftp),
+                         [](const testing::TestParamInfo<TServerKind> &info) { return test::ServerKindName(info.param); });
 
 TEST_F(DeviceTile, AMissingLocalFolderWarnsAndADisabledDeviceKeepsItsLamp)
 {
