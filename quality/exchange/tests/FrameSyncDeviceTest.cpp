@@ -13,6 +13,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -273,6 +276,35 @@ TEST_F(DeviceTile, SynchronizeMovesTheFilesAndTheLampFollowsTheConnection)
     tile = showTile();
     tile->Synchronize(true);
     EXPECT_TRUE(lampShows(tile, 3));
+}
+
+TEST(DeviceTileKinds, AFolderDeviceSynchronizesWithItsExternalFolder)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("local")), external = dir.filePath(QStringLiteral("external"));
+    test::WriteTestFile(QDir(local).filePath(QStringLiteral("Insp1.dat")), "[Inspection]\r\n");
+    QDir().mkpath(external);
+    const struct {
+        const char *Local, *External;
+        int Lamp;
+        bool Copied;
+    } cases[] = {{"local", "external", 1, true}, {"local", "", 1, false}, {"local", "nowhere", 3, false}, {"gone", "external", 3, false},
+                 {"gone", "", 3, false}};
+    for (const auto &c : cases) {
+        QFile::remove(QDir(external).filePath(QStringLiteral("Insp1.dat")));
+        TSyncTargetSettings s;
+        s.Name = QStringLiteral("Share");
+        s.Kind = TSyncPathType::sptSyncFolderDB;
+        s.LocalFolder = dir.filePath(QLatin1String(c.Local));
+        s.ExternalFolder = *c.External ? dir.filePath(QLatin1String(c.External)) : QString();
+        std::vector<std::unique_ptr<TWinCEData>> targets;
+        targets.push_back(std::make_unique<TWinCEData>(s));
+        TSyncDeviceManager manager(std::move(targets));
+        TFraSyncDevice *tile = manager.AddDevice(manager.Targets().Items(0), false)->GetFrame();
+        tile->Synchronize(true);
+        EXPECT_EQ(tile->Lamp(), c.Lamp) << c.Local << '/' << c.External;
+        EXPECT_EQ(QFileInfo::exists(QDir(external).filePath(QStringLiteral("Insp1.dat"))), c.Copied) << c.Local << '/' << c.External;
+    }
 }
 
 TEST(DeviceTileKinds, EachKindShowsItsPictureAndTypeAndNoPassword)
