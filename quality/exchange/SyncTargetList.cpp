@@ -7,18 +7,20 @@
 
 namespace kv {
 
-TSyncTargetList::TSyncTargetList(TBaseList *Folders)
+TSyncTargetList::TSyncTargetList(TBaseList *Folders, bool Sorted)
 {
     if (Folders)
         for (int i = 0; i < Folders->GetCount(); ++i)
             if (auto *folder = dynamic_cast<TSyncFolder *>(Folders->GetItem(i)))
                 m_targets.push_back(std::make_unique<TWinCEData>(folder));
-    sort();
+    if (Sorted)
+        sort();
 }
 
-TSyncTargetList::TSyncTargetList(std::vector<std::unique_ptr<TWinCEData>> Targets) : m_targets(std::move(Targets))
+TSyncTargetList::TSyncTargetList(std::vector<std::unique_ptr<TWinCEData>> Targets, bool Sorted) : m_targets(std::move(Targets))
 {
-    sort();
+    if (Sorted)
+        sort();
 }
 
 void TSyncTargetList::sort()
@@ -33,6 +35,12 @@ TWinCEData *TSyncTargetList::Find(const QString &Name) const
         if (target->GetName() == Name)
             return target.get();
     return nullptr;
+}
+
+int TSyncTargetList::IndexOf(const TWinCEData *Target) const
+{
+    const auto at = std::find_if(m_targets.begin(), m_targets.end(), [Target](const auto &t) { return t.get() == Target; });
+    return at == m_targets.end() ? -1 : int(at - m_targets.begin());
 }
 
 void TSyncTargetList::DeleteTarget(int Index)

@@ -1,6 +1,7 @@
 #pragma once
-// The device-exchange manager's sync targets: one per sync folder of the database, sorted by name
-// and kept under it. The list owns its targets.
+// Sync targets: one per sync folder of the database, kept under its name. The device-exchange
+// manager's list is sorted by name; the device list's keeps the folders' order. The list owns its
+// targets.
 
 #include "quality/exchange/WinCEData.h"
 
@@ -13,19 +14,22 @@ class TBaseList;
 
 class TSyncTargetList {
 public:
-    // Targets for the folders of Folders (the global sync-folder list; nullptr: none).
-    explicit TSyncTargetList(TBaseList *Folders);
-    // Targets made elsewhere (the list takes them over), sorted by name.
-    explicit TSyncTargetList(std::vector<std::unique_ptr<TWinCEData>> Targets);
+    // Targets for the folders of Folders (the global sync-folder list; nullptr: none), sorted by
+    // name unless not Sorted.
+    explicit TSyncTargetList(TBaseList *Folders, bool Sorted = true);
+    // Targets made elsewhere (the list takes them over), sorted by name unless not Sorted.
+    explicit TSyncTargetList(std::vector<std::unique_ptr<TWinCEData>> Targets, bool Sorted = true);
 
     int Count() const { return int(m_targets.size()); }
     TWinCEData *Items(int Index) const { return m_targets.at(size_t(Index)).get(); }
     QString Names(int Index) const { return Items(Index)->GetName(); }
     // The target of that name; nullptr when there is none.
     TWinCEData *Find(const QString &Name) const;
-    // True when a target that is not switched off has files waiting for transfer.
+    // The position of Target; -1 when the list does not hold it.
+    int IndexOf(const TWinCEData *Target) const;
     // Deletes the target's sync folder from the database and frees the target.
     void DeleteTarget(int Index);
+    // True when a target that is not switched off has files waiting for transfer.
     bool AnySyncPending() const { return PendingSyncCount() > 0; }
     int PendingSyncCount() const;
 
