@@ -6,6 +6,7 @@
 #include "app/cad/engine/DrawingHost.h"
 #include "app/cad/patterns/GridManagers.h"
 #include "app/cad/tools/DrawingDepth.h"
+#include "app/cad/tools/FraDrawingTools.h"
 #include "app/cad/tools/FraGridInfoWeekPlanning.h"
 #include "app/cad/tools/SpecificPickers.h"
 #include "app/planning/FrameGridInfo.h"
@@ -192,11 +193,19 @@ TFrameGridManager::TFrameGridManager(QWidget *Parent) : QFrame(Parent)
     m_lists[0] = std::make_unique<TSpecificList>();
     m_lists[1] = std::make_unique<TSpecificList>();
     Random = [](int Bound) { return int(QRandomGenerator::global()->bounded(Bound)); };
+    OnRedock = [this] {
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+            if (auto *tools = qobject_cast<TFrameDrawingTools *>(w)) {
+                tools->Redock();
+                return;
+            }
+    };
     buildControls();
     buildMenus();
     m_slide = new QPropertyAnimation(pnGridInfo, "slideHeight", this);
     m_slide->setEasingCurve(QEasingCurve::Linear);
     updateActions();
+    m_built = true;
 }
 
 TFrameGridManager::~TFrameGridManager()
@@ -530,14 +539,27 @@ void TFrameGridManager::SetGridManager(TGridManager *Manager)
     Manager->SetComboBox(cbGrids);
     Manager->SpecificList1 = m_lists[0].get();
     Manager->SpecificList2 = m_lists[1].get();
+    // An empty slot is no filter: the manager gets none for it until its text names objects.
+    if (Manager->GetCustomer()) {
+        ParseSpecificText(1);
+        ParseSpecificText(2);
+    } else {
+        Manager->SpecificList1 = SpecificList(1).empty() ? nullptr : &SpecificList(1);
+        Manager->SpecificList2 = SpecificList(2).empty() ? nullptr : &SpecificList(2);
+    }
     m_savedRepaint = Manager->OnRepaint;
     Manager->OnRepaint = [this](TGridManager &) { DoGridManagerRepaint(); };
+    for (const QMetaObject::Connection &c : m_legendConnections)
+        disconnect(c);
+    m_legendConnections.clear();
     QAbstractItemModel *model = lvGrids->model();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(model, signal, this, [this] { markFiguresStale(); }, Qt::UniqueConnection);
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { markFiguresStale(); }, Qt::UniqueConnection);
-    connect(lvGrids->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateGridInfo(); },
-            Qt::UniqueConnection);
+        m_legendConnections.push_back(connect(model, signal, this, [this] { markFiguresStale(); }));
+    m_legendConnections.push_back(connect(model, &QAbstractItemModel::modelReset, this, [this] { markFiguresStale(); }));
+    m_legendConnections.push_back(connect(lvGrids->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        UpdateGridInfo();
+        updateActions();
+    }));
     lvGrids->header()->setStretchLastSection(true);
     lvGrids->setColumnWidth(0, 60);
     updateActions();
@@ -640,7 +662,10 @@ void TFrameGridManager::StopAssignMode() { leaveAssignMode(); }
 
 void TFrameGridManager::SelectGridType(TGridType Type)
 {
-    const int index = cbGrids->findText(GridTypeToStr(Type));
+    // The entries carry their type; their captions need not be the type's name.
+    int index = cbGrids->findData(Ord(Type));
+    if (index < 0)
+        index = cbGrids->findText(GridTypeToStr(Type));
     if (index < 0)
         return;
     {
@@ -1192,6 +1217,9 @@ void TFrameGridManager::dock(int Position)
 
 bool TFrameGridManager::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // Events reach the filter while the controls are still being made.
+    if (!m_built || m_destroying)
+        return QFrame::eventFilter(Watched, Event);
     if (Watched == edSearchField) {
         if (Event->type() == QEvent::FocusIn)
             searchFieldEntered(true);

@@ -17,7 +17,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -192,9 +194,11 @@ private:
     bool m_searchWrapped = false;
     int m_lastSlot = 1;
     bool m_destroying = false;
+    bool m_built = false;
     bool m_figuresStale = true;
     std::unordered_map<const TGridLevelList *, TRowFigures> m_figures;
     QPropertyAnimation *m_slide = nullptr;
+    std::vector<QMetaObject::Connection> m_legendConnections;
 };
 
 // The error of assign mode while the drawing shows levels above the customer.
