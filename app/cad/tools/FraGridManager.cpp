@@ -11,6 +11,7 @@
 #include "app/cad/tools/SpecificPickers.h"
 #include "app/planning/FrameGridInfo.h"
 #include "app/shell/DMTimeFormats.h"
+#include "app/shell/bases/Observers.h"
 #include "app/shell/bases/UserRights.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/levels/Customers.h"
@@ -202,6 +203,12 @@ TFrameGridManager::TFrameGridManager(QWidget *Parent) : QFrame(Parent)
     };
     buildControls();
     buildMenus();
+    for (const char *cls : {"TGrid", "TSystemGrid"}) {
+        auto *observer = new shell::TObserver(this);
+        observer->SetPDClassName(QLatin1String(cls));
+        observer->SetAssociateControl(lvGrids);
+        observer->OnUpdate = [this](QObject *, TObject *Object, QObject *, TUpdateType Kind) { gridChanged(Object, Kind); };
+    }
     m_slide = new QPropertyAnimation(pnGridInfo, "slideHeight", this);
     m_slide->setEasingCurve(QEasingCurve::Linear);
     updateActions();
@@ -326,9 +333,7 @@ void TFrameGridManager::buildControls()
     btnGridColor->setDefaultAction(acSubTypeSelection);
     btnGridColor->setToolTip(QStringLiteral("Select sub type to gridtype"));
 
-    connect(cbGrids, &QComboBox::activated, this, [this] {
-        // The grid manager's own change handler runs first on index changes; a user's choice of
-        // the same entry applies it again here.
+    connect(cbGrids, &QComboBox::currentIndexChanged, this, [this] {
         leaveAssignMode();
         ApplyGridType(1, 0);
         lvGrids->setFocus();
@@ -537,6 +542,9 @@ void TFrameGridManager::SetGridManager(TGridManager *Manager)
     }
     Manager->SetListView(lvGrids);
     Manager->SetComboBox(cbGrids);
+    // The frame applies a choice itself (the specific filter first): the manager's own change
+    // handler would apply it a second time, and ask for the inspection options twice.
+    disconnect(cbGrids, &QComboBox::currentIndexChanged, Manager, nullptr);
     Manager->SpecificList1 = m_lists[0].get();
     Manager->SpecificList2 = m_lists[1].get();
     // An empty slot is no filter: the manager gets none for it until its text names objects.
@@ -710,6 +718,32 @@ void TFrameGridManager::RefreshLegend()
         m_manager->ApplyToLevel(remembered, true);
     markFiguresStale();
     lvGrids->viewport()->update();
+}
+
+void TFrameGridManager::gridChanged(TObject *Object, TUpdateType Kind)
+{
+    if (!m_manager || m_destroying)
+        return;
+    auto *changed = dynamic_cast<TGrid *>(Object);
+    QStandardItemModel &model = m_manager->GetLegend().Model();
+    int shown = -1;
+    for (int r = 0; changed && r < model.rowCount() && shown < 0; ++r)
+        if (TGridLevelList *row = TSelectedList::RowOf(model.item(r, 0)); row && row->Grid == changed)
+            shown = r;
+    if (Kind == TUpdateType::utDelete) {
+        if (shown < 0)
+            return;
+        // The row stays in the legend's records without its view item or its pattern.
+        if (TGridLevelList *row = TSelectedList::RowOf(model.item(shown, 0))) {
+            row->ListItem = nullptr;
+            row->Grid = nullptr;
+        }
+        model.removeRow(shown);
+        markFiguresStale();
+        return;
+    }
+    if (Kind == TUpdateType::utInsert || (Kind == TUpdateType::utUpdate && shown >= 0))
+        m_manager->Refresh();
 }
 
 // --- Information panel ---------------------------------------------------------------------------
@@ -1050,14 +1084,18 @@ void TFrameGridManager::randomCommand(QAction *Action)
     if (!m_manager)
         return;
     const int count = m_manager->GridCount();
-    if (Action == acRandomSelected || Action == acRandomPatternSelected) {
-        const int row = selectedRowIndex();
-        if (row < 0)
-            return;
-        SetRandomGridColor(row, false);
-    } else {
-        for (int row = 0; row < count; ++row)
-            SetRandomGridColor(row, Action == acRandomUnassigned);
+    const int selected = selectedRowIndex();
+    if ((Action == acRandomSelected || Action == acRandomPatternSelected) && selected < 0)
+        return;
+    {
+        // One legend refresh at the end, not one per stored pattern.
+        m_manager->BeginUpdate();
+        const auto end = qScopeGuard([this] { m_manager->EndUpdate(); });
+        if (Action == acRandomSelected || Action == acRandomPatternSelected)
+            SetRandomGridColor(selected, false);
+        else
+            for (int row = 0; row < count; ++row)
+                SetRandomGridColor(row, Action == acRandomUnassigned);
     }
     RefreshLegend();
 }
@@ -1068,17 +1106,21 @@ void TFrameGridManager::colorRangeCommand(QAction *Action)
         return;
     const int last = m_manager->GridCount() - 1;
     const int selected = selectedRowIndex();
-    if (Action == acRangeTopBottom)
-        SetColorRange(0, last);
-    else if (selected < 0)
+    if (Action != acRangeTopBottom && selected < 0)
         return;
-    else if (Action == acRangeTopSelected)
-        SetColorRange(0, selected);
-    else if (Action == acRangeSelectedBottom)
-        SetColorRange(selected, last);
-    else {
-        SetColorRange(0, selected);
-        SetColorRange(selected, last);
+    {
+        m_manager->BeginUpdate();
+        const auto end = qScopeGuard([this] { m_manager->EndUpdate(); });
+        if (Action == acRangeTopBottom)
+            SetColorRange(0, last);
+        else if (Action == acRangeTopSelected)
+            SetColorRange(0, selected);
+        else if (Action == acRangeSelectedBottom)
+            SetColorRange(selected, last);
+        else {
+            SetColorRange(0, selected);
+            SetColorRange(selected, last);
+        }
     }
     RefreshLegend();
 }

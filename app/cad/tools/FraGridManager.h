@@ -10,6 +10,7 @@
 #include "app/cad/patterns/PatternOperations.h"
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/ParameterTypes.h"
+#include "domain/vocabulary/StateEnums.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -181,6 +182,8 @@ private:
     void showSubTypeText();
     void setCursors(Qt::CursorShape Shape);
     void specificClicked(int Slot);
+    // A pattern was stored, inserted or deleted.
+    void gridChanged(TObject *Object, TUpdateType Kind);
 
     TGridManager *m_manager = nullptr;
     std::array<std::unique_ptr<TSpecificList>, 2> m_lists;

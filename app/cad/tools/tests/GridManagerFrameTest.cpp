@@ -269,6 +269,7 @@ TEST_F(GridManagerFrame, RandomColoursAreNeverWhiteAndSpareAssignedRows)
         return v;
     };
     TGrid *first = grid.GetGrid(0);
+    grid.BeginUpdate();
     for (int i = 0; i < 10000; ++i) {
         frame->SetRandomGridColor(0, false);
         const TColor c = first->GetFillColor();
@@ -276,6 +277,7 @@ TEST_F(GridManagerFrame, RandomColoursAreNeverWhiteAndSpareAssignedRows)
         const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
         ASSERT_TRUE(r % 32 == 31 && g % 32 == 31 && b % 32 == 31) << c;
     }
+    grid.EndUpdate();
     EXPECT_EQ(whites, 0);
 
     // "Random - On Unassigned" changes only the white rows.
@@ -520,7 +522,10 @@ TEST(SpecificText, EntriesAreTakenOffTheFrontUpToEachSemicolon)
 TEST_F(GridManagerFrame, TypedIDsAreLookedUpAtTheNextGridTypeChoice)
 {
     frame->edtWorkPlan[0]->setText(QStringLiteral("W1;XX;"));
-    frame->SelectGridType(TGridType::gtWorkPlan);
+    // A choice in the grid-type box applies the type after reading slot 1.
+    frame->cbGrids->setCurrentIndex(frame->cbGrids->findData(Ord(TGridType::gtWorkPlan)));
+    EXPECT_EQ(grid.GetGridType(), TGridType::gtWorkPlan);
+    EXPECT_NE(frame->InfoFrame(), nullptr);
     ASSERT_EQ(frame->SpecificList(1).size(), 1u);
     EXPECT_EQ(frame->SpecificList(1).front(), plan());
     EXPECT_EQ(grid.SpecificList1, &frame->SpecificList(1));
