@@ -13,6 +13,8 @@
 #include "app/shell/bases/FrameStdList.h"
 #include "domain/levels/Departments.h"
 #include "domain/planning/PlanTypes.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/CleaningDays.h"
 #include "domain/users/UserSettingsParts.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
@@ -604,6 +606,46 @@ TEST_F(GridManagerFrame, ChoosingAKindClearsTheSlotBeforeItsPickerAndCancellingL
     QTest::mouseClick(frame->btnWorkPlan[0], Qt::LeftButton);
     EXPECT_EQ(frame->edtWorkPlan[0]->text(), "CD;AB;");
     EXPECT_EQ(frame->SpecificList(1), (TSpecificList{person("CD"), person("AB")}));
+}
+
+// Every kind's picker opens modally over the grid manager's customer; closing it chooses nothing,
+// and Select gives the selected rows' objects.
+TEST_F(GridManagerFrame, EveryKindsPickerOpensAndGivesItsSelection)
+{
+    using K = TSpecificListType;
+    const auto closeWith = [](bool SelectFirst) {
+        QTimer::singleShot(0, [SelectFirst] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *frame = dialog->findChild<TFrameStdList *>();
+            if (SelectFirst && frame && frame->lvList->topLevelItemCount() > 0) {
+                QTreeWidget *view = frame->lvList;
+                view->topLevelItem(0)->setSelected(true);
+                QTest::mouseClick(frame->btnSelection, Qt::LeftButton);
+
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    };
+    for (K kind : {K::sltWorkPlan, K::sltDepartment, K::sltInspector, K::sltAssistant, K::sltSupervisor, K::sltServiceProfile,
+                   K::sltQualityProfile, K::sltRoomGroup, K::sltBasisModel, K::sltFloorType, K::sltHygienicRoomType, K::sltTeam,
+                   K::sltNIRHygieneProfile}) {
+        closeWith(false);
+        EXPECT_FALSE(RunSpecificPicker(&host, grid, kind, 1).has_value()) << Ord(kind);
+    }
+    EXPECT_FALSE(RunSpecificPicker(&host, grid, K::sltWorkState, 1).has_value()) << "work states have no picker";
+    closeWith(true);
+    const auto chosen = RunSpecificPicker(&host, grid, K::sltQualityProfile, 1);
+
+    ASSERT_TRUE(chosen.has_value());
+    ASSERT_EQ(chosen->size(), 1u);
+    EXPECT_EQ(chosen->front()->GetUserID(), "QP1");
+    closeWith(true);
+    const auto persons = RunSpecificPicker(&host, grid, K::sltInspector, 1);
+    ASSERT_TRUE(persons.has_value());
+    EXPECT_EQ(persons->size(), 1u);
 }
 
 TEST_F(GridManagerFrame, TheDepartmentPickerReadsNoneWithoutASelection)
