@@ -4,6 +4,7 @@
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADTextValues.h"
 #include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
 #include "app/cad/tools/DrawingDepth.h"
 #include "app/cad/tools/FraDrawingTools.h"
@@ -568,6 +569,7 @@ void TFrameGridManager::SetGridManager(TGridManager *Manager)
         UpdateGridInfo();
         updateActions();
     }));
+    m_manager->GetLegend().Model().setHorizontalHeaderLabels({QStringLiteral("Grid"), QStringLiteral("Name")});
     lvGrids->header()->setStretchLastSection(true);
     lvGrids->setColumnWidth(0, 60);
     updateActions();
@@ -575,6 +577,8 @@ void TFrameGridManager::SetGridManager(TGridManager *Manager)
 
 void TFrameGridManager::DoGridManagerRepaint()
 {
+    // The legend is collected while the rooms paint: every pass, not only the changed ones.
+    CAD_Engine().FullRepaint = true;
     CAD_Repaint(true, QStringLiteral("RepaintCAD"));
     if (!m_manager)
         return;
