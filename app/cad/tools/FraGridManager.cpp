@@ -271,6 +271,7 @@ void TFrameGridManager::buildControls()
     acEdit = toolbar->addAction(QStringLiteral("Edit"));
     acEdit->setToolTip(QStringLiteral("Edit grid"));
     acShowModeSwitch = toolbar->addAction(QStringLiteral("Show used / all"));
+    acShowModeSwitch->setIconText(QStringLiteral("Used/all"));
     acShowModeSwitch->setCheckable(true);
     tbShowMode = new QToolButton(toolbar);
     tbShowMode->setText(QStringLiteral("Show mode"));
@@ -278,7 +279,12 @@ void TFrameGridManager::buildControls()
     tbShowMode->setPopupMode(QToolButton::InstantPopup);
     toolbar->addWidget(tbShowMode);
     acNonSpecificTextInfo = toolbar->addAction(QStringLiteral("Non Specific Text Info"));
+    acNonSpecificTextInfo->setIconText(QStringLiteral("Text info"));
     acNonSpecificTextInfo->setToolTip(QStringLiteral("Change text info on rooms, not within\r\nthe scope of a \"Specific\" selection below."));
+    layout->addWidget(toolbar);
+    // The page is narrow: the assign commands get a row of their own.
+    toolbar = new QToolBar(this);
+    toolbar->setIconSize(QSize(16, 16));
     acAssignItem = toolbar->addAction(QStringLiteral("Assign"));
     acAssignItem->setObjectName(QStringLiteral("acAssignItem"));
     acAssignItem->setToolTip(QStringLiteral("Assign selected grid to the rooms clicked on by the brush."));
@@ -350,7 +356,6 @@ void TFrameGridManager::buildControls()
             RefreshLegend();
     });
     connect(acShowModeSwitch, &QAction::triggered, this, [this] {
-        acShowModeSwitch->setText(acShowModeSwitch->isChecked() ? QStringLiteral("Show used") : QStringLiteral("Show all"));
         if (m_manager)
             RefreshLegend();
     });
@@ -1149,7 +1154,6 @@ void TFrameGridManager::updateActions()
     acSubTypeSelection->setEnabled(m_manager && m_manager->HasOptions());
     acNonSpecificTextInfo->setEnabled(m_manager && (m_manager->HasSpecificList1() || m_manager->HasSpecificList2()));
     acEdit->setEnabled(m_manager && selectedRowIndex() >= 0);
-    acShowModeSwitch->setIconText(acShowModeSwitch->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
 void TFrameGridManager::toggleSetting(QAction *Action)

@@ -139,7 +139,10 @@ protected:
     }
     QToolButton *button(QAction *Action) const
     {
-        return qobject_cast<QToolButton *>(frame->findChild<QToolBar *>()->widgetForAction(Action));
+        for (QToolBar *bar : frame->findChildren<QToolBar *>())
+            if (QWidget *w = bar->widgetForAction(Action))
+                return qobject_cast<QToolButton *>(w);
+        return nullptr;
     }
     QStandardItemModel &model() const { return grid.GetLegend().Model(); }
     QString rowText(int Row) const { return model().item(Row, 1) ? model().item(Row, 1)->text() : QString(); }
