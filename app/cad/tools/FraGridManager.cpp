@@ -337,6 +337,7 @@ void TFrameGridManager::buildControls()
     layout->addWidget(lvGrids, 1);
 
     acSubTypeSelection = new QAction(QStringLiteral("Select sub type to gridtype"), this);
+    acSubTypeSelection->setIconText(QStringLiteral("..."));
     btnGridColor->setDefaultAction(acSubTypeSelection);
     btnGridColor->setToolTip(QStringLiteral("Select sub type to gridtype"));
 
