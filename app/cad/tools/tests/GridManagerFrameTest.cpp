@@ -507,6 +507,13 @@ TEST_F(GridManagerFrame, ShiftCtrlRotationMovesOnlyTheThoroughDaysAndLeftThenRig
     click(info.btShiftLeft, Qt::ShiftModifier);
     click(info.btShiftRight, {});
     EXPECT_FALSE(days->GetDays(TPeriodType::ptPeriod1) == cleaning) << "the work moved";
+    // Without the work-planning write right the days stay; the legend is still refreshed.
+    const TDays moved = days->GetDays(TPeriodType::ptPeriod1);
+    rights->SetLevel(1);
+    const int beforeRight = refreshed;
+    click(info.btShiftRight, {});
+    EXPECT_TRUE(days->GetDays(TPeriodType::ptPeriod1) == moved);
+    EXPECT_EQ(refreshed, beforeRight + 1);
     TFrameGridInfoWeekPlanning empty(&host, [&] { ++refreshed; }, [](std::vector<TLevel *> &) {});
     const int before = refreshed;
     empty.Rotate(true, {});
