@@ -2,8 +2,6 @@
 
 namespace kv {
 
-TFrameGridManager::TFrameGridManager(QWidget *Parent) : QFrame(Parent) { setObjectName(QStringLiteral("FrameGridManager")); }
-
 TFrameSectionList::TFrameSectionList(QWidget *Parent) : QFrame(Parent) { setObjectName(QStringLiteral("FrameSectionList")); }
 
 } // namespace kv

@@ -1,8 +1,9 @@
 #pragma once
 // The Grid and Sections pages of the drawing-tool window, as far as the tool manager talks to them.
-// Their contents (the pattern legend with its filters, the list of print sections) are their own;
-// until they are built the pages are empty frames that answer these calls with nothing.
+// The Grid page is the grid-manager frame (FraGridManager.h); until the Sections page is built it
+// is an empty frame that answers these calls with nothing.
 
+#include "app/cad/tools/FraGridManager.h"
 #include "domain/vocabulary/ParameterTypes.h"
 
 #include <QFrame>
@@ -12,24 +13,8 @@
 
 namespace kv {
 
-class TGridManager;
 class TSection;
 class TSectionList;
-
-class TFrameGridManager : public QFrame {
-    Q_OBJECT
-public:
-    explicit TFrameGridManager(QWidget *Parent = nullptr);
-
-    // The legend the page shows and edits (not owned; nullptr: none).
-    virtual void SetGridManager(TGridManager *) {}
-    virtual void SelectGridType(TGridType) {}
-    virtual void StopAssignMode() {}
-    // The week-planning information of the marked rooms again.
-    virtual void UpdateGridInfo() {}
-    // The specific filters again for the shown level; Full also reloads their choices.
-    virtual void ReloadSpecificFilters(bool /*Full*/) {}
-};
 
 class TFrameSectionList : public QFrame {
     Q_OBJECT

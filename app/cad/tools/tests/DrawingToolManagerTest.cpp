@@ -209,7 +209,10 @@ TEST_F(DrawingToolManager, TheSameLevelIsBoundAgainOnlyWhenForced)
 
     // The deleted level is forgotten: the next level reloads everything as after none.
     g_calls.clear();
-    const QList<shell::TObserver *> observers = window()->findChildren<shell::TObserver *>();
+    // The window's own observers (the Grid page has its own for the legend).
+    const QList<shell::TObserverList *> lists = window()->findChildren<shell::TObserverList *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(lists.size(), 1);
+    const QList<shell::TObserver *> observers = lists.front()->findChildren<shell::TObserver *>();
     ASSERT_EQ(observers.size(), 3);
     observers.first()->Update(room[1], TUpdateType::utDelete);
     EXPECT_EQ(tools.CurrentLevel(), room[0]) << "another level";
