@@ -74,12 +74,17 @@ struct TEnv {
         Collect(customer, levels);
     }
 
-    // The 40 columns from the catalogue position First on, shown in catalogue order.
+    // 40 columns from the catalogue position First on, shown in catalogue order; a column shown
+    // always (the user ID) counts among them wherever it stands.
     void Show(int First)
     {
         manager->HideAll();
-        for (int i = 0; i < kColumns && First + i < manager->Columns().Count(); ++i)
-            manager->Columns().Items(First + i)->SetPosition(i + 1);
+        const props::TColumnList &columns = manager->Columns();
+        int shown = 0;
+        for (int i = 0; i < First; ++i)
+            shown += columns.Items(i)->GetAlwaysShown() ? 1 : 0;
+        for (int i = First, position = 0; i < columns.Count() && shown < kColumns; ++i, ++shown)
+            columns.Items(i)->SetPosition(++position);
         manager->Columns().Sort();
     }
     void ShowSet(std::int64_t Set)
@@ -140,7 +145,22 @@ void BM_ShownTextsJoined(benchmark::State &State)
     State.SetItemsProcessed(State.iterations() * std::int64_t(e.levels.size()));
 }
 
+// What the "Area, Active" and "Area, InActive" columns ask of every level of the export: the
+// figures alone, to see their share.
+void BM_ActiveAreasOfEveryLevel(benchmark::State &State)
+{
+    TEnv &e = env();
+    for (auto _ : State) {
+        double sum = 0;
+        for (TLevel *level : e.levels)
+            sum += level->GetAreaActive() + level->GetAreaInActive();
+        benchmark::DoNotOptimize(sum);
+    }
+    State.SetItemsProcessed(State.iterations() * std::int64_t(e.levels.size()));
+}
+
 BENCHMARK(BM_SpreadsheetExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActiveAreasOfEveryLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShownTextsJoined)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
