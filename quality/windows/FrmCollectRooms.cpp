@@ -56,7 +56,9 @@ public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem &Other) const override
     {
-        const TLevel *a = levelOf(this), *b = levelOf(&Other);
+        // Items of this kind hold levels only: no checked cast on every comparison of a sort.
+        const auto *a = static_cast<const TLevel *>(NodeObject(this));
+        const auto *b = static_cast<const TLevel *>(NodeObject(&Other));
         if (!a || !b)
             return QTreeWidgetItem::operator<(Other);
         const int byID = CompareTextEx(a->GetUserID(), b->GetUserID());
@@ -273,7 +275,9 @@ QTreeWidgetItem *TFraPages::AddRoomNode(TLevel *Level, QTreeWidget *Rooms)
     node->setText(0, nodeText(Level));
     node->setData(0, nrObject, QVariant::fromValue(quintptr(Level)));
     node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
-    if (Level->InActiveSelfOrParent()) {
+    // A parent node stands for a stored owner and shows whether it is inactive through its own
+    // owners: asking them again for every level would walk the chain once per node.
+    if (Level->GetInActive() || (parent ? parent->font(0).strikeOut() : Level->InActiveParent())) {
         QFont font = node->font(0);
         font.setStrikeOut(true);
         node->setFont(0, font);
