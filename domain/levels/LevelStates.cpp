@@ -92,16 +92,27 @@ QString TLevel::GetActiveText() { return GetInActiveAllLevels() ? QString() : tr
 QString TLevel::GetInactiveText() { return GetInActiveAllLevels() ? translated("Inactive") : QString(); }
 QString TLevel::GetInactiveTextShort() { return GetInActiveAllLevels() ? translated("Zz") : QString(); }
 
+namespace {
+
+// The net area of Level and of its active children, Level known to be active through its owners:
+// one walk of the subtree, without asking each level's owners again.
+double activeArea(TLevel &Level)
+{
+    double area = Level.GetAreaNetto();
+    TLevelList *children = Level.GetLevelList();
+    for (int i = 0, n = children->GetCount(); i < n; ++i)
+        if (TLevel *child = children->GetItems(i); !child->GetInActive())
+            area += activeArea(*child);
+    return area;
+}
+
+} // namespace
+
 double TLevel::GetAreaActive()
 {
     if (InActiveSelfOrParent())
         return 0;
-    double area = GetAreaNetto();
-    TLevelList *children = GetLevelList();
-    for (int i = 0, n = children->GetCount(); i < n; ++i)
-        if (TLevel *child = children->GetItems(i); !child->GetInActive())
-            area += child->GetAreaActive();
-    return area;
+    return activeArea(*this);
 }
 
 double TLevel::GetAccuFactor(TObjectType ObjectType, TPlanType PlanType)

@@ -6,6 +6,14 @@
 #include "app/shell/Messages.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
+#include "domain/levels/FloorRelations.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WorkList.h"
+#include "domain/planning/Personnel.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
 #include "domain/timestandards/ProgramInfos.h"
@@ -48,7 +56,9 @@ public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem &Other) const override
     {
-        const TLevel *a = levelOf(this), *b = levelOf(&Other);
+        // Items of this kind hold levels only: no checked cast on every comparison of a sort.
+        const auto *a = static_cast<const TLevel *>(NodeObject(this));
+        const auto *b = static_cast<const TLevel *>(NodeObject(&Other));
         if (!a || !b)
             return QTreeWidgetItem::operator<(Other);
         const int byID = CompareTextEx(a->GetUserID(), b->GetUserID());
@@ -96,6 +106,10 @@ void showWait(QWidget *Panel, bool Visible)
 const char *const pageTitles[TFraPages::PageCount] = {
     "Buildings", "Program codes", "Frequencie", "Departments", "Work Plans", "Leader", "Qualityprofiles",
     "Basis Models", "Serviceprofiles", "Floor types", "Hygienic Roomtype", "_list_NIR Hygiene Profile"};
+
+const char *const departmentTitles[DepartmentDimensionCount] = {
+    "_list_Department A", "_list_Department B", "_list_Department C", "_list_Department D", "_list_Department E",
+    "_list_Department F", "_list_Department G", "_list_Department H", "_list_Department I", "_list_Department J"};
 
 // The programme kind of the groups in the order the programme page lists them.
 const int programKinds[6] = {0, 2, 4, 1, 3, 5};
@@ -261,7 +275,9 @@ QTreeWidgetItem *TFraPages::AddRoomNode(TLevel *Level, QTreeWidget *Rooms)
     node->setText(0, nodeText(Level));
     node->setData(0, nrObject, QVariant::fromValue(quintptr(Level)));
     node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
-    if (Level->InActiveSelfOrParent()) {
+    // A parent node stands for a stored owner and shows whether it is inactive through its own
+    // owners: asking them again for every level would walk the chain once per node.
+    if (Level->GetInActive() || (parent ? parent->font(0).strikeOut() : Level->InActiveParent())) {
         QFont font = node->font(0);
         font.setStrikeOut(true);
         node->setFont(0, font);
@@ -319,6 +335,16 @@ void TFraPages::apply(TLevel *Level, QTreeWidget *Rooms, TApply How)
         AddRoomNode(Level, Rooms);
     else
         RemoveRoomNode(Level, Rooms);
+}
+
+void TFraPages::applyWorkList(TWorkPlan *Plan, QTreeWidget *Rooms, TApply How)
+{
+    TWorkList *work = Plan->GetWorkList();
+    for (int i = 0; work && i < work->GetCount(); ++i) {
+        serveEvents();
+        if (TLevel *level = work->GetItems(i)->GetLevel())
+            apply(level, Rooms, How);
+    }
 }
 
 void TFraPages::AddFilterSelection(QTreeWidget *Rooms) { applyFilter(Rooms, TApply::Add); }
@@ -415,8 +441,91 @@ void TFraPages::applyFilter(QTreeWidget *Rooms, TApply How)
         });
         break;
     }
+    case 2: {
+        // Per object type, the selected direct children of the first group that holds that type's set.
+        QSet<const TBaseObject *> byType[8];
+        bool found[8] = {};
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const auto *set = dynamic_cast<const TObjectBaseSet *>(NodeObject(*it));
+            const int type = set ? int(set->GetObjectType()) : 0;
+            if (type < 1 || type > 7 || found[type])
+                continue;
+            found[type] = true;
+            for (int c = 0; c < (*it)->childCount(); ++c)
+                if (chosen.contains((*it)->child(c)) && NodeObject((*it)->child(c)))
+                    byType[type].insert(NodeObject((*it)->child(c)));
+        }
+        applyWhere([&](TLevel *Level) {
+            TServiceInfo *info = Level->GetServiceInfo();
+            if (!info || info->GetOID() < 0)
+                return false;
+            for (int type = 1; type <= 7; ++type)
+                if (!byType[type].isEmpty() && byType[type].contains(info->GetFreqProfile(static_cast<TObjectType>(type))))
+                    return true;
+            return false;
+        });
+        break;
+    }
+    case 3: {
+        // Per letter, the departments selected anywhere below the letter's group (the first node
+        // with its exact title); a letter without any takes no part.
+        QSet<const TBaseObject *> byLetter[DepartmentDimensionCount];
+        for (int d = 0; d < DepartmentDimensionCount; ++d) {
+            const QString title = ResourceString(departmentTitles[d]);
+            QTreeWidgetItem *group = nullptr;
+            for (QTreeWidgetItemIterator it(tree); *it && !group; ++it)
+                if ((*it)->text(0) == title)
+                    group = *it;
+            if (!group)
+                continue;
+            const std::function<void(QTreeWidgetItem *)> below = [&](QTreeWidgetItem *Node) {
+                for (int c = 0; c < Node->childCount(); ++c) {
+                    QTreeWidgetItem *child = Node->child(c);
+                    if (chosen.contains(child) && NodeObject(child))
+                        byLetter[d].insert(NodeObject(child));
+                    below(child);
+                }
+            };
+            below(group);
+        }
+        applyWhere([&](TLevel *Level) {
+            for (int d = 0; d < DepartmentDimensionCount; ++d)
+                if (!byLetter[d].isEmpty()
+                    && byLetter[d].contains(Level->Department(static_cast<TDepartmentType>(int(TDepartmentType::dtDepA) + d))))
+                    return true;
+            return false;
+        });
+        break;
+    }
+    case 4:
+        for (const QTreeWidgetItem *node : selected)
+            if (auto *plan = dynamic_cast<TWorkPlan *>(NodeObject(node)))
+                applyWorkList(plan, Rooms, How);
+        break;
+    case 5: {
+        // The first node holds the customer, its direct children the leaders.
+        QTreeWidgetItem *root = tree->topLevelItem(0);
+        TWorkPlanList *plans = m_customer ? m_customer->GetWorkPlanList() : nullptr;
+        for (int c = 0; root && plans && c < root->childCount(); ++c) {
+            if (!chosen.contains(root->child(c)))
+                continue;
+            const TBaseObject *leader = NodeObject(root->child(c));
+            for (int i = 0; leader && i < plans->GetCount(); ++i)
+                if (TWorkPlan *plan = plans->GetItems(i); plan->GetLeader() == leader)
+                    applyWorkList(plan, Rooms, How);
+        }
+        break;
+    }
+    case 9: {
+        const auto objects = selectedObjects();
+        applyWhere([&](TLevel *Level) {
+            TFloorRelation *floor = Level->GetFloorRelation();
+            TBaseObject *object = floor ? floor->GetRelation() : nullptr;
+            return object && objects.contains(object);
+        });
+        break;
+    }
     default:
-        // Frequencies, departments, work plans, leaders and floor types are not matched yet.
         break;
     }
 }

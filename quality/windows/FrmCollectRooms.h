@@ -25,6 +25,7 @@ namespace kv {
 class TCustomer;
 class TLevel;
 class TSamplingScheme;
+class TWorkPlan;
 class TSchemeLevelList;
 } // namespace kv
 
@@ -73,6 +74,8 @@ private:
     enum class TApply { Add, Subtract };
     void applyFilter(QTreeWidget *Rooms, TApply How);
     void apply(TLevel *Level, QTreeWidget *Rooms, TApply How);
+    // Applies the level of every entry of the plan's work list, in list order.
+    void applyWorkList(TWorkPlan *Plan, QTreeWidget *Rooms, TApply How);
     // Depth first below Level, each level before its children; rooms are not descended into when
     // StopAtRooms.
     void walk(TLevel *Level, const std::function<void(TLevel *)> &Visit, bool StopAtRooms = false);

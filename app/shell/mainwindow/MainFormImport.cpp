@@ -286,7 +286,10 @@ void TMainForm::exportSelected(bool ToExcel)
     m_tree->setFocus();
     m_tree->setUpdatesEnabled(false);
     const auto finally = OnScopeExit([this] { m_tree->setUpdatesEnabled(true); });
-    std::vector<TObject *> objects = m_pd->GetSelectedObjects();
+    // The tree's own selection: the focus set above reaches the application only once the window
+    // is active again, which after a dialog may come later than the command.
+    std::vector<TObject *> objects;
+    m_pd->GetCollector()->ObserverGetSelected(m_tree, &objects);
     if (ToExcel)
         m_doors.ImportExport->ExportToExcel(objects);
     else

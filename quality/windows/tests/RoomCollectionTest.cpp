@@ -8,13 +8,26 @@
 #include "quality/windows/FrmQualControlManagement.h"
 #include "quality/windows/TreeNodes.h"
 
+#include "domain/levels/Departments.h"
+#include "domain/levels/FloorRelations.h"
 #include "domain/levels/LevelLists.h"
 #include "domain/levels/Levels.h"
+#include "domain/levels/WorkPlans.h"
+#include "domain/planning/Personnel.h"
+#include "domain/planning/Teams.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WorkList.h"
+#include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/Objects.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/Translate.h"
 #include "domain/quality/SchemeLevelLists.h"
 #include "platform/ui/Ports.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -169,6 +182,131 @@ TEST_F(RoomCollection, OkRewritesTheListKeepingLoadAllAndDroppingAnInactiveRoom)
     ASSERT_EQ(bowl->GetCount(), 1);
     EXPECT_EQ(bowl->GetLevel(0), r1);
     EXPECT_TRUE(bowl->GetLoadAll(0));
+}
+
+// The customer's data seen from the frequency, department, work-plan, leader and floor-type pages:
+// each adds the rooms its selection matches and no other.
+class RoomCollectionPages : public RoomCollection {
+protected:
+    RoomCollectionPages()
+    {
+        RegisterStaffLists();
+        auto *set = static_cast<TBasisSet *>(q1->GetOwner());
+        floors = db.Make<TFloorObjectSet>();
+        floors->SetUserID(QStringLiteral("FLO"));
+        set->SetFloObjectSet(floors);
+        c1->SetBasisSet(set);
+        flush();
+        auto *weekly = static_cast<TFreqProfile *>(floors->GetFreqProfileList()->Add());
+        weekly->SetUserID(QStringLiteral("FW"));
+        weekly->SetText(QStringLiteral("Weekly"));
+        auto *vinyl = floors->GetObjectList()->Add(TFloorObject::StaticClassInfo());
+        vinyl->SetUserID(QStringLiteral("PVC"));
+        vinyl->SetText(QStringLiteral("Vinyl"));
+        flush();
+        r2->GetServiceInfo()->SetFloorFreq(weekly);
+        auto *line = static_cast<TFloorRelation *>(r1->GetFloorRelationList()->Add());
+        line->SetItemType(TItemType::itObject);
+        line->SetFloorRelatedType(TModelFloorType::mftFloor);
+        line->SetRelation(vinyl);
+
+        auto *care = static_cast<TDepartment *>(c1->GetDepartmentListA()->Add());
+        care->SetUserID(QStringLiteral("D1"));
+        care->SetText(QStringLiteral("Care"));
+        auto *kitchen = static_cast<TDepartment *>(c1->GetDepartmentListC()->Add());
+        kitchen->SetUserID(QStringLiteral("K1"));
+        kitchen->SetText(QStringLiteral("Kitchen"));
+        flush();
+        r3->SetDepartment(TDepartmentType::dtDepA, care);
+        r1->SetDepartment(TDepartmentType::dtDepC, kitchen);
+
+        auto *anna = static_cast<TPersonnel *>(TPDList::GetInstance()->GetPersonnelList()->Add());
+        anna->SetInits(QStringLiteral("AB"));
+        anna->SetText(QStringLiteral("Anna Berg"));
+        morning = workPlan("W1", "Morning round", nullptr, r1);
+        workPlan("W2", "Evening round", anna, r3);
+        flush();
+    }
+    TWorkPlan *workPlan(const char *ID, const char *Name, TPersonnel *Leader, TLevel *Room)
+    {
+        auto *plan = static_cast<TWorkPlan *>(c1->GetWorkPlanList()->Add());
+        plan->SetUserID(QLatin1String(ID));
+        plan->SetText(QLatin1String(Name));
+        plan->SetLeader(Leader);
+        plan->SetPlanType(TPlanType::ptPlanType0);
+        plan->SetPeriodType(TPeriodType::ptPeriod1);
+        plan->GetWorkList()->SetLoaded(true);
+        flush();
+        auto *sum = static_cast<TLevelSum *>(Room->GetSumList()->Add());
+        sum->SetWorkPlan(plan);
+        return plan;
+    }
+    // Shows the page by its tab and waits until its filter tree holds Text.
+    QTreeWidgetItem *showPage(int Index, const QString &Text)
+    {
+        QTabBar *tabs = dialog->FraPages1->pcSelect->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(Index).center());
+        EXPECT_EQ(dialog->FraPages1->pcSelect->currentIndex(), Index);
+        QTreeWidget *filter = dialog->FraPages1->TreeSelected;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->FraPages1->Filling() && nodeOf(filter, Text); }, 5000));
+        return nodeOf(filter, Text);
+    }
+    QStringList selectedRooms() const
+    {
+        QStringList rooms;
+        for (QTreeWidgetItemIterator it(dialog->trSelRooms); *it; ++it)
+            if (quality::NodeObject(*it)->GetUserID().startsWith(QLatin1Char('R')))
+                rooms << quality::NodeObject(*it)->GetUserID();
+        return rooms;
+    }
+
+    TFloorObjectSet *floors = nullptr;
+    TWorkPlan *morning = nullptr;
+};
+
+TEST_F(RoomCollectionPages, EachPageAddsTheRoomsItsSelectionMatchesAndSubtractsThemAgain)
+{
+    struct TCase {
+        int Page;
+        const char *Node;
+        QStringList Rooms;
+    };
+    const TCase cases[] = {
+        {2, "Weekly", {QStringLiteral("R2")}},
+        {3, "Care", {QStringLiteral("R3")}},
+        {3, "Kitchen", {QStringLiteral("R1")}},
+        {4, "Morning round", {QStringLiteral("R1")}},
+        {5, "Anna Berg", {QStringLiteral("R3")}},
+        {9, "Vinyl", {QStringLiteral("R1")}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string("page ") + std::to_string(c.Page) + " " + c.Node);
+        TFormRoomCollection &d = openDialog();
+        QTreeWidgetItem *node = showPage(c.Page, QLatin1String(c.Node));
+        clickIn(d.FraPages1->TreeSelected, node);
+        button("ActionAddRoom");
+        EXPECT_EQ(selectedRooms(), c.Rooms);
+        for (const QString &id : c.Rooms)
+            EXPECT_TRUE(marked(c1->GetLevelList()->GetItemByID(id, TLevelType::ltRoom, true)));
+        button("ActionSubtractRelatedRooms");
+        EXPECT_TRUE(selectedRooms().isEmpty());
+        dialog.reset();
+    }
+}
+
+TEST_F(RoomCollectionPages, AGroupTitleAloneSelectsNothingAndAPlanOutsideTheTreeIsNotAdded)
+{
+    TFormRoomCollection &d = openDialog();
+    // The department group itself is no department: no level has it.
+    clickIn(d.FraPages1->TreeSelected, showPage(3, ResourceString("_list_Department A")));
+    button("ActionAddRoom");
+    EXPECT_TRUE(selectedRooms().isEmpty());
+    // The work-plan page's period groups hold the customer, not a plan.
+    QTreeWidgetItem *plan = showPage(4, QStringLiteral("Morning round"));
+    ASSERT_NE(plan, nullptr);
+    clickIn(d.FraPages1->TreeSelected, plan->parent());
+    button("ActionAddRoom");
+    EXPECT_TRUE(selectedRooms().isEmpty());
 }
 
 class MakingActions : public TQualityWindowFixture {

@@ -16,12 +16,14 @@
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
 
+#include <QDialog>
 #include <QDropEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -39,7 +41,16 @@ struct TFakeImport : IImportExport {
         Imports.push_back({Obj, QStringLiteral("<urls>")});
         return Result;
     }
+    // As the library's: a modal dialog, closed by the user.
+    void ExportToExcel(std::vector<TObject *> &Objects) override
+    {
+        Exports.push_back(Objects);
+        QDialog dialog(QApplication::activeWindow());
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        dialog.exec();
+    }
     std::vector<std::pair<TObject *, QString>> Imports;
+    std::vector<std::vector<TObject *>> Exports;
     bool Result = false;
 };
 
@@ -392,6 +403,26 @@ TEST_F(DatabaseCommands, ImportRightsPrintingAndTheExternalSource)
                   QTest::keyClick(Form.windowHandle(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
                   EXPECT_EQ(reports->Prints, (std::vector<int>{0, 1}));
                   EXPECT_EQ(tools->Prints, 1);
+              }),
+              0);
+}
+
+TEST_F(DatabaseCommands, TheExcelExportTakesTheTreesSelectionAgainAfterItsDialog)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select({building});
+                  item("acExportToExcel")->trigger();
+                  // After the dialog the window may wait for its activation: another window
+                  // holds the focus when the command comes again.
+                  QWidget other;
+                  other.show();
+                  other.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+                  item("acExportToExcel")->trigger();
+                  ASSERT_EQ(imports->Exports.size(), 2u);
+                  for (const std::vector<TObject *> &objects : imports->Exports)
+                      EXPECT_EQ(objects, std::vector<TObject *>{building});
               }),
               0);
 }
