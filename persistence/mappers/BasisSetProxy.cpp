@@ -253,11 +253,8 @@ void TRoomGrpProxy::SetProperties()
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    // The group's properties declare the name, comment and links at their places (RoomGrps.cpp).
     a.AddAttribute(QStringLiteral("WTSPInfoIDX"), F::ftInteger);
-    for (const char *name : {"LinkRef1", "LinkRef2", "LinkRef3"})
-        a.AddItem(QLatin1String(name), {}, F::ftMemo, 0);
     addIndex(a, QStringLiteral("idxSetID"), {"SetID"});
     SetIndexName(QStringLiteral("idxSetID"));
 }

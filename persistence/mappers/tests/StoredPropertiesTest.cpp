@@ -39,6 +39,7 @@
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/RoomGrps.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
 
@@ -238,6 +239,14 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             return model;
         });
         // A customer's person and team.
+        l.emplace_back(&TRoomGrp::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = Place.Db.Make<TBasisSet>();
+            set->SetUserID(QStringLiteral("BS"));
+            Place.Db.List->Update(nullptr);
+            auto *group = Place.Db.Make<TRoomGrp>(set);
+            group->SetUserID(QStringLiteral("G1"));
+            return group;
+        });
         l.emplace_back(&TPersonnel::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             auto *person = Place.Db.Make<TPersonnel>(Place.Customer);
             person->SetUserID(QStringLiteral("ABC"));
@@ -640,7 +649,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
         "THygienicRoomType", "TISOInfo", "TInspection",
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField", "TRoomGrp",         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
         "TSamplingScheme", "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
         "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroupList",
         "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
