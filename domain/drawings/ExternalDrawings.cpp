@@ -8,6 +8,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/typinfo/ComponentStreamCheck.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,19 +18,27 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TExternalDrawing, TBaseObject, KV_FACTORY(TExternalDrawing),
-                   kv::Published("FileName", &TExternalDrawing::GetFileName, &TExternalDrawing::SetFileName),
+                   kv::Published("FileName", &TExternalDrawing::GetFileName, &TExternalDrawing::SetFileName)
+                       .StoredIn(TFieldType::ftMemo, 1).ColumnAt(2),
                    kv::Published("FileChangeDate", &TExternalDrawing::GetFileChangeDate,
-                                 &TExternalDrawing::SetFileChangeDate),
-                   kv::Published("Active", &TExternalDrawing::GetActive, &TExternalDrawing::SetActive),
+                                 &TExternalDrawing::SetFileChangeDate)
+                       .StoredIn(TFieldType::ftDateTime).ColumnAt(1),
+                   kv::Published("Active", &TExternalDrawing::GetActive, &TExternalDrawing::SetActive)
+                       .StoredAs("DrawingActive").StoredIn(TFieldType::ftBoolean).ColumnAt(4),
                    kv::Published("DxfMeasureUnit", &TExternalDrawing::GetDxfMeasureUnit,
-                                 &TExternalDrawing::SetDxfMeasureUnit),
+                                 &TExternalDrawing::SetDxfMeasureUnit)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(5),
                    kv::Published("GuidepointsChanged", &TExternalDrawing::GetGuidepointsChanged,
                                  &TExternalDrawing::SetGuidepointsChanged),
-                   kv::Published("Xcm", &TExternalDrawing::GetXcm, &TExternalDrawing::SetXcm),
-                   kv::Published("Ycm", &TExternalDrawing::GetYcm, &TExternalDrawing::SetYcm),
-                   kv::Published("RefFileName", &TExternalDrawing::GetRefFileName, &TExternalDrawing::SetRefFileName),
+                   kv::Published("Xcm", &TExternalDrawing::GetXcm, &TExternalDrawing::SetXcm)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(11),
+                   kv::Published("Ycm", &TExternalDrawing::GetYcm, &TExternalDrawing::SetYcm)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(12),
+                   kv::Published("RefFileName", &TExternalDrawing::GetRefFileName, &TExternalDrawing::SetRefFileName)
+                       .StoredIn(TFieldType::ftMemo, 1).ColumnAt(14),
                    kv::Published("RefFileChangeDate", &TExternalDrawing::GetRefFileChangeDate,
-                                 &TExternalDrawing::SetRefFileChangeDate))
+                                 &TExternalDrawing::SetRefFileChangeDate)
+                       .StoredIn(TFieldType::ftDateTime).ColumnAt(13))
 KV_IMPLEMENT_CLASS(TExternalDrawingList, TBaseList, KV_FACTORY(TExternalDrawingList))
 
 namespace {

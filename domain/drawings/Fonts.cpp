@@ -5,29 +5,45 @@
 #include "domain/core/PDInterface.h"
 #include "domain/drawings/CADFunc.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TSystemFont, TBaseObject, KV_FACTORY(TSystemFont),
-                   kv::Published("Text", &TSystemFont::GetText, &TSystemFont::SetText).StoredAs("Name"),
-                   kv::Published("FontName", &TSystemFont::GetFontName, &TSystemFont::SetFontName),
-                   kv::Published("FontSize", &TSystemFont::GetFontSize, &TSystemFont::SetFontSize),
-                   kv::Published("FontColor", &TSystemFont::GetFontColor, &TSystemFont::SetFontColor),
-                   kv::Published("FontStyle", &TSystemFont::GetFontStyle, &TSystemFont::SetFontStyle),
+                   kv::Published("Text", &TSystemFont::GetText, &TSystemFont::SetText).StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(0),
+                   kv::Published("FontName", &TSystemFont::GetFontName, &TSystemFont::SetFontName)
+                       .StoredIn(TFieldType::ftString, 100).ColumnAt(2),
+                   kv::Published("FontSize", &TSystemFont::GetFontSize, &TSystemFont::SetFontSize)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(1),
+                   kv::Published("FontColor", &TSystemFont::GetFontColor, &TSystemFont::SetFontColor)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(3),
+                   kv::Published("FontStyle", &TSystemFont::GetFontStyle, &TSystemFont::SetFontStyle)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(4),
                    kv::Published("FontBackgroundColor", &TSystemFont::GetFontBackgroundColor,
-                                 &TSystemFont::SetFontBackgroundColor),
-                   kv::Published("FontBackgroundOn", &TSystemFont::GetFontBackgroundOn, &TSystemFont::SetFontBackgroundOn),
-                   kv::Published("FrameColor", &TSystemFont::GetFrameColor, &TSystemFont::SetFrameColor),
-                   kv::Published("FrameOn", &TSystemFont::GetFrameOn, &TSystemFont::SetFrameOn),
-                   kv::Published("FrameSize", &TSystemFont::GetFrameSize, &TSystemFont::SetFrameSize))
+                                 &TSystemFont::SetFontBackgroundColor)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(6),
+                   kv::Published("FontBackgroundOn", &TSystemFont::GetFontBackgroundOn, &TSystemFont::SetFontBackgroundOn)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(5),
+                   kv::Published("FrameColor", &TSystemFont::GetFrameColor, &TSystemFont::SetFrameColor)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(8),
+                   kv::Published("FrameOn", &TSystemFont::GetFrameOn, &TSystemFont::SetFrameOn)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(7),
+                   kv::Published("FrameSize", &TSystemFont::GetFrameSize, &TSystemFont::SetFrameSize)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(9))
 KV_IMPLEMENT_CLASS(TSystemFontList, TBaseList, KV_FACTORY(TSystemFontList))
 KV_IMPLEMENT_CLASS(TRoomText, TBaseObject, KV_FACTORY(TRoomText),
-                   kv::Published("Text", &TRoomText::GetText, &TRoomText::SetText).StoredAs("Name"),
-                   kv::Published("Align", &TRoomText::GetAlign, &TRoomText::SetAlign),
+                   kv::Published("Text", &TRoomText::GetText, &TRoomText::SetText).StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(5),
+                   kv::Published("Align", &TRoomText::GetAlign, &TRoomText::SetAlign)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(2),
                    kv::Published("SystemFont", &TRoomText::GetSystemFont, &TRoomText::SetSystemFont),
-                   kv::Published("MarginX", &TRoomText::GetMarginX, &TRoomText::SetMarginX),
-                   kv::Published("MarginY", &TRoomText::GetMarginY, &TRoomText::SetMarginY),
-                   kv::Published("TextType", &TRoomText::GetTextType, &TRoomText::SetTextType))
+                   kv::Published("MarginX", &TRoomText::GetMarginX, &TRoomText::SetMarginX)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(0),
+                   kv::Published("MarginY", &TRoomText::GetMarginY, &TRoomText::SetMarginY)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(1),
+                   kv::Published("TextType", &TRoomText::GetTextType, &TRoomText::SetTextType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(4))
 KV_IMPLEMENT_CLASS(TRoomTextList, TBaseList, KV_FACTORY(TRoomTextList))
 KV_IMPLEMENT_CLASS(TDefaultRoomTexts, TBaseObject, KV_FACTORY(TDefaultRoomTexts),
                    kv::Published("Text", &TDefaultRoomTexts::GetText, &TDefaultRoomTexts::SetText).StoredAs("Name"),

@@ -4,6 +4,7 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/helpers/ShellHelpers.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -12,27 +13,44 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TLevelGraphics, TBaseObject, KV_FACTORY(TLevelGraphics),
-                   kv::Published("GraphicsType", &TLevelGraphics::GetGraphicsType, &TLevelGraphics::SetGraphicsType),
+                   kv::Published("GraphicsType", &TLevelGraphics::GetGraphicsType, &TLevelGraphics::SetGraphicsType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(2),
                    kv::Published("FileName", &TLevelGraphics::GetFileName, &TLevelGraphics::SetFileName),
-                   kv::Published("OffsetX", &TLevelGraphics::GetOffsetX, &TLevelGraphics::SetOffsetX),
-                   kv::Published("OffsetY", &TLevelGraphics::GetOffsetY, &TLevelGraphics::SetOffsetY),
-                   kv::Published("ScaleX", &TLevelGraphics::GetScaleX, &TLevelGraphics::SetScaleX),
-                   kv::Published("ScaleY", &TLevelGraphics::GetScaleY, &TLevelGraphics::SetScaleY),
-                   kv::Published("Rotation", &TLevelGraphics::GetRotation, &TLevelGraphics::SetRotation),
-                   kv::Published("Visible", &TLevelGraphics::GetVisible, &TLevelGraphics::SetVisible),
-                   kv::Published("Locked", &TLevelGraphics::GetLocked, &TLevelGraphics::SetLocked),
-                   kv::Published("Color", &TLevelGraphics::GetColor, &TLevelGraphics::SetColor),
+                   kv::Published("OffsetX", &TLevelGraphics::GetOffsetX, &TLevelGraphics::SetOffsetX)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(4),
+                   kv::Published("OffsetY", &TLevelGraphics::GetOffsetY, &TLevelGraphics::SetOffsetY)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(5),
+                   kv::Published("ScaleX", &TLevelGraphics::GetScaleX, &TLevelGraphics::SetScaleX)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(6),
+                   kv::Published("ScaleY", &TLevelGraphics::GetScaleY, &TLevelGraphics::SetScaleY)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(7),
+                   kv::Published("Rotation", &TLevelGraphics::GetRotation, &TLevelGraphics::SetRotation)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(8),
+                   kv::Published("Visible", &TLevelGraphics::GetVisible, &TLevelGraphics::SetVisible)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(9),
+                   kv::Published("Locked", &TLevelGraphics::GetLocked, &TLevelGraphics::SetLocked)
+                       .StoredAs("LockedGraphics").StoredIn(TFieldType::ftBoolean).ColumnAt(19),
+                   kv::Published("Color", &TLevelGraphics::GetColor, &TLevelGraphics::SetColor)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(10),
                    kv::Published("BackgroundColor", &TLevelGraphics::GetBackgroundColor,
-                                 &TLevelGraphics::SetBackgroundColor),
+                                 &TLevelGraphics::SetBackgroundColor)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(11),
                    kv::Published("TransparentBackground", &TLevelGraphics::GetTransparentBackground,
-                                 &TLevelGraphics::SetTransparentBackground),
+                                 &TLevelGraphics::SetTransparentBackground)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(12),
                    kv::Published("DisplayOrderType", &TLevelGraphics::GetDisplayOrderType,
-                                 &TLevelGraphics::SetDisplayOrderType),
-                   kv::Published("FrameColor", &TLevelGraphics::GetFrameColor, &TLevelGraphics::SetFrameColor),
-                   kv::Published("FrameWidth", &TLevelGraphics::GetFrameWidth, &TLevelGraphics::SetFrameWidth),
-                   kv::Published("SortOrder", &TLevelGraphics::GetSortOrder, &TLevelGraphics::SetSortOrder),
-                   kv::Published("Alignment", &TLevelGraphics::GetAlignment, &TLevelGraphics::SetAlignment),
-                   kv::Published("Layer", &TLevelGraphics::GetLayer, &TLevelGraphics::SetLayer))
+                                 &TLevelGraphics::SetDisplayOrderType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(13),
+                   kv::Published("FrameColor", &TLevelGraphics::GetFrameColor, &TLevelGraphics::SetFrameColor)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(14),
+                   kv::Published("FrameWidth", &TLevelGraphics::GetFrameWidth, &TLevelGraphics::SetFrameWidth)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(15),
+                   kv::Published("SortOrder", &TLevelGraphics::GetSortOrder, &TLevelGraphics::SetSortOrder)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(16),
+                   kv::Published("Alignment", &TLevelGraphics::GetAlignment, &TLevelGraphics::SetAlignment)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(17),
+                   kv::Published("Layer", &TLevelGraphics::GetLayer, &TLevelGraphics::SetLayer)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(18))
 KV_IMPLEMENT_CLASS(TLevelGraphicsList, TBaseList, KV_FACTORY(TLevelGraphicsList))
 
 namespace {

@@ -11,24 +11,47 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 
 namespace kv {
 
-#define KV_SECTION_P(Name) kv::Published(#Name, &TSection::Get##Name, &TSection::Set##Name)
+// Each stored field declares its column at its place in the table; the drawing, the layout and
+// the owner are keys the mapper moves.
+#define KV_SECTION_P(Name, Type, Size, Place)                                                      \
+    kv::Published(#Name, &TSection::Get##Name, &TSection::Set##Name).StoredIn(TFieldType::Type, Size).ColumnAt(Place)
+#define KV_SECTION_PS(Name, Column, Type, Size, Place)                                             \
+    kv::Published(#Name, &TSection::Get##Name, &TSection::Set##Name)                               \
+        .StoredAs(Column)                                                                          \
+        .StoredIn(TFieldType::Type, Size)                                                          \
+        .ColumnAt(Place)
+#define KV_SECTION_REF(Name) kv::Published(#Name, &TSection::Get##Name, &TSection::Set##Name)
 KV_IMPLEMENT_CLASS(TSection, TBaseObject, KV_FACTORY(TSection),
-                   KV_SECTION_P(Text), KV_SECTION_P(Comment), KV_SECTION_P(Left), KV_SECTION_P(Top),
-                   KV_SECTION_P(Width), KV_SECTION_P(Height), KV_SECTION_P(Color), KV_SECTION_P(Scale),
-                   KV_SECTION_P(Layer), KV_SECTION_P(LandScape), KV_SECTION_P(LegendPlacment), KV_SECTION_P(Columns),
-                   KV_SECTION_P(ReportDrawing), KV_SECTION_P(SectionLayout), KV_SECTION_P(CustomerBound),
-                   KV_SECTION_P(FileName), KV_SECTION_P(DeviceType), KV_SECTION_P(DeviceClass),
-                   KV_SECTION_P(UseDateID), KV_SECTION_P(UseUniqueDateID), KV_SECTION_P(UseCustomerID),
-                   KV_SECTION_P(UseCustomerName), KV_SECTION_P(UseBuildingID), KV_SECTION_P(UseBuildingName),
-                   KV_SECTION_P(UseFloorID), KV_SECTION_P(UseFloorName), KV_SECTION_P(UseGridTypeName),
-                   KV_SECTION_P(UseSectionName), KV_SECTION_P(UseSpecificText), KV_SECTION_P(RevisionDateTime),
-                   KV_SECTION_P(UseRevisionDateTime), KV_SECTION_P(RevisionID), KV_SECTION_P(PeriodOfValidity),
-                   KV_SECTION_P(ShowGridAmountOnPrint), KV_SECTION_P(ShowGridAreaOnPrint))
+                   KV_SECTION_PS(Text, "Name", ftString, 50, 1), KV_SECTION_P(Comment, ftMemo, 120, 9),
+                   KV_SECTION_PS(Left, "SectionLeft", ftInteger, 0, 2),
+                   KV_SECTION_PS(Top, "SectionTop", ftInteger, 0, 3),
+                   KV_SECTION_PS(Width, "SectionWidth", ftInteger, 0, 4),
+                   KV_SECTION_PS(Height, "SectionHeight", ftInteger, 0, 5), KV_SECTION_P(Color, ftInteger, 0, 6),
+                   KV_SECTION_P(Scale, ftInteger, 0, 7), KV_SECTION_P(Layer, ftInteger, 0, 8),
+                   KV_SECTION_P(LandScape, ftBoolean, 0, 11),
+                   KV_SECTION_PS(LegendPlacment, "Placment", ftInteger, 0, 12),
+                   KV_SECTION_PS(Columns, "ColumnCount", ftInteger, 0, 15), KV_SECTION_REF(ReportDrawing),
+                   KV_SECTION_REF(SectionLayout), KV_SECTION_P(CustomerBound, ftBoolean, 0, 16),
+                   KV_SECTION_PS(FileName, "Filename", ftMemo, 1, 17), KV_SECTION_P(DeviceType, ftString, 15, 18),
+                   KV_SECTION_P(DeviceClass, ftString, 15, 19), KV_SECTION_P(UseDateID, ftBoolean, 0, 20),
+                   KV_SECTION_P(UseUniqueDateID, ftBoolean, 0, 21), KV_SECTION_P(UseCustomerID, ftBoolean, 0, 22),
+                   KV_SECTION_P(UseCustomerName, ftBoolean, 0, 23), KV_SECTION_P(UseBuildingID, ftBoolean, 0, 24),
+                   KV_SECTION_P(UseBuildingName, ftBoolean, 0, 25), KV_SECTION_P(UseFloorID, ftBoolean, 0, 26),
+                   KV_SECTION_P(UseFloorName, ftBoolean, 0, 27), KV_SECTION_P(UseGridTypeName, ftBoolean, 0, 28),
+                   KV_SECTION_P(UseSectionName, ftBoolean, 0, 29), KV_SECTION_P(UseSpecificText, ftBoolean, 0, 30),
+                   KV_SECTION_P(RevisionDateTime, ftDateTime, 0, 31),
+                   KV_SECTION_P(UseRevisionDateTime, ftBoolean, 0, 32), KV_SECTION_P(RevisionID, ftString, 50, 33),
+                   KV_SECTION_P(PeriodOfValidity, ftString, 50, 36),
+                   KV_SECTION_P(ShowGridAmountOnPrint, ftBoolean, 0, 34),
+                   KV_SECTION_P(ShowGridAreaOnPrint, ftBoolean, 0, 35))
+#undef KV_SECTION_REF
+#undef KV_SECTION_PS
 #undef KV_SECTION_P
 KV_IMPLEMENT_CLASS(TSectionLevelList, TLevelContainerList, KV_FACTORY(TSectionLevelList))
 KV_IMPLEMENT_CLASS(TSectionList, TBaseList, KV_FACTORY(TSectionList))

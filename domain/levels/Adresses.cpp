@@ -6,23 +6,37 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/levels/Levels.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TAdress, TBaseObject, KV_FACTORY(TAdress),
-                   kv::Published("AdressType", &TAdress::GetAdressType, &TAdress::SetAdressType),
-                   kv::Published("Text", &TAdress::GetText, &TAdress::SetText),
-                   kv::Published("SubName", &TAdress::GetSubName, &TAdress::SetSubName),
-                   kv::Published("Adress1", &TAdress::GetAdress1, &TAdress::SetAdress1),
-                   kv::Published("Adress2", &TAdress::GetAdress2, &TAdress::SetAdress2),
-                   kv::Published("ZipCode", &TAdress::GetZipCode, &TAdress::SetZipCode),
-                   kv::Published("City", &TAdress::GetCity, &TAdress::SetCity),
-                   kv::Published("StateCountry", &TAdress::GetStateCountry, &TAdress::SetStateCountry),
-                   kv::Published("Telephone", &TAdress::GetTelephone, &TAdress::SetTelephone),
-                   kv::Published("MobilePhone", &TAdress::GetMobilePhone, &TAdress::SetMobilePhone),
-                   kv::Published("Facsimile", &TAdress::GetFacsimile, &TAdress::SetFacsimile),
-                   kv::Published("EMail", &TAdress::GetEMail, &TAdress::SetEMail),
-                   kv::Published("WebAdress", &TAdress::GetWebAdress, &TAdress::SetWebAdress))
+                   kv::Published("AdressType", &TAdress::GetAdressType, &TAdress::SetAdressType)
+                       .StoredAs("Type").StoredIn(TFieldType::ftInteger).ColumnAt(13).LoadedDirectly().NullAs(0),
+                   kv::Published("Text", &TAdress::GetText, &TAdress::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).ColumnAt(1).NullAs(QString()),
+                   kv::Published("SubName", &TAdress::GetSubName, &TAdress::SetSubName)
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(2).NullAs(QString()),
+                   kv::Published("Adress1", &TAdress::GetAdress1, &TAdress::SetAdress1)
+                       .StoredIn(TFieldType::ftString, 40).ColumnAt(3).NullAs(QString()),
+                   kv::Published("Adress2", &TAdress::GetAdress2, &TAdress::SetAdress2)
+                       .StoredIn(TFieldType::ftString, 40).ColumnAt(4).NullAs(QString()),
+                   kv::Published("ZipCode", &TAdress::GetZipCode, &TAdress::SetZipCode)
+                       .StoredIn(TFieldType::ftString, 10).ColumnAt(5).NullAs(QString()),
+                   kv::Published("City", &TAdress::GetCity, &TAdress::SetCity)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(6).NullAs(QString()),
+                   kv::Published("StateCountry", &TAdress::GetStateCountry, &TAdress::SetStateCountry)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(7).NullAs(QString()),
+                   kv::Published("Telephone", &TAdress::GetTelephone, &TAdress::SetTelephone)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(8).NullAs(QString()),
+                   kv::Published("MobilePhone", &TAdress::GetMobilePhone, &TAdress::SetMobilePhone)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(14),
+                   kv::Published("Facsimile", &TAdress::GetFacsimile, &TAdress::SetFacsimile)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(9).NullAs(QString()),
+                   kv::Published("EMail", &TAdress::GetEMail, &TAdress::SetEMail)
+                       .StoredIn(TFieldType::ftString, 80).ColumnAt(10).NullAs(QString()),
+                   kv::Published("WebAdress", &TAdress::GetWebAdress, &TAdress::SetWebAdress)
+                       .StoredIn(TFieldType::ftString, 80).ColumnAt(11).NullAs(QString()))
 KV_IMPLEMENT_CLASS(TAdressList, TBaseList, KV_FACTORY(TAdressList))
 
 TAdress::TAdress(TBaseObject *AOwner, std::int32_t AOID) : TBaseObject(AOwner, AOID) {}

@@ -6,19 +6,29 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/levels/Levels.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TContact, TBaseObject, KV_FACTORY(TContact),
-                   kv::Published("ContactType", &TContact::GetContactType, &TContact::SetContactType),
-                   kv::Published("Title", &TContact::GetTitle, &TContact::SetTitle),
-                   kv::Published("FirstName", &TContact::GetFirstName, &TContact::SetFirstName),
-                   kv::Published("LastName", &TContact::GetLastName, &TContact::SetLastName),
-                   kv::Published("Telephone", &TContact::GetTelephone, &TContact::SetTelephone),
-                   kv::Published("MobilePhone", &TContact::GetMobilePhone, &TContact::SetMobilePhone),
-                   kv::Published("Facsimile", &TContact::GetFacsimile, &TContact::SetFacsimile),
-                   kv::Published("Email", &TContact::GetEmail, &TContact::SetEmail),
-                   kv::Published("Comment", &TContact::GetComment, &TContact::SetComment),
+                   kv::Published("ContactType", &TContact::GetContactType, &TContact::SetContactType)
+                       .StoredAs("Type").StoredIn(TFieldType::ftInteger).ColumnAt(2).LoadedDirectly().NullAs(0),
+                   kv::Published("Title", &TContact::GetTitle, &TContact::SetTitle)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(6),
+                   kv::Published("FirstName", &TContact::GetFirstName, &TContact::SetFirstName)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(7),
+                   kv::Published("LastName", &TContact::GetLastName, &TContact::SetLastName)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(3),
+                   kv::Published("Telephone", &TContact::GetTelephone, &TContact::SetTelephone)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(5),
+                   kv::Published("MobilePhone", &TContact::GetMobilePhone, &TContact::SetMobilePhone)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(9),
+                   kv::Published("Facsimile", &TContact::GetFacsimile, &TContact::SetFacsimile)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(4),
+                   kv::Published("Email", &TContact::GetEmail, &TContact::SetEmail)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(8),
+                   kv::Published("Comment", &TContact::GetComment, &TContact::SetComment)
+                       .StoredAs("ContactMemo").StoredIn(TFieldType::ftMemo, 1).ColumnAt(10),
                    kv::PublishedReadOnly("FullName", &TContact::GetFullName))
 KV_IMPLEMENT_CLASS(TContactList, TBaseList, KV_FACTORY(TContactList))
 

@@ -26,43 +26,66 @@
 #include "domain/timestandards/WTSPInfos.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 #include "platform/ui/Ports.h"
 
 namespace kv {
 
 using S = TBaseStateMember;
 
-#define KV_P(Name) kv::Published(#Name, &TCustomer::Get##Name, &TCustomer::Set##Name),
+// Each setting declares its customer-info column: a switch by its place, a text by its type, size
+// and place (CustomerFields.h), the others by type, size and place here.
+#define KV_C(Name, Type, Size, Place) .StoredIn(Type, Size).ColumnAt(Place)
+#define KV_P(Name, Type, Size, Place) kv::Published(#Name, &TCustomer::Get##Name, &TCustomer::Set##Name) KV_C(Name, Type, Size, Place),
+#define KV_SWITCH(Name, Place) KV_P(Name, TFieldType::ftBoolean, 0, Place)
+#define KV_TEXT(Name, Type, Size, Place) KV_P(Name, TFieldType::Type, Size, Place)
+#define KV_UNSTORED(Name) kv::Published(#Name, &TCustomer::Get##Name, &TCustomer::Set##Name),
 // A setting stored in a customer-info column of another name.
-#define KV_PS(Name, Column) kv::Published(#Name, &TCustomer::Get##Name, &TCustomer::Set##Name).StoredAs(Column),
+#define KV_PS(Name, Column, Type, Size, Place)                                                     \
+    kv::Published(#Name, &TCustomer::Get##Name, &TCustomer::Set##Name).StoredAs(Column) KV_C(Name, Type, Size, Place),
 KV_IMPLEMENT_CLASS(TCustomer, TLevel, KV_FACTORY(TCustomer),
-                   KV_CUSTOMER_SWITCHES(KV_P) KV_CUSTOMER_HEADER_SWITCHES(KV_P) KV_CUSTOMER_INSPECTION_SWITCHES(KV_P)
-                   KV_P(UseOwnContactNames) KV_P(UseOwnISONames) KV_P(UseAltLevelNames)
-                   KV_PS(WeekPlanningSelectedPeriod, "WeekPlanningSelPeriod")
-                   KV_CUSTOMER_TEXTS(KV_P) KV_PS(TrimRoundGraphicsTextBefore, "TrimRndGfxTextBefore")
-                   KV_PS(TrimRoundGraphicsTextAfter, "TrimRndGfxTextAfter")
-                   KV_P(ContactName1) KV_P(ContactName2) KV_P(ContactName3) KV_P(ContactName4) KV_P(ContactName5)
-                   KV_P(ActivePlanType) KV_P(PlanTypeAmountUsed) KV_P(CalendarYear)
-                   KV_P(RoundsPerYearPeriodic1) KV_P(RoundsPerYearPeriodic2) KV_P(RoundsPerYearSpring)
-                   KV_PS(FreqSplitMultiplyDividePeriodic1, "FreqSplitMDPeriodic1")
-                   KV_PS(FreqSplitMultiplyDividePeriodic2, "FreqSplitMDPeriodic2")
-                   KV_PS(FreqSplitMultiplyDivideSpring, "FreqSplitMDSpring")
-                   KV_PS(FreqSplitFreqPeriodTypePeriodic1, "FreqSplitFPTPeriodic1")
-                   KV_PS(FreqSplitFreqPeriodTypePeriodic2, "FreqSplitFPTPeriodic2")
-                   KV_PS(FreqSplitFreqPeriodTypeSpring, "FreqSplitFPTSpring")
-                   KV_P(CalcCommonAreaType) KV_P(CalcCommonAreaOnType) KV_P(ProductionType)
-                   KV_P(WeekPlanningDisplayMode) KV_P(WeekPlanningThoroughTxt) KV_P(ActiveCalcFactor)
-                   KV_P(DisplayedGroupingState) KV_P(UserLocked)
-                   KV_PS(BasisRoundGraphicsShownInfo, "BasisRndGfxShownInfo")
-                   KV_PS(BasisRoundGraphicsText, "BasisRndGfxText")
-                   KV_PS(BasisRoundGraphicsColorText, "BasisRndGfxColorText")
-                   KV_PS(BasisRoundGraphicsColorBackground, "BasisRndGfxColorBck")
-                   KV_PS(TrimRoundGraphicsShownInfo, "TrimRndGfxShownInfo")
-                   KV_PS(TrimRoundGraphicsColorText, "TrimRndGfxColorText")
-                   KV_PS(TrimRoundGraphicsColorBackground, "TrimRndGfxColorBck")
+                   KV_CUSTOMER_SWITCHES(KV_SWITCH) KV_CUSTOMER_HEADER_SWITCHES(KV_SWITCH)
+                   KV_CUSTOMER_INSPECTION_SWITCHES(KV_SWITCH)
+                   KV_SWITCH(UseOwnContactNames, 4) KV_SWITCH(UseOwnISONames, 36)
+                   KV_SWITCH(UseAltLevelNames, 35)
+                   KV_PS(WeekPlanningSelectedPeriod, "WeekPlanningSelPeriod", TFieldType::ftBoolean, 0, 118)
+                   KV_CUSTOMER_TEXTS(KV_TEXT) KV_CUSTOMER_UNSTORED_TEXTS(KV_UNSTORED)
+                   KV_PS(TrimRoundGraphicsTextBefore, "TrimRndGfxTextBefore", TFieldType::ftString, 30, 182)
+                   KV_PS(TrimRoundGraphicsTextAfter, "TrimRndGfxTextAfter", TFieldType::ftString, 30, 183)
+                   KV_P(ContactName1, TFieldType::ftString, 30, 90) KV_P(ContactName2, TFieldType::ftString, 30, 94)
+                   KV_P(ContactName3, TFieldType::ftString, 30, 95) KV_P(ContactName4, TFieldType::ftString, 30, 62)
+                   KV_P(ContactName5, TFieldType::ftString, 30, 77)
+                   KV_P(ActivePlanType, TFieldType::ftSmallint, 0, 102) KV_P(PlanTypeAmountUsed, TFieldType::ftInteger, 0, 37)
+                   KV_P(CalendarYear, TFieldType::ftInteger, 0, 39)
+                   KV_P(RoundsPerYearPeriodic1, TFieldType::ftFloat, 0, 53)
+                   KV_P(RoundsPerYearPeriodic2, TFieldType::ftFloat, 0, 52)
+                   KV_P(RoundsPerYearSpring, TFieldType::ftFloat, 0, 51)
+                   KV_PS(FreqSplitMultiplyDividePeriodic1, "FreqSplitMDPeriodic1", TFieldType::ftInteger, 0, 54)
+                   KV_PS(FreqSplitMultiplyDividePeriodic2, "FreqSplitMDPeriodic2", TFieldType::ftInteger, 0, 56)
+                   KV_PS(FreqSplitMultiplyDivideSpring, "FreqSplitMDSpring", TFieldType::ftInteger, 0, 58)
+                   KV_PS(FreqSplitFreqPeriodTypePeriodic1, "FreqSplitFPTPeriodic1", TFieldType::ftInteger, 0, 55)
+                   KV_PS(FreqSplitFreqPeriodTypePeriodic2, "FreqSplitFPTPeriodic2", TFieldType::ftInteger, 0, 57)
+                   KV_PS(FreqSplitFreqPeriodTypeSpring, "FreqSplitFPTSpring", TFieldType::ftInteger, 0, 59)
+                   KV_P(CalcCommonAreaType, TFieldType::ftSmallint, 0, 97) KV_P(CalcCommonAreaOnType, TFieldType::ftSmallint, 0, 96)
+                   KV_P(ProductionType, TFieldType::ftSmallint, 0, 98)
+                   KV_P(WeekPlanningDisplayMode, TFieldType::ftSmallint, 0, 115)
+                   KV_P(WeekPlanningThoroughTxt, TFieldType::ftSmallint, 0, 116)
+                   KV_P(ActiveCalcFactor, TFieldType::ftSmallint, 0, 117)
+                   KV_P(DisplayedGroupingState, TFieldType::ftInteger, 0, 211) KV_P(UserLocked, TFieldType::ftInteger, 0, 100)
+                   KV_PS(BasisRoundGraphicsShownInfo, "BasisRndGfxShownInfo", TFieldType::ftSmallint, 0, 177)
+                   KV_PS(BasisRoundGraphicsText, "BasisRndGfxText", TFieldType::ftString, 30, 178)
+                   KV_PS(BasisRoundGraphicsColorText, "BasisRndGfxColorText", TFieldType::ftInteger, 0, 179)
+                   KV_PS(BasisRoundGraphicsColorBackground, "BasisRndGfxColorBck", TFieldType::ftInteger, 0, 180)
+                   KV_PS(TrimRoundGraphicsShownInfo, "TrimRndGfxShownInfo", TFieldType::ftSmallint, 0, 181)
+                   KV_PS(TrimRoundGraphicsColorText, "TrimRndGfxColorText", TFieldType::ftInteger, 0, 184)
+                   KV_PS(TrimRoundGraphicsColorBackground, "TrimRndGfxColorBck", TFieldType::ftInteger, 0, 185)
                    kv::Published("BasisSet", &TCustomer::GetBasisSet, &TCustomer::SetBasisSet))
 #undef KV_PS
+#undef KV_UNSTORED
+#undef KV_TEXT
+#undef KV_SWITCH
 #undef KV_P
+#undef KV_C
 
 namespace {
 
@@ -160,7 +183,7 @@ void TCustomer::setText(int I, const QString &Value)
     SetStringField(texts()[std::size_t(I)], Value);
 }
 
-#define KV_X(Name)                                                                                 \
+#define KV_X(Name, ...)                                                                            \
     bool TCustomer::Get##Name() const { return getBool(bi##Name); }                               \
     void TCustomer::Set##Name(bool Value) { setBool(bi##Name, Value); }
 KV_CUSTOMER_SWITCHES(KV_X)
@@ -171,10 +194,11 @@ KV_X(UseOwnISONames)
 KV_X(UseAltLevelNames)
 KV_X(WeekPlanningSelectedPeriod)
 #undef KV_X
-#define KV_X(Name)                                                                                 \
+#define KV_X(Name, ...)                                                                            \
     QString TCustomer::Get##Name() const { return getText(ti##Name); }                            \
     void TCustomer::Set##Name(const QString &Value) { setText(ti##Name, Value); }
 KV_CUSTOMER_TEXTS(KV_X)
+KV_CUSTOMER_UNSTORED_TEXTS(KV_X)
 KV_X(TrimRoundGraphicsTextBefore)
 KV_X(TrimRoundGraphicsTextAfter)
 #undef KV_X

@@ -44,7 +44,7 @@ public:
     explicit TCustomer(TBaseObject *AOwner = nullptr, std::int32_t AOID = 0);
 
     // --- Plain settings (getters load, setters write on a change) -------------------------------
-#define KV_CUSTOMER_BOOL_DECL(Name) bool Get##Name() const; void Set##Name(bool Value);
+#define KV_CUSTOMER_BOOL_DECL(Name, ...) bool Get##Name() const; void Set##Name(bool Value);
     KV_CUSTOMER_SWITCHES(KV_CUSTOMER_BOOL_DECL)
     KV_CUSTOMER_HEADER_SWITCHES(KV_CUSTOMER_BOOL_DECL)
     KV_CUSTOMER_INSPECTION_SWITCHES(KV_CUSTOMER_BOOL_DECL)
@@ -53,8 +53,9 @@ public:
     KV_CUSTOMER_BOOL_DECL(UseAltLevelNames)
     KV_CUSTOMER_BOOL_DECL(WeekPlanningSelectedPeriod)
 #undef KV_CUSTOMER_BOOL_DECL
-#define KV_CUSTOMER_TEXT_DECL(Name) QString Get##Name() const; void Set##Name(const QString &Value);
+#define KV_CUSTOMER_TEXT_DECL(Name, ...) QString Get##Name() const; void Set##Name(const QString &Value);
     KV_CUSTOMER_TEXTS(KV_CUSTOMER_TEXT_DECL)
+    KV_CUSTOMER_UNSTORED_TEXTS(KV_CUSTOMER_TEXT_DECL)
     KV_CUSTOMER_TEXT_DECL(TrimRoundGraphicsTextBefore)
     KV_CUSTOMER_TEXT_DECL(TrimRoundGraphicsTextAfter)
 #undef KV_CUSTOMER_TEXT_DECL
@@ -353,15 +354,15 @@ protected:
 private:
     friend class TCustomerProxy; // the table mapper moves the stored fields without side effects
     enum TBoolIndex : int {
-#define KV_X(Name) bi##Name,
+#define KV_X(Name, ...) bi##Name,
         KV_CUSTOMER_SWITCHES(KV_X) KV_CUSTOMER_HEADER_SWITCHES(KV_X) KV_CUSTOMER_INSPECTION_SWITCHES(KV_X)
         KV_X(UseOwnContactNames) KV_X(UseOwnISONames) KV_X(UseAltLevelNames) KV_X(WeekPlanningSelectedPeriod)
 #undef KV_X
         BoolCount
     };
     enum TTextIndex : int {
-#define KV_X(Name) ti##Name,
-        KV_CUSTOMER_TEXTS(KV_X) KV_X(TrimRoundGraphicsTextBefore) KV_X(TrimRoundGraphicsTextAfter)
+#define KV_X(Name, ...) ti##Name,
+        KV_CUSTOMER_TEXTS(KV_X) KV_CUSTOMER_UNSTORED_TEXTS(KV_X) KV_X(TrimRoundGraphicsTextBefore) KV_X(TrimRoundGraphicsTextAfter)
         KV_X(ContactName1) KV_X(ContactName2) KV_X(ContactName3) KV_X(ContactName4) KV_X(ContactName5)
         KV_X(BasisRoundGraphicsText)
 #undef KV_X

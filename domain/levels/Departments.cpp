@@ -10,6 +10,7 @@
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/WTSPInfos.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
@@ -17,12 +18,16 @@ KV_IMPLEMENT_CLASS(TDepartmentRelation, TObjectRelation, nullptr)
 KV_IMPLEMENT_CLASS(TDepartment, TObjectRelation, KV_FACTORY(TDepartment),
                    kv::Published("UserID", &TDepartment::GetUserID, &TDepartment::SetUserID)
                        .StoredAs("ID")
-                       .StoredThrough(&TDepartment::GetUserIDEx, &TDepartment::SetUserIDEx),
+                       .StoredThrough(&TDepartment::GetUserIDEx, &TDepartment::SetUserIDEx)
+                       .StoredIn(TFieldType::ftString, 12).ColumnAt(2).LoadedDirectly(),
                    kv::Published("Text", &TDepartment::GetText, &TDepartment::SetText)
                        .StoredAs("Name")
-                       .StoredThrough(&TDepartment::GetText, &TDepartment::SetTextEx),
-                   kv::Published("Comment", &TDepartment::GetComment, &TDepartment::SetComment),
-                   kv::Published("ShortNote", &TDepartment::GetShortNote, &TDepartment::SetShortNote),
+                       .StoredThrough(&TDepartment::GetText, &TDepartment::SetTextEx)
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(1),
+                   kv::Published("Comment", &TDepartment::GetComment, &TDepartment::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).ColumnAt(7),
+                   kv::Published("ShortNote", &TDepartment::GetShortNote, &TDepartment::SetShortNote)
+                       .StoredIn(TFieldType::ftMemo, 1).ColumnAt(9),
                    kv::Published("DepType", &TDepartment::GetDepType, &TDepartment::SetDepType),
                    kv::Published("WTSPInfo", &TDepartment::GetWTSPInfo, &TDepartment::SetWTSPInfo))
 KV_IMPLEMENT_CLASS(TDepartmentList, TBaseList, KV_FACTORY(TDepartmentList))

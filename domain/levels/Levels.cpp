@@ -24,6 +24,7 @@
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 #include <array>
@@ -37,103 +38,145 @@ KV_IMPLEMENT_CLASS(TLevel, TDepartmentRelation, KV_FACTORY(TLevel),
                    kv::Published("UserID", &TLevel::GetUserID, &TLevel::SetUserID)
                        .StoredAs("UserIndex")
                        .StoredThrough(&TLevel::GetUserIDEx, &TLevel::SetUserIDEx)
-                       .ShownAs("_list_ID", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
-                   kv::Published("Text", &TLevel::GetText, &TLevel::SetText).StoredAs("Name").StoredThrough(&TLevel::GetText, &TLevel::SetTextEx),
+                       .ShownAs("_list_ID", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault)
+                       .StoredIn(TFieldType::ftString, 20).ColumnAt(3).LoadedDirectly(),
+                   kv::Published("Text", &TLevel::GetText, &TLevel::SetText).StoredAs("Name").StoredThrough(&TLevel::GetText, &TLevel::SetTextEx)
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(5).LoadedDirectly(),
                    kv::Published("Comment", static_cast<QString (TLevel::*)() const>(&TLevel::GetComment), &TLevel::SetComment)
-                       .ShownAs("_list_Comment", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
-                   kv::Published("Note", &TLevel::GetNote, &TLevel::SetNote),
+                       .ShownAs("_list_Comment", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault)
+                       .StoredIn(TFieldType::ftMemo, 240).ColumnAt(8),
+                   kv::Published("Note", &TLevel::GetNote, &TLevel::SetNote)
+                       .StoredIn(TFieldType::ftMemo, 240).ColumnAt(7),
                    kv::Published("ShortName", &TLevel::GetShortName, &TLevel::SetShortName)
-                       .ShownAs("_list_Name, short", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
+                       .ShownAs("_list_Name, short", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(6),
                    kv::Published("UserNumber", &TLevel::GetUserNumber, &TLevel::SetUserNumber)
-                       .ShownAs("_list_Number", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault),
-                   kv::Published("ExternalRef", &TLevel::GetExternalRef, &TLevel::SetExternalRef),
+                       .ShownAs("_list_Number", TFieldInputType::fitString, TLevelPropertyGroupType::lpgtDefault)
+                       .StoredIn(TFieldType::ftString, 20).ColumnAt(4),
+                   kv::Published("ExternalRef", &TLevel::GetExternalRef, &TLevel::SetExternalRef)
+                       .StoredIn(TFieldType::ftMemo, 32).ColumnAt(29),
                    kv::Published("UniqueID", &TLevel::GetUniqueID, &TLevel::SetUniqueID)
-                       .StoredThrough(&TLevel::GetUniqueID, &TLevel::SetUniqueIDInternally),
+                       .StoredThrough(&TLevel::GetUniqueID, &TLevel::SetUniqueIDInternally)
+                       .StoredIn(TFieldType::ftString, 20).ColumnAt(45),
                    kv::Published("CreateDateTime", &TLevel::GetCreateDateTime, &TLevel::SetCreateDateTime, TTypeKind::tkDateTime)
-                       .StoredAs("InsertDateTime"),
-                   kv::Published("ChangeDateTime", &TLevel::GetChangeDateTime, &TLevel::SetChangeDateTime, TTypeKind::tkDateTime),
+                       .StoredAs("InsertDateTime")
+                       .StoredIn(TFieldType::ftDateTime).ColumnAt(24),
+                   kv::Published("ChangeDateTime", &TLevel::GetChangeDateTime, &TLevel::SetChangeDateTime, TTypeKind::tkDateTime)
+                       .StoredIn(TFieldType::ftDateTime).ColumnAt(25),
                    kv::Published("LevelType", &TLevel::GetLevelType, &TLevel::SetLevelType)
                        .OutOfRangeAs(TLevelType::ltNone)
-                       .ShownAs("_list_Level type", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtDefault),
-                   kv::Published("SortIndex", &TLevel::GetSortIndex, &TLevel::SetSortIndex).StoredThrough(&TLevel::StoredSortIndex, nullptr),
-                   kv::Published("WorkState", &TLevel::GetWorkState, &TLevel::SetWorkState).OutOfRangeAs(TWorkState::wsNone),
-                   kv::Published("LockState", &TLevel::GetLockState, &TLevel::SetLockState),
+                       .ShownAs("_list_Level type", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtDefault)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(1).LoadedDirectly(),
+                   kv::Published("SortIndex", &TLevel::GetSortIndex, &TLevel::SetSortIndex).StoredThrough(&TLevel::StoredSortIndex, nullptr)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(27),
+                   kv::Published("WorkState", &TLevel::GetWorkState, &TLevel::SetWorkState).OutOfRangeAs(TWorkState::wsNone)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(28),
+                   kv::Published("LockState", &TLevel::GetLockState, &TLevel::SetLockState)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(30),
                    kv::Published("DeleteState", &TLevel::GetDeleteState, &TLevel::SetDeleteState),
                    kv::Published("AdressDataExist", &TLevel::GetAdressDataExist, &TLevel::SetAdressDataExist)
-                       .OutOfRangeAs(TDataExistState::deUnknown),
+                       .OutOfRangeAs(TDataExistState::deUnknown)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(31),
                    kv::Published("ContactDataExist", &TLevel::GetContactDataExist, &TLevel::SetContactDataExist)
-                       .OutOfRangeAs(TDataExistState::deUnknown),
+                       .OutOfRangeAs(TDataExistState::deUnknown)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(32),
                    kv::Published("DrawingDataExist", &TLevel::GetDrawingDataExist, &TLevel::SetDrawingDataExist)
-                       .OutOfRangeAs(TDataExistState::deUnknown),
+                       .OutOfRangeAs(TDataExistState::deUnknown)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(33),
                    kv::Published("ExtDrawingDataExist", &TLevel::GetExtDrawingDataExist, &TLevel::SetExtDrawingDataExist)
-                       .OutOfRangeAs(TDataExistState::deUnknown),
-                   kv::Published("AreaBrutto", &TLevel::GetAreaBrutto, &TLevel::SetAreaBrutto),
-                   kv::Published("AreaNetto", &TLevel::GetAreaNetto, &TLevel::SetAreaNetto),
+                       .OutOfRangeAs(TDataExistState::deUnknown)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(34),
+                   kv::Published("AreaBrutto", &TLevel::GetAreaBrutto, &TLevel::SetAreaBrutto)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(9),
+                   kv::Published("AreaNetto", &TLevel::GetAreaNetto, &TLevel::SetAreaNetto)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(10),
                    kv::Published("AreaTotalBrutto", &TLevel::GetAreaTotalBrutto, &TLevel::SetAreaTotalBrutto)
-                       .StoredThrough(&TLevel::StoredAreaTotalBrutto, nullptr),
+                       .StoredThrough(&TLevel::StoredAreaTotalBrutto, nullptr)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(12),
                    kv::Published("AreaTotalNetto", &TLevel::GetAreaTotalNetto, &TLevel::SetAreaTotalNetto)
-                       .StoredThrough(&TLevel::StoredAreaTotalNetto, nullptr),
+                       .StoredThrough(&TLevel::StoredAreaTotalNetto, nullptr)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(11),
                    kv::Published("Circumference", &TLevel::GetCircumference, &TLevel::SetCircumference)
                        .ShownAs("_list_Circumference", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions,
-                                TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                                TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(13),
                    kv::Published("Height", &TLevel::GetHeight, &TLevel::SetHeight)
                        .ShownAs("_list_Height", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(42),
                    kv::Published("WallPercentage", &TLevel::GetWallPercentage, &TLevel::SetWallPercentage)
-                       .ShownAs("_list_WallPercentage", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions),
+                       .ShownAs("_list_WallPercentage", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(43),
                    kv::Published("WindowPercentage", &TLevel::GetWindowPercentage, &TLevel::SetWindowPercentage)
-                       .ShownAs("_list_WindowPercentage", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions),
+                       .ShownAs("_list_WindowPercentage", TFieldInputType::fitFloat, TLevelPropertyGroupType::lpgtDimensions)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(44),
                    kv::PublishedReadOnly("Volume", &TLevel::GetVolume),
                    kv::PublishedReadOnly("WallSpace", &TLevel::GetWallSpace),
                    kv::Published("CalcAreaBasedTime", &TLevel::GetCABT, &TLevel::SetCABT)
                        .ShownAs("_list_Calc Time, Area Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(20),
                    kv::Published("CalcObjectBasedTime", &TLevel::GetCOBT, &TLevel::SetCOBT)
                        .ShownAs("_list_Calc Time, Object Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(19),
                    kv::Published("CalcSimpleBasedTime", &TLevel::GetCSBT, &TLevel::SetCSBT)
                        .ShownAs("_list_Calc Time, Simple Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(21),
                    kv::Published("CalcTrimBasedTime", &TLevel::GetCTBT, &TLevel::SetCTBT)
                        .StoredInvertedAs("DontCalcTrimBasedTime")
                        .ShownAs("_list_Calc Time, Trim Based", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(46),
                    kv::Published("CalcCustomerBasedCosts", &TLevel::GetCalcCustomerBasedCosts, &TLevel::SetCalcCustomerBasedCosts)
                        .StoredInvertedAs("ExcludeCustomerCosts")
-                       .ShownAs("_list_Calc Costs, Use Customer Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Costs, Use Customer Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(49),
                    kv::Published("CalcWorkPlanBasedCosts", &TLevel::GetCalcWorkPlanBasedCosts, &TLevel::SetCalcWorkPlanBasedCosts)
                        .StoredInvertedAs("ExcludeWorkPlanCosts")
-                       .ShownAs("_list_Calc Costs, Use WorkPlan Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Costs, Use WorkPlan Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(50),
                    kv::Published("CalcDepartmentBasedCosts", &TLevel::GetCalcDepartmentBasedCosts, &TLevel::SetCalcDepartmentBasedCosts)
                        .StoredInvertedAs("ExcludeDepartmentCosts")
-                       .ShownAs("_list_Calc Costs, Use Department Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Costs, Use Department Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(51),
                    kv::Published("CalcObjectAndMethodBasedCosts", &TLevel::GetCalcObjectAndMethodBasedCosts, &TLevel::SetCalcObjectAndMethodBasedCosts)
                        .StoredInvertedAs("ExcludeObjectBasedCosts")
-                       .ShownAs("_list_Calc Costs, Use Object And Method Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Costs, Use Object And Method Related", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(52),
                    kv::Published("IncludePeriodic1Calc", &TLevel::GetIncludePeriodic1Calc, &TLevel::SetIncludePeriodic1Calc)
                        .StoredInvertedAs("ExcludePeriodic1Calc")
-                       .ShownAs("_list_Calc Time, Include Periodic 1 Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Include Periodic 1 Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(53),
                    kv::Published("IncludePeriodic2Calc", &TLevel::GetIncludePeriodic2Calc, &TLevel::SetIncludePeriodic2Calc)
                        .StoredInvertedAs("ExcludePeriodic2Calc")
-                       .ShownAs("_list_Calc Time, Include Periodic 2 Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Include Periodic 2 Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(54),
                    kv::Published("IncludeSpringCleaningCalc", &TLevel::GetIncludeSpringCleaningCalc, &TLevel::SetIncludeSpringCleaningCalc)
                        .StoredInvertedAs("ExcludeSpringCleaningCalc")
-                       .ShownAs("_list_Calc Time, Include Spring Cleaning Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters),
+                       .ShownAs("_list_Calc Time, Include Spring Cleaning Calculation", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(55),
                    kv::Published("InclDailyFreqInPeriod1", &TLevel::GetIDFIP1, &TLevel::SetIDFIP1)
                        .ShownAs("_list_Calc Time, Calc Daily freq on period 1", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(16),
                    kv::Published("InclDailyFreqInPeriod2", &TLevel::GetIDFIP2, &TLevel::SetIDFIP2)
                        .ShownAs("_list_Calc Time, Calc Daily freq on period 2", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(17),
                    kv::Published("InclDailyFreqInPeriod3", &TLevel::GetIDFIP3, &TLevel::SetIDFIP3)
                        .ShownAs("_list_Calc Time, Calc Daily freq on period 3", TFieldInputType::fitBoolean, TLevelPropertyGroupType::lpgtOtherParameters,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(18),
                    kv::Published("FurnishLevel", &TLevel::GetFurnishLevel, &TLevel::SetFurnishLevel)
                        .StoredThrough(&TLevel::StoredFurnishLevel, &TLevel::LoadStoredFurnishLevel)
                        .ShownAs("_list_Furnish level", TFieldInputType::fitInteger, TLevelPropertyGroupType::lpgtFloorAndMethods,
-                               TLevelPropertyDependencyType::lpdtAreaTypeDependant),
+                               TLevelPropertyDependencyType::lpdtAreaTypeDependant)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(14),
                    kv::Published("HygienicRoomTypeIDX", &TLevel::GetHygienicRoomTypeIDX, &TLevel::SetHygienicRoomTypeIDX)
-                       .StoredThrough(&TLevel::GetHygienicRoomTypeIDX, &TLevel::LoadHygienicRoomTypeIDX),
+                       .StoredThrough(&TLevel::GetHygienicRoomTypeIDX, &TLevel::LoadHygienicRoomTypeIDX)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(40),
                    kv::Published("ServiceInfo", &TLevel::GetServiceInfo, &TLevel::SetServiceInfo))
 
 namespace {

@@ -14,6 +14,7 @@
 #include "domain/planning/Teams.h"
 #include "domain/planning/TrimInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <unordered_map>
 
@@ -204,27 +205,41 @@ std::vector<TPropInfo> workPlanProperties()
     using K = TWorkPlan::TWeekValue;
     constexpr TTypeKind dt = TTypeKind::tkDateTime;
     std::vector<TPropInfo> p = {
-        kv::Published("Comment", &W::GetComment, &W::SetComment),
+        kv::Published("Comment", &W::GetComment, &W::SetComment)
+            .StoredIn(TFieldType::ftMemo, 120).ColumnAt(76),
         kv::Published<W, QString, const QString &>("UserID", &W::GetUserID, &W::SetUserID).StoredAs("ID"),
-        kv::Published("Text", &W::GetText, &W::SetText).StoredAs("Name"),
+        kv::Published("Text", &W::GetText, &W::SetText).StoredAs("Name")
+            .StoredIn(TFieldType::ftString, 50).ColumnAt(72),
         kv::Published("Assistant", &W::GetAssistant, &W::SetAssistant),
         kv::Published("Team", &W::GetTeam, &W::SetTeam),
-        kv::Published("GroupingA", &W::GetGroupingA, &W::SetGroupingA),
-        kv::Published("GroupingB", &W::GetGroupingB, &W::SetGroupingB),
+        kv::Published("GroupingA", &W::GetGroupingA, &W::SetGroupingA)
+            .StoredIn(TFieldType::ftString, 30).ColumnAt(100),
+        kv::Published("GroupingB", &W::GetGroupingB, &W::SetGroupingB)
+            .StoredIn(TFieldType::ftString, 30).ColumnAt(101),
         listProperty<TObjectType::otCeiling>("CeilingRelationList"),
         kv::Published("DepartmentA", &W::GetDepartmentA, &W::SetDepartmentA),
         kv::Published("DepartmentB", &W::GetDepartmentB, &W::SetDepartmentB),
         kv::Published("DepartmentC", &W::GetDepartmentC, &W::SetDepartmentC),
-        kv::Published("DispTimeFriday", &W::GetDispTimeFriday, &W::SetDispTimeFriday),
-        kv::Published("DispTimeMonday", &W::GetDispTimeMonday, &W::SetDispTimeMonday),
-        kv::Published("DispTimeOverall", &W::GetDispTimeOverall, &W::SetDispTimeOverall),
-        kv::Published("DispTimeSaturday", &W::GetDispTimeSaturday, &W::SetDispTimeSaturday),
-        kv::Published("DispTimeSunday", &W::GetDispTimeSunday, &W::SetDispTimeSunday),
-        kv::Published("DispTimeThursday", &W::GetDispTimeThursday, &W::SetDispTimeThursday),
-        kv::Published("DispTimeTuesday", &W::GetDispTimeTuesday, &W::SetDispTimeTuesday),
-        kv::Published("DispTimeWednesday", &W::GetDispTimeWednesday, &W::SetDispTimeWednesday),
-        kv::Published("EndDate", &W::GetEndDate, &W::SetEndDate, dt),
-        kv::Published("EndDateActive", &W::GetEndDateActive, &W::SetEndDateActive),
+        kv::Published("DispTimeFriday", &W::GetDispTimeFriday, &W::SetDispTimeFriday)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(8),
+        kv::Published("DispTimeMonday", &W::GetDispTimeMonday, &W::SetDispTimeMonday)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(2),
+        kv::Published("DispTimeOverall", &W::GetDispTimeOverall, &W::SetDispTimeOverall)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(1),
+        kv::Published("DispTimeSaturday", &W::GetDispTimeSaturday, &W::SetDispTimeSaturday)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(3),
+        kv::Published("DispTimeSunday", &W::GetDispTimeSunday, &W::SetDispTimeSunday)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(6),
+        kv::Published("DispTimeThursday", &W::GetDispTimeThursday, &W::SetDispTimeThursday)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(7),
+        kv::Published("DispTimeTuesday", &W::GetDispTimeTuesday, &W::SetDispTimeTuesday)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(4),
+        kv::Published("DispTimeWednesday", &W::GetDispTimeWednesday, &W::SetDispTimeWednesday)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(5),
+        kv::Published("EndDate", &W::GetEndDate, &W::SetEndDate, dt)
+            .StoredIn(TFieldType::ftDateTime).ColumnAt(19),
+        kv::Published("EndDateActive", &W::GetEndDateActive, &W::SetEndDateActive)
+            .StoredIn(TFieldType::ftBoolean).ColumnAt(20),
         listProperty<TObjectType::otFloor>("FloorRelationList"),
         listProperty<TObjectType::otInventory>("InventoryRelationList"),
         kv::Published("ISOInfo", &W::GetISOInfo, &W::SetISOInfo),
@@ -233,16 +248,23 @@ std::vector<TPropInfo> workPlanProperties()
         listProperty<TObjectType::otOutdoor>("OutdoorRelationList"),
         kv::Published("ParameterInfo", &W::GetParameterInfo, &W::SetParameterInfo),
         kv::Published("ParameterTextInfo", &W::GetParameterTextInfo, &W::SetParameterTextInfo),
-        kv::Published("PeriodType", &W::GetPeriodType, &W::SetPeriodType).OutOfRangeAs(TPeriodType::ptNone),
+        kv::Published("PeriodType", &W::GetPeriodType, &W::SetPeriodType).OutOfRangeAs(TPeriodType::ptNone)
+            .StoredIn(TFieldType::ftSmallint).ColumnAt(28),
         kv::PublishedReadOnly("PlannedAreaOverall", &W::GetPlannedAreaOverall),
-        kv::Published("PlannedCircumfOverall", &W::GetPlannedCircumfOverall, &W::SetPlannedCircumfOverall),
-        kv::Published("PlanType", &W::GetPlanType, &W::SetPlanType).OutOfRangeAs(TPlanType::ptNoPlanType),
-        kv::Published("Remark1", &W::GetRemark1, &W::SetRemark1),
-        kv::Published("Remark2", &W::GetRemark2, &W::SetRemark2),
+        kv::Published("PlannedCircumfOverall", &W::GetPlannedCircumfOverall, &W::SetPlannedCircumfOverall)
+            .StoredIn(TFieldType::ftFloat).ColumnAt(75),
+        kv::Published("PlanType", &W::GetPlanType, &W::SetPlanType).OutOfRangeAs(TPlanType::ptNoPlanType)
+            .StoredIn(TFieldType::ftSmallint).ColumnAt(10),
+        kv::Published("Remark1", &W::GetRemark1, &W::SetRemark1)
+            .StoredIn(TFieldType::ftMemo, 1).ColumnAt(21),
+        kv::Published("Remark2", &W::GetRemark2, &W::SetRemark2)
+            .StoredIn(TFieldType::ftMemo, 1).ColumnAt(23),
         kv::Published("ServiceInfo", &W::GetServiceInfo, &W::SetServiceInfo),
-        kv::Published("StartDateTime", &W::GetStartDateTime, &W::SetStartDateTime, dt),
+        kv::Published("StartDateTime", &W::GetStartDateTime, &W::SetStartDateTime, dt)
+            .StoredIn(TFieldType::ftDateTime).ColumnAt(18),
         listProperty<TObjectType::otSuppTime>("SuppTimeRelationList"),
-        kv::Published("TrimRound", &W::GetTrimRound, &W::SetTrimRound).StoredThrough(&W::StoredTrimRound, &W::LoadTrimRound),
+        kv::Published("TrimRound", &W::GetTrimRound, &W::SetTrimRound).StoredThrough(&W::StoredTrimRound, &W::LoadTrimRound)
+            .StoredIn(TFieldType::ftInteger).ColumnAt(9),
         listProperty<TObjectType::otWall>("WallRelationList"),
         listProperty<TObjectType::otWindow>("WindowRelationList"),
         kv::PublishedReadOnly("WorkSpeed", &W::GetWorkSpeed),
@@ -293,15 +315,23 @@ std::vector<TPropInfo> workPlanProperties()
         p.push_back(averageProperty(week));
     p.push_back(kv::Published("CostInfo", &W::GetCostInfo, &W::SetCostInfo));
     p.push_back(kv::Published("DisplayedGroupingState", &W::GetDisplayedGroupingState, &W::SetDisplayedGroupingState)
-                      .OutOfRangeAs(TDisplayedGroupingState::dgsNone));
+                      .OutOfRangeAs(TDisplayedGroupingState::dgsNone)
+                    .StoredIn(TFieldType::ftInteger).ColumnAt(102));
     p.push_back(kv::Published("BlankGroupFirst", &W::GetBlankGroupFirst, &W::SetBlankGroupFirst));
-    p.push_back(kv::Published("StartTimeMonday", &W::GetStartTimeMonday, &W::SetStartTimeMonday, dt));
-    p.push_back(kv::Published("StartTimeTuesday", &W::GetStartTimeTuesday, &W::SetStartTimeTuesday, dt));
-    p.push_back(kv::Published("StartTimeWednesday", &W::GetStartTimeWednesday, &W::SetStartTimeWednesday, dt));
-    p.push_back(kv::Published("StartTimeThursday", &W::GetStartTimeThursday, &W::SetStartTimeThursday, dt));
-    p.push_back(kv::Published("StartTimeFriday", &W::GetStartTimeFriday, &W::SetStartTimeFriday, dt));
-    p.push_back(kv::Published("StartTimeSaturday", &W::GetStartTimeSaturday, &W::SetStartTimeSaturday, dt));
-    p.push_back(kv::Published("StartTimeSunday", &W::GetStartTimeSunday, &W::SetStartTimeSunday, dt));
+    p.push_back(kv::Published("StartTimeMonday", &W::GetStartTimeMonday, &W::SetStartTimeMonday, dt)
+                    .StoredIn(TFieldType::ftTime).ColumnAt(103));
+    p.push_back(kv::Published("StartTimeTuesday", &W::GetStartTimeTuesday, &W::SetStartTimeTuesday, dt)
+                    .StoredIn(TFieldType::ftTime).ColumnAt(104));
+    p.push_back(kv::Published("StartTimeWednesday", &W::GetStartTimeWednesday, &W::SetStartTimeWednesday, dt)
+                    .StoredIn(TFieldType::ftTime).ColumnAt(105));
+    p.push_back(kv::Published("StartTimeThursday", &W::GetStartTimeThursday, &W::SetStartTimeThursday, dt)
+                    .StoredIn(TFieldType::ftTime).ColumnAt(106));
+    p.push_back(kv::Published("StartTimeFriday", &W::GetStartTimeFriday, &W::SetStartTimeFriday, dt)
+                    .StoredIn(TFieldType::ftTime).ColumnAt(107));
+    p.push_back(kv::Published("StartTimeSaturday", &W::GetStartTimeSaturday, &W::SetStartTimeSaturday, dt)
+                    .StoredIn(TFieldType::ftTime).ColumnAt(108));
+    p.push_back(kv::Published("StartTimeSunday", &W::GetStartTimeSunday, &W::SetStartTimeSunday, dt)
+                    .StoredIn(TFieldType::ftTime).ColumnAt(109));
     return p;
 }
 

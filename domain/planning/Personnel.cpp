@@ -7,6 +7,7 @@
 #include "domain/levels/Customers.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,20 +16,32 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TPersonnel, TGridObject, KV_FACTORY(TPersonnel),
                    kv::Published("UserID", &TPersonnel::GetUserID, &TPersonnel::SetUserID),
-                   kv::Published("Comment", &TPersonnel::GetComment, &TPersonnel::SetComment),
-                   kv::Published("Text", &TPersonnel::GetText, &TPersonnel::SetText).StoredAs("Name1"),
-                   kv::Published("Adress1", &TPersonnel::GetAdress1, &TPersonnel::SetAdress1),
-                   kv::Published("Adress2", &TPersonnel::GetAdress2, &TPersonnel::SetAdress2),
-                   kv::Published("City", &TPersonnel::GetCity, &TPersonnel::SetCity),
-                   kv::Published("EMail", &TPersonnel::GetEMail, &TPersonnel::SetEMail),
+                   kv::Published("Comment", &TPersonnel::GetComment, &TPersonnel::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).ColumnAt(14),
+                   kv::Published("Text", &TPersonnel::GetText, &TPersonnel::SetText).StoredAs("Name1")
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(3),
+                   kv::Published("Adress1", &TPersonnel::GetAdress1, &TPersonnel::SetAdress1)
+                       .StoredIn(TFieldType::ftString, 40).ColumnAt(6),
+                   kv::Published("Adress2", &TPersonnel::GetAdress2, &TPersonnel::SetAdress2)
+                       .StoredIn(TFieldType::ftString, 40).ColumnAt(7),
+                   kv::Published("City", &TPersonnel::GetCity, &TPersonnel::SetCity)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(9),
+                   kv::Published("EMail", &TPersonnel::GetEMail, &TPersonnel::SetEMail)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(12),
                    kv::Published("Inits", &TPersonnel::GetInits, &TPersonnel::SetInits),
-                   kv::Published("MobilePhone", &TPersonnel::GetMobilePhone, &TPersonnel::SetMobilePhone),
-                   kv::Published("Name2", &TPersonnel::GetName2, &TPersonnel::SetName2),
+                   kv::Published("MobilePhone", &TPersonnel::GetMobilePhone, &TPersonnel::SetMobilePhone)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(13),
+                   kv::Published("Name2", &TPersonnel::GetName2, &TPersonnel::SetName2)
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(4),
                    kv::Published("PictureFilename", &TPersonnel::GetPictureFilename, &TPersonnel::SetPictureFilename)
-                       .StoredAs("Picture_Filename"),
-                   kv::Published("StateCountry", &TPersonnel::GetStateCountry, &TPersonnel::SetStateCountry),
-                   kv::Published("Telephone", &TPersonnel::GetTelephone, &TPersonnel::SetTelephone),
-                   kv::Published("ZipCode", &TPersonnel::GetZipCode, &TPersonnel::SetZipCode))
+                       .StoredAs("Picture_Filename")
+                       .StoredIn(TFieldType::ftMemo, 1).ColumnAt(5),
+                   kv::Published("StateCountry", &TPersonnel::GetStateCountry, &TPersonnel::SetStateCountry)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(10),
+                   kv::Published("Telephone", &TPersonnel::GetTelephone, &TPersonnel::SetTelephone)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(11),
+                   kv::Published("ZipCode", &TPersonnel::GetZipCode, &TPersonnel::SetZipCode)
+                       .StoredIn(TFieldType::ftString, 10).ColumnAt(8))
 KV_IMPLEMENT_CLASS(TPersonnelList, TBaseList, KV_FACTORY(TPersonnelList))
 
 #define KV_PERSON_FIELD(Name, field)                                                               \

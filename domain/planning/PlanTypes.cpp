@@ -14,6 +14,7 @@
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,9 +127,12 @@ KV_IMPLEMENT_CLASS(TPlan, TRelation, KV_FACTORY(TPlan),
                    kv::Published("ParameterInfo", &TPlan::GetParameterInfo, &TPlan::SetParameterInfo),
                    kv::Published("ProgramInfo", &TPlan::GetProgramInfo, &TPlan::SetProgramInfo),
                    kv::Published("ServiceInfo", &TPlan::GetServiceInfo, &TPlan::SetServiceInfo),
-                   kv::Published<TPlan, QString, const QString &>("Tagging", &TPlan::GetTagging, &TPlan::SetTagging),
-                   kv::Published("InActive", &TPlan::GetInActive, &TPlan::SetInActive).StoredAs("InactiveMode"),
-                   kv::Published("PlanType", &TPlan::GetPlanType, &TPlan::SetPlanType))
+                   kv::Published<TPlan, QString, const QString &>("Tagging", &TPlan::GetTagging, &TPlan::SetTagging)
+                       .StoredIn(TFieldType::ftMemo, 1).ColumnAt(10).NullAs(QString()),
+                   kv::Published("InActive", &TPlan::GetInActive, &TPlan::SetInActive).StoredAs("InactiveMode")
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(9).NullAs(false),
+                   kv::Published("PlanType", &TPlan::GetPlanType, &TPlan::SetPlanType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(2).LoadedDirectly())
 KV_IMPLEMENT_CLASS(TPlanList, TBaseList, KV_FACTORY(TPlanList))
 KV_IMPLEMENT_CLASS(TCustomerPlan, TBaseObject, KV_FACTORY(TCustomerPlan), customerPlanProperties())
 KV_IMPLEMENT_CLASS(TCustomerPlanList, TBaseList, KV_FACTORY(TCustomerPlanList))

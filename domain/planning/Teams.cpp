@@ -10,6 +10,7 @@
 #include "domain/planning/StaffLists.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,18 +52,30 @@ std::vector<TPropInfo> teamProperties()
     using T = TTeam;
     std::vector<TPropInfo> p{
         kv::Published("UserID", &T::GetUserID, &T::SetUserID).StoredAs("ID"),
-        kv::Published("Comment", &T::GetComment, &T::SetComment),
-        kv::Published("Text", &T::GetText, &T::SetText).StoredAs("Name"),
-        kv::Published("Adress1", &T::GetAdress1, &T::SetAdress1),
-        kv::Published("Adress2", &T::GetAdress2, &T::SetAdress2),
-        kv::Published("City", &T::GetCity, &T::SetCity),
-        kv::Published("EMail", &T::GetEMail, &T::SetEMail),
-        kv::Published("MobilePhone", &T::GetMobilePhone, &T::SetMobilePhone),
-        kv::Published("DescriptionShort", &T::GetDescriptionShort, &T::SetDescriptionShort),
-        kv::Published("PictureFilename", &T::GetPictureFilename, &T::SetPictureFilename).StoredAs("Picture_Filename"),
-        kv::Published("StateCountry", &T::GetStateCountry, &T::SetStateCountry),
-        kv::Published("Telephone", &T::GetTelephone, &T::SetTelephone),
-        kv::Published("ZipCode", &T::GetZipCode, &T::SetZipCode)};
+        kv::Published("Comment", &T::GetComment, &T::SetComment)
+            .StoredIn(TFieldType::ftMemo, 120).ColumnAt(14),
+        kv::Published("Text", &T::GetText, &T::SetText).StoredAs("Name")
+            .StoredIn(TFieldType::ftString, 50).ColumnAt(3),
+        kv::Published("Adress1", &T::GetAdress1, &T::SetAdress1)
+            .StoredIn(TFieldType::ftString, 40).ColumnAt(6),
+        kv::Published("Adress2", &T::GetAdress2, &T::SetAdress2)
+            .StoredIn(TFieldType::ftString, 40).ColumnAt(7),
+        kv::Published("City", &T::GetCity, &T::SetCity)
+            .StoredIn(TFieldType::ftString, 30).ColumnAt(9),
+        kv::Published("EMail", &T::GetEMail, &T::SetEMail)
+            .StoredIn(TFieldType::ftString, 30).ColumnAt(12),
+        kv::Published("MobilePhone", &T::GetMobilePhone, &T::SetMobilePhone)
+            .StoredIn(TFieldType::ftString, 30).ColumnAt(13),
+        kv::Published("DescriptionShort", &T::GetDescriptionShort, &T::SetDescriptionShort)
+            .StoredIn(TFieldType::ftString, 50).ColumnAt(4),
+        kv::Published("PictureFilename", &T::GetPictureFilename, &T::SetPictureFilename).StoredAs("Picture_Filename")
+            .StoredIn(TFieldType::ftMemo, 1).ColumnAt(5),
+        kv::Published("StateCountry", &T::GetStateCountry, &T::SetStateCountry)
+            .StoredIn(TFieldType::ftString, 30).ColumnAt(10),
+        kv::Published("Telephone", &T::GetTelephone, &T::SetTelephone)
+            .StoredIn(TFieldType::ftString, 30).ColumnAt(11),
+        kv::Published("ZipCode", &T::GetZipCode, &T::SetZipCode)
+            .StoredIn(TFieldType::ftString, 10).ColumnAt(8)};
     const std::pair<const char *, TPeriodType> periods[] = {{"DispTimeP1Overall", TPeriodType::ptPeriod1},
                                                            {"DispTimeP2Overall", TPeriodType::ptPeriod2},
                                                            {"DispTimeP3Overall", TPeriodType::ptPeriod3}};

@@ -10,6 +10,7 @@
 #include "domain/planning/TimeCosts.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,19 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TWeekPlanning, TBaseObject, KV_FACTORY(TWeekPlanning),
-                   kv::Published("Cost", &TWeekPlanning::GetCost, &TWeekPlanning::SetCost),
-                   kv::Published("Factor", &TWeekPlanning::GetFactor, &TWeekPlanning::SetFactor),
-                   kv::Published("FreqPeriodType", &TWeekPlanning::GetFreqPeriodType, &TWeekPlanning::SetFreqPeriodType),
-                   kv::Published("MultiplyDivide", &TWeekPlanning::GetMultiplyDivide, &TWeekPlanning::SetMultiplyDivide),
+                   kv::Published("Cost", &TWeekPlanning::GetCost, &TWeekPlanning::SetCost)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(7),
+                   kv::Published("Factor", &TWeekPlanning::GetFactor, &TWeekPlanning::SetFactor)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(8),
+                   kv::Published("FreqPeriodType", &TWeekPlanning::GetFreqPeriodType, &TWeekPlanning::SetFreqPeriodType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(3),
+                   kv::Published("MultiplyDivide", &TWeekPlanning::GetMultiplyDivide, &TWeekPlanning::SetMultiplyDivide)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(2),
                    kv::Published("PlanningCode", &TWeekPlanning::GetPlanningCode, &TWeekPlanning::SetPlanningCode),
-                   kv::Published("Time", &TWeekPlanning::GetTime, &TWeekPlanning::SetTime).StoredAs("TimeCmin"),
-                   kv::Published("WeekStartDate", &TWeekPlanning::GetWeekStartDate, &TWeekPlanning::SetWeekStartDate))
+                   kv::Published("Time", &TWeekPlanning::GetTime, &TWeekPlanning::SetTime).StoredAs("TimeCmin")
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(6).NullAs(0.0),
+                   kv::Published("WeekStartDate", &TWeekPlanning::GetWeekStartDate, &TWeekPlanning::SetWeekStartDate)
+                       .StoredIn(TFieldType::ftDateTime).ColumnAt(4))
 KV_IMPLEMENT_CLASS(TWeekPlanningList, TBaseList, KV_FACTORY(TWeekPlanningList))
 
 // --- TDateList -----------------------------------------------------------------------------------

@@ -1,15 +1,21 @@
 #include "domain/planning/WorkPlanTimes.h"
 
 #include "domain/core/AssignChanged.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TWorkPlanTime, TBaseObject, KV_FACTORY(TWorkPlanTime),
-                   kv::Published("Year", &TWorkPlanTime::GetYear, &TWorkPlanTime::SetYear).StoredAs("YearNo"),
-                   kv::Published("Month", &TWorkPlanTime::GetMonth, &TWorkPlanTime::SetMonth).StoredAs("MonthNo"),
-                   kv::Published("Day", &TWorkPlanTime::GetDay, &TWorkPlanTime::SetDay).StoredAs("DayNo"),
-                   kv::Published("Time", &TWorkPlanTime::GetTime, &TWorkPlanTime::SetTime).StoredAs("TimeCmin"),
-                   kv::Published("Cost", &TWorkPlanTime::GetCost, &TWorkPlanTime::SetCost))
+                   kv::Published("Year", &TWorkPlanTime::GetYear, &TWorkPlanTime::SetYear).StoredAs("YearNo")
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(2),
+                   kv::Published("Month", &TWorkPlanTime::GetMonth, &TWorkPlanTime::SetMonth).StoredAs("MonthNo")
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(3),
+                   kv::Published("Day", &TWorkPlanTime::GetDay, &TWorkPlanTime::SetDay).StoredAs("DayNo")
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(4),
+                   kv::Published("Time", &TWorkPlanTime::GetTime, &TWorkPlanTime::SetTime).StoredAs("TimeCmin")
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(5).NullAs(0.0),
+                   kv::Published("Cost", &TWorkPlanTime::GetCost, &TWorkPlanTime::SetCost)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(6))
 KV_IMPLEMENT_CLASS(TWorkPlanTimeList, TBaseList, KV_FACTORY(TWorkPlanTimeList))
 
 #define KV_WORK_PLAN_TIME_VALUE(Type, Name, Field)                                                 \

@@ -10,6 +10,7 @@
 #include "domain/levels/Levels.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <filesystem>
 #include <system_error>
@@ -17,7 +18,8 @@
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TLevelImage, TBaseObject, KV_FACTORY(TLevelImage),
-                   kv::Published("ImageLink", &TLevelImage::GetImageLink, &TLevelImage::SetImageLink),
+                   kv::Published("ImageLink", &TLevelImage::GetImageLink, &TLevelImage::SetImageLink)
+                       .StoredIn(TFieldType::ftString, 250).ColumnAt(2),
                    kv::PublishedReadOnly("IDX", &TLevelImage::GetIDX),
                    kv::PublishedReadOnly("Photo", &TLevelImage::GetPhoto),
                    kv::PublishedReadOnly("ValidLink", &TLevelImage::GetValidLink),

@@ -17,30 +17,47 @@
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <cmath>
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TBasisModel, TRelation, KV_FACTORY(TBasisModel),
-                   kv::Published("Comment", &TBasisModel::GetComment, &TBasisModel::SetComment),
+                   kv::Published("Comment", &TBasisModel::GetComment, &TBasisModel::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).ColumnAt(13),
                    kv::Published("UserID", &TBasisModel::GetUserID, &TBasisModel::SetUserID),
-                   kv::Published("Text", &TBasisModel::GetText, &TBasisModel::SetText),
-                   kv::Published("Area", &TBasisModel::GetArea, &TBasisModel::SetArea),
+                   kv::Published("Text", &TBasisModel::GetText, &TBasisModel::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).ColumnAt(0),
+                   kv::Published("Area", &TBasisModel::GetArea, &TBasisModel::SetArea)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(3),
                    kv::Published("AreaCalcInfo", &TBasisModel::GetAreaCalcInfo, &TBasisModel::SetAreaCalcInfo),
-                   kv::Published("CalcAreaBasedTime", &TBasisModel::GetCABT, &TBasisModel::SetCABT),
-                   kv::Published("CalcObjectBasedTime", &TBasisModel::GetCOBT, &TBasisModel::SetCOBT),
-                   kv::Published("CalcObjectsAreaBased", &TBasisModel::GetCOAB, &TBasisModel::SetCOAB),
-                   kv::Published("CalcSimpleBasedTime", &TBasisModel::GetCSBT, &TBasisModel::SetCSBT),
-                   kv::Published("Circumference", &TBasisModel::GetCircumference, &TBasisModel::SetCircumference),
-                   kv::Published("Height", &TBasisModel::GetHeight, &TBasisModel::SetHeight),
-                   kv::Published("WallPercentage", &TBasisModel::GetWallPercentage, &TBasisModel::SetWallPercentage),
-                   kv::Published("WindowPercentage", &TBasisModel::GetWindowPercentage, &TBasisModel::SetWindowPercentage),
-                   kv::Published("FurnishLevel", &TBasisModel::GetFurnishLevel, &TBasisModel::SetFurnishLevel),
-                   kv::Published("InclDailyFreqInPeriod1", &TBasisModel::GetIDFIP1, &TBasisModel::SetIDFIP1),
-                   kv::Published("InclDailyFreqInPeriod2", &TBasisModel::GetIDFIP2, &TBasisModel::SetIDFIP2),
-                   kv::Published("InclDailyFreqInPeriod3", &TBasisModel::GetIDFIP3, &TBasisModel::SetIDFIP3),
-                   kv::Published("LevelType", &TBasisModel::GetLevelType, &TBasisModel::SetLevelType),
+                   kv::Published("CalcAreaBasedTime", &TBasisModel::GetCABT, &TBasisModel::SetCABT)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(10),
+                   kv::Published("CalcObjectBasedTime", &TBasisModel::GetCOBT, &TBasisModel::SetCOBT)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(9),
+                   kv::Published("CalcObjectsAreaBased", &TBasisModel::GetCOAB, &TBasisModel::SetCOAB)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(12),
+                   kv::Published("CalcSimpleBasedTime", &TBasisModel::GetCSBT, &TBasisModel::SetCSBT)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(11),
+                   kv::Published("Circumference", &TBasisModel::GetCircumference, &TBasisModel::SetCircumference)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(4),
+                   kv::Published("Height", &TBasisModel::GetHeight, &TBasisModel::SetHeight)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(27),
+                   kv::Published("WallPercentage", &TBasisModel::GetWallPercentage, &TBasisModel::SetWallPercentage)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(28),
+                   kv::Published("WindowPercentage", &TBasisModel::GetWindowPercentage, &TBasisModel::SetWindowPercentage)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(29),
+                   kv::Published("FurnishLevel", &TBasisModel::GetFurnishLevel, &TBasisModel::SetFurnishLevel)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(5),
+                   kv::Published("InclDailyFreqInPeriod1", &TBasisModel::GetIDFIP1, &TBasisModel::SetIDFIP1)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(6),
+                   kv::Published("InclDailyFreqInPeriod2", &TBasisModel::GetIDFIP2, &TBasisModel::SetIDFIP2)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(7),
+                   kv::Published("InclDailyFreqInPeriod3", &TBasisModel::GetIDFIP3, &TBasisModel::SetIDFIP3)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(8),
+                   kv::Published("LevelType", &TBasisModel::GetLevelType, &TBasisModel::SetLevelType)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(2),
                    kv::Published("ParameterInfo", &TBasisModel::GetParameterInfo, &TBasisModel::SetParameterInfo),
                    kv::Published("WPParameterInfo", &TBasisModel::GetWPParameterInfo, &TBasisModel::SetWPParameterInfo),
                    kv::Published("WPParameterTextInfo", &TBasisModel::GetWPParameterTextInfo,
@@ -50,25 +67,36 @@ KV_IMPLEMENT_CLASS(TBasisModel, TRelation, KV_FACTORY(TBasisModel),
                    kv::Published("ProgramInfo", &TBasisModel::GetProgramInfo, &TBasisModel::SetProgramInfo),
                    kv::Published("RoomGrp", &TBasisModel::GetRoomGrp, &TBasisModel::SetRoomGrp),
                    kv::Published("ServiceInfo", &TBasisModel::GetServiceInfo, &TBasisModel::SetServiceInfo),
-                   kv::Published("ShortName", &TBasisModel::GetShortName, &TBasisModel::SetShortName),
+                   kv::Published("ShortName", &TBasisModel::GetShortName, &TBasisModel::SetShortName)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(1),
                    kv::Published("SimpleCalcInfo", &TBasisModel::GetSimpleCalcInfo, &TBasisModel::SetSimpleCalcInfo),
                    kv::Published("HygienicRoomTypeIDX", &TBasisModel::GetHygienicRoomTypeIDX,
-                                 &TBasisModel::SetHygienicRoomTypeIDX),
+                                 &TBasisModel::SetHygienicRoomTypeIDX)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(26),
                    kv::Published("NIRInfoTextPrimary", &TBasisModel::GetNIRInfoTextPrimary,
-                                 &TBasisModel::SetNIRInfoTextPrimary),
+                                 &TBasisModel::SetNIRInfoTextPrimary)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(30),
                    kv::Published("NIRInfoTextSecondary", &TBasisModel::GetNIRInfoTextSecondary,
-                                 &TBasisModel::SetNIRInfoTextSecondary),
+                                 &TBasisModel::SetNIRInfoTextSecondary)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(31),
                    kv::Published("NIRInfoTextTertiary", &TBasisModel::GetNIRInfoTextTertiary,
-                                 &TBasisModel::SetNIRInfoTextTertiary),
+                                 &TBasisModel::SetNIRInfoTextTertiary)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(32),
                    kv::Published("NIRProfilePrimary", &TBasisModel::GetNIRProfilePrimary,
-                                 &TBasisModel::SetNIRProfilePrimary),
+                                 &TBasisModel::SetNIRProfilePrimary)
+                       .StoredIn(TFieldType::ftString, 12).ColumnAt(33),
                    kv::Published("NIRProfileSecondary", &TBasisModel::GetNIRProfileSecondary,
-                                 &TBasisModel::SetNIRProfileSecondary),
+                                 &TBasisModel::SetNIRProfileSecondary)
+                       .StoredIn(TFieldType::ftString, 12).ColumnAt(34),
                    kv::Published("NIRProfileTertiary", &TBasisModel::GetNIRProfileTertiary,
-                                 &TBasisModel::SetNIRProfileTertiary),
-                   kv::Published("LinkRef1", &TBasisModel::GetLinkRef1, &TBasisModel::SetLinkRef1),
-                   kv::Published("LinkRef2", &TBasisModel::GetLinkRef2, &TBasisModel::SetLinkRef2),
-                   kv::Published("LinkRef3", &TBasisModel::GetLinkRef3, &TBasisModel::SetLinkRef3))
+                                 &TBasisModel::SetNIRProfileTertiary)
+                       .StoredIn(TFieldType::ftString, 12).ColumnAt(35),
+                   kv::Published("LinkRef1", &TBasisModel::GetLinkRef1, &TBasisModel::SetLinkRef1)
+                       .StoredIn(TFieldType::ftMemo).ColumnAt(36),
+                   kv::Published("LinkRef2", &TBasisModel::GetLinkRef2, &TBasisModel::SetLinkRef2)
+                       .StoredIn(TFieldType::ftMemo).ColumnAt(37),
+                   kv::Published("LinkRef3", &TBasisModel::GetLinkRef3, &TBasisModel::SetLinkRef3)
+                       .StoredIn(TFieldType::ftMemo).ColumnAt(38))
 KV_IMPLEMENT_CLASS(TBasisModelList, TBaseList, KV_FACTORY(TBasisModelList))
 
 namespace {

@@ -12,27 +12,39 @@
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
-#define KV_TIME_SET_PROP(Prefix)                                                                   \
-    kv::Published("TimeSetID_" #Prefix, &TBasisSet::GetTimeSetID_##Prefix, &TBasisSet::SetTimeSetID_##Prefix)
-#define KV_SPLIT_PROPS(Name)                                                                       \
+// Each stored field declares its column at its place in the table; the object sets, the calendar
+// and the period profile are references the mapper moves.
+#define KV_TIME_SET_PROP(Prefix, Place)                                                            \
+    kv::Published("TimeSetID_" #Prefix, &TBasisSet::GetTimeSetID_##Prefix, &TBasisSet::SetTimeSetID_##Prefix) \
+        .StoredIn(TFieldType::ftSmallint)                                                          \
+        .ColumnAt(Place)
+#define KV_SPLIT_PROPS(Name, Place)                                                                \
     kv::Published("FreqSplitMultiplyDivide" #Name, &TBasisSet::GetFreqSplitMultiplyDivide##Name,   \
                   &TBasisSet::SetFreqSplitMultiplyDivide##Name)                                    \
-        .StoredAs("FreqSplitMD" #Name),                                                            \
+        .StoredAs("FreqSplitMD" #Name)                                                             \
+        .StoredIn(TFieldType::ftInteger)                                                           \
+        .ColumnAt(Place),                                                                          \
         kv::Published("FreqSplitFreqPeriodType" #Name, &TBasisSet::GetFreqSplitFreqPeriodType##Name, \
                       &TBasisSet::SetFreqSplitFreqPeriodType##Name)                                \
-            .StoredAs("FreqSplitFPT" #Name)
+            .StoredAs("FreqSplitFPT" #Name)                                                        \
+            .StoredIn(TFieldType::ftInteger)                                                       \
+            .ColumnAt(Place + 1)
 
 KV_IMPLEMENT_CLASS(TBasisSet, TBaseObject, KV_FACTORY(TBasisSet),
-                   kv::Published("Comment", &TBasisSet::GetComment, &TBasisSet::SetComment),
+                   kv::Published("Comment", &TBasisSet::GetComment, &TBasisSet::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).ColumnAt(13),
                    kv::Published("UserID", &TBasisSet::GetUserID, &TBasisSet::SetUserID).StoredAs("ID"),
-                   kv::Published("Text", &TBasisSet::GetText, &TBasisSet::SetText).StoredAs("Name"),
+                   kv::Published("Text", &TBasisSet::GetText, &TBasisSet::SetText).StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(2),
                    kv::PublishedReadOnly("BasisModelList", &TBasisSet::GetBasisModelList),
                    kv::PublishedReadOnly("CalendarData", &TBasisSet::GetCalendarData),
                    kv::Published("CalendarProfile", &TBasisSet::GetCalendarProfile, &TBasisSet::SetCalendarProfile),
-                   kv::Published("CalendarYear", &TBasisSet::GetCalendarYear, &TBasisSet::SetCalendarYear),
+                   kv::Published("CalendarYear", &TBasisSet::GetCalendarYear, &TBasisSet::SetCalendarYear)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(18),
                    kv::Published("CeiObjectSet", &TBasisSet::GetCeiObjectSet, &TBasisSet::SetCeiObjectSet),
                    kv::Published("FloObjectSet", &TBasisSet::GetFloObjectSet, &TBasisSet::SetFloObjectSet),
                    kv::Published("InvObjectSet", &TBasisSet::GetInvObjectSet, &TBasisSet::SetInvObjectSet),
@@ -43,17 +55,20 @@ KV_IMPLEMENT_CLASS(TBasisSet, TBaseObject, KV_FACTORY(TBasisSet),
                    kv::PublishedReadOnly("RoomGrpList", &TBasisSet::GetRoomGrpList),
                    kv::PublishedReadOnly("ServiceProfileList", &TBasisSet::GetServiceProfileList),
                    kv::Published("SupObjectSet", &TBasisSet::GetSupObjectSet, &TBasisSet::SetSupObjectSet),
-                   KV_TIME_SET_PROP(Cei), KV_TIME_SET_PROP(Flo), KV_TIME_SET_PROP(Inv), KV_TIME_SET_PROP(Out),
-                   KV_TIME_SET_PROP(Sup), KV_TIME_SET_PROP(Wal), KV_TIME_SET_PROP(Win),
+                   KV_TIME_SET_PROP(Cei, 6), KV_TIME_SET_PROP(Flo, 5), KV_TIME_SET_PROP(Inv, 3), KV_TIME_SET_PROP(Out, 7),
+                   KV_TIME_SET_PROP(Sup, 4), KV_TIME_SET_PROP(Wal, 8), KV_TIME_SET_PROP(Win, 9),
                    kv::Published("WalObjectSet", &TBasisSet::GetWalObjectSet, &TBasisSet::SetWalObjectSet),
                    kv::Published("WinObjectSet", &TBasisSet::GetWinObjectSet, &TBasisSet::SetWinObjectSet),
                    kv::Published("RoundsPerYearPeriodic1", &TBasisSet::GetRoundsPerYearPeriodic1,
-                                 &TBasisSet::SetRoundsPerYearPeriodic1),
+                                 &TBasisSet::SetRoundsPerYearPeriodic1)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(23),
                    kv::Published("RoundsPerYearPeriodic2", &TBasisSet::GetRoundsPerYearPeriodic2,
-                                 &TBasisSet::SetRoundsPerYearPeriodic2),
+                                 &TBasisSet::SetRoundsPerYearPeriodic2)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(22),
                    kv::Published("RoundsPerYearSpring", &TBasisSet::GetRoundsPerYearSpring,
-                                 &TBasisSet::SetRoundsPerYearSpring),
-                   KV_SPLIT_PROPS(Periodic1), KV_SPLIT_PROPS(Periodic2), KV_SPLIT_PROPS(Spring),
+                                 &TBasisSet::SetRoundsPerYearSpring)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(21),
+                   KV_SPLIT_PROPS(Periodic1, 24), KV_SPLIT_PROPS(Periodic2, 26), KV_SPLIT_PROPS(Spring, 28),
                    kv::PublishedReadOnly("NIRImpurityList", &TBasisSet::GetNIRImpurityList),
                    kv::PublishedReadOnly("NIRRiscPointList", &TBasisSet::GetNIRRiscPointList),
                    kv::PublishedReadOnly("NIRHygieneProfileList", &TBasisSet::GetNIRHygieneProfileList))

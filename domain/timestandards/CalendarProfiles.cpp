@@ -4,29 +4,47 @@
 #include "domain/core/CollectionModifyers.h"
 #include "domain/core/Proxies.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <limits>
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TCalendarData, TBaseObject, KV_FACTORY(TCalendarData),
-                   kv::Published("Year", &TCalendarData::GetYear, &TCalendarData::SetYear),
-                   kv::Published("SundayOrdinary", &TCalendarData::GetSundayOrdinary, &TCalendarData::SetSundayOrdinary),
-                   kv::Published("ThursdayHolidays", &TCalendarData::GetThursdayHolidays, &TCalendarData::SetThursdayHolidays),
-                   kv::Published("SaturdayOrdinary", &TCalendarData::GetSaturdayOrdinary, &TCalendarData::SetSaturdayOrdinary),
-                   kv::Published("MondayHolidays", &TCalendarData::GetMondayHolidays, &TCalendarData::SetMondayHolidays),
-                   kv::Published("TuesdayOrdinary", &TCalendarData::GetTuesdayOrdinary, &TCalendarData::SetTuesdayOrdinary),
-                   kv::Published("SaturdayHolidays", &TCalendarData::GetSaturdayHolidays, &TCalendarData::SetSaturdayHolidays),
-                   kv::Published("WednesdayOrdinary", &TCalendarData::GetWednesdayOrdinary, &TCalendarData::SetWednesdayOrdinary),
-                   kv::Published("WednesdayHolidays", &TCalendarData::GetWednesdayHolidays, &TCalendarData::SetWednesdayHolidays),
-                   kv::Published("ThursdayOrdinary", &TCalendarData::GetThursdayOrdinary, &TCalendarData::SetThursdayOrdinary),
-                   kv::Published("SundayHolidays", &TCalendarData::GetSundayHolidays, &TCalendarData::SetSundayHolidays),
-                   kv::Published("MondayOrdinary", &TCalendarData::GetMondayOrdinary, &TCalendarData::SetMondayOrdinary),
-                   kv::Published("FridayOrdinary", &TCalendarData::GetFridayOrdinary, &TCalendarData::SetFridayOrdinary),
-                   kv::Published("FridayHolidays", &TCalendarData::GetFridayHolidays, &TCalendarData::SetFridayHolidays),
-                   kv::Published("TuesdayHolidays", &TCalendarData::GetTuesdayHolidays, &TCalendarData::SetTuesdayHolidays),
-                   kv::Published("Weeks", &TCalendarData::GetWeeks, &TCalendarData::SetWeeks),
-                   kv::Published("Months", &TCalendarData::GetMonths, &TCalendarData::SetMonths))
+                   kv::Published("Year", &TCalendarData::GetYear, &TCalendarData::SetYear)
+                       .StoredAs("CalendarYear").StoredIn(TFieldType::ftInteger).ColumnAt(2).LoadedDirectly().NullAs(0),
+                   kv::Published("SundayOrdinary", &TCalendarData::GetSundayOrdinary, &TCalendarData::SetSundayOrdinary)
+                       .StoredAs("Sunday_Ordinary").StoredIn(TFieldType::ftInteger).ColumnAt(3).LoadedDirectly(),
+                   kv::Published("ThursdayHolidays", &TCalendarData::GetThursdayHolidays, &TCalendarData::SetThursdayHolidays)
+                       .StoredAs("Thursday_Holidays").StoredIn(TFieldType::ftInteger).ColumnAt(4).LoadedDirectly(),
+                   kv::Published("SaturdayOrdinary", &TCalendarData::GetSaturdayOrdinary, &TCalendarData::SetSaturdayOrdinary)
+                       .StoredAs("Saturday_Ordinary").StoredIn(TFieldType::ftInteger).ColumnAt(5).LoadedDirectly(),
+                   kv::Published("MondayHolidays", &TCalendarData::GetMondayHolidays, &TCalendarData::SetMondayHolidays)
+                       .StoredAs("Monday_Holidays").StoredIn(TFieldType::ftInteger).ColumnAt(6).LoadedDirectly(),
+                   kv::Published("TuesdayOrdinary", &TCalendarData::GetTuesdayOrdinary, &TCalendarData::SetTuesdayOrdinary)
+                       .StoredAs("Tuesday_Ordinary").StoredIn(TFieldType::ftInteger).ColumnAt(7).LoadedDirectly(),
+                   kv::Published("SaturdayHolidays", &TCalendarData::GetSaturdayHolidays, &TCalendarData::SetSaturdayHolidays)
+                       .StoredAs("Saturday_Holidays").StoredIn(TFieldType::ftInteger).ColumnAt(8).LoadedDirectly(),
+                   kv::Published("WednesdayOrdinary", &TCalendarData::GetWednesdayOrdinary, &TCalendarData::SetWednesdayOrdinary)
+                       .StoredAs("Wednesday_Ordinary").StoredIn(TFieldType::ftInteger).ColumnAt(9).LoadedDirectly(),
+                   kv::Published("WednesdayHolidays", &TCalendarData::GetWednesdayHolidays, &TCalendarData::SetWednesdayHolidays)
+                       .StoredAs("Wednesday_Holidays").StoredIn(TFieldType::ftInteger).ColumnAt(10).LoadedDirectly(),
+                   kv::Published("ThursdayOrdinary", &TCalendarData::GetThursdayOrdinary, &TCalendarData::SetThursdayOrdinary)
+                       .StoredAs("Thursday_Ordinary").StoredIn(TFieldType::ftInteger).ColumnAt(11).LoadedDirectly(),
+                   kv::Published("SundayHolidays", &TCalendarData::GetSundayHolidays, &TCalendarData::SetSundayHolidays)
+                       .StoredAs("Sunday_Holidays").StoredIn(TFieldType::ftInteger).ColumnAt(12).LoadedDirectly(),
+                   kv::Published("MondayOrdinary", &TCalendarData::GetMondayOrdinary, &TCalendarData::SetMondayOrdinary)
+                       .StoredAs("Monday_Ordinary").StoredIn(TFieldType::ftInteger).ColumnAt(13).LoadedDirectly(),
+                   kv::Published("FridayOrdinary", &TCalendarData::GetFridayOrdinary, &TCalendarData::SetFridayOrdinary)
+                       .StoredAs("Friday_Ordinary").StoredIn(TFieldType::ftInteger).ColumnAt(14).LoadedDirectly(),
+                   kv::Published("FridayHolidays", &TCalendarData::GetFridayHolidays, &TCalendarData::SetFridayHolidays)
+                       .StoredAs("Friday_Holidays").StoredIn(TFieldType::ftInteger).ColumnAt(15).LoadedDirectly(),
+                   kv::Published("TuesdayHolidays", &TCalendarData::GetTuesdayHolidays, &TCalendarData::SetTuesdayHolidays)
+                       .StoredAs("Tuesday_Holidays").StoredIn(TFieldType::ftInteger).ColumnAt(16).LoadedDirectly(),
+                   kv::Published("Weeks", &TCalendarData::GetWeeks, &TCalendarData::SetWeeks)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(17).LoadedDirectly(),
+                   kv::Published("Months", &TCalendarData::GetMonths, &TCalendarData::SetMonths)
+                       .StoredIn(TFieldType::ftFloat).ColumnAt(18).LoadedDirectly())
 KV_IMPLEMENT_CLASS(TCalendarDataList, TBaseList, KV_FACTORY(TCalendarDataList))
 KV_IMPLEMENT_CLASS(TCalendarProfile, TBaseObject, KV_FACTORY(TCalendarProfile),
                    kv::Published<TCalendarProfile, QString, const QString &>("Text", &TCalendarProfile::GetText,

@@ -8,6 +8,7 @@
 #include "domain/core/Proxies.h"
 #include "platform/rtl/Translate.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
@@ -16,8 +17,10 @@ KV_IMPLEMENT_CLASS(TGrid, TBaseObject, KV_FACTORY(TGrid),
                    kv::Published("GridType", &TGrid::GetGridType, &TGrid::SetGridType),
                    kv::Published("SubType", &TGrid::GetSubType, &TGrid::SetSubType),
                    kv::Published("GridIndex", &TGrid::GetGridIndex, &TGrid::SetGridIndex),
-                   kv::Published("FillColor", &TGrid::GetFillColor, &TGrid::SetFillColor),
-                   kv::Published("GridBackColor", &TGrid::GetGridBackColor, &TGrid::SetGridBackColor),
+                   kv::Published("FillColor", &TGrid::GetFillColor, &TGrid::SetFillColor)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(2),
+                   kv::Published("GridBackColor", &TGrid::GetGridBackColor, &TGrid::SetGridBackColor)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(1),
                    kv::PublishedReadOnly("Bitmap", &TGrid::GetBitmapPicture),
                    kv::Published("UpdateOwnerList", &TGrid::GetUpdateOwnerList, &TGrid::SetUpdateOwnerList),
                    kv::Published("GridLocked", &TGrid::GetGridLocked, &TGrid::SetGridLocked))

@@ -3,20 +3,26 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/RowBinding.h"
 #include "domain/timestandards/WTSPInfos.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
 KV_IMPLEMENT_CLASS(TRoomGrp, TGridObject, KV_FACTORY(TRoomGrp),
-                   kv::Published("Comment", &TRoomGrp::GetComment, &TRoomGrp::SetComment),
-                   kv::Published("LinkRef1", &TRoomGrp::GetLinkRef1, &TRoomGrp::SetLinkRef1),
-                   kv::Published("LinkRef2", &TRoomGrp::GetLinkRef2, &TRoomGrp::SetLinkRef2),
-                   kv::Published("LinkRef3", &TRoomGrp::GetLinkRef3, &TRoomGrp::SetLinkRef3),
+                   kv::Published("Comment", &TRoomGrp::GetComment, &TRoomGrp::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).ColumnAt(4),
+                   kv::Published("LinkRef1", &TRoomGrp::GetLinkRef1, &TRoomGrp::SetLinkRef1)
+                       .StoredIn(TFieldType::ftMemo).ColumnAt(6),
+                   kv::Published("LinkRef2", &TRoomGrp::GetLinkRef2, &TRoomGrp::SetLinkRef2)
+                       .StoredIn(TFieldType::ftMemo).ColumnAt(7),
+                   kv::Published("LinkRef3", &TRoomGrp::GetLinkRef3, &TRoomGrp::SetLinkRef3)
+                       .StoredIn(TFieldType::ftMemo).ColumnAt(8),
                    kv::Published("UserID", &TRoomGrp::GetUserID, &TRoomGrp::SetUserID)
                        .StoredAs("ID")
                        .StoredThrough(&TRoomGrp::GetUserIDEx, &TRoomGrp::SetUserIDEx),
                    kv::Published("Text", &TRoomGrp::GetText, &TRoomGrp::SetText)
                        .StoredAs("Name")
-                       .StoredThrough(&TRoomGrp::GetText, &TRoomGrp::SetTextEx),
+                       .StoredThrough(&TRoomGrp::GetText, &TRoomGrp::SetTextEx)
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(3),
                    kv::Published("WTSPInfo", &TRoomGrp::GetWTSPInfo, &TRoomGrp::SetWTSPInfo))
 KV_IMPLEMENT_CLASS(TRoomGrpList, TBaseList, KV_FACTORY(TRoomGrpList))
 

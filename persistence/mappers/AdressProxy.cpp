@@ -17,22 +17,10 @@ void TAdressProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("Adresses"));
     TAttributeList &a = Attributes();
+    // The key and the owner; the address's properties declare the texts, the kind and the mobile
+    // phone beside them (Adresses.cpp): an address whose texts are all empty and whose kind is 0 is empty.
     a.AddAttribute(QStringLiteral("IDX"), TFieldType::ftAutoInc, 0, true);
-    // The texts and the kind: an address whose texts are all empty and whose kind is 0 is empty.
-    const std::pair<const char *, int> texts[] = {{"Name", 50}, {"SubName", 50}, {"Adress1", 40}, {"Adress2", 40},
-                                                  {"ZipCode", 10}, {"City", 30}, {"StateCountry", 30},
-                                                  {"Telephone", 30}, {"Facsimile", 30}, {"EMail", 80},
-                                                  {"WebAdress", 80}};
-    for (const auto &[name, size] : texts) {
-        const QString column = QLatin1String(name);
-        a.AddItem(column, column == QLatin1String("Name") ? QStringLiteral("Text") : column, TFieldType::ftString, size)
-            ->SetNullValue(QString());
-    }
     a.AddAttribute(QStringLiteral("OwnerIDX"), TFieldType::ftInteger, 0, false, false, true);
-    TCustomAttribute *type = a.GetItem(a.AddAttribute(QStringLiteral("Type"), TFieldType::ftInteger, 0, false, true));
-    type->SetPropertyName(QStringLiteral("AdressType"));
-    type->SetNullValue(0);
-    a.AddAttribute(QStringLiteral("MobilePhone"), TFieldType::ftString, 30);
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxOwnerIDX");
     index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));

@@ -45,10 +45,6 @@ constexpr std::pair<const char *, O> kObjectSetColumns[] = {
     {"ObjSet_Win_ID", O::otWindow}, {"ObjSet_Wal_ID", O::otWall},      {"ObjSet_Sup_ID", O::otSuppTime},
     {"ObjSet_Flo_ID", O::otFloor},  {"ObjSet_Cei_ID", O::otCeiling},   {"ObjSet_Inv_ID", O::otInventory},
     {"ObjSet_Out_ID", O::otOutdoor}};
-constexpr std::pair<const char *, O> kTimeSetColumns[] = {
-    {"TimeSetID_Inv", O::otInventory}, {"TimeSetID_Sup", O::otSuppTime}, {"TimeSetID_Flo", O::otFloor},
-    {"TimeSetID_Cei", O::otCeiling},   {"TimeSetID_Out", O::otOutdoor},  {"TimeSetID_Wal", O::otWall},
-    {"TimeSetID_Win", O::otWindow}};
 
 const TClassInfo &objectSetClassOf(O Type)
 {
@@ -91,24 +87,13 @@ void TBasisSetProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("BasisSets"));
     TAttributeList &a = Attributes();
+    // The keys and the references; the set's properties declare the others beside them (BasisSet.cpp).
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 10, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    for (const auto &[name, type] : kTimeSetColumns)
-        a.AddAttribute(QLatin1String(name), F::ftSmallint);
-    for (int i = 0; i < 3; ++i)
-        a.AddAttribute(QLatin1String(kObjectSetColumns[i].first), F::ftString, 12);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    for (int i = 3; i < 7; ++i)
-        a.AddAttribute(QLatin1String(kObjectSetColumns[i].first), F::ftString, 12);
-    a.AddAttribute(QStringLiteral("CalendarYear"), F::ftInteger);
+    for (const auto &[name, type] : kObjectSetColumns)
+        a.AddAttribute(QLatin1String(name), F::ftString, 12);
     a.AddAttribute(QStringLiteral("CalendarID"), F::ftInteger);
     a.AddAttribute(QStringLiteral("PeriodID"), F::ftInteger);
-    for (const char *name : {"RoundsPerYearSpring", "RoundsPerYearPeriodic2", "RoundsPerYearPeriodic1"})
-        a.AddAttribute(QLatin1String(name), F::ftFloat);
-    for (const char *name : {"FreqSplitMDPeriodic1", "FreqSplitFPTPeriodic1", "FreqSplitMDPeriodic2",
-                             "FreqSplitFPTPeriodic2", "FreqSplitMDSpring", "FreqSplitFPTSpring"})
-        a.AddAttribute(QLatin1String(name), F::ftInteger);
     addIndex(a, QStringLiteral("idxID"), {"ID"});
 }
 
@@ -175,21 +160,9 @@ void TBasisModelProxy::SetProperties()
     SetSPVersion(QStringLiteral("Vx01"));
     TAttributeList &a = Attributes();
     struct TColumn { const char *Name; F Type; int Size; const char *Property; };
+    // The keys, the owner and the references; the model's properties declare the others beside
+    // them, each at its place (BasisModels.cpp).
     static const TColumn columns[] = {
-        {"Name", F::ftString, 50, "Text"},
-        {"ShortName", F::ftString, 30, ""},
-        {"LevelType", F::ftSmallint, 0, ""},
-        {"Area", F::ftFloat, 0, ""},
-        {"Circumference", F::ftFloat, 0, ""},
-        {"FurnishLevel", F::ftInteger, 0, ""},
-        {"InclDailyFreqInPeriod1", F::ftBoolean, 0, ""},
-        {"InclDailyFreqInPeriod2", F::ftBoolean, 0, ""},
-        {"InclDailyFreqInPeriod3", F::ftBoolean, 0, ""},
-        {"CalcObjectBasedTime", F::ftBoolean, 0, ""},
-        {"CalcAreaBasedTime", F::ftBoolean, 0, ""},
-        {"CalcSimpleBasedTime", F::ftBoolean, 0, ""},
-        {"CalcObjectsAreaBased", F::ftBoolean, 0, ""},
-        {"Comment", F::ftMemo, 120, ""},
         {"AreaCalcInfoIDX", F::ftInteger, 0, "AreaCalcInfo"},
         {"SimpleCalcInfoIDX", F::ftInteger, 0, "SimpleCalcInfo"},
         {"ServiceInfoIDX", F::ftInteger, 0, "ServiceInfo"},
@@ -201,20 +174,7 @@ void TBasisModelProxy::SetProperties()
         {"ID", F::ftString, 12, "UserID"},
         {"SetID", F::ftInteger, 0, "Owner"},
         {"WPParameterInfoIDX", F::ftInteger, 0, "WPParameterInfo"},
-        {"WPParameterTextInfoIDX", F::ftInteger, 0, "WPParameterTextInfo"},
-        {"HygienicRoomTypeIDX", F::ftInteger, 0, ""},
-        {"Height", F::ftFloat, 0, ""},
-        {"WallPercentage", F::ftFloat, 0, ""},
-        {"WindowPercentage", F::ftFloat, 0, ""},
-        {"NIRInfoTextPrimary", F::ftString, 30, ""},
-        {"NIRInfoTextSecondary", F::ftString, 30, ""},
-        {"NIRInfoTextTertiary", F::ftString, 30, ""},
-        {"NIRProfilePrimary", F::ftString, 12, ""},
-        {"NIRProfileSecondary", F::ftString, 12, ""},
-        {"NIRProfileTertiary", F::ftString, 12, ""},
-        {"LinkRef1", F::ftMemo, 0, ""},
-        {"LinkRef2", F::ftMemo, 0, ""},
-        {"LinkRef3", F::ftMemo, 0, ""}};
+        {"WPParameterTextInfoIDX", F::ftInteger, 0, "WPParameterTextInfo"}};
     for (const TColumn &c : columns) {
         TCustomAttribute *col = a.AddItem(QLatin1String(c.Name), QLatin1String(c.Property), c.Type, c.Size);
         const QLatin1String name(c.Name);
@@ -293,11 +253,8 @@ void TRoomGrpProxy::SetProperties()
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    // The group's properties declare the name, comment and links at their places (RoomGrps.cpp).
     a.AddAttribute(QStringLiteral("WTSPInfoIDX"), F::ftInteger);
-    for (const char *name : {"LinkRef1", "LinkRef2", "LinkRef3"})
-        a.AddItem(QLatin1String(name), {}, F::ftMemo, 0);
     addIndex(a, QStringLiteral("idxSetID"), {"SetID"});
     SetIndexName(QStringLiteral("idxSetID"));
 }

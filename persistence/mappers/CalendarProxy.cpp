@@ -24,14 +24,6 @@ template <typename Fn> void guarded(const TProxyObject &M, const char *Verb, Fn 
     }
 }
 
-// Declares the property-bound columns of the table: each moves the published property of its
-// own name (or of the given one).
-void bound(TAttributeList &A, std::initializer_list<std::tuple<const char *, F, int, const char *>> Columns)
-{
-    for (const auto &[name, type, size, property] : Columns)
-        A.AddItem(QLatin1String(name), QLatin1String(property), type, size);
-}
-
 void appendNumber(QString &Line, const TCustomPersistent *Obj)
 {
     if (auto *o = dynamic_cast<const TBaseObject *>(Obj))
@@ -104,7 +96,7 @@ void TCalendarProxy::DoImport(const QString &Line, const QString &ConverterChar,
 // ---- TCalendarDataProxy -----------------------------------------------------------------------------
 
 namespace {
-enum TCalendarDataColumn { dCalendarID = 1, dCalendarYear };
+enum TCalendarDataColumn { dCalendarID = 1 };
 } // namespace
 
 void TCalendarDataProxy::SetProperties()
@@ -118,26 +110,7 @@ void TCalendarDataProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("CalendarID"), F::ftInteger, 0, false, true, true);
-    bound(a, {{"CalendarYear", F::ftInteger, 0, "Year"},
-              {"Sunday_Ordinary", F::ftInteger, 0, "SundayOrdinary"},
-              {"Thursday_Holidays", F::ftInteger, 0, "ThursdayHolidays"},
-              {"Saturday_Ordinary", F::ftInteger, 0, "SaturdayOrdinary"},
-              {"Monday_Holidays", F::ftInteger, 0, "MondayHolidays"},
-              {"Tuesday_Ordinary", F::ftInteger, 0, "TuesdayOrdinary"},
-              {"Saturday_Holidays", F::ftInteger, 0, "SaturdayHolidays"},
-              {"Wednesday_Ordinary", F::ftInteger, 0, "WednesdayOrdinary"},
-              {"Wednesday_Holidays", F::ftInteger, 0, "WednesdayHolidays"},
-              {"Thursday_Ordinary", F::ftInteger, 0, "ThursdayOrdinary"},
-              {"Sunday_Holidays", F::ftInteger, 0, "SundayHolidays"},
-              {"Monday_Ordinary", F::ftInteger, 0, "MondayOrdinary"},
-              {"Friday_Ordinary", F::ftInteger, 0, "FridayOrdinary"},
-              {"Friday_Holidays", F::ftInteger, 0, "FridayHolidays"},
-              {"Tuesday_Holidays", F::ftInteger, 0, "TuesdayHolidays"},
-              {"Weeks", F::ftFloat, 0, "Weeks"},
-              {"Months", F::ftFloat, 0, "Months"}});
-    for (int i = dCalendarYear; i < a.GetCount(); ++i)
-        a.GetItem(i)->SetDirectLoad(true);
-    a.GetItem(dCalendarYear)->SetNullValue(0);
+    // The year and its day counts are declared by the calendar year's properties (CalendarProfiles.cpp).
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxCalendarID");
     index->Attributes().Add(a.GetItem(dCalendarID));
@@ -168,7 +141,7 @@ void TCalendarDataProxy::InitValues(TBaseObject *Obj)
     TProxyObject::InitValues(Obj);
     if (auto *d = dynamic_cast<TCalendarData *>(Obj)) {
         TMapperStateScope scope(d, {TBaseStateMember::bsInitializing});
-        d->SetYear(Attributes().GetItem(dCalendarYear)->GetAsInteger());
+        d->SetYear(Attributes().AttByName(QStringLiteral("CalendarYear"))->GetAsInteger());
     }
 }
 

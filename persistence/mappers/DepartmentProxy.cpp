@@ -23,9 +23,10 @@ namespace {
 using F = TFieldType;
 using S = TBaseStateMember;
 
-// Comment and ShortNote are the department's published properties; the hooks move the others.
+// The columns the hooks move, at their places in the table; the department's published properties
+// declare the name, ID, comment and short note beside them (Departments.cpp).
 enum TDepartmentColumn : int {
-    cIDX, cName, cID, cWTSPInfoIDX, cCustomerIDX, cPrevious, cDepartmentType, cComment, cCostInfoIDX, cShortNote
+    cIDX = 0, cWTSPInfoIDX = 3, cCustomerIDX = 4, cPrevious = 5, cDepartmentType = 6, cCostInfoIDX = 8
 };
 enum TLevelDepartmentColumn : int { cOwnerIDX, cDepartmentIDX, cLevelDepartmentType };
 
@@ -35,6 +36,15 @@ TIndexItem *addIndex(TAttributeList &Columns, const QString &Name, std::initiali
     index->Name = Name;
     for (int p : Positions)
         index->Attributes().Add(Columns.GetItem(p));
+    return index;
+}
+
+TIndexItem *addIndex(TAttributeList &Columns, const QString &Name, std::initializer_list<const char *> Names)
+{
+    TIndexItem *index = Columns.IndexList().Add();
+    index->Name = Name;
+    for (const char *n : Names)
+        index->Attributes().Add(Columns.AttByName(QLatin1String(n)));
     return index;
 }
 
@@ -58,18 +68,13 @@ void TDepartmentProxy::SetProperties()
     SetSPVersion(QStringLiteral("Vx01"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     a.AddAttribute(QStringLiteral("WTSPInfoIDX"), F::ftInteger);
     a.AddAttribute(QStringLiteral("CustomerIDX"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("Previous"), F::ftInteger, 0, false, false, true);
     // A cleared Previous means "directly under the customer"; it does not make the row empty.
-    a.GetItem(cPrevious)->SetNullValueEx(-1);
+    a.GetItem(a.AddAttribute(QStringLiteral("Previous"), F::ftInteger, 0, false, false, true))->SetNullValueEx(-1);
     a.AddAttribute(QStringLiteral("DepartmentType"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
     a.AddAttribute(QStringLiteral("CostInfoIDX"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("ShortNote"), F::ftMemo, 1);
-    SetIndexName(addIndex(a, QStringLiteral("idxCustPrevDepType"), {cCustomerIDX, cPrevious, cDepartmentType})->Name);
+    SetIndexName(addIndex(a, QStringLiteral("idxCustPrevDepType"), {"CustomerIDX", "Previous", "DepartmentType"})->Name);
 }
 
 QLatin1StringView TDepartmentProxy::UserIDCodeSuffix(TBaseObject *Owner)

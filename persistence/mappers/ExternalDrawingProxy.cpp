@@ -13,10 +13,9 @@ namespace {
 
 using FT = TFieldType;
 
-enum : int {
-    cIDX, cFileChangeDate, cFileName, cDrawing, cDrawingActive, cDxfMeasureUnit, cDxfExtMinX, cDxfExtMinY,
-    cDxfExtMaxX, cDxfExtMaxY, cOwnerIDX, cXcm, cYcm, cRefFileChangeDate, cRefFileName
-};
+// The columns the hooks move, at their places; the drawing's properties declare the file names and
+// dates, the switch, the unit and the guide point beside them (ExternalDrawings.cpp).
+enum : int { cIDX = 0, cDrawing = 3, cDxfExtMinX = 6, cDxfExtMinY, cDxfExtMaxX, cDxfExtMaxY, cOwnerIDX };
 
 } // namespace
 
@@ -29,18 +28,10 @@ void TExternalDrawingProxy::SetProperties()
     SetTableName(QStringLiteral("ExternalDrawing"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("FileChangeDate"), FT::ftDateTime);
-    a.AddAttribute(QStringLiteral("FileName"), FT::ftMemo, 1);
     a.AddAttribute(QStringLiteral("Drawing"), FT::ftBlob, 240);
-    a.AddItem(QStringLiteral("DrawingActive"), QStringLiteral("Active"), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("DxfMeasureUnit"), FT::ftSmallint);
     for (const char *column : {"DxfExtMinX", "DxfExtMinY", "DxfExtMaxX", "DxfExtMaxY"})
         a.AddAttribute(QLatin1String(column), FT::ftFloat);
     a.AddAttribute(QStringLiteral("OwnerIDX"), FT::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("Xcm"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("Ycm"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("RefFileChangeDate"), FT::ftDateTime);
-    a.AddAttribute(QStringLiteral("RefFileName"), FT::ftMemo, 1);
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxOwnerIDX");
     index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));

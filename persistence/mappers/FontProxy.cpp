@@ -33,16 +33,7 @@ void TSystemFontProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("DefaultFont"));
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("FontSize"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FontName"), F::ftString, 100);
-    a.AddAttribute(QStringLiteral("FontColor"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FontStyle"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FontBackgroundOn"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("FontBackgroundColor"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FrameOn"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("FrameColor"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FrameSize"), F::ftInteger);
+    // The owner and the key; the font's properties declare the others before them (Fonts.cpp).
     a.AddAttribute(QStringLiteral("CustomerIDX"), F::ftInteger);
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
 }
@@ -73,17 +64,14 @@ void TRoomTextProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("RoomText"));
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("MarginX"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("MarginY"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("Align"), F::ftSmallint);
+    // The font and owner keys and the key; the text's properties declare the others at their
+    // places (Fonts.cpp).
     a.AddAttribute(QStringLiteral("SystemFontIDX"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("TextType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxOwnerIDX");
-    index->Attributes().Add(a[rOwnerIDX]);
+    index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));
     SetIndexName(index->Name);
 }
 

@@ -80,8 +80,7 @@ void TGridProxy::declareGrid(const TClassInfo &ObjectClass, const TClassInfo *Li
     TAttributeList &a = Attributes();
     // The picture is stored as PNG bytes by the hooks, not as the published picture object.
     a.GetItem(a.AddAttribute(QStringLiteral("Bitmap"), F::ftGraphic))->SetPropertyName(QString());
-    a.AddAttribute(QStringLiteral("GridBackColor"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("FillColor"), F::ftInteger);
+    // The two colours are declared by the pattern's properties (Grids.cpp).
     // Stored as its unsigned byte (-1, no pattern, as 255), by the hooks.
     a.GetItem(a.AddAttribute(QStringLiteral("GridIndex"), F::ftSmallint))->SetPropertyName(QString());
     a.AddAttribute(QStringLiteral("Name"), F::ftString, 100);

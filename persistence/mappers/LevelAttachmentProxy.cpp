@@ -90,13 +90,8 @@ void TContactProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
     addOwnerColumn(a);
-    // The kind is the one column with a default: a contact of kind 0 is empty.
-    TCustomAttribute *type = a.GetItem(a.AddAttribute(QStringLiteral("Type"), FT::ftInteger, 0, false, true));
-    type->SetPropertyName(QStringLiteral("ContactType"));
-    type->SetNullValue(0);
-    for (const char *column : {"LastName", "Facsimile", "Telephone", "Title", "FirstName", "Email", "MobilePhone"})
-        a.AddAttribute(QLatin1String(column), FT::ftString, 30);
-    a.AddItem(QStringLiteral("ContactMemo"), QStringLiteral("Comment"), FT::ftMemo, 1);
+    // The contact's properties declare the kind, the names, numbers and memo beside them
+    // (Contacts.cpp): a contact of kind 0 is empty.
     addOwnerIndex(*this);
 }
 
@@ -193,8 +188,7 @@ void TLevelImageProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
     addOwnerColumn(a);
-    a.AddAttribute(QStringLiteral("ImageLink"), FT::ftString, 250);
-    a.AddAttribute(QStringLiteral("SampleLevelIDX"), FT::ftInteger);
+    a.AddAttribute(QStringLiteral("SampleLevelIDX"), FT::ftInteger); // the link is the image's (LevelImages.cpp)
     addOwnerIndex(*this);
 }
 
@@ -235,22 +229,9 @@ void TLevelGraphicsProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
     addOwnerColumn(a);
-    a.AddAttribute(QStringLiteral("GraphicsType"), FT::ftSmallint);
+    // The symbol's file name by the hooks (kept relative to the symbol folder); the graphic's
+    // properties declare the others at their places (LevelGraphics.cpp).
     byHand(a.GetItem(a.AddAttribute(QStringLiteral("FileName"), FT::ftMemo, 1)));
-    a.AddAttribute(QStringLiteral("OffsetX"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("OffsetY"), FT::ftInteger);
-    for (const char *column : {"ScaleX", "ScaleY", "Rotation"})
-        a.AddAttribute(QLatin1String(column), FT::ftFloat);
-    a.AddAttribute(QStringLiteral("Visible"), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("Color"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("BackgroundColor"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("TransparentBackground"), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("DisplayOrderType"), FT::ftSmallint);
-    a.AddAttribute(QStringLiteral("FrameColor"), FT::ftInteger);
-    for (const char *column : {"FrameWidth", "SortOrder", "Alignment"})
-        a.AddAttribute(QLatin1String(column), FT::ftSmallint);
-    a.AddAttribute(QStringLiteral("Layer"), FT::ftInteger);
-    a.AddItem(QStringLiteral("LockedGraphics"), QStringLiteral("Locked"), FT::ftBoolean);
     addOwnerIndex(*this);
 }
 

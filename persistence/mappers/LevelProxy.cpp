@@ -25,94 +25,42 @@ KV_IMPLEMENT_CLASS(TRoomProxy, TLevelProxy, nullptr)
 
 namespace {
 
-// Column positions in declaration order (the object text numbers the columns this way). A column
-// named by a published property of the level (or declared as its store) moves through the
-// property; the hooks move the others.
+// The columns that are no plain property of the level, at their places in the table: the key, the
+// owner, the references by key or user ID, the attention states and two columns written empty. The
+// level's own properties declare the others beside them (Levels.cpp).
 enum TLevelColumn : int {
-    cIDX, cLevelType, cPrevious, cUserIndex, cUserNumber, cName, cShortName, cNote, cComment,
-    cAreaBrutto, cAreaNetto, cAreaTotalNetto, cAreaTotalBrutto, cCircumference, cFurnishLevel,
-    cBasisModelID, cInclDailyFreqInPeriod1, cInclDailyFreqInPeriod2, cInclDailyFreqInPeriod3,
-    cCalcObjectBasedTime, cCalcAreaBasedTime, cCalcSimpleBasedTime, cParameterInfoIDX, cISOInfoIDX,
-    cInsertDateTime, cChangeDateTime, cCustomerIDX, cSortIndex, cWorkState, cExternalRef, cLockState,
-    cAdressDataExist, cContactDataExist, cDrawingDataExist, cExtDrawingDataExist, cAreaLocked, cFloor,
-    cUsedTrimInfoIDX, cDoStdTrimInfoIDX, cWPParameterInfoIDX, cHygienicRoomTypeIDX, cInspector, cHeight,
-    cWallPercentage, cWindowPercentage, cUniqueID, cDontCalcTrimBasedTime, cWPBasisModelID,
-    cAttentionStates, cExcludeCustomerCosts, cExcludeWorkPlanCosts, cExcludeDepartmentCosts,
-    cExcludeObjectBasedCosts, cExcludePeriodic1Calc, cExcludePeriodic2Calc, cExcludeSpringCleaningCalc,
-    cNIRProfilePrimary, cNIRProfileSecondary, cNIRProfileTertiary, cLevelColumnCount
+    cIDX = 0, cPrevious = 2, cBasisModelID = 15, cParameterInfoIDX = 22, cISOInfoIDX = 23, cCustomerIDX = 26,
+    cAreaLocked = 35, cFloor = 36, cUsedTrimInfoIDX = 37, cDoStdTrimInfoIDX = 38, cWPParameterInfoIDX = 39,
+    cInspector = 41, cWPBasisModelID = 47, cAttentionStates = 48, cNIRProfilePrimary = 56
 };
 
 struct TColumn {
+    TLevelColumn Place;
     const char *Name;
     TFieldType Type;
     int Size;
-    bool DirectLoad;
-    bool ForeignKey;
 };
 
 using F = TFieldType;
 const TColumn LevelColumns[] = {
-    {"IDX", F::ftAutoInc, 0, false, false},
-    {"LevelType", F::ftSmallint, 0, true, false},
-    {"Previous", F::ftInteger, 0, false, true},
-    {"UserIndex", F::ftString, 20, true, false},
-    {"UserNumber", F::ftString, 20, false, false},
-    {"Name", F::ftString, 50, true, false},
-    {"ShortName", F::ftString, 30, false, false},
-    {"Note", F::ftMemo, 240, false, false},
-    {"Comment", F::ftMemo, 240, false, false},
-    {"AreaBrutto", F::ftFloat, 0, false, false},
-    {"AreaNetto", F::ftFloat, 0, false, false},
-    {"AreaTotalNetto", F::ftFloat, 0, false, false},
-    {"AreaTotalBrutto", F::ftFloat, 0, false, false},
-    {"Circumference", F::ftFloat, 0, false, false},
-    {"FurnishLevel", F::ftSmallint, 0, false, false},
-    {"BasisModelID", F::ftString, 12, false, false},
-    {"InclDailyFreqInPeriod1", F::ftBoolean, 0, false, false},
-    {"InclDailyFreqInPeriod2", F::ftBoolean, 0, false, false},
-    {"InclDailyFreqInPeriod3", F::ftBoolean, 0, false, false},
-    {"CalcObjectBasedTime", F::ftBoolean, 0, false, false},
-    {"CalcAreaBasedTime", F::ftBoolean, 0, false, false},
-    {"CalcSimpleBasedTime", F::ftBoolean, 0, false, false},
-    {"ParameterInfoIDX", F::ftInteger, 0, false, false},
-    {"ISOInfoIDX", F::ftInteger, 0, false, false},
-    {"InsertDateTime", F::ftDateTime, 0, false, false},
-    {"ChangeDateTime", F::ftDateTime, 0, false, false},
-    {"CustomerIDX", F::ftInteger, 0, false, false},
-    {"SortIndex", F::ftInteger, 0, false, false},
-    {"WorkState", F::ftSmallint, 0, false, false},
-    {"ExternalRef", F::ftMemo, 32, false, false},
-    {"LockState", F::ftBoolean, 0, false, false},
-    {"AdressDataExist", F::ftSmallint, 0, false, false},
-    {"ContactDataExist", F::ftSmallint, 0, false, false},
-    {"DrawingDataExist", F::ftSmallint, 0, false, false},
-    {"ExtDrawingDataExist", F::ftSmallint, 0, false, false},
-    {"AreaLocked", F::ftBoolean, 0, false, false},
-    {"Floor", F::ftString, 1, false, false},
-    {"UsedTrimInfoIDX", F::ftInteger, 0, false, false},
-    {"DoStdTrimInfoIDX", F::ftInteger, 0, false, false},
-    {"WPParameterInfoIDX", F::ftInteger, 0, false, false},
-    {"HygienicRoomTypeIDX", F::ftInteger, 0, false, false},
-    {"Inspector", F::ftString, 12, false, false},
-    {"Height", F::ftFloat, 0, false, false},
-    {"WallPercentage", F::ftFloat, 0, false, false},
-    {"WindowPercentage", F::ftFloat, 0, false, false},
-    {"UniqueID", F::ftString, 20, false, false},
-    {"DontCalcTrimBasedTime", F::ftBoolean, 0, false, false},
-    {"WPBasisModelID", F::ftString, 12, false, false},
-    {"AttentionStates", F::ftInteger, 0, false, false},
-    {"ExcludeCustomerCosts", F::ftBoolean, 0, false, false},
-    {"ExcludeWorkPlanCosts", F::ftBoolean, 0, false, false},
-    {"ExcludeDepartmentCosts", F::ftBoolean, 0, false, false},
-    {"ExcludeObjectBasedCosts", F::ftBoolean, 0, false, false},
-    {"ExcludePeriodic1Calc", F::ftBoolean, 0, false, false},
-    {"ExcludePeriodic2Calc", F::ftBoolean, 0, false, false},
-    {"ExcludeSpringCleaningCalc", F::ftBoolean, 0, false, false},
-    {"NIRProfilePrimary", F::ftString, 12, false, false},
-    {"NIRProfileSecondary", F::ftString, 12, false, false},
-    {"NIRProfileTertiary", F::ftString, 12, false, false},
+    {cIDX, "IDX", F::ftAutoInc, 0},
+    {cPrevious, "Previous", F::ftInteger, 0},
+    {cBasisModelID, "BasisModelID", F::ftString, 12},
+    {cParameterInfoIDX, "ParameterInfoIDX", F::ftInteger, 0},
+    {cISOInfoIDX, "ISOInfoIDX", F::ftInteger, 0},
+    {cCustomerIDX, "CustomerIDX", F::ftInteger, 0},
+    {cAreaLocked, "AreaLocked", F::ftBoolean, 0},
+    {cFloor, "Floor", F::ftString, 1},
+    {cUsedTrimInfoIDX, "UsedTrimInfoIDX", F::ftInteger, 0},
+    {cDoStdTrimInfoIDX, "DoStdTrimInfoIDX", F::ftInteger, 0},
+    {cWPParameterInfoIDX, "WPParameterInfoIDX", F::ftInteger, 0},
+    {cInspector, "Inspector", F::ftString, 12},
+    {cWPBasisModelID, "WPBasisModelID", F::ftString, 12},
+    {cAttentionStates, "AttentionStates", F::ftInteger, 0},
+    {TLevelColumn(cNIRProfilePrimary), "NIRProfilePrimary", F::ftString, 12},
+    {TLevelColumn(cNIRProfilePrimary + 1), "NIRProfileSecondary", F::ftString, 12},
+    {TLevelColumn(cNIRProfilePrimary + 2), "NIRProfileTertiary", F::ftString, 12},
 };
-static_assert(std::size(LevelColumns) == cLevelColumnCount);
 
 // The five record references a plain export carries as 0.
 constexpr TLevelColumn RecordColumns[] = {cParameterInfoIDX, cISOInfoIDX, cUsedTrimInfoIDX, cDoStdTrimInfoIDX,
@@ -200,12 +148,26 @@ void TLevelProxy::SetProperties()
     SetTableName(QStringLiteral("Levels"));
     SetSPVersion(QStringLiteral("Vx01"));
     for (const TColumn &c : LevelColumns)
-        Attributes().AddAttribute(QLatin1String(c.Name), c.Type, c.Size, c.Type == F::ftAutoInc, c.DirectLoad,
-                                  c.ForeignKey);
+        Attributes().AddAttribute(QLatin1String(c.Name), c.Type, c.Size, c.Place == cIDX, false, c.Place == cPrevious);
     TIndexItem *index = Attributes().IndexList().Add();
     index->Name = QStringLiteral("idxPrevious");
-    index->Attributes().Add(Attributes().GetItem(cPrevious));
+    index->Attributes().Add(Attributes().AttByName(QStringLiteral("Previous")));
     SetIndexName(index->Name);
+    // Rooms are rows of this table too.
+    AddColumnsOf(TRoom::StaticClassInfo());
+}
+
+const TCustomAttribute &TLevelProxy::column(TCustomAttribute *&Cached, const char *Name)
+{
+    if (m_columnLayout != Attributes().GetLayout()) {
+        m_levelTypeColumn = m_nameColumn = nullptr;
+        m_columnLayout = Attributes().GetLayout();
+    }
+    if (!Cached)
+        Cached = Attributes().AttByName(QLatin1String(Name));
+    if (!Cached)
+        throw EDBError(QStringLiteral("No column ") + QLatin1String(Name) + QStringLiteral(" in ") + ClassName());
+    return *Cached;
 }
 
 const TClassInfo *TLevelProxy::GetClass(int LevelType)
@@ -260,15 +222,15 @@ void TLevelProxy::InitValues(TBaseObject *Obj)
 {
     TProxyNotifyer::InitValues(Obj);
     if (auto *level = ClassCast<TLevel>(Obj)) {
-        level->LoadLevelType(enumOf(Attributes().GetItem(cLevelType)->GetAsInteger(), TLevelType::ltNone));
-        level->SetTextEx(Attributes().GetItem(cName)->GetAsString());
+        level->LoadLevelType(enumOf(column(m_levelTypeColumn, "LevelType").GetAsInteger(), TLevelType::ltNone));
+        level->SetTextEx(column(m_nameColumn, "Name").GetAsString());
     }
 }
 
 TBaseObject *TLevelProxy::AddElement()
 {
     const TClassInfo *own = GetObjectClass();
-    const int type = Attributes().GetItem(cLevelType)->GetAsInteger();
+    const int type = column(m_levelTypeColumn, "LevelType").GetAsInteger();
     const TClassInfo *cls = type == Ord(TLevelType::ltCustomer) ? &TCustomer::StaticClassInfo()
                             : type == Ord(TLevelType::ltRoom)   ? &TRoom::StaticClassInfo()
                                                                 : &TLevel::StaticClassInfo();

@@ -44,15 +44,21 @@ public:
     TBaseObject *AddElement() override;
     const TClassInfo *GetObjectType(int AOID) override;
     QVariant GetOID(TCustomPersistent *Obj) override;
-    // The plain columns by the generic moves (the level's published properties); the hooks move
-    // the key, owner, name, records, references by user ID, inverted switches, bits and the
-    // columns whose stored state the getters or setters do not give as it is.
+    // The plain columns by the generic moves (the level's published properties, which declare
+    // their columns); the hooks move the key, owner, records, references by user ID and bits.
     void GetValues(TCustomPersistent *Obj) override;
     void InternalUpdate(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
 
 private:
+    // The column of that name, looked up once per column layout (the kind and name of a row pick
+    // its class and text before its properties move).
+    const TCustomAttribute &column(TCustomAttribute *&Cached, const char *Name);
+
     TLevelDepartmentProxy *m_depProxy = nullptr;
+    TCustomAttribute *m_levelTypeColumn = nullptr;
+    TCustomAttribute *m_nameColumn = nullptr;
+    std::uint64_t m_columnLayout = 0;
 };
 
 // Rooms: the level declaration with class TRoom, in the level mapper's identity map.

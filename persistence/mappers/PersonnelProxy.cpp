@@ -17,8 +17,9 @@ namespace {
 
 using F = TFieldType;
 
-// Personnel and Team share their layout but for the third and fourth columns (and Team's fifth); all
-// but the customer key are the objects' published properties.
+// Personnel and Team share their layout but for the third and fourth columns (and Team's fifth). The
+// mapper declares the keys; the names, the picture and the address columns are declared by the
+// objects' published properties (Personnel.cpp, Teams.cpp).
 enum StaffColumn { cIDX, cCustomerIDX };
 
 // IDX and CustomerIDX with the list index on (CustomerIDX, UserIDColumn).
@@ -35,21 +36,6 @@ void declareHead(TProxyObject &M, const QString &Table, const QString &Index)
     index->Attributes().Add(a.AttByName(QStringLiteral("CustomerIDX")));
     index->Attributes().Add(a.AttByName(M.GetUserIDName()));
     M.SetIndexName(Index);
-}
-
-// The address columns both tables end with, from Picture_Filename on.
-void declareTail(TAttributeList &A)
-{
-    A.AddAttribute(QStringLiteral("Picture_Filename"), F::ftMemo, 1);
-    A.AddAttribute(QStringLiteral("Adress1"), F::ftString, 40);
-    A.AddAttribute(QStringLiteral("Adress2"), F::ftString, 40);
-    A.AddAttribute(QStringLiteral("ZipCode"), F::ftString, 10);
-    A.AddAttribute(QStringLiteral("City"), F::ftString, 30);
-    A.AddAttribute(QStringLiteral("StateCountry"), F::ftString, 30);
-    A.AddAttribute(QStringLiteral("Telephone"), F::ftString, 30);
-    A.AddAttribute(QStringLiteral("EMail"), F::ftString, 30);
-    A.AddAttribute(QStringLiteral("MobilePhone"), F::ftString, 30);
-    A.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
 }
 
 std::int32_t customerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.OwnerRef()->GetOID() : 0; }
@@ -119,10 +105,6 @@ void TPersonnelProxy::SetProperties()
     SetObjectClass(&TPersonnel::StaticClassInfo());
     SetListClass(&TPersonnelList::StaticClassInfo());
     declareHead(*this, QStringLiteral("Personnel"), QStringLiteral("idxCustomerIDXInits"));
-    TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("Name1"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Name2"), F::ftString, 50);
-    declareTail(a);
 }
 
 // ---- TTeamProxy ---------------------------------------------------------------------------------------
@@ -133,10 +115,6 @@ void TTeamProxy::SetProperties()
     SetObjectClass(&TTeam::StaticClassInfo());
     SetListClass(&TTeamList::StaticClassInfo());
     declareHead(*this, QStringLiteral("Team"), QStringLiteral("idxCustomerIDXID"));
-    TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("DescriptionShort"), F::ftString, 50);
-    declareTail(a);
 }
 
 } // namespace kv

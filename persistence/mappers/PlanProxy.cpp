@@ -48,7 +48,7 @@ std::int32_t ownerOID(const TBaseObject &Obj) { return Obj.OwnerRef() ? Obj.Owne
 // published properties.
 enum TWeekPlanningColumn { wOwnerIDX = 1, wPlanningCode = 5 };
 enum TWorkPlanTimeColumn { tOwnerIDX = 1 };
-enum TPlanColumn { pOwnerIDX = 1, pPlanType, pServiceInfoIDX, pProgramInfoIDX, pFactorInfoIDX, pCleaningDaysIDX,
+enum TPlanColumn { pOwnerIDX = 1, pServiceInfoIDX = 3, pProgramInfoIDX, pFactorInfoIDX, pCleaningDaysIDX,
                    pCleaningAreaInfoIDX, pAvgDailyAreaInfoIDX };
 
 } // namespace
@@ -65,16 +65,11 @@ void TWeekPlanningProxy::SetProperties()
     SetTableName(QStringLiteral("WeekPlanning"));
     keyAndOwner(*this);
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("MultiplyDivide"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("FreqPeriodType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("WeekStartDate"), F::ftDateTime);
-    // The planned days as their bits, moved by the hooks.
+    // The planned days as their bits, moved by the hooks; the others are declared by the planning's
+    // properties (WeekPlannings.cpp).
     TCustomAttribute *code = a.GetItem(a.AddAttribute(QStringLiteral("PlanningCode"), F::ftInteger));
     code->SetNullValue(0);
     code->SetPropertyName(QString());
-    a.GetItem(a.AddAttribute(QStringLiteral("TimeCmin"), F::ftFloat))->SetNullValue(0.0);
-    a.AddAttribute(QStringLiteral("Cost"), F::ftFloat);
-    a.AddAttribute(QStringLiteral("Factor"), F::ftFloat);
     ownerIndex(*this);
 }
 
@@ -124,13 +119,7 @@ void TWorkPlanTimeProxy::SetProperties()
     SetListClass(&TWorkPlanTimeList::StaticClassInfo());
     SetOwnerClass(&TWorkPlan::StaticClassInfo());
     SetTableName(QStringLiteral("WorkPlanTime"));
-    keyAndOwner(*this);
-    TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("YearNo"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("MonthNo"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("DayNo"), F::ftSmallint);
-    a.GetItem(a.AddAttribute(QStringLiteral("TimeCmin"), F::ftFloat))->SetNullValue(0.0);
-    a.AddAttribute(QStringLiteral("Cost"), F::ftFloat);
+    keyAndOwner(*this); // the date, time and cost are declared by the time's properties (WorkPlanTimes.cpp)
     ownerIndex(*this);
 }
 
@@ -155,13 +144,11 @@ void TPlanProxy::SetProperties()
     SetTableName(QStringLiteral("Plan"));
     keyAndOwner(*this);
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("PlanType"), F::ftSmallint, 0, false, true);
-    // A plan type alone does not make a plan worth a row.
+    // A plan type alone does not make a plan worth a row. The type, the switch and the tagging are
+    // declared by the plan's properties (PlanTypes.cpp).
     for (const char *name : {"ServiceInfoIDX", "ProgramInfoIDX", "FactorInfoIDX", "CleaningDaysIDX",
                              "CleaningAreaInfoIDX", "AvgDailyAreaInfoIDX"})
         a.GetItem(a.AddAttribute(QLatin1String(name), F::ftInteger))->SetNullValue(-1);
-    a.GetItem(a.AddAttribute(QStringLiteral("InactiveMode"), F::ftBoolean))->SetNullValue(false);
-    a.GetItem(a.AddAttribute(QStringLiteral("Tagging"), F::ftMemo, 1))->SetNullValue(QString());
     ownerIndex(*this);
 }
 
@@ -215,7 +202,7 @@ void TPlanProxy::InitValues(TBaseObject *Obj)
     TProxyNotifyer::InitValues(Obj);
     if (auto *plan = dynamic_cast<TPlan *>(Obj)) {
         TMapperStateScope initializing(plan, {TBaseStateMember::bsInitializing});
-        plan->SetPlanType(TPlanType(Attributes().GetItem(pPlanType)->GetAsInteger()));
+        plan->SetPlanType(TPlanType(Attributes().AttByName(QStringLiteral("PlanType"))->GetAsInteger()));
     }
 }
 

@@ -36,33 +36,12 @@ void TSectionProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("Section"));
     TAttributeList &a = Attributes();
+    // The key, the owner, the drawing and layout keys and the owner switch; the section's properties
+    // declare the others beside them, each at its place (Sections.cpp).
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
-    a.AddItem(QStringLiteral("Name"), QStringLiteral("Text"), FT::ftString, 50);
-    for (const char *column : {"Left", "Top", "Width", "Height"})
-        a.AddItem(QStringLiteral("Section") + QLatin1String(column), QLatin1String(column), FT::ftInteger);
-    for (const char *column : {"Color", "Scale", "Layer"})
-        a.AddAttribute(QLatin1String(column), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("Comment"), FT::ftMemo, 120);
     a.AddAttribute(QStringLiteral("DrawingID"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("LandScape"), FT::ftBoolean);
-    a.AddItem(QStringLiteral("Placment"), QStringLiteral("LegendPlacment"), FT::ftInteger);
     a.AddAttribute(QStringLiteral("CustomerIDX"), FT::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("SectionLayoutIDX"), FT::ftInteger);
-    a.AddItem(QStringLiteral("ColumnCount"), QStringLiteral("Columns"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("CustomerBound"), FT::ftBoolean);
-    a.AddItem(QStringLiteral("Filename"), QStringLiteral("FileName"), FT::ftMemo, 1);
-    a.AddAttribute(QStringLiteral("DeviceType"), FT::ftString, 15);
-    a.AddAttribute(QStringLiteral("DeviceClass"), FT::ftString, 15);
-    for (const char *flag : {"UseDateID", "UseUniqueDateID", "UseCustomerID", "UseCustomerName", "UseBuildingID",
-                             "UseBuildingName", "UseFloorID", "UseFloorName", "UseGridTypeName", "UseSectionName",
-                             "UseSpecificText"})
-        a.AddAttribute(QLatin1String(flag), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("RevisionDateTime"), FT::ftDateTime);
-    a.AddAttribute(QStringLiteral("UseRevisionDateTime"), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("RevisionID"), FT::ftString, 50);
-    a.AddAttribute(QStringLiteral("ShowGridAmountOnPrint"), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("ShowGridAreaOnPrint"), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("PeriodOfValidity"), FT::ftString, 50);
     a.AddAttribute(QStringLiteral("LevelIdxIsOwner"), FT::ftBoolean);
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxCustomerIDX");

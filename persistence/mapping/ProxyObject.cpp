@@ -278,28 +278,61 @@ void TProxyObject::Setup()
     addDeclaredColumns();
 }
 
-void TProxyObject::addDeclaredColumns()
+std::vector<const TPropInfo *> TProxyObject::DeclaredColumns() const
 {
     const TClassInfo *cls = GetObjectClass();
-    if (!cls)
+    std::vector<const TClassInfo *> classes; // ancestors first
+    for (const TClassInfo *c = cls; c; c = c->Parent) {
+        classes.insert(classes.begin(), c);
+        if (c == m_columnsFrom)
+            break;
+    }
+    for (const TClassInfo *d : m_columnsOf) {
+        const std::size_t at = classes.size();
+        for (const TClassInfo *c = d; c && c != cls && std::find(classes.begin(), classes.end(), c) == classes.end();
+             c = c->Parent)
+            classes.insert(classes.begin() + std::ptrdiff_t(at), c);
+    }
+    std::vector<const TPropInfo *> props;
+    for (const TClassInfo *c : classes)
+        for (const TPropInfo &p : c->OwnProps)
+            if (p.ColumnType != 0)
+                props.push_back(&p);
+    return props;
+}
+
+void TProxyObject::addDeclaredColumns()
+{
+    if (!GetObjectClass())
         return;
     // Columns without a place follow the mapper's own in declaration order; then each placed one
     // goes to its place, lowest first, so that every place is the column's final position.
+    const auto add = [this](const TPropInfo &p) {
+        const QString column = p.StoredColumn();
+        const QString bound = p.Column.isEmpty() ? QString() : p.Name;
+        TCustomAttribute *a = p.ColumnOrdinal >= 0
+                                  ? m_attributes->InsertItem(p.ColumnOrdinal, column, bound, TFieldType(p.ColumnType), p.ColumnSize)
+                                  : m_attributes->AddItem(column, bound, TFieldType(p.ColumnType), p.ColumnSize);
+        if (p.ColumnDirectLoad)
+            a->SetDirectLoad(true);
+        if (p.ColumnNull)
+            a->SetNullValue(*p.ColumnNull);
+        if (p.ColumnDefault.isValid())
+            a->SetDefaultValue(p.ColumnDefault);
+    };
     std::vector<const TPropInfo *> placed;
-    for (const TPropInfo *p : cls->Properties()) {
-        if (p->ColumnType == 0 || m_attributes->AttByName(p->StoredColumn()) || m_attributes->AttByPropName(p->Name))
+    for (const TPropInfo *p : DeclaredColumns()) {
+        if (m_attributes->AttByName(p->StoredColumn()) || m_attributes->AttByPropName(p->Name))
             continue;
         if (p->ColumnOrdinal >= 0)
             placed.push_back(p);
         else
-            m_attributes->AddItem(p->StoredColumn(), p->Column.isEmpty() ? QString() : p->Name,
-                                  TFieldType(p->ColumnType), p->ColumnSize);
+            add(*p);
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const TPropInfo *l, const TPropInfo *r) { return l->ColumnOrdinal < r->ColumnOrdinal; });
     for (const TPropInfo *p : placed)
-        m_attributes->InsertItem(p->ColumnOrdinal, p->StoredColumn(), p->Column.isEmpty() ? QString() : p->Name,
-                                 TFieldType(p->ColumnType), p->ColumnSize);
+        add(*p);
 }
 
 TDataInterface &TProxyObject::GetDataManager() const

@@ -143,9 +143,16 @@ public:
     // Frees the attribute list, the identity map (not its objects) and the empty instance.
     ~TProxyObject() override;
 
-    // Runs SetProperties once, then appends the columns the object class's properties declare
-    // themselves (StoredIn) and the mapper did not; later calls do nothing.
+    // Runs SetProperties once, then adds the columns the properties of the table's classes declare
+    // themselves (StoredIn, see DeclaredColumns) and the mapper did not; later calls do nothing.
     void Setup();
+    // The properties whose declared columns the table takes, each class's in declaration order,
+    // ancestors first. The table's classes: the object class with its ancestors (up to the class
+    // named by SetColumnsFrom, when one is), then each descendant named by AddColumnsOf with its
+    // ancestors below the object class. A class's own columns are those of the properties it
+    // declares itself, so that an inherited property is stored in the table of the class that
+    // declares it.
+    std::vector<const TPropInfo *> DeclaredColumns() const;
 
     // ---- TProxyBase --------------------------------------------------------------------------
     QString GetUserIDName() override;
@@ -321,6 +328,15 @@ protected:
     // True when obj's class publishes a property of that name.
     static bool Publishes(const TObject *Obj, const QString &Name);
 
+    // For SetProperties: the table takes the columns declared from First down (First is the object
+    // class or one of its ancestors), not those of First's ancestors, which another table keeps (a
+    // customer's settings are a table of their own beside its row in the level table).
+    void SetColumnsFrom(const TClassInfo &First) { m_columnsFrom = &First; }
+    // For SetProperties: the table also holds rows of Descendant, which this mapper loads, so it
+    // takes the columns Descendant and its ancestors below the object class declare (rooms are rows
+    // of the level table).
+    void AddColumnsOf(const TClassInfo &Descendant) { m_columnsOf.push_back(&Descendant); }
+
     // The binding of Class's properties to this mapper's columns, built at first use and again
     // after the column layout changed.
     std::shared_ptr<const TClassBinding> BindingOf(const TClassInfo &Class);
@@ -353,6 +369,8 @@ private:
     const TClassInfo *m_ownerClass = nullptr;
     TProxyList *m_mapperList;
     bool m_setUp = false;
+    const TClassInfo *m_columnsFrom = nullptr;
+    std::vector<const TClassInfo *> m_columnsOf;
     std::unordered_set<const TBaseObject *> m_forceInsert;
     // New objects made by CreateInstance(0), and placeholders registered as empty associations,
     // that were neither stored nor freed yet: Reset frees them. Every new object is taken out when

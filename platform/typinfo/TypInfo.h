@@ -136,7 +136,8 @@ struct TPropInfo {
     }
     // The column's declaration, for a column no mapper declares by hand: its field type (an ordinal
     // of the persistence layer's TFieldType) and size. A mapper of the class appends such a column to
-    // its table after its own columns. ColumnType 0: the mapper declares the column, or there is none.
+    // its table after its own columns (which classes' columns a table takes: TProxyObject::
+    // SetColumnsFrom, AddColumnsOf). ColumnType 0: the mapper declares the column, or there is none.
     int ColumnType = 0;
     int ColumnSize = 0;
     // The property stored in a column of its own name (or the StoredAs name) declared as Type and
@@ -155,6 +156,30 @@ struct TPropInfo {
     TPropInfo &&ColumnAt(int Ordinal) &&
     {
         ColumnOrdinal = Ordinal;
+        return std::move(*this);
+    }
+    // How the declared column takes part beyond its type: read by the list loads with the keys
+    // (direct load); with a null value of its own, which makes it one of the columns a row of the
+    // table is empty without (an empty row is not kept); with the value a text import falls back to.
+    bool ColumnDirectLoad = false;
+    std::optional<QVariant> ColumnNull;
+    QVariant ColumnDefault;
+    // For declarations: Published(...).StoredIn(TFieldType::ftString, 50).LoadedDirectly().
+    TPropInfo &&LoadedDirectly() &&
+    {
+        ColumnDirectLoad = true;
+        return std::move(*this);
+    }
+    // For declarations: Published(...).StoredIn(TFieldType::ftString, 12).NullAs(QString()).
+    TPropInfo &&NullAs(QVariant Value) &&
+    {
+        ColumnNull = std::move(Value);
+        return std::move(*this);
+    }
+    // For declarations: Published(...).StoredIn(TFieldType::ftBoolean).ImportedByDefaultAs(QStringLiteral("False")).
+    TPropInfo &&ImportedByDefaultAs(QVariant Value) &&
+    {
+        ColumnDefault = std::move(Value);
         return std::move(*this);
     }
 

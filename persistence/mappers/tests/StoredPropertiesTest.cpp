@@ -6,20 +6,40 @@
 
 #include "persistence/mappers/tests/PgMapperDatabase.h"
 
+#include "domain/drawings/ExternalDrawings.h"
+#include "domain/drawings/Fonts.h"
+#include "domain/drawings/LevelGraphics.h"
+#include "domain/drawings/Sections.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/Departments.h"
 #include "domain/levels/FloorRelations.h"
 #include "domain/levels/ObjectRelations.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/Instructions.h"
+#include "domain/planning/Personnel.h"
+#include "domain/planning/PlanTypes.h"
+#include "domain/planning/TimeCosts.h"
+#include "domain/planning/WeekPlannings.h"
+#include "domain/planning/WorkPlanTimes.h"
+#include "domain/planning/Teams.h"
 #include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/LevelImages.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/NIRImpurities.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/timestandards/BasisModels.h"
+#include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/Grids.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/RoomGrps.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
 
@@ -33,6 +53,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace kv::test {
@@ -40,12 +61,18 @@ namespace {
 
 using F = TFieldType;
 
+const std::map<QString, QString> &propertiesLeftAsTheyAre();
+
 std::vector<const TPropInfo *> declaredColumns(const TClassInfo &Class)
 {
     std::vector<const TPropInfo *> props;
-    for (const TPropInfo *p : Class.Properties())
-        if (p->ColumnType != 0)
-            props.push_back(p);
+    std::vector<const TClassInfo *> chain;
+    for (const TClassInfo *c = &Class; c; c = c->Parent)
+        chain.insert(chain.begin(), c);
+    for (const TClassInfo *c : chain)
+        for (const TPropInfo &p : c->OwnProps)
+            if (p.ColumnType != 0 && !propertiesLeftAsTheyAre().count(c->ClassName + QLatin1Char('.') + p.Name))
+                props.push_back(&p);
     return props;
 }
 
@@ -73,7 +100,10 @@ QString textFor(const TPropInfo &P, int Round)
 // A value unlike Current (Round 0: the extreme of the property's type, Round 1: another).
 QVariant valueFor(const TPropInfo &P, const QVariant &Current, int Round)
 {
-    switch (P.Kind) {
+    // A date kept as a plain number is a date all the same: its column holds a moment.
+    const F column = F(P.ColumnType);
+    const bool moment = column == F::ftDateTime || column == F::ftDate || column == F::ftTime;
+    switch (moment && P.Kind == TTypeKind::tkFloat ? TTypeKind::tkDateTime : P.Kind) {
     case TTypeKind::tkBoolean: return !Current.toBool();
     case TTypeKind::tkEnumeration: {
         const int count = P.EnumType ? int(P.EnumType->Names.size()) : 3;
@@ -102,7 +132,9 @@ bool same(const TPropInfo &P, const QVariant &Written, const QVariant &Read)
     if (P.Kind == TTypeKind::tkFloat || P.Kind == TTypeKind::tkDateTime || P.Kind == TTypeKind::tkCurrency) {
         const double w = Written.toDouble(), r = Read.toDouble();
         // Date-times keep milliseconds, currency four places.
-        const double tolerance = P.Kind == TTypeKind::tkDateTime ? 1e-8 : P.Kind == TTypeKind::tkCurrency ? 1e-4 : 0;
+        const F column = F(P.ColumnType);
+        const bool moment = P.Kind == TTypeKind::tkDateTime || column == F::ftDateTime || column == F::ftDate || column == F::ftTime;
+        const double tolerance = moment ? 1e-8 : P.Kind == TTypeKind::tkCurrency ? 1e-4 : 0;
         return std::fabs(w - r) <= tolerance;
     }
     return Written == Read;
@@ -113,15 +145,16 @@ bool same(const TPropInfo &P, const QVariant &Written, const QVariant &Read)
 struct TPlace {
     TMapperStore &Db;
     TOwned<TLevelList> Top;
+    TLevel *Customer = nullptr;
     TLevel *Room = nullptr;
 
     explicit TPlace(TMapperStore &D) : Db(D)
     {
         Top = MakeOwned<TLevelList>();
         Top->SetLoaded(true);
-        TLevel *customer = Top->Add(TLevelType::ltCustomer);
-        customer->SetUserID(QStringLiteral("CU"));
-        Room = customer->GetLevelList()->Add(TLevelType::ltRoom);
+        Customer = Top->Add(TLevelType::ltCustomer);
+        Customer->SetUserID(QStringLiteral("CU"));
+        Room = Customer->GetLevelList()->Add(TLevelType::ltRoom);
         Room->SetUserID(QStringLiteral("R1"));
         Db.List->Update(nullptr);
     }
@@ -166,6 +199,134 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             const TClassInfo &c = TRelationList::RelationClassOf(TObjectType(type));
             l.emplace_back(&c, relationLine(c));
         }
+        // Levels and rooms are rows of one table; a customer's settings are a table of their own
+        // beside its row there.
+        l.emplace_back(&TLevel::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            TLevel *building = Place.Customer->GetLevelList()->Add(TLevelType::ltBuilding);
+            building->SetUserID(QStringLiteral("B1"));
+            return building;
+        });
+        l.emplace_back(&TCustomer::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * { return Place.Customer; });
+        // A room's address and contact of a kind that is stored (an address or contact of kind 0 is none).
+        l.emplace_back(&TAdress::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *adress = static_cast<TAdress *>(Place.Room->GetAdressList()->Add());
+            adress->SetAdressType(TAdress::atPost);
+            return adress;
+        });
+        l.emplace_back(&TContact::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *contact = static_cast<TContact *>(Place.Room->GetContactList()->Add());
+            contact->SetContactType(1);
+            return contact;
+        });
+        l.emplace_back(&TDepartment::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            TDepartmentList *list = static_cast<TCustomer *>(Place.Customer)->DepartmentList(TDepartmentType::dtDepA);
+            auto *department = static_cast<TDepartment *>(list->Add());
+            department->SetUserID(QStringLiteral("D1"));
+            return department;
+        });
+        l.emplace_back(&TRoom::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * { return Place.Room; });
+        l.emplace_back(&TBasisSet::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = Place.Db.Make<TBasisSet>();
+            set->SetUserID(QStringLiteral("BS"));
+            return set;
+        });
+        l.emplace_back(&TBasisModel::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = Place.Db.Make<TBasisSet>();
+            set->SetUserID(QStringLiteral("BS"));
+            Place.Db.List->Update(nullptr);
+            auto *model = Place.Db.Make<TBasisModel>(set);
+            model->SetUserID(QStringLiteral("BM1"));
+            return model;
+        });
+        // A customer's person and team.
+        l.emplace_back(&TRoomGrp::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = Place.Db.Make<TBasisSet>();
+            set->SetUserID(QStringLiteral("BS"));
+            Place.Db.List->Update(nullptr);
+            auto *group = Place.Db.Make<TRoomGrp>(set);
+            group->SetUserID(QStringLiteral("G1"));
+            return group;
+        });
+        l.emplace_back(&TPersonnel::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *person = Place.Db.Make<TPersonnel>(Place.Customer);
+            person->SetUserID(QStringLiteral("ABC"));
+            return person;
+        });
+        l.emplace_back(&TTeam::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *team = Place.Db.Make<TTeam>(Place.Customer);
+            team->SetUserID(QStringLiteral("T1"));
+            return team;
+        });
+        l.emplace_back(&TWorkPlan::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *plan = Place.Db.Make<TWorkPlan>(Place.Customer);
+            plan->SetUserID(QStringLiteral("WP1"));
+            return plan;
+        });
+        // A room's plan; a week's planning of a stored level sum; a day's time of a work plan.
+        l.emplace_back(&TPlan::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * { return Place.Db.Make<TPlan>(Place.Room); });
+        l.emplace_back(&TWeekPlanning::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *sum = static_cast<TLevelSum *>(Place.Room->GetSumList()->Add());
+            sum->SetObjectType(TObjectType::otFloor);
+            sum->SetWorkType(TWorkType::wtCleaning);
+            sum->SetPeriodType(TPeriodType::ptPeriod1);
+            sum->SetPlanType(TPlanType::ptPlanType0);
+            sum->SetTime(60);
+            sum->Update();
+            Place.Db.List->Update(nullptr);
+            return static_cast<TWeekPlanning *>(sum->GetWeekPlanningList()->Add());
+        });
+        l.emplace_back(&TWorkPlanTime::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *plan = Place.Db.Make<TWorkPlan>(Place.Customer);
+            plan->SetUserID(QStringLiteral("WP1"));
+            Place.Db.List->Update(nullptr);
+            return Place.Db.Make<TWorkPlanTime>(plan);
+        });
+        // A display font and a room text of a stored set, in the user's database.
+        l.emplace_back(&TSystemFont::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return static_cast<TBaseObject *>(Place.Db.MapperOf(TSystemFont::StaticClassInfo()).CreateInstance(0));
+        });
+        l.emplace_back(&TRoomText::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = static_cast<TDefaultRoomTexts *>(Place.Db.MapperOf(TDefaultRoomTexts::StaticClassInfo()).CreateInstance(0));
+            set->SetUserID(QStringLiteral("Plan"));
+            set->SetText(QStringLiteral("Plan"));
+            Place.Db.List->Update(nullptr);
+            auto *text = static_cast<TRoomText *>(set->GetRoomTextList()->Add());
+            text->SetOwner(set);
+            return text;
+        });
+        // A room's photo and graphic.
+        l.emplace_back(&TLevelImage::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return Place.Room->GetLevelImageList()->Add();
+        });
+        l.emplace_back(&TLevelGraphics::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return Place.Room->GetLevelGraphicsList()->Add();
+        });
+        // A customer's pattern and a system pattern.
+        l.emplace_back(&TGrid::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *grid = static_cast<TGrid *>(static_cast<TCustomer *>(Place.Customer)->GetGridList()->Add());
+            grid->SetUserID(QStringLiteral("Carpet"));
+            grid->SetGridType(TGridType::gtFloorType);
+            return grid;
+        });
+        l.emplace_back(&TSystemGrid::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *grid = static_cast<TGrid *>(Place.Db.MapperOf(TSystemGrid::StaticClassInfo()).CreateInstance(0));
+            grid->SetUserID(QStringLiteral("Stone"));
+            grid->SetGridType(TGridType::gtFloorType);
+            return grid;
+        });
+        l.emplace_back(&TCalendarData::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *calendar = Place.Db.Make<TCalendarProfile>();
+            calendar->SetUserID(QStringLiteral("3")); // the number is the key
+            calendar->Update();
+            Place.Db.List->Update(nullptr);
+            return calendar->GetCalendarDataList()->Add();
+        });
+        l.emplace_back(&TExternalDrawing::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return Place.Room->GetExternalDrawings()->Add();
+        });
+        l.emplace_back(&TSection::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return Place.Db.Make<TSection>(Place.Customer);
+        });
         l.emplace_back(&TInstruction::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             auto *instruction = Place.Db.Make<TInstruction>();
             instruction->SetUserID(QStringLiteral("I1"));
@@ -287,6 +448,20 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
     return list;
 }
 
+// Stored properties the round trip leaves as they are ("class.property" of the declaring class), with the reason.
+const std::map<QString, QString> &propertiesLeftAsTheyAre()
+{
+    static const std::map<QString, QString> names{
+        {"TLevel.LevelType", "a level's kind picks its class and table rows; it keeps the kind it was made as"},
+        {"TLevel.ChangeDateTime", "stamped with the time of each write"},
+        {"TBasisModel.HygienicRoomTypeIDX", "a hygienic room type by its number, which the setter looks up in the "
+                                            "catalogue; none (0 new, -1 once stored) is all the round trip can give"},
+        {"TAdress.AdressType", "one of three kinds, one address of each per level: the maker gives it one"},
+        {"TContact.ContactType", "a contact of kind 0 is none: the maker gives it a kind"},
+    };
+    return names;
+}
+
 // Classes with a mapper whose columns their mapper still declares by hand: their stored fields
 // move through their published properties already, but what a column is comes from the mapper, so
 // the round trip has no column to make a value for.
@@ -315,14 +490,16 @@ protected:
         return written;
     }
     // An integer property narrower than its column takes the extreme of its own width: the first of
-    // V, then V narrowed to 16 and to 8 bits, that it accepts. False: P is no integer.
+    // V, then V narrowed to 16 and to 8 bits (signed, then unsigned), that it accepts. False: P is no
+    // integer.
     static bool setNarrowed(TBaseObject &Obj, const TPropInfo &P, const QVariant &V)
     {
         if (P.Kind != TTypeKind::tkInteger && P.Kind != TTypeKind::tkInt64)
             return false;
         const qlonglong wide = V.toLongLong();
         const qlonglong candidates[] = {wide, wide > 0 ? std::min<qlonglong>(wide, 32767) : std::max<qlonglong>(wide, -32768),
-                                        wide > 0 ? std::min<qlonglong>(wide, 127) : std::max<qlonglong>(wide, -128)};
+                                        wide > 0 ? std::min<qlonglong>(wide, 255) : std::max<qlonglong>(wide, -128),
+                                        wide > 0 ? std::min<qlonglong>(wide, 127) : 0};
         for (std::size_t i = 0; i < std::size(candidates); ++i)
             try {
                 P.Set(Obj, candidates[i]);
@@ -462,28 +639,23 @@ TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBa
 const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
-        "TAdress", "TAltCalcInfo", "TAreaCalcInfo",
-        "TBasisModel", "TBasisModelSum", "TBasisSet", "TCalendarData", "TCalendarProfile", "TCeilingFreq",
+        "TAltCalcInfo", "TAreaCalcInfo",
+        "TBasisModelSum", "TCalendarProfile", "TCeilingFreq",
         "TCeilingGroupList", "TCell", "TCleaningDays",
-        "TContact", "TCostInfo", "TCustomer", "TCustomerPlan", "TDefaultRoomTexts", "TDepartment", "TDepartmentSum",
-        "TDepartmentTotalSum", "TDepartmentsLevels", "TExternalDrawing", "TFactorInfo", "TFloorFreq",
+        "TCostInfo", "TCustomerPlan", "TDefaultRoomTexts", "TDepartmentSum",
+        "TDepartmentTotalSum", "TDepartmentsLevels", "TFactorInfo", "TFloorFreq",
         "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
-        "TFurnishTime5", "TGrid", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
+        "TFurnishTime5", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
         "THygienicRoomType", "TISOInfo", "TInspection",
-        "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevel", "TLevelDrawing", "TLevelGraphics", "TLevelImage",
-        "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo", "TPersonnel", "TPlan",
-        "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField", "TRoom", "TRoomGrp", "TRoomText",
-        "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
-        "TSamplingScheme", "TSchemeLevelList", "TSection", "TSectionLayout", "TServiceInfo", "TServiceProfile",
+        "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
+        "TSamplingScheme", "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
         "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroupList",
-        "TSyncFolder", "TSystemCell", "TSystemFont", "TSystemGrid",
-        "TSystemGridList", "TSystemSheet", "TTeam", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
+        "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
         "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
-        "TWallGroupList", "TWeekPlanning", "TWindowFreq",
-        "TWindowGroupList", "TWorkList", "TWorkPlan",
-        "TWorkPlanSum", "TWorkPlanTime", "TWorkPlanTotalSum",
+        "TWallGroupList", "TWindowFreq",
+        "TWindowGroupList", "TWorkList",         "TWorkPlanSum", "TWorkPlanTotalSum",
     };
     return names;
 }

@@ -423,5 +423,99 @@ TEST(DeclaredColumns, PlacedColumnsTakeTheirPlaceAndTheOthersFollowTheMappersOwn
     EXPECT_EQ(a.KeyList().GetCount(), 1);
 }
 
+// A table shared by a class hierarchy: the rows of a part are rows of the item table, so the item
+// mapper takes the part's column as well. A detail keeps its own fields in a table of its own and
+// its item fields in the item table.
+class TPlacedPart : public TPlacedItem {
+    KV_CLASS(TPlacedPart)
+public:
+    using TPlacedItem::TPlacedItem;
+    QString Part() const { return m_part; }
+    void SetPart(const QString &v) { m_part = v; }
+
+protected:
+    ~TPlacedPart() override = default;
+
+private:
+    QString m_part;
+};
+
+class TPlacedDetail : public TPlacedPart {
+    KV_CLASS(TPlacedDetail)
+public:
+    using TPlacedPart::TPlacedPart;
+    bool Checked() const { return m_checked; }
+    void SetChecked(bool v) { m_checked = v; }
+
+protected:
+    ~TPlacedDetail() override = default;
+
+private:
+    bool m_checked = false;
+};
+
+KV_IMPLEMENT_CLASS(TPlacedPart, TPlacedItem, nullptr,
+                   kv::Published("Part", &TPlacedPart::Part, &TPlacedPart::SetPart)
+                       .StoredIn(TFieldType::ftString, 8)
+                       .LoadedDirectly()
+                       .NullAs(QString())
+                       .ImportedByDefaultAs(QStringLiteral("none")))
+KV_IMPLEMENT_CLASS(TPlacedDetail, TPlacedPart, nullptr,
+                   kv::Published("Checked", &TPlacedDetail::Checked, &TPlacedDetail::SetChecked).StoredIn(TFieldType::ftBoolean))
+
+class TSharedTableMapper : public TPlacedMapper {
+public:
+    TSharedTableMapper(const TClassInfo &Class, const TClassInfo *Descendant, const TClassInfo *First)
+        : TPlacedMapper(nullptr), m_class(Class), m_descendant(Descendant), m_first(First)
+    {
+    }
+    void SetProperties() override
+    {
+        TPlacedMapper::SetProperties();
+        SetObjectClass(&m_class);
+        if (m_descendant)
+            AddColumnsOf(*m_descendant);
+        if (m_first)
+            SetColumnsFrom(*m_first);
+    }
+
+private:
+    const TClassInfo &m_class;
+    const TClassInfo *m_descendant;
+    const TClassInfo *m_first;
+};
+
+QStringList columnNames(TProxyObject &Mapper)
+{
+    Mapper.Setup();
+    QStringList names;
+    for (int i = 0; i < Mapper.Attributes().GetCount(); ++i)
+        names << Mapper.Attributes().GetItem(i)->Name();
+    return names;
+}
+
+TEST(DeclaredColumns, ATableSharedByAHierarchyTakesItsDescendantsColumnsAndATableOfItsOwnOnlyThoseOfItsClass)
+{
+    const QStringList items{"IDX", "Grade", "UserID", "Mass", "Text", "Tail", "Part"};
+    TSharedTableMapper itemTable(TPlacedItem::StaticClassInfo(), &TPlacedPart::StaticClassInfo(), nullptr);
+    EXPECT_EQ(columnNames(itemTable), items);
+    // The part's own mapper of the same table declares the same columns.
+    TSharedTableMapper partTable(TPlacedPart::StaticClassInfo(), nullptr, nullptr);
+    EXPECT_EQ(columnNames(partTable), items);
+    // The detail's table starts at the detail: the item and part columns are the item table's.
+    TSharedTableMapper detailTable(TPlacedDetail::StaticClassInfo(), nullptr, &TPlacedDetail::StaticClassInfo());
+    EXPECT_EQ(columnNames(detailTable), QStringList({"IDX", "UserID", "Text", "Checked"}));
+
+    const TCustomAttribute *part = itemTable.Attributes().AttByName(QStringLiteral("Part"));
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->GetDirectLoad());
+    EXPECT_TRUE(itemTable.Attributes().DirectLoadList().IndexOf(part) >= 0);
+    EXPECT_TRUE(itemTable.Attributes().HasExplicitNullValue()); // an item without a part is an empty row
+    EXPECT_EQ(part->DefaultValue().toString(), "none");
+    const TCustomAttribute *tail = itemTable.Attributes().AttByName(QStringLiteral("Tail"));
+    EXPECT_FALSE(tail->GetDirectLoad());
+    EXPECT_FALSE(tail->DefaultValue().isValid());
+}
+
 } // namespace
 } // namespace kv::test
