@@ -2,6 +2,7 @@
 
 #include "app/cad/patterns/PatternDialogs.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
+#include "app/cad/tools/DrawingViewActions.h"
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/UserAdministrationDoor.h"
@@ -70,6 +71,7 @@ void InstallProgramDoors(TMainForm &Form)
     InstallDrawingEngine(Form);
     Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD(), &Form, [&Form] { Form.RepaintDrawing(true); });
     RegisterPatternDialogs(&Form.PD());
+    InstallDrawingViewActions(Form);
     Form.Doors().CostSheets = std::make_unique<TProgramCostSheets>(&Form);
     InstallDigitizer(Form);
 }
