@@ -145,7 +145,7 @@ TDrawingViewActions::TDrawingViewActions(TMainForm &Form) : QObject(&Form), m_fo
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11));
     add("acViewGuidelines", "Visible G&uidelines", A::ViewGuidelines, &TDrawingViewActions::viewGuidelines, true);
     add("acViewGrid", "Visible &Grid", A::ViewGrid, &TDrawingViewActions::viewGrid, true);
-    add("acViewPrintSections", "View &Printsections", A::ViewPrintSections, &TDrawingViewActions::viewPrintSections, true)->setVisible(false);
+    add("acViewPrintSections", "View &Printsections", A::ViewPrintSections, &TDrawingViewActions::viewPrintSections, true, false);
 
     drawing->addSeparator();
     add("acDrawPlusWalls", "Draw &Walls", A::DrawPlusWalls, &TDrawingViewActions::drawPlusWalls, true)->setShortcut(QKeySequence(Qt::Key_Return));
@@ -156,8 +156,8 @@ TDrawingViewActions::TDrawingViewActions(TMainForm &Form) : QObject(&Form), m_fo
     QAction *create = add("acCreateNewDrawingLevel", "CreateNewLevel", A::CreateNewDrawingLevel, &TDrawingViewActions::createNewDrawingLevel);
     create->setStatusTip(QStringLiteral("Create new room"));
     create->setShortcut(QKeySequence(Qt::Key_Insert));
-    add("acNextObject", "&Next Room", A::NextObject, &TDrawingViewActions::nextObject)->setVisible(false);
-    add("acPreviousObject", "&Previous Room", A::NextObject, &TDrawingViewActions::previousObject)->setVisible(false);
+    add("acNextObject", "&Next Room", A::NextObject, &TDrawingViewActions::nextObject, false, false);
+    add("acPreviousObject", "&Previous Room", A::NextObject, &TDrawingViewActions::previousObject, false, false);
     add("acCloseObject", "Close", A::CloseObject, &TDrawingViewActions::closeObject)->setShortcut(QKeySequence(Qt::Key_Escape));
     add("acContinueDrawing", "Continue Dra&wing", A::ContinueDrawing, &TDrawingViewActions::continueDrawing, true)
         ->setStatusTip(QStringLiteral("Automatically select new room after drawing"));
@@ -222,10 +222,19 @@ TDrawingViewActions *TDrawingViewActions::Of(TMainForm &Form)
     return Form.findChild<TDrawingViewActions *>(QStringLiteral("DrawingViewActions"), Qt::FindDirectChildrenOnly);
 }
 
-QAction *TDrawingViewActions::add(const char *Name, const char *Caption, TDrawingAction Rule, void (TDrawingViewActions::*Run)(), bool Checkable)
+QAction *TDrawingViewActions::add(const char *Name, const char *Caption, TDrawingAction Rule, void (TDrawingViewActions::*Run)(), bool Checkable,
+                                  bool InMenu)
 {
-    QMenu *drawing = menus::SubMenu(m_form.menuBar(), "miDrawing");
-    QAction *action = menus::AddItem(drawing, QString::fromLatin1(Name), QString::fromLatin1(Caption));
+    QAction *action = nullptr;
+    if (InMenu) {
+        action = menus::AddItem(menus::SubMenu(m_form.menuBar(), "miDrawing"), QString::fromLatin1(Name), QString::fromLatin1(Caption));
+    } else {
+        // A hidden action: not in the menu bar, but enabled by its rule (a hidden QAction never is)
+        // and reachable by its pop-up item and its shortcut.
+        action = new QAction(QString::fromLatin1(Caption), &m_form);
+        action->setObjectName(QString::fromLatin1(Name));
+        m_form.addAction(action);
+    }
     action->setCheckable(Checkable);
     m_rules.emplace_back(action, Rule);
     connect(action, &QAction::triggered, this, [this, Rule, Run] {

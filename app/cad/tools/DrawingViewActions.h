@@ -51,8 +51,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // A drawing action bound to its rule; InMenu false: a hidden action, only on the drawing's pop-up menu.
     QAction *add(const char *Name, const char *Caption, drawing_view::TDrawingAction Rule, void (TDrawingViewActions::*Run)(),
-                 bool Checkable = false);
+                 bool Checkable = false, bool InMenu = true);
     bool allowed(drawing_view::TDrawingAction Rule) const;
     void buildControls();
     void focusTree();
