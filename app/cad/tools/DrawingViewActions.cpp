@@ -212,6 +212,10 @@ TDrawingViewActions::TDrawingViewActions(TMainForm &Form) : QObject(&Form), m_fo
     connect(later, &QTimer::timeout, this, [this] { UpdateActions(); });
     connect(m_form.MainTree()->selectionModel(), &QItemSelectionModel::currentChanged, later, qOverload<>(&QTimer::start));
     connect(m_form.PageControl_Data(), &QTabWidget::currentChanged, later, qOverload<>(&QTimer::start));
+    connect(m_form.PageControl_Data(), &QTabWidget::currentChanged, this, [this] {
+        if (m_form.IsDrawingActive())
+            drawingPageShown();
+    });
     if (QWidget *viewport = CAD_Engine().Viewport)
         viewport->installEventFilter(this);
     UpdateActions();
@@ -422,6 +426,15 @@ void TDrawingViewActions::UpdateActions()
     TCustomer *customer = m_form.GetCurrentCustomer();
     for (QAction *period : m_periods)
         period->setText(TStdFunctions::GetPeriodTypeName(customer, TPeriodType(period->data().toInt()), true, false, false));
+}
+
+void TDrawingViewActions::drawingPageShown()
+{
+    // The tool window and the drawing follow the level the tree shows, once the page is painted.
+    m_form.repaint();
+    TBusyCursor busy;
+    m_form.Doors().DrawingTools->BindLevel(m_form.GetCurrentLevel(), true);
+    repaint(true);
 }
 
 // ---- helpers ------------------------------------------------------------------------------------------

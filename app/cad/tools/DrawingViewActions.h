@@ -56,6 +56,8 @@ private:
                  bool Checkable = false, bool InMenu = true);
     bool allowed(drawing_view::TDrawingAction Rule) const;
     void buildControls();
+    // The Drawing tab became the page shown.
+    void drawingPageShown();
     void focusTree();
     void storeSettings();
     void repaint(bool Force);
