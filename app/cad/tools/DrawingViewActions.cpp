@@ -541,32 +541,21 @@ void TDrawingViewActions::snapToGuidelines()
     }
 }
 
-void TDrawingViewActions::viewGuidelines()
+// A view switch: the setting flipped and stored, the drawing repainted.
+void TDrawingViewActions::toggleView(bool (TCADSettings::*Get)() const, void (TCADSettings::*Set)(bool))
 {
     if (TCADSettings *settings = drawingSettings()) {
-        settings->SetGuidelinesShow(!settings->GetGuidelinesShow());
+        (settings->*Set)(!(settings->*Get)());
         storeSettings();
     }
     repaint(false);
 }
 
-void TDrawingViewActions::viewGrid()
-{
-    if (TCADSettings *settings = drawingSettings()) {
-        settings->SetGridShow(!settings->GetGridShow());
-        storeSettings();
-    }
-    repaint(false);
-}
+void TDrawingViewActions::viewGuidelines() { toggleView(&TCADSettings::GetGuidelinesShow, &TCADSettings::SetGuidelinesShow); }
 
-void TDrawingViewActions::viewPrintSections()
-{
-    if (TCADSettings *settings = drawingSettings()) {
-        settings->SetPrintSectionsShow(!settings->GetPrintSectionsShow());
-        storeSettings();
-    }
-    repaint(false);
-}
+void TDrawingViewActions::viewGrid() { toggleView(&TCADSettings::GetGridShow, &TCADSettings::SetGridShow); }
+
+void TDrawingViewActions::viewPrintSections() { toggleView(&TCADSettings::GetPrintSectionsShow, &TCADSettings::SetPrintSectionsShow); }
 
 // ---- drawing -------------------------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@ class QLineEdit;
 
 namespace kv {
 
+class TCADSettings;
 class TLevel;
 class TMainForm;
 
@@ -74,6 +75,7 @@ private:
     void zoomToFitSelected();
     void snapToGrid();
     void snapToGuidelines();
+    void toggleView(bool (TCADSettings::*Get)() const, void (TCADSettings::*Set)(bool));
     void viewGuidelines();
     void viewGrid();
     void viewPrintSections();
