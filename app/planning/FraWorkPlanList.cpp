@@ -268,7 +268,9 @@ QTreeWidgetItem *TFrameWorkPlanList::AddListItem(TBaseObject *Obj)
     const TWorkPlanFilters filters = TWorkPlanFilters::Current();
     if (filters.Active && !filters.Passes(*plan))
         return nullptr;
-    return TFrameStdList::AddListItem(Obj);
+    QTreeWidgetItem *row = TFrameStdList::AddListItem(Obj);
+    UpdateListItem(Obj);
+    return row;
 }
 
 void TFrameWorkPlanList::UpdateListItem(TBaseObject *Obj)

@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -216,8 +217,10 @@ TDrawingViewActions::TDrawingViewActions(TMainForm &Form) : QObject(&Form), m_fo
         if (m_form.IsDrawingActive())
             drawingPageShown();
     });
-    if (QWidget *viewport = CAD_Engine().Viewport)
-        viewport->installEventFilter(this);
+    // As after every input of the window: a click or a key may have changed the editor state, the
+    // marking or the tree (one update, however many events came).
+    m_updateLater = later;
+    qApp->installEventFilter(this);
     UpdateActions();
 }
 
@@ -261,9 +264,10 @@ bool TDrawingViewActions::eventFilter(QObject *Watched, QEvent *Event)
         }
         if (Event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, this, [this] { focusTree(); });
-    } else if (Event->type() == QEvent::MouseButtonRelease || Event->type() == QEvent::KeyRelease) {
-        // A click on the drawing may have changed the marking or the editor state.
-        QTimer::singleShot(0, this, [this] { UpdateActions(); });
+    } else if ((Event->type() == QEvent::MouseButtonRelease || Event->type() == QEvent::KeyRelease) && m_updateLater
+               && !m_updateLater->isActive()) {
+        if (auto *widget = qobject_cast<QWidget *>(Watched); widget && widget->window() == &m_form)
+            m_updateLater->start();
     }
     return QObject::eventFilter(Watched, Event);
 }
@@ -300,7 +304,7 @@ void TDrawingViewActions::buildControls()
     m_scale = new QLineEdit(QStringLiteral("1:100"), strip);
     m_scale->setObjectName(QStringLiteral("edScale"));
     m_scale->setReadOnly(true);
-    m_scale->setMaximumWidth(60);
+    m_scale->setFixedWidth(m_scale->fontMetrics().horizontalAdvance(QStringLiteral("1:50000")) + 12);
     auto *scaleButton = new QToolButton(strip);
     scaleButton->setObjectName(QStringLiteral("sbScale"));
     scaleButton->setText(QStringLiteral("..."));

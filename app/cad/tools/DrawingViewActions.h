@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace kv {
 
@@ -106,6 +107,7 @@ private:
     QComboBox *m_showLevels = nullptr;
     QLineEdit *m_scale = nullptr;
     QLabel *m_calibrateValue = nullptr;
+    QTimer *m_updateLater = nullptr;
     int m_savedInfoStyle = 1;
     // The create-room memory: the last room's user ID and the parent it went under.
     QString m_lastRoomID;

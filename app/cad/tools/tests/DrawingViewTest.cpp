@@ -9,11 +9,14 @@
 #include "app/cad/tools/DrawingToolsDoor.h"
 #include "app/cad/tools/DrawingViewActions.h"
 #include "app/cad/tools/ToolPageFrames.h"
+#include "app/planning/FraWorkPlanList.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/MenuItems.h"
 #include "app/shell/mainwindow/tests/TreeFixture.h"
 #include "domain/drawings/Fonts.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/tests/support/DrawingSamples.h"
 #include "domain/users/UserSettings.h"
@@ -28,6 +31,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace kv::test {
 namespace {
@@ -401,6 +405,32 @@ TEST_F(DrawingView, ChoosingAPeriodRepaintsTheRoomTextsForIt)
                   choose("acPeriod1");
                   EXPECT_EQ(Form.GetShownDrawingPeriod(), 1);
                   EXPECT_EQ(viewport->grab().toImage(), period1) << "back to the period-1 time";
+              }),
+              0);
+}
+
+// The "Work Plans" tab of the Plans page holds the work-plan list frame, shown on the page with the
+// customer's plans.
+TEST_F(DrawingView, TheWorkPlansTabShowsTheWorkPlanList)
+{
+    ASSERT_EQ(start([this](TMainForm &Form) {
+                  build(Form);
+                  auto *plan = static_cast<TWorkPlan *>(static_cast<TCustomer *>(customer)->GetWorkPlanList()->Add());
+                  plan->SetUserID(QStringLiteral("WP1"));
+                  plan->SetPlanType(TPlanType::ptPlanType0);
+                  flush();
+                  clickLevel(customer);
+                  QTabBar *tabs = Form.PageControl_Data()->tabBar();
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Form.PageControl_Data()->indexOf(Form.Page(QStringLiteral("tsPlans")))).center());
+                  QTest::qWait(50);
+                  auto *frame = Form.findChild<TFrameWorkPlanList *>();
+                  ASSERT_NE(frame, nullptr);
+                  EXPECT_TRUE(frame->isVisible());
+                  EXPECT_GT(frame->width(), 100);
+                  ASSERT_EQ(frame->lvList->topLevelItemCount(), 1);
+                  EXPECT_EQ(frame->lvList->topLevelItem(0)->text(0), "WP1");
+                  EXPECT_EQ(frame->lvList->topLevelItem(0)->text(2), "0");
+                  EXPECT_TRUE(frame->btnAssignment->isVisible());
               }),
               0);
 }
