@@ -224,7 +224,17 @@ TFrameWorkPlanList::TFrameWorkPlanList(QWidget *Parent) : TFrameStdList(QStringL
     if (const TDMTimeFormats *formats = DMTimeFormats())
         SetAreaFormat(&formats->AreaEditAs);
     columnCaptions();
+    // The extras stay below the standard buttons whatever they stack to.
+    pnButtons->installEventFilter(this);
     placeExtras();
+}
+
+bool TFrameWorkPlanList::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == pnButtons && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move || Event->type() == QEvent::Show
+                                 || Event->type() == QEvent::Hide))
+        placeExtras();
+    return TFrameStdList::eventFilter(Watched, Event);
 }
 
 void TFrameWorkPlanList::buildColumns()
@@ -562,7 +572,7 @@ void TFrameWorkPlanList::placeExtras()
     auto *extras = findChild<QWidget *>(QStringLiteral("pnExtras"));
     if (!extras)
         return;
-    const int top = pnButtons->isVisible() ? pnButtons->y() + pnButtons->height() + 4 : pnButtons->y();
+    const int top = pnButtons->isVisibleTo(this) ? pnButtons->y() + pnButtons->height() + 4 : pnButtons->y();
     const int bottom = lbCountCaption->y() - 4;
     extras->setGeometry(pnButtons->x(), top, pnButtons->width(), std::max(0, bottom - top));
 }

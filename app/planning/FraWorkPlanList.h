@@ -82,6 +82,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void buildColumns();

@@ -31,6 +31,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -431,6 +432,11 @@ TEST_F(DrawingView, TheWorkPlansTabShowsTheWorkPlanList)
                   EXPECT_EQ(frame->lvList->topLevelItem(0)->text(0), "WP1");
                   EXPECT_EQ(frame->lvList->topLevelItem(0)->text(2), "0");
                   EXPECT_TRUE(frame->btnAssignment->isVisible());
+                  // The list's own buttons stay free above the frame's additions.
+                  for (QPushButton *own : {frame->btnNew, frame->btnEdit, frame->btnDelete})
+                      if (own->isVisible())
+                          EXPECT_LT(own->mapTo(frame, QPoint(0, own->height())).y(), frame->btnAssignment->mapTo(frame, QPoint(0, 0)).y())
+                              << own->text().toStdString();
               }),
               0);
 }
