@@ -595,6 +595,8 @@ void TFrameWorkPlanList::copyFromPicked()
 
 void TFrameWorkPlanList::CopyObjectDetails(TWorkPlan &Source)
 {
+    if (!MayWrite())
+        return;
     std::vector<TWorkPlan *> targets;
     for (int i = 0; i < GetSelectedCount(); ++i)
         if (auto *plan = dynamic_cast<TWorkPlan *>(GetSelectedObject(i)))

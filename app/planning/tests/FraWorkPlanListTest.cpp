@@ -195,6 +195,14 @@ TEST_F(WorkPlanListFrame, YesToAllCopiesWithoutFurtherQuestions)
     prompt.Answers = {TModalResult::mrCancel};
     f->CopyObjectDetails(*plan(QStringLiteral("WP1")));
     EXPECT_EQ(prompt.Shown.size(), 1) << "Cancel stops";
+
+    // A reader of the work planning copies nothing and changes no plan type.
+    rights->SetLevel(1);
+    prompt.Shown.clear();
+    f->CopyObjectDetails(*plan(QStringLiteral("WP1")));
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_FALSE(f->ChangePlanType(*plan(QStringLiteral("PER1")), QStringLiteral("1")));
+    EXPECT_EQ(plan(QStringLiteral("PER1"))->GetPlanType(), TPlanType::ptPlanType0);
 }
 
 TEST_F(WorkPlanListFrame, ThePlanTypeChangeMovesTheWorkAndRefusesOtherInput)
