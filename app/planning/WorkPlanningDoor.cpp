@@ -1,6 +1,7 @@
 #include "app/planning/WorkPlanningDoor.h"
 
 #include "app/calc/UCalcWorkPlan.h"
+#include "app/planning/FraWorkPlanList.h"
 #include "app/planning/FrmDepartment.h"
 #include "app/planning/FrmPersonnel.h"
 #include "app/planning/FrmProgramKey.h"
@@ -123,6 +124,21 @@ bool TWorkPlanningDoor::EditStaff(QWidget *Owner, TCustomer *Customer, TBaseObje
     const int request = dialog.Editor().NavigationRequest;
     Navigation = request == 1 ? TEditNavigation::enNext : request == 2 ? TEditNavigation::enPrevious : TEditNavigation::enNone;
     return true;
+}
+
+TFrameStdList *TWorkPlanningDoor::CreatePlanListFrame(QWidget *Parent)
+{
+    auto *frame = new TFrameWorkPlanList(Parent);
+    frame->ShowAreaPlanning = [this](QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) { ShowAreaPlanning(Owner, Customer, Plan); };
+    frame->ShowWeekPlanning = [this](QWidget *Owner, TCustomer *Customer, TWorkPlan *Plan) { ShowWeekPlanning(Owner, Customer, Plan); };
+    frame->PickWorkPlan = [this](QWidget *Owner, TCustomer *Customer) { return PickWorkPlan(Owner, Customer); };
+    return frame;
+}
+
+void TWorkPlanningDoor::LoadWorkPlans(TFrameStdList &Frame, TCustomer *Customer)
+{
+    if (auto *plans = dynamic_cast<TFrameWorkPlanList *>(&Frame))
+        plans->SetCustomer(Customer);
 }
 
 TWorkPlan *TWorkPlanningDoor::PickWorkPlan(QWidget *Owner, TCustomer *Customer)

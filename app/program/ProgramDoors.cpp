@@ -2,8 +2,10 @@
 
 #include "app/cad/patterns/PatternDialogs.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
+#include "app/cad/tools/DrawingViewActions.h"
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
+#include "app/planning/FraWorkPlanList.h"
 #include "app/planning/UserAdministrationDoor.h"
 #include "app/program/CostSheetsDoor.h"
 #include "app/program/DigitizerInstall.h"
@@ -17,6 +19,7 @@
 #include "app/recalc/RecalcDoor.h"
 #include "app/shell/OptionsDialogsDoor.h"
 #include "app/shell/mainwindow/MainForm.h"
+#include "domain/levels/WorkPlans.h"
 
 #include <memory>
 
@@ -36,6 +39,16 @@ public:
 class TProgramWorkPlanning : public TWorkPlanningDoor {
 public:
     explicit TProgramWorkPlanning(TMainForm &Form) : m_form(Form) {}
+    // The list's time details go to the recalculation views: the plan's total sums by its plan type.
+    TFrameStdList *CreatePlanListFrame(QWidget *Parent) override
+    {
+        TFrameStdList *frame = TWorkPlanningDoor::CreatePlanListFrame(Parent);
+        if (auto *plans = dynamic_cast<TFrameWorkPlanList *>(frame))
+            plans->ShowTimeDetails = [this](QWidget *Owner, TWorkPlan &Plan) {
+                m_form.Doors().RecalcViews->ShowTimeDetails(Owner, nullptr, Plan.GetSumTotalList(), Plan.GetPlanType(), true, false, false);
+            };
+        return frame;
+    }
     void FillTeamList() override
     {
         if (auto *pages = dynamic_cast<TPropertyPages *>(m_form.Doors().PropertyPages.get()))
@@ -70,6 +83,7 @@ void InstallProgramDoors(TMainForm &Form)
     InstallDrawingEngine(Form);
     Form.Doors().DrawingTools = std::make_unique<TDrawingToolsDoor>(&Form.PD(), &Form, [&Form] { Form.RepaintDrawing(true); });
     RegisterPatternDialogs(&Form.PD());
+    InstallDrawingViewActions(Form);
     Form.Doors().CostSheets = std::make_unique<TProgramCostSheets>(&Form);
     InstallDigitizer(Form);
 }

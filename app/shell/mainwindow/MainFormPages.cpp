@@ -352,7 +352,8 @@ void TMainForm::PageControl_PlansChange()
             return;
         m_planListCustomer = customer;
         QWidget *plans = Page(QStringLiteral("TabSheet_WorkPlans"));
-        if (m_planListFrame->parentWidget() != plans) {
+        // A frame made on the page is not shown on it yet.
+        if (m_planListFrame->parentWidget() != plans || !m_planListFrame->isVisibleTo(plans)) {
             m_planListFrame->setParent(plans);
             fillPage(plans, m_planListFrame);
         }
