@@ -424,10 +424,13 @@ TEST_F(CADOptions, TwoFontsAndALayoutComeBackFieldByFieldInAnEmptyDatabase)
     window.reset();
 
     db.Close();
-    db.Open();
-    db.VerifyUserDatabase();
+    TMapperDatabase empty;
+    empty.VerifyUserDatabase();
     RegisterDrawingLists();
+    RegisterTimeStandardLists();
     const int fontsThere = count(fonts()), layoutsThere = count(layouts());
+    ASSERT_EQ(fontsThere, 1) << "only the new database's own [Standard]";
+    ASSERT_EQ(layoutsThere, 1);
     open();
     importFrom(file("fonts.opt"));
     clickNode(3);
@@ -437,7 +440,7 @@ TEST_F(CADOptions, TwoFontsAndALayoutComeBackFieldByFieldInAnEmptyDatabase)
     ASSERT_EQ(count(layouts()), layoutsThere + 2);
     window.reset();
     // What was stored, read back from the rows.
-    db.Reload();
+    empty.Reload();
     const auto byName = [](TBaseList *List, const QString &Name, int Nth) -> TBaseObject * {
         for (int i = 0; i < List->GetCount(); ++i)
             if (List->GetItem(i)->GetText() == Name && Nth-- == 0)
