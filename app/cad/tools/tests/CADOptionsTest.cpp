@@ -459,6 +459,35 @@ TEST_F(CADOptions, TwoFontsAndALayoutComeBackFieldByFieldInAnEmptyDatabase)
     EXPECT_EQ(fields(*wideLayout), layoutsBefore[1]);
 }
 
+TEST_F(CADOptions, RoomTextSetsAreStoredAndTravelWithTheirTexts)
+{
+    db.List->Update(nullptr);
+    ASSERT_GT(plan->GetOID(), 0) << "a set without a user ID of its own is written too";
+    open();
+    clickNode(2);
+    exportTo("texts.opt");
+    EXPECT_EQ(read("texts.opt").count("\"NewObject\"\r\n"), 2);
+    importFrom(file("texts.opt"));
+    EXPECT_EQ(errorShown(), QString());
+    ASSERT_EQ(count(sets()), 4);
+    EXPECT_EQ(shownRows().count(QStringLiteral("Plan")), 2);
+    window.reset();
+    db.Reload();
+    int plans = 0;
+    for (int i = 0; i < sets()->GetCount(); ++i)
+        if (TDefaultRoomTexts *set = sets()->GetItems(i); set->GetText() == QLatin1String("Plan")) {
+            ++plans;
+            TRoomText *named = set->GetRoomText(TCAD_TextRefType::trName);
+            ASSERT_NE(named, nullptr);
+            EXPECT_EQ(named->GetMarginX(), 40);
+            EXPECT_EQ(named->GetMarginY(), 20);
+            ASSERT_NE(named->GetSystemFont(), nullptr);
+            EXPECT_EQ(named->GetSystemFont()->GetText(), QStringLiteral("Title"));
+            EXPECT_EQ(set->GetRoomTextList()->GetCount(), 2);
+        }
+    EXPECT_EQ(plans, 2) << "both read back from the rows";
+}
+
 TEST_F(CADOptions, TheDrawingToolsDoorOpensTheWindowOnTheAskedPage)
 {
     TDrawingToolsDoor door(&domain);
