@@ -46,7 +46,7 @@ KV_IMPLEMENT_CLASS(TRoomText, TBaseObject, KV_FACTORY(TRoomText),
                        .StoredIn(TFieldType::ftSmallint).ColumnAt(4))
 KV_IMPLEMENT_CLASS(TRoomTextList, TBaseList, KV_FACTORY(TRoomTextList))
 KV_IMPLEMENT_CLASS(TDefaultRoomTexts, TBaseObject, KV_FACTORY(TDefaultRoomTexts),
-                   kv::Published("Text", &TDefaultRoomTexts::GetText, &TDefaultRoomTexts::SetText).StoredAs("Name"),
+                   kv::Published("Text", &TBaseObject::GetText, &TBaseObject::SetText).StoredAs("Name"),
                    kv::Published("UserID", &TDefaultRoomTexts::GetUserID, &TDefaultRoomTexts::SetUserID),
                    kv::Published("RoomTextList", &TDefaultRoomTexts::GetRoomTextList))
 KV_IMPLEMENT_CLASS(TDefaultRoomTextsList, TBaseList, KV_FACTORY(TDefaultRoomTextsList))
@@ -217,6 +217,14 @@ QString TDefaultRoomTexts::GetUserID() const
 {
     const QString id = TBaseObject::GetUserID();
     return id.isEmpty() ? GetText() : id;
+}
+
+void TDefaultRoomTexts::SetText(const QString &Value)
+{
+    const bool follows = GetUserIDEx().isEmpty() || GetUserIDEx().compare(GetText(), Qt::CaseInsensitive) == 0;
+    TBaseObject::SetText(Value);
+    if (follows && !Value.isEmpty())
+        TBaseObject::SetUserID(Value);
 }
 
 void TDefaultRoomTexts::AddChild(TBaseObject *Child)

@@ -140,6 +140,9 @@ public:
 
     QString GetUserID() const override;
     void SetUserID(const QString &Value) override { TBaseObject::SetUserID(Value); }
+    // The name, which a set without a user ID of its own (or one equal to its name) takes as its
+    // user ID too: only a set with a user ID is written.
+    void SetText(const QString &Value) override;
     void AddChild(TBaseObject *Child) override;
     void ModifyChildren(TCustomModifyer &Modifyer) override;
 

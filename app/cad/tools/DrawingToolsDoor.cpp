@@ -3,6 +3,7 @@
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/CADStates.h"
+#include "app/cad/tools/FrmCADOptions.h"
 #include "app/cad/tools/FrmVisibleSymbolLayers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Levels.h"
@@ -62,6 +63,17 @@ void TDrawingToolsDoor::ShowVisibleSymbolLayers(QWidget *Owner)
 {
     TFormVisibleSymbolLayers dialog(Owner, [this] { repaint(); });
     dialog.exec();
+}
+
+void TDrawingToolsDoor::ShowDrawingOptions(QWidget *Owner, int Page)
+{
+    if (Page >= 0)
+        TFormCADOptions::SetRememberedPage(Page);
+    TFormCADOptions form(Owner);
+    if (ModalRunner)
+        ModalRunner(form);
+    else
+        form.exec();
 }
 
 } // namespace kv

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QDialog;
 class QMainWindow;
 
 namespace kv {
@@ -33,6 +34,7 @@ public:
     bool ToolWindowVisible() override { return m_tools.ToolWindowVisible(); }
     void ShowGridType(TCustomer *Customer, TGridType Type) override;
     void ShowVisibleSymbolLayers(QWidget *Owner) override;
+    void ShowDrawingOptions(QWidget *Owner, int Page) override;
     void ShowGridPage() override { m_tools.ShowGridPage(); }
     void ShowSectionsPage() override { m_tools.ShowSectionsPage(); }
     void ShowSymbolsPage() override { m_tools.ShowSymbolsPage(); }
@@ -42,6 +44,8 @@ public:
     void SelectSection(TSection *Section) override { m_tools.SelectSection(Section); }
 
     TDrawingToolManager &Tools() { return m_tools; }
+    // How the drawing options window runs modally (empty: exec). Tests script it.
+    std::function<int(QDialog &)> ModalRunner;
 
 private:
     void repaint();

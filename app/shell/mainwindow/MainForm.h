@@ -527,6 +527,9 @@ public:
     // User options opened on Page (-1: the page shown last): on OK the changes take effect.
     void acUserOptionsExecute(int Page = -1);
     void acSystemOptionsExecute(IOptionsDialogs::TSystemStart Start = IOptionsDialogs::TSystemStart::Remembered);
+    // The drawing options opened on Page (0 fonts, 1 grids, 2 room texts, 3 section layouts; -1: the
+    // page shown last); afterwards the drawing tools follow the focused node's customer again.
+    void acCADOptionsExecute(int Page = -1);
     // Characters arrived at the digitizer's port: handed to the digitizer's reader.
     void ComPort_DigitizerRxChar(IByteSource &Port, int Count) { m_doors.Digitizer->ReadReceived(Port, Count); }
     // Window size and place, tree width and data page as a new installation has them.

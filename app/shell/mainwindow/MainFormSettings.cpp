@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <vector>
+
 namespace kv {
 
 namespace {
@@ -100,6 +102,7 @@ void TMainForm::buildSettingsCommands()
            [this] { acSystemOptionsExecute(IOptionsDialogs::TSystemStart::RuntimeSettings); });
         on(menus::AddItem(system, QStringLiteral("acDigitizerSettings"), QStringLiteral("Digitizer Settings")),
            [this] { acSystemOptionsExecute(IOptionsDialogs::TSystemStart::DigitizerSettings); });
+        on(menus::AddItem(system, QStringLiteral("acCADOptions"), QStringLiteral("Optio&ns ...")), [this] { acCADOptionsExecute(); });
     }
     // The older system item and the blinking tool button open the same dialog.
     for (const char *name : {"miOptionsDatabaseAndSystem", "toolbtnOptionsDatabase"})
@@ -109,6 +112,25 @@ void TMainForm::buildSettingsCommands()
     if (QMenu *drawing = menus::SubMenu(menuBar(), "miDrawing")) {
         on(menus::AddItem(drawing, QStringLiteral("acCadSettingsUserRelated"), QStringLiteral("Settings, User related")),
            [this] { acUserOptionsExecute(7); });
+        // The drawing options on one of their pages, while the drawing of a customer is shown.
+        const std::pair<const char *, const char *> pages[] = {{"acSettingsFonts", "Fonts"},
+                                                               {"acSettingsGrids", "Grids"},
+                                                               {"acSettingsRoomTexts", "Room Texts"},
+                                                               {"acSettingsSectionLayouts", "Section Layouts"}};
+        std::vector<QAction *> pageItems;
+        for (int page = 0; page < int(std::size(pages)); ++page) {
+            QAction *a = menus::AddItem(drawing, QString::fromLatin1(pages[page].first), QString::fromLatin1(pages[page].second));
+            on(a, [this, page] {
+                if (IsDrawingActive() && GetCurrentCustomer())
+                    acCADOptionsExecute(page);
+            });
+            pageItems.push_back(a);
+        }
+        connect(drawing, &QMenu::aboutToShow, this, [this, pageItems] {
+            const bool shown = IsDrawingActive() && GetCurrentCustomer();
+            for (QAction *a : pageItems)
+                a->setEnabled(shown);
+        });
         drawing->addSeparator();
         for (int index = 0; index < int(std::size(viewSwitches)); ++index) {
             const TViewSwitch &view = viewSwitches[index];
@@ -333,6 +355,14 @@ void TMainForm::acSystemOptionsExecute(IOptionsDialogs::TSystemStart Start)
     ApplyUnitSystem();
     ApplyFTEHours();
     ApplyCostDecimals();
+}
+
+void TMainForm::acCADOptionsExecute(int Page)
+{
+    m_doors.DrawingTools->ShowDrawingOptions(this, Page);
+    repaint();
+    TBusyCursor busy;
+    BindDrawingTools(TLevelTreeModel::NodeOf(m_tree->currentIndex()), true);
 }
 
 void TMainForm::ShowToolBarText(bool On)

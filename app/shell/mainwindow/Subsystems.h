@@ -470,6 +470,9 @@ public:
     // The properties window ("Level Names") of the level's level graphic Index; true on OK.
     virtual bool EditLevelGraphicsProperties(QWidget * /*Owner*/, TLevel *, int /*Index*/) { return false; }
     virtual void ShowVisibleSymbolLayers(QWidget * /*Owner*/) {}
+    // The drawing options window, modal on Owner, opened on Page (0 fonts, 1 grids, 2 room texts,
+    // 3 section layouts; -1: the page shown last).
+    virtual void ShowDrawingOptions(QWidget * /*Owner*/, int /*Page*/) {}
     // The tool window's pages: shown (the window made on first use).
     virtual void ShowGridPage() {}
     virtual void ShowSectionsPage() {}

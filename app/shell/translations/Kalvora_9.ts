@@ -2180,6 +2180,10 @@
         <translation>Floor</translation>
     </message>
     <message>
+        <source>Grids_x</source>
+        <translation>Grids</translation>
+    </message>
+    <message>
         <source>Outdoor_x</source>
         <translation>Outdoor</translation>
     </message>

@@ -50,7 +50,15 @@ struct TRecordingTools : IDrawingTools {
     bool ToolWindow = true;
     // What the user types into the level-graphics length window (none: Cancel).
     std::optional<double> Metres;
+    // The drawing options' pages asked for, and the levels bound since (forced ones marked).
+    std::vector<int> OptionPages;
+    QStringList Bound;
     void RefreshAfterRepaint() override { ++Refreshes; }
+    void ShowDrawingOptions(QWidget *, int Page) override { OptionPages.push_back(Page); }
+    void BindLevel(TLevel *Level, bool Force) override
+    {
+        Bound << (Level ? Level->GetUserID() : QStringLiteral("none")) + (Force ? QStringLiteral(" forced") : QString());
+    }
     bool ToolWindowVisible() override { return ToolWindow; }
     bool AskLevelGraphicsLength(QWidget *, double &Value) override
     {
@@ -312,6 +320,35 @@ TEST_F(DrawingCommands, TheWeekPlanningDisplayIsTheCustomersAndForcesARepaint)
                   EXPECT_FALSE(item("acCADWPShowAsPictogram")->isChecked());
                   clickInMenu("acCADWPShowTextAsCleaningDays", "acCADWPShowTextAs");
                   EXPECT_EQ(Form.GetCurrentCustomer()->GetWeekPlanningThoroughTxt(), TWeekPlanningThoroughTxt::wptCleaningDays);
+              }),
+              0);
+}
+
+TEST_F(DrawingCommands, TheSettingsItemsOpenTheDrawingOptionsOnTheirPageWhileACustomersDrawingShows)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select({floor1});
+                  const char *items[] = {"acSettingsFonts", "acSettingsGrids", "acSettingsRoomTexts", "acSettingsSectionLayouts"};
+                  for (const char *name : items)
+                      EXPECT_FALSE(enabledInMenu(name)) << name << " without the drawing shown";
+                  showPage("TabSheet_CAD");
+                  for (const char *name : items)
+                      EXPECT_TRUE(enabledInMenu(name)) << name;
+                  drawingTools->Bound.clear();
+                  clickInMenu("acSettingsGrids");
+                  EXPECT_EQ(drawingTools->OptionPages, std::vector<int>{1});
+                  EXPECT_EQ(drawingTools->Bound, QStringList{floor1->GetUserID() + QStringLiteral(" forced")});
+                  clickInMenu("acSettingsSectionLayouts");
+
+                  // The System menu's item opens the page shown last.
+                  QMenu *system = menus::SubMenu(Form.menuBar(), "miSystem");
+                  system->popup(Form.geometry().center());
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(system));
+                  QAction *options = item("acCADOptions");
+                  EXPECT_EQ(options->text(), QStringLiteral("Optio&ns ..."));
+                  QTest::mouseClick(system, Qt::LeftButton, {}, system->actionGeometry(options).center());
+                  EXPECT_EQ(drawingTools->OptionPages, (std::vector<int>{1, 3, -1}));
               }),
               0);
 }
