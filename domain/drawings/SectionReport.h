@@ -10,6 +10,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/ParameterTypes.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/typinfo/TypInfo.h"
 
 #include <QPicture>
 #include <QString>
@@ -35,7 +36,8 @@ struct TLevelStrEntry {
 };
 using TLevelStrList = std::vector<TLevelStrEntry>;
 
-class TDrawing {
+// A TObject: it crosses the report generator's binding as one.
+class TDrawing : public TObject {
 public:
     using TClock = std::function<TDateTime()>;
     using TDrawPictureEvent = std::function<void(TSection *Section, QPicture &Picture)>;
@@ -43,7 +45,7 @@ public:
 
     // Clock answers the current date and time (the local time when empty).
     explicit TDrawing(TClock Clock = {});
-    ~TDrawing();
+    ~TDrawing() override;
     TDrawing(const TDrawing &) = delete;
     TDrawing &operator=(const TDrawing &) = delete;
 
