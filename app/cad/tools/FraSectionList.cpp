@@ -85,6 +85,8 @@ QString DatabaseNameOf(const QString &Location)
 TFrameSectionList::TFrameSectionList(QWidget *Parent) : QFrame(Parent)
 {
     setObjectName(QStringLiteral("FrameSectionList"));
+    // The tool window sets the width; the page's toolbar and panel must not widen it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     MakePicture = [](TSection *Section, QPicture &Picture) { CAD_MakeSectionPicture(Section, Picture); };
     Print = [](bool Preview, report::TDrawing *Job) { return TRpInterface::GetReference().Print(Preview, Job, false); };
     PrintToFile = [](report::TDrawing *Job) { return TRpInterface::GetReference().PrintToFile(Job); };
