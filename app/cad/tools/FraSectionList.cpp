@@ -154,7 +154,6 @@ TFrameSectionList::TFrameSectionList(QWidget *Parent) : QFrame(Parent)
     ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->setSortingEnabled(true);
     layout->addWidget(ListView, 1);
 
     btnPanel = new QToolButton(this);
