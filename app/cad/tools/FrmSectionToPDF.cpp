@@ -65,6 +65,10 @@ TFormSectiontoPDF::TFormSectiontoPDF(QWidget *Owner) : TFormEditBase(QStringLite
     setWindowTitle(ResourceString("Print Section (to PDF)"));
     panelHeader->setText(ResourceString("Print Section (to PDF)"));
     Clock = [] { return Now(); };
+    DataPath = [this] {
+        ICollector *c = collectorOf(PD);
+        return c ? c->GetDataPath() : QString();
+    };
     AskFileName = [this](const QString &Proposal) {
         return QFileDialog::getSaveFileName(this, QString(), Proposal, ResourceString("PDF Files") + QStringLiteral(" (*.PDF *.pdf)"));
     };
@@ -364,8 +368,7 @@ QString TFormSectiontoPDF::ComposeFileName() const
 
 QString TFormSectiontoPDF::GetDestinationFolder() const
 {
-    ICollector *c = collectorOf(PD);
-    const QString dataPath = c ? c->GetDataPath() : QString();
+    const QString dataPath = DataPath ? DataPath() : QString();
     QString folder;
     if (cbDocsFolder->isChecked()) {
         // The job's customer: the one selected in the main window may be another.

@@ -62,6 +62,8 @@ public:
     void SaveDefaultNameFormat();
     void RecallDefaultNameFormat();
 
+    // The database folder; the collector's by default.
+    std::function<QString()> DataPath;
     // The clock of the date parts; the local time by default.
     std::function<TDateTime()> Clock;
     // The save dialog of the manual name (empty answer: cancelled); a QFileDialog by default.

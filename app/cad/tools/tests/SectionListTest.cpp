@@ -283,13 +283,16 @@ TEST_F(SectionPDF, AFloorWithASlashStaysInsideTheFolderAndTheFolderIsNeverEmpty)
     EXPECT_EQ(SafeFileNamePart(QString(QChar(0)) + "x\n"), "_x_");
 
     // Docs box on, the customer without a document folder and no destination: the database folder.
+    QTemporaryDir data;
+    dialog->DataPath = [&data] { return data.path(); };
     dialog->SetDestinationFolder({});
     if (!dialog->cbDocsFolder->isChecked())
         QTest::keyClick(dialog->cbDocsFolder, Qt::Key_Space);
     if (dialog->cbCopyToDB->isChecked())
         QTest::keyClick(dialog->cbCopyToDB, Qt::Key_Space);
-    EXPECT_FALSE(dialog->GetDestinationFolder().isEmpty());
-    EXPECT_FALSE(dialog->ComposeFilePath().startsWith(u'/') && dialog->GetDestinationFolder().isEmpty());
+    EXPECT_EQ(QDir(dialog->GetDestinationFolder()).absolutePath(), QDir(data.path()).absolutePath()) << dialog->GetDestinationFolder().toStdString();
+    EXPECT_TRUE(dialog->ComposeFilePath().startsWith(dialog->GetDestinationFolder()));
+    EXPECT_TRUE(dialog->btnOK->isEnabled());
 }
 
 TEST_F(SectionPDF, TheManualNameIsForcedToPDFAndACancelKeepsTheDialogOpen)
