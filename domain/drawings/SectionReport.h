@@ -10,6 +10,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/ParameterTypes.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/reportgen/ReportJob.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <QPicture>
@@ -36,8 +37,8 @@ struct TLevelStrEntry {
 };
 using TLevelStrList = std::vector<TLevelStrEntry>;
 
-// A TObject: it crosses the report generator's binding as one.
-class TDrawing : public TObject {
+// A TObject and a report job: it crosses the report generator's binding as one.
+class TDrawing : public TObject, public reportgen::IReportJob {
 public:
     using TClock = std::function<TDateTime()>;
     using TDrawPictureEvent = std::function<void(TSection *Section, QPicture &Picture)>;
@@ -93,6 +94,18 @@ public:
     QString GetRelationString(TSection *Section) const;
 
     TDrawPictureEvent OnDrawPicture;
+    // The paper of a section in millimetres and the resolution its picture is drawn at (the
+    // drawing engine's); without them A4 portrait at 300 dpi.
+    std::function<QSizeF(TSection *Section)> OnPageSize;
+    std::function<int()> OnPictureResolution;
+
+    // The report job: one page per section; the PDF goes to the last section's file name.
+    int PageCount() const override { return GetDrawingCount(); }
+    const QPicture &PagePicture(int Index) override;
+    QSizeF PageSizeMM(int Index) const override;
+    int PictureResolution() const override { return OnPictureResolution ? OnPictureResolution() : 300; }
+    QString TargetFile() const override;
+    int Resolution() const override { return PDFResolution; }
     TTranslateEvent OnTranslate;
 
     // Filled by the section list before printing.
@@ -103,6 +116,7 @@ public:
     QString DatabaseLocation;
     QString DatabaseName;
     QString PrintedByText;
+    int PDFResolution = 300;
 
 private:
     TSection *current() const;

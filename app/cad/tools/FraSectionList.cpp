@@ -7,6 +7,8 @@
 #include "app/cad/tools/FrmSectionToPDF.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/Sections.h"
+#include "persistence/collector/Collector.h"
+#include "persistence/collector/ICollector.h"
 #include "persistence/libraries/RpInterface.h"
 #include "persistence/settings/Version.h"
 #include "platform/rtl/Translate.h"
@@ -467,6 +469,14 @@ void TFrameSectionList::PrepareDrawing(report::TDrawing &Job) const
     }
     Job.PrintedByText = ResourceString("Printed using Kalvora, ver. # from Brinlow").replace(u'#', version);
     Job.OnDrawPicture = MakePicture;
+    Job.OnPageSize = [](TSection *Section) { return QSizeF(CAD_SectionPaperWidth(Section), CAD_SectionPaperHeight(Section)); };
+    Job.OnPictureResolution = [] {
+        CAD_SetupSectionDevice(nullptr);
+        return int(CAD_Engine().RenderResolution);
+    };
+    ICollector *collector = Collector ? Collector : TCollectorFactory::GetCollector();
+    const int resolution = collector ? collector->GetPDFResolution() : 300;
+    Job.PDFResolution = resolution == 400 || resolution == 600 ? resolution : 300;
 }
 
 namespace {

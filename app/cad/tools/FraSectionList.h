@@ -75,6 +75,8 @@ public:
     report::TDrawing::TDrawPictureEvent MakePicture;
 
     TSectionListHost Host;
+    // The settings the PDF resolution is read from (not owned; nullptr: the program's).
+    class ICollector *Collector = nullptr;
     // The report generator; TRpInterface by default.
     std::function<bool(bool Preview, report::TDrawing *Job)> Print;
     std::function<bool(report::TDrawing *Job)> PrintToFile;

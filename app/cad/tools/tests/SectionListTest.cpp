@@ -10,9 +10,14 @@
 #include "domain/drawings/Sections.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/collector/ICollector.h"
+#include "persistence/libraries/DllInterface.h"
+#include "persistence/libraries/RpInterface.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPicture>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -335,6 +340,41 @@ TEST_F(SectionPDF, TheDefaultFormatIsSavedAndRecalledAtTheFirstActivation)
     auto dialog = open(ground, &drawing);
     EXPECT_TRUE(dialog->cbDateID->isChecked());
     EXPECT_EQ(dialog->edtTextAfter->text(), "end");
+}
+
+TEST_F(SectionPDF, TheReportGeneratorWritesOnePagePerSectionOfTheJob)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(SetLibraryFolder(empty.path()));
+    FreeLibraryWrappers();
+    TSection *ground = section(QStringLiteral("Ground"), 5);
+    TSection *top = section(QStringLiteral("Top"), 5);
+    top->SetFileName(folder.filePath(QStringLiteral("Ground and top.PDF")));
+    report::TDrawing job;
+    frame.PrepareDrawing(job);
+    job.OnDrawPicture = [](TSection *, QPicture &Picture) {
+        Picture = QPicture();
+        QPainter p(&Picture);
+        p.fillRect(QRect(100, 100, 800, 600), Qt::darkGreen);
+    };
+    TOwned<TSectionList> list = MakeOwned<TSectionList>();
+    list->SetPersistent(false);
+    list->Add(ground, false);
+    list->Add(top, false);
+    job.SetSectionList(std::move(list));
+    EXPECT_FALSE(TRpInterface::GetReference().PrintToFile(&job)) << "no generator in the folder";
+    EXPECT_FALSE(QFileInfo::exists(top->GetFileName()));
+
+    ASSERT_TRUE(SetLibraryFolder({}));
+    FreeLibraryWrappers();
+    EXPECT_TRUE(TRpInterface::GetReference().PrintToFile(&job));
+    FreeLibraryWrappers();
+    QFile pdf(top->GetFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2)
+        << bytes.left(2000).toStdString();
 }
 
 } // namespace
