@@ -5,6 +5,7 @@
 #include "app/cad/engine/FrmEditSection.h"
 #include "app/cad/patterns/GridManagers.h"
 #include "app/cad/tools/FrmSectionToPDF.h"
+#include "app/shell/bases/UserRights.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/Sections.h"
 #include "persistence/collector/Collector.h"
@@ -392,10 +393,10 @@ void TFrameSectionList::settingChanged()
 void TFrameSectionList::updateActions()
 {
     const bool row = !SelectedSections().empty();
-    const bool mayWrite = true;
+    const bool mayWrite = TUserRights::MayWrite(TRightArea::raLevelData);
     acNew->setEnabled(m_list && mayWrite);
     acEdit->setEnabled(row && mayWrite);
-    acDelete->setEnabled(row && mayWrite);
+    acDelete->setEnabled(row && mayWrite && Host.DeleteSelected);
     acFindRooms->setEnabled(row);
     acPDF->setEnabled(row);
     acPrint->setEnabled(row);
