@@ -3,6 +3,7 @@
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/CADStates.h"
+#include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/tools/FraSectionList.h"
@@ -31,6 +32,7 @@ TDrawingToolsDoor::TDrawingToolsDoor(TProblemDomain *Domain, QMainWindow *Host, 
         auto *frame = new TFrameSectionList(Parent);
         frame->Host.GridManager = [this] { return &m_gridManager; };
         frame->Host.RepaintDrawing = [this] { repaint(); };
+        frame->Host.ZoomToFit = [] { CAD_ZoomToFitAll(); };
         frame->Host.DrawingPageActive = [] { return CAD_Engine().Host && CAD_Engine().Host->DrawingPageShown(); };
         frame->Host.DrawingModeOn = [] { return CAD_Engine().Host && CAD_Engine().Host->DrawingModeDown(); };
         frame->Host.DatabaseLocation = [] {

@@ -2,12 +2,15 @@
 
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADSections.h"
+#include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/EngineState.h"
 #include "app/cad/engine/FrmEditSection.h"
 #include "app/cad/patterns/GridManagers.h"
 #include "app/cad/tools/FrmSectionToPDF.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/Sections.h"
+#include "domain/users/UserSettingsParts.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/collector/ICollector.h"
 #include "persistence/libraries/RpInterface.h"
@@ -258,11 +261,11 @@ TFrameSectionList::TFrameSectionList(QWidget *Parent) : QFrame(Parent)
         ListView->setFocus();
         PreviewMarked({});
     });
-    connect(acFindRooms, &QAction::triggered, this, [this] {
-        if (TSection *s = selected())
-            CAD_CollectSectionLevels(s);
-    });
+    connect(acFindRooms, &QAction::triggered, this, &TFrameSectionList::findAssociatedRooms);
     connect(acViewPrintSections, &QAction::triggered, this, [this](bool) {
+        if (TCADSettings *settings = CAD_DrawingSettings())
+            settings->SetPrintSectionsShow(!settings->GetPrintSectionsShow());
+        updateActions();
         if (Host.RepaintDrawing && !m_updating)
             Host.RepaintDrawing();
     });
@@ -404,6 +407,8 @@ void TFrameSectionList::updateActions()
     const bool drawingPage = Host.DrawingPageActive ? Host.DrawingPageActive() : false;
     const bool drawingMode = Host.DrawingModeOn ? Host.DrawingModeOn() : false;
     acViewPrintSections->setEnabled(drawingPage && !drawingMode);
+    const TCADSettings *settings = CAD_DrawingSettings();
+    acViewPrintSections->setChecked(settings && settings->GetPrintSectionsShow());
 }
 
 void TFrameSectionList::editSection(bool New)
@@ -444,6 +449,35 @@ void TFrameSectionList::deleteSection()
         if (ListCanFocus())
             ListView->setFocus();
     }
+}
+
+void TFrameSectionList::findAssociatedRooms()
+{
+    TSection *section = selected();
+    IDrawingHost *host = CAD_Engine().Host;
+    if (!section || !host)
+        return;
+    ListView->setVisible(false);
+    TSectionLevelList *levels = section->GetLevelList();
+    TLevel *previous = nullptr;
+    bool first = true;
+    for (int i = 0; i < levels->GetCount(); ++i) {
+        TLevel *level = levels->GetItems(i);
+        if (!level || level == previous)
+            continue;
+        previous = level;
+        const QModelIndex node = host->FindTreeNode(level);
+        if (!node.isValid())
+            continue;
+        if (first)
+            host->SelectNodeAlone(node);
+        else
+            host->AddNodeToSelection(node);
+        first = false;
+    }
+    if (Host.ZoomToFit)
+        Host.ZoomToFit();
+    ListView->setVisible(true);
 }
 
 void TFrameSectionList::togglePanel()

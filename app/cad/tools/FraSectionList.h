@@ -34,7 +34,7 @@ class TSectionList;
 struct TSectionListHost {
     std::function<TGridManager *()> GridManager;
     std::function<QString()> CompanyName, DatabaseLocation;
-    std::function<void()> RepaintDrawing, PressSelectionMode, DeleteSelected;
+    std::function<void()> RepaintDrawing, PressSelectionMode, DeleteSelected, ZoomToFit;
     std::function<bool()> DrawingPageActive, DrawingModeOn;
 };
 
@@ -110,6 +110,7 @@ private:
     void editSection(bool New);
     void deleteSection();
     void togglePanel();
+    void findAssociatedRooms();
     std::vector<QCheckBox *> positionBoxes() const;
 
     TSectionList *m_list = nullptr;
