@@ -200,6 +200,8 @@ TFormSectiontoPDF::TFormSectiontoPDF(QWidget *Owner) : TFormEditBase(QStringLite
             SetDestinationFolder(chosen);
     });
     SetDestinationFolder({});
+    // The eleven name parts, the folder and the settings need more than the base's size.
+    setFixedSize(720, 980);
 }
 
 TFormSectiontoPDF::~TFormSectiontoPDF() = default;
@@ -452,7 +454,6 @@ void TFormSectiontoPDF::showEvent(QShowEvent *Event)
     if (!m_drawing)
         for (QCheckBox *b : {cbBuildingID, cbBuildingName, cbFloorID, cbFloorName, cbGridTypeName, cbSectionName, cbSpecificText})
             b->setEnabled(false);
-    resize(width(), std::max(477, sizeHint().height()));
     refresh();
 }
 
