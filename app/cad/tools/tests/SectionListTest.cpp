@@ -7,6 +7,8 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/patterns/GridManagers.h"
 #include "app/cad/patterns/tests/PatternFixture.h"
+#include "domain/drawings/DrawingLists.h"
+#include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/Sections.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/collector/ICollector.h"
@@ -347,8 +349,15 @@ TEST_F(SectionPDF, TheReportGeneratorWritesOnePagePerSectionOfTheJob)
     QTemporaryDir empty;
     ASSERT_TRUE(SetLibraryFolder(empty.path()));
     FreeLibraryWrappers();
-    TSection *ground = section(QStringLiteral("Ground"), 5);
-    TSection *top = section(QStringLiteral("Top"), 5);
+    RegisterDrawingLists();
+    auto *paper = static_cast<TReportDrawing *>(domain.GetReportDrawingList()->Add());
+    paper->SetText(QStringLiteral("A4 portrait"));
+    paper->SetWidth(794);
+    paper->SetHeight(1123);
+    TSection *ground = section(QStringLiteral("Ground"), 0);
+    TSection *top = section(QStringLiteral("Top"), 0);
+    ground->SetReportDrawing(paper);
+    top->SetReportDrawing(paper);
     top->SetFileName(folder.filePath(QStringLiteral("Ground and top.PDF")));
     report::TDrawing job;
     frame.PrepareDrawing(job);
@@ -373,6 +382,7 @@ TEST_F(SectionPDF, TheReportGeneratorWritesOnePagePerSectionOfTheJob)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << "A4 pages";
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2)
         << bytes.left(2000).toStdString();
 }
