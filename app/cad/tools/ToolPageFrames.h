@@ -1,7 +1,7 @@
 #pragma once
-// The Grid page (the Sections page is FraSectionList) of the drawing-tool window, as far as the tool manager talks to them.
-// Their contents (the pattern legend with its filters, the list of print sections) are their own;
-// until they are built the pages are empty frames that answer these calls with nothing.
+// The Grid page of the drawing-tool window, as far as the tool manager talks to it (the Sections
+// page is FraSectionList). Its contents (the pattern legend with its filters) are its own; until
+// they are built the page is an empty frame that answers these calls with nothing.
 
 #include "app/cad/tools/FraSectionList.h"
 #include "domain/vocabulary/ParameterTypes.h"
