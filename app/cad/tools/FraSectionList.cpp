@@ -161,6 +161,15 @@ TFrameSectionList::TFrameSectionList(QWidget *Parent) : QFrame(Parent)
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(ListView, 1);
+    // A click on a column header sorts the rows by it; the list itself keeps its order.
+    ListView->header()->setSectionsClickable(true);
+    connect(ListView->header(), &QHeaderView::sectionClicked, this, [this](int Column) {
+        const bool again = m_sortColumn == Column && m_sortOrder == Qt::AscendingOrder;
+        const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
+        m_sortColumn = Column;
+        m_sortOrder = order;
+        ListView->sortItems(Column, order);
+    });
 
     btnPanel = new QToolButton(this);
     btnPanel->setObjectName(QStringLiteral("btnPanel"));

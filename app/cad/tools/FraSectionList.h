@@ -118,6 +118,8 @@ private:
     bool m_panelExpanded = true;
     QString m_rememberedName, m_lastPDFPath;
     bool m_showAfterPDF = false;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QPropertyAnimation *m_slide = nullptr;
 };
 

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPicture>
 #include <QCheckBox>
@@ -94,6 +95,14 @@ TEST_F(SectionList, SelectedSectionsPrintOneJobPerReportDrawingInOIDOrder)
     clickRow(2, Qt::ControlModifier);
     frame.acPrint->trigger();
     EXPECT_EQ(calls, QStringList({"print B one,C two", "print A first"}));
+
+    // A header click sorts the rows, a second one the other way.
+    QHeaderView *header = frame.ListView->header();
+    const QPoint nameHeader(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    EXPECT_EQ(row(0)->text(1), "A first");
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    EXPECT_EQ(row(0)->text(1), "C two");
 
     calls.clear();
     frame.ListView->clearSelection();
