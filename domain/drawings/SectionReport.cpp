@@ -37,6 +37,26 @@ const QPicture &TDrawing::GetPicture()
     return m_picture;
 }
 
+const QPicture &TDrawing::PagePicture(int Index)
+{
+    SetIndex(Index);
+    return GetPicture();
+}
+
+QSizeF TDrawing::PageSizeMM(int Index) const
+{
+    TSection *s = m_sections && Index >= 0 && Index < m_sections->GetCount() ? m_sections->GetItems(Index) : nullptr;
+    if (s && OnPageSize)
+        return OnPageSize(s);
+    return {210, 297};
+}
+
+QString TDrawing::TargetFile() const
+{
+    const int n = GetDrawingCount();
+    return n > 0 ? m_sections->GetItems(n - 1)->GetFileName() : QString();
+}
+
 QString TDrawing::GetName() const
 {
     const TSection *s = current();

@@ -10,6 +10,8 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/ParameterTypes.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/reportgen/ReportJob.h"
+#include "platform/typinfo/TypInfo.h"
 
 #include <QPicture>
 #include <QString>
@@ -35,7 +37,8 @@ struct TLevelStrEntry {
 };
 using TLevelStrList = std::vector<TLevelStrEntry>;
 
-class TDrawing {
+// A TObject and a report job: it crosses the report generator's binding as one.
+class TDrawing : public TObject, public reportgen::IReportJob {
 public:
     using TClock = std::function<TDateTime()>;
     using TDrawPictureEvent = std::function<void(TSection *Section, QPicture &Picture)>;
@@ -43,7 +46,7 @@ public:
 
     // Clock answers the current date and time (the local time when empty).
     explicit TDrawing(TClock Clock = {});
-    ~TDrawing();
+    ~TDrawing() override;
     TDrawing(const TDrawing &) = delete;
     TDrawing &operator=(const TDrawing &) = delete;
 
@@ -91,6 +94,18 @@ public:
     QString GetRelationString(TSection *Section) const;
 
     TDrawPictureEvent OnDrawPicture;
+    // The paper of a section in millimetres and the resolution its picture is drawn at (the
+    // drawing engine's); without them A4 portrait at 300 dpi.
+    std::function<QSizeF(TSection *Section)> OnPageSize;
+    std::function<int()> OnPictureResolution;
+
+    // The report job: one page per section; the PDF goes to the last section's file name.
+    int PageCount() const override { return GetDrawingCount(); }
+    const QPicture &PagePicture(int Index) override;
+    QSizeF PageSizeMM(int Index) const override;
+    int PictureResolution() const override { return OnPictureResolution ? OnPictureResolution() : 300; }
+    QString TargetFile() const override;
+    int Resolution() const override { return PDFResolution; }
     TTranslateEvent OnTranslate;
 
     // Filled by the section list before printing.
@@ -101,6 +116,7 @@ public:
     QString DatabaseLocation;
     QString DatabaseName;
     QString PrintedByText;
+    int PDFResolution = 300;
 
 private:
     TSection *current() const;

@@ -3,10 +3,16 @@
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/CADStates.h"
+#include "app/cad/engine/CADViewport.h"
+#include "app/cad/engine/DrawingHost.h"
+#include "app/cad/engine/EngineState.h"
+#include "app/cad/tools/FraSectionList.h"
 #include "app/cad/tools/FrmCADOptions.h"
 #include "app/cad/tools/FrmVisibleSymbolLayers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/levels/Levels.h"
+#include "persistence/collector/Collector.h"
+#include "persistence/collector/ICollector.h"
 
 #include <QMainWindow>
 
@@ -23,6 +29,19 @@ TDrawingToolsDoor::TDrawingToolsDoor(TProblemDomain *Domain, QMainWindow *Host, 
     m_tools.SetOnSectionAdded([](TSection *Section) { CAD_SectionAdded(nullptr, Section); });
     m_tools.SetOnSectionEdited([](TSection *Section) { CAD_SectionEdited(nullptr, Section); });
     m_tools.OnRepaintDrawing = [this] { repaint(); };
+    m_tools.MakeSectionFrame = [this](QWidget *Parent) {
+        auto *frame = new TFrameSectionList(Parent);
+        frame->Host.GridManager = [this] { return &m_gridManager; };
+        frame->Host.RepaintDrawing = [this] { repaint(); };
+        frame->Host.ZoomToFit = [] { CAD_ZoomToFitAll(); };
+        frame->Host.DrawingPageActive = [] { return CAD_Engine().Host && CAD_Engine().Host->DrawingPageShown(); };
+        frame->Host.DrawingModeOn = [] { return CAD_Engine().Host && CAD_Engine().Host->DrawingModeDown(); };
+        frame->Host.DatabaseLocation = [] {
+            ICollector *collector = TCollectorFactory::GetCollector();
+            return collector ? collector->GetDataPath() : QString();
+        };
+        return frame;
+    };
     // Re-applying the drawing's state unchanged shows the assign cursor for placing.
     m_tools.OnStartPlacing = [] { CAD_SetCADStateVars(-1, -1); };
 }
