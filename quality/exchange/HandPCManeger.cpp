@@ -1,0 +1,568 @@
+#include "quality/exchange/HandPCManeger.h"
+
+#include "domain/helpers/NumberConversions.h"
+#include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Levels.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/Inspections.h"
+#include "domain/quality/LevelImages.h"
+#include "domain/quality/SampleLevels.h"
+#include "domain/quality/SampleScales.h"
+#include "domain/quality/SamplingPlans.h"
+#include "domain/quality/SamplingSchemes.h"
+#include "domain/core/PDInterface.h"
+#include "persistence/collector/Collector.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Ports.h"
+#include "quality/exchange/InspectionFile.h"
+#include "quality/exchange/FrameSyncDevice.h"
+#include "quality/exchange/SyncDevices.h"
+#include "quality/exchange/SyncTargetList.h"
+#include "quality/exchange/WinCEData.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QThread>
+
+namespace kv {
+
+namespace {
+
+const QString kImportFolder = QStringLiteral("[[Import]]");
+const QString kStampPattern = QStringLiteral("yyyy-MM-dd HH\u00B7mm\u00B7ss");
+
+void processMessages()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+QString extensionOf(const QString &Name)
+{
+    const qsizetype dot = Name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : Name.mid(dot);
+}
+
+QString withExtension(const QString &Path, const QString &Extension)
+{
+    const QFileInfo info(Path);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    return QDir(info.path()).filePath(stem + Extension);
+}
+
+// A returned or placed inspection file: "Insp…" with the extension ".dat" or "._dat".
+bool isInspectionFileName(const QString &Name)
+{
+    if (!Name.startsWith(QLatin1String("Insp")))
+        return false;
+    const QString ext = extensionOf(Name);
+    return ext == QLatin1String(".dat") || ext == QLatin1String("._dat");
+}
+
+QStringList folderEntries(const QString &Folder)
+{
+    return QDir(Folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+}
+
+QString inspectionKey(int InspectionID, const QString &UniqueID)
+{
+    return QString::number(InspectionID) + QLatin1Char('#') + UniqueID;
+}
+
+TDateTime fileTime(const QString &FileName)
+{
+    return QDateTimeToDateTime(QFileInfo(FileName).lastModified());
+}
+
+// The "Inventory"/"Wall"/"Floor"/"Ceiling" key of the four scales in file order.
+const TSampleLevel::TSurface kSurfaces[] = {TSampleLevel::sfEquipment, TSampleLevel::sfWall, TSampleLevel::sfFloor,
+                                            TSampleLevel::sfLoft};
+const char *const kSurfaceKeys[] = {"Inventory = ", "Wall = ", "Floor = ", "Ceiling = "};
+
+int strictInt(const QString &Text)
+{
+    int value = 0;
+    if (!TryStrToInt(Text.trimmed(), value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Text));
+    return value;
+}
+
+} // namespace
+
+bool &EvaluationStopRequested()
+{
+    static bool requested = false;
+    return requested;
+}
+
+THandPCManeger::THandPCManeger(QWidget *Parent)
+    : m_parent(Parent), m_targets(std::make_unique<TSyncTargetList>(TPDList::GetInstance()->GetSyncFolderList())),
+      m_devices(std::make_unique<TSyncDeviceManager>(Parent))
+{
+    if (ICollector *collector = TCollectorFactory::Existing())
+        m_unitSystem = collector->GetUnitSystem();
+}
+
+THandPCManeger::THandPCManeger(std::vector<std::unique_ptr<TWinCEData>> Targets, QWidget *Parent)
+    : m_parent(Parent), m_targets(std::make_unique<TSyncTargetList>(std::move(Targets))),
+      m_devices(std::make_unique<TSyncDeviceManager>(std::vector<std::unique_ptr<TWinCEData>>{}, Parent))
+{
+}
+
+THandPCManeger::~THandPCManeger() = default;
+
+TDateTime THandPCManeger::now() const { return m_clock ? m_clock() : Now(); }
+
+QString THandPCManeger::dataPath() const
+{
+    if (m_hasDataPath)
+        return m_dataPath;
+    ICollector *collector = TCollectorFactory::Existing();
+    return collector ? collector->GetDataPath() : QString();
+}
+
+TWinCEData *THandPCManeger::GetDevice(int Index) const
+{
+    if (m_targets->Count() == 0) {
+        ShowErrorBox(QStringLiteral("No Pocket PC has been detected on the system!"));
+        return nullptr;
+    }
+    if (m_targets->Count() == 1 && Index == -1)
+        return m_targets->Items(0);
+    if (Index < 0 || Index >= m_targets->Count()) {
+        ShowErrorBox(QStringLiteral("No Pocket PC is selected!"));
+        return nullptr;
+    }
+    return m_targets->Items(Index);
+}
+
+void THandPCManeger::MarkSyncNeededFor(const QString &ReferenceName)
+{
+    for (int i = 0; i < m_targets->Count(); ++i)
+        if (m_targets->Items(i)->Settings().UniqueID == ReferenceName) {
+            m_targets->Items(i)->MarkSyncNeeded();
+            return;
+        }
+}
+
+QString THandPCManeger::CustomerInfoFileName(const TBaseObject *Customer, bool ChangeFile) const
+{
+    return QStringLiteral("CustomerInfo") + Customer->GetUniqueID() + QLatin1Char('-') +
+           QString::number(Customer->GetOID()) + QLatin1Char('-') + DirectoryCodeAsStringForInspections(dataPath()) +
+           (ChangeFile ? QStringLiteral(".CINFOX") : QStringLiteral(".CINFO"));
+}
+
+bool THandPCManeger::CustomerInfoFileIsFresh(TBaseObject *Customer, TWinCEData *Target, int MaxDays) const
+{
+    const QFileInfo file(Target->LocalFolder() + CustomerInfoFileName(Customer, false));
+    if (!file.isFile())
+        return false;
+    if (MaxDays < 0)
+        return true;
+    return now() < QDateTimeToDateTime(file.lastModified()) + MaxDays;
+}
+
+void THandPCManeger::MoveToTrashbin(const QString &FileName) const { kv::MoveToTrashbin(FileName); }
+
+bool THandPCManeger::CopyToImportFolder(const QString &FileName) const
+{
+    const QFileInfo info(FileName);
+    const QString folder = QDir(info.absolutePath()).filePath(kImportFolder);
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString stamp = DateTimeToQDateTime(now()).toString(kStampPattern);
+    // QFile::copy refuses an existing target, which is what keeps an earlier copy safe.
+    return QFile::copy(FileName, QDir(folder).filePath(stamp + QLatin1Char(' ') + info.fileName()));
+}
+
+bool THandPCManeger::renameToMarker(const QString &FileName, const QString &Marker)
+{
+    for (int attempt = 0; attempt < MarkerRenameAttempts; ++attempt) {
+        if (QFile::rename(FileName, Marker))
+            return true;
+        processMessages();
+        if (m_wait)
+            m_wait(MarkerRenameWaitMs);
+        else
+            QThread::msleep(MarkerRenameWaitMs);
+    }
+    return false;
+}
+
+void THandPCManeger::WithdrawInspectionFiles(const QList<TInspection *> &Inspections)
+{
+    QStringList failed;
+    for (TInspection *inspection : Inspections) {
+        const QString file = inspection->GetFileNamez();
+        if (file.isEmpty() || !QFileInfo(file).isFile())
+            continue;
+        processMessages();
+        const TSyncPathType kind = inspection->GetSyncPathType();
+        if (kind != TSyncPathType::sptSyncFolderDB && kind != TSyncPathType::sptFTPSyncFolderDB &&
+            kind != TSyncPathType::sptSFTPSyncFolderDB) {
+            MoveToTrashbin(file);
+            continue;
+        }
+        const QString marker = withExtension(file, QStringLiteral("._dat_Remove"));
+        MoveToTrashbin(marker);
+        if (!renameToMarker(file, marker))
+            failed << QDir::toNativeSeparators(file);
+    }
+    if (!failed.isEmpty())
+        ShowErrorBox(QStringLiteral("These inspection files could not be withdrawn:\r\n") +
+                     failed.join(QStringLiteral("\r\n")));
+}
+
+QString THandPCManeger::ReadCustomerInfoFileName(const QString &FileName) const
+{
+    QStringList lines;
+    QString error;
+    if (!LoadExchangeFileLines(FileName, lines, error) || lines.size() <= 30)
+        return {};
+    QList<int> order{9};
+    for (int i = 0; i < 30; ++i)
+        order << i;
+    for (const int i : order) {
+        processMessages();
+        const TExchangeKeyLine line = SplitExchangeKeyLine(lines.at(i));
+        if (line.Key == QLatin1String("CustomerInfoFilename"))
+            return line.Value;
+    }
+    return {};
+}
+
+void THandPCManeger::WithdrawUnusedCustomerInfoFiles()
+{
+    for (int t = 0; t < m_targets->Count(); ++t) {
+        TWinCEData *target = m_targets->Items(t);
+        const QString folder = target->LocalFolder();
+        if (target->IsDisabled() || folder.isEmpty() || !QDir(folder).exists())
+            continue;
+        QSet<QString> named;
+        for (const QString &name : folderEntries(folder)) {
+            if (isInspectionFileName(name)) {
+                const QString info = ReadCustomerInfoFileName(QDir(folder).filePath(name));
+                if (!info.isEmpty())
+                    named.insert(info.toLower());
+            }
+            processMessages();
+            if (EvaluationStopRequested())
+                return;
+        }
+        for (const QString &name : folderEntries(folder)) {
+            processMessages();
+            if (EvaluationStopRequested())
+                return;
+            if (!name.startsWith(QLatin1String("CustomerInfo")) || !name.contains(QLatin1String(".CINFO")) ||
+                name.contains(QLatin1String(".CINFOX")) || name.contains(QLatin1String(".CINFO_Remove")) ||
+                name.contains(QLatin1String(".CINFOX_Remove")) || named.contains(name.toLower()))
+                continue;
+            const QString info = QDir(folder).filePath(name);
+            const QString change = withExtension(info, QStringLiteral(".CINFOX"));
+            const QFileInfo changeInfo(change);
+            if (changeInfo.isFile() && changeInfo.size() != 0)
+                CopyToImportFolder(change);
+            const QString infoMarker = withExtension(info, QStringLiteral(".CINFO_Remove"));
+            const QString changeMarker = withExtension(info, QStringLiteral(".CINFOX_Remove"));
+            QFile::remove(infoMarker);
+            QFile::remove(changeMarker);
+            QFile::rename(info, infoMarker);
+            if (changeInfo.isFile())
+                QFile::rename(change, changeMarker);
+            target->MarkSyncNeeded();
+        }
+    }
+}
+
+void THandPCManeger::indexInspections(TSamplingSchemeList *Schemes)
+{
+    m_inspections.clear();
+    m_indexed = Schemes;
+    if (!Schemes)
+        return;
+    for (int s = 0; s < Schemes->GetCount(); ++s) {
+        TSamplingPlanList *plans = Schemes->GetItems(s)->GetSamplingPlanList();
+        for (int p = 0; p < plans->GetCount(); ++p) {
+            TInspectionList *inspections = plans->GetSamplingPlan(p)->GetInspectionList();
+            for (int i = 0; i < inspections->GetCount(); ++i) {
+                TInspection *inspection = inspections->GetItems(i);
+                const QString key = inspectionKey(inspection->GetOID(), inspection->GetUniqueID());
+                if (!m_inspections.contains(key)) // the first of the walk wins
+                    m_inspections.insert(key, inspection);
+            }
+        }
+    }
+}
+
+TInspection *THandPCManeger::findInspection(int InspectionID, const QString &UniqueID) const
+{
+    return m_inspections.value(inspectionKey(InspectionID, UniqueID), nullptr);
+}
+
+bool THandPCManeger::EvaluateInspectionFiles(TSamplingSchemeList *Schemes)
+{
+    indexInspections(Schemes);
+    bool any = false;
+    for (int t = 0; t < m_targets->Count(); ++t) {
+        TWinCEData *target = m_targets->Items(t);
+        const QString folder = target->LocalFolder();
+        if (target->IsDisabled() || folder.isEmpty() || !QDir(folder).exists())
+            continue;
+        for (const QString &name : folderEntries(folder)) {
+            if (isInspectionFileName(name) && EvaluateInspectionFile(QDir(folder).filePath(name), Schemes))
+                any = true;
+            processMessages();
+        }
+        if (target->GetKind() == TSyncPathType::sptSyncFolderDB) {
+            std::uint8_t flags = 0;
+            target->SyncWithExternalFolder(flags, {});
+        }
+    }
+    m_indexed = nullptr;
+    m_inspections.clear();
+    return any;
+}
+
+bool THandPCManeger::EvaluateInspectionFile(const QString &FileName, TSamplingSchemeList *Schemes)
+{
+    int id = -1;
+    QString uid;
+    if (!ParseInspectionFileName(FileName, id, uid))
+        return false;
+    if (m_indexed != Schemes)
+        indexInspections(Schemes);
+    TInspection *inspection = findInspection(id, uid);
+    if (!inspection || inspection->GetSampleState() != TInspectionState::sSendToDevice)
+        return false;
+    const TDateTime modified = fileTime(FileName);
+    if (inspection->GetFileDateTime() >= modified)
+        return false;
+    QStringList lines;
+    QString error;
+    if (!LoadExchangeFileLines(FileName, lines, error) || !ExchangeFileIsComplete(lines))
+        return false;
+    if (inspection->GetFileDateTime() > 0)
+        inspection->SetBeenUpdatedFromServerFile(true);
+    inspection->SetFileDateTime(modified);
+    const bool done = lines.at(1).contains(QLatin1Char('1'));
+    SetInspectionResults(inspection, lines);
+    inspection->FinishInspection(done);
+    if (done) {
+        if (extensionOf(QFileInfo(FileName).fileName()) == QLatin1String(".dat"))
+            QFile::rename(FileName, withExtension(FileName, QStringLiteral("._dat_Remove")));
+        else
+            MoveToTrashbin(FileName);
+    }
+    return true;
+}
+
+void THandPCManeger::SetInspectionResults(TInspection *Inspection, const QStringList &Lines)
+{
+    const int count = int(Lines.size());
+    QList<QStringList> definitions;
+    int sampleRound = 0;
+
+    auto nextSection = [&](int From) {
+        int i = From;
+        while (i < count && !Lines.at(i).startsWith(QLatin1Char('[')))
+            ++i;
+        return i;
+    };
+    auto knownRoom = [&](int Header) -> TSampleLevel * {
+        if (Header + 1 >= count)
+            return nullptr;
+        const int room = ExchangeIntValue(ExchangeValue(Lines.at(Header + 1)), -1);
+        TSampleLevelList *rooms = Inspection->GetSampleLevelList();
+        for (int i = 0; i < rooms->GetCount(); ++i) {
+            TSampleLevel *level = rooms->GetItems(i);
+            if (level->GetLevel()->GetOID() == room)
+                return level;
+        }
+        return nullptr;
+    };
+
+    auto readRoomData = [&](int h) -> int {
+        if (count <= h + 10)
+            return h + 1;
+        const int room = ExchangeIntValue(ExchangeValue(Lines.at(h + 1)), -1);
+        const int extra = ExchangeIntValue(ExchangeValue(Lines.at(h + 7)), -1);
+        const bool useExtra = ExchangeFlagValue(ExchangeValue(Lines.at(h + 10)));
+        bool added = false;
+        TSampleLevel *level = Inspection->FindOrAddSampleLevel(room, sampleRound, extra, added);
+        if (!level)
+            return nextSection(h + 11);
+        if (useExtra)
+            level->DoUseExtraLevel();
+        // The limits come from this room's own reject section (the extra room's when it was used
+        // in its place), never from a later room's lines.
+        int section = 0;
+        for (int i = h + 1; i < count && !Lines.at(i).startsWith(QLatin1String("[RoomData]")); ++i) {
+            if (Lines.at(i) == QLatin1String("[RoomRejectData]")) {
+                ++section;
+                if (useExtra ? section != 2 : section != 1)
+                    continue;
+                for (int k = i + 1; k < count && !Lines.at(k).startsWith(QLatin1Char('[')); ++k)
+                    for (int s = 0; s < 4; ++s)
+                        if (ExchangeLineBegins(Lines.at(k), QString::fromLatin1(kSurfaceKeys[s]))) {
+                            const QString value = ExchangeValue(Lines.at(k));
+                            TSampleScale *scale = level->GetScale(kSurfaces[s]);
+                            scale->SetRequiredGreesLevel(ExchangeNumberFieldValue(value, 1, -1));
+                            scale->SetRequiredBigSpotsLevel(ExchangeNumberFieldValue(value, 2, -1));
+                        }
+            } else if (Lines.at(i) == QLatin1String("[End]")) {
+                break;
+            }
+        }
+        TDateTime inspected = 0;
+        if (!TryReadingDateTimeString(ExchangeValue(Lines.at(h + 2)), 0, inspected))
+            inspected = now();
+        level->SetInspectedDate(inspected);
+        TSamplingScheme *scheme = Inspection->SamplingScheme();
+        if (scheme && scheme->GetINSTA800Inspection()) {
+            const bool normal = level->NormalInspection();
+            for (int s = 0; s < 4; ++s) {
+                const QString value = ExchangeValue(Lines.at(h + 3 + s));
+                auto field = [&](int n) { return ExchangeNumberFieldValue(value, n, -1); };
+                TSampleScale *scale = level->GetScale(kSurfaces[s]);
+                scale->BeginUpdate();
+                if (normal && s < 3) {
+                    scale->SetGarbageEasy(field(1));
+                    scale->SetGarbageHard(field(2));
+                    scale->SetDustEasy(field(3));
+                    scale->SetDustHard(field(4));
+                    scale->SetSmallSpotsEasy(field(5));
+                    scale->SetSmallSpotsHard(field(6));
+                    scale->SetBigSpotsEasy(field(7));
+                    scale->SetBigSpotsHard(field(8));
+                } else if (normal) {
+                    scale->SetGarbageHard(field(1));
+                    scale->SetDustHard(field(2));
+                    scale->SetSmallSpotsHard(field(3));
+                    scale->SetBigSpotsHard(field(4));
+                } else {
+                    scale->SetGreesLevel(field(1));
+                    scale->SetBigSpotsLevel(field(s < 3 ? 7 : 4));
+                }
+                scale->EndUpdate();
+            }
+        }
+        level->SetComment(ExchangeCommentValue(ExchangeValue(Lines.at(h + 9))));
+        if (useExtra)
+            level->DoUseExtraLevel();
+        if (count > h + 12) {
+            const TExchangeKeyLine images = SplitExchangeKeyLine(Lines.at(h + 12));
+            TLevel *roomLevel = level->GetLevel();
+            if (images.Key == QLatin1String("Images") && roomLevel && roomLevel->GetOID() >= 0) {
+                TLevelImageList *list = roomLevel->GetLevelImageList();
+                for (const QString &name : ExchangeImageNames(images.Value))
+                    if (!list->LocateByImageLink(name)) {
+                        auto *image = static_cast<TLevelImage *>(list->Add());
+                        image->SetSampleLevel(level);
+                        image->SetImageLink(name);
+                    }
+            }
+        }
+        return nextSection(h + 11);
+    };
+
+    auto readAddReqResults = [&](int h) -> int {
+        TSampleLevel *level = knownRoom(h);
+        int i = h + 2;
+        int n = 0;
+        for (; level && i < count && !Lines.at(i).startsWith(QLatin1Char('[')) &&
+               Lines.at(i).contains(QLatin1String("Additional Requirement"));
+             ++i, ++n) {
+            if (n >= definitions.size())
+                continue;
+            const QStringList result = ExchangeQuotedFields(ExchangeValue(Lines.at(i)));
+            const QStringList &def = definitions.at(n);
+            if (result.size() < 2 || strictInt(result.at(1)) <= 0)
+                continue;
+            auto defField = [&](int k) { return k < def.size() ? def.at(k) : QString(); };
+            TAdditionalRequirementInspectionList *list = level->GetAddReqInspectionList();
+            TAdditionalRequirementInspection *answer = nullptr;
+            for (int k = 0; k < list->GetCount() && !answer; ++k)
+                if (list->GetItems(k)->GetUserID() == defField(0))
+                    answer = list->GetItems(k);
+            if (!answer)
+                answer = static_cast<TAdditionalRequirementInspection *>(list->Add());
+            answer->SetUserID(defField(0));
+            answer->SetText(defField(1));
+            answer->SetQuestionType(TAddReqQuestionType(strictInt(defField(2))));
+            answer->SetDecimalsChecked(strictInt(defField(3)));
+            answer->SetMinValue(ExchangeDecimalValue(defField(4), 0));
+            answer->SetMaxValue(ExchangeDecimalValue(defField(5), 0));
+            answer->SetAcceptanceValueMin(ExchangeDecimalValue(defField(6), 0));
+            answer->SetAcceptanceValueMax(ExchangeDecimalValue(defField(7), 0));
+            answer->SetAcceptanceOutside(ExchangeFlagValue(defField(8)));
+            answer->SetCheckpoints(JoiningMemo(defField(9), QStringLiteral("||")));
+            answer->SetCheckpointsAsAcceptance(ExchangeFlagValue(defField(10)));
+            answer->SetRejectionCheckPoints(strictInt(defField(11)));
+            answer->SetRejectionPoint(strictInt(defField(12)));
+            answer->SetRejectionType(TAddReqRejectionType(strictInt(defField(13))));
+            answer->SetImpactType(TAddReqImpactType(strictInt(defField(14))));
+            answer->SetComment(defField(15));
+            answer->SetResultStatus(TAddReqResultStatus(strictInt(result.at(1))));
+            answer->SetResultValue(ExchangeDecimalValue(result.size() > 2 ? result.at(2) : QString(), 0));
+            answer->SetSampleLotNo(result.size() > 4 ? result.at(4) : QString());
+        }
+        return nextSection(i);
+    };
+
+    int line = 0;
+    while (line < count && Lines.at(line) != QLatin1String("[End]")) {
+        const QString &header = Lines.at(line);
+        const int h = line;
+        try {
+            if (header == QLatin1String("[Additional Requirements]")) {
+                int i = h + 1;
+                for (; i < count && !Lines.at(i).startsWith(QLatin1Char('[')) &&
+                       Lines.at(i).contains(QLatin1String("Additional Requirement"));
+                     ++i)
+                    definitions << ExchangeQuotedFields(ExchangeValue(Lines.at(i)));
+                line = nextSection(i);
+            } else if (header == QLatin1String("[Level]")) {
+                sampleRound = h + 10 < count ? ExchangeIntValue(ExchangeValue(Lines.at(h + 10)), 0) : 0;
+                line = nextSection(h + 1);
+            } else if (header == QLatin1String("[RoomData]")) {
+                line = readRoomData(h);
+            } else if (header == QLatin1String("[RoomData Additional Requirements]")) {
+                line = readAddReqResults(h);
+            } else {
+                line = nextSection(h + 1);
+            }
+        } catch (const std::exception &) {
+            MessageDlg(Inspection->GetFileNamez() + QStringLiteral("\r\n[SetInspectionResults] Error! Section line: ") +
+                           QString::number(line) + QLatin1Char('/') + QString::number(count) +
+                           QStringLiteral("\r\nValue: ") + Lines.at(line),
+                       TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+            line = nextSection(line + 1);
+        }
+    }
+}
+
+bool THandPCManeger::RewriteInspectionFile(TInspection *, const QString &)
+{
+    // The inspection file's builder is not in place yet: nothing is written and nothing of the
+    // inspection changes.
+    return false;
+}
+
+QStringList THandPCManeger::TargetNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_targets->Count(); ++i)
+        names << m_targets->Names(i);
+    return names;
+}
+
+bool THandPCManeger::AnySyncPending() const { return m_targets->AnySyncPending(); }
+
+} // namespace kv
