@@ -2,6 +2,7 @@
 
 #include "domain/helpers/NumberConversions.h"
 #include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/Inspections.h"
@@ -548,11 +549,80 @@ void THandPCManeger::SetInspectionResults(TInspection *Inspection, const QString
     }
 }
 
-bool THandPCManeger::RewriteInspectionFile(TInspection *, const QString &)
+bool THandPCManeger::SendInspection(TInspection *Inspection, TWinCEData *Target)
 {
-    // The inspection file's builder is not in place yet: nothing is written and nothing of the
-    // inspection changes.
-    return false;
+    if (!Inspection->CanBeStarted())
+        return false;
+    Inspection->SetGeneratingFile(true);
+    bool made = false;
+    try {
+        if (TCustomer *customer = Inspection->Customer())
+            customer->SetNewUniqueIDIfNeeded();
+        if (Inspection->GetInspectCount() <= 0) {
+            Inspection->SetGeneratingFile(false);
+            return false;
+        }
+        made = Inspection->MakeInspection(false);
+        processMessages();
+        if (!made) {
+            Inspection->SetGeneratingFile(false);
+            return false;
+        }
+        Inspection->SetSyncPathType(Target->GetKind());
+        Inspection->SetSyncReferenceName(Target->Settings().UniqueID);
+        Inspection->SetSampleState(TInspectionState::sSendToDevice);
+        QString file = Target->LocalFolder() + QStringLiteral("Insp") + QString::number(Inspection->GetOID());
+        if (Target->GetKind() != TSyncPathType::sptPDA) {
+            Inspection->SetNewUniqueIDIfNeeded();
+            file += QLatin1Char('#') + Inspection->GetUniqueID();
+        }
+        file += QStringLiteral(".dat");
+        TExchangeFileLines lines;
+        BuildInspectionFile(lines, Inspection);
+        MoveToTrashbin(withExtension(file, QStringLiteral("._dat_Remove")));
+        lines.SaveTo(file);
+        processMessages();
+        Inspection->SetFileNamez(file);
+        Inspection->SetDirectoryCode(DirectoryCodeAsStringForInspections(dataPath()));
+        Target->MarkSyncNeeded();
+    } catch (...) {
+        Inspection->SetGeneratingFile(false);
+        if (made)
+            Inspection->UndoInspection(true);
+        throw;
+    }
+    Inspection->SetGeneratingFile(false);
+    return true;
+}
+
+bool THandPCManeger::TrySendInspection(TInspection *Inspection, TWinCEData *Target)
+{
+    if (!Target)
+        return false;
+    try {
+        return SendInspection(Inspection, Target);
+    } catch (const std::exception &) {
+        MessageDlgCaption(QStringLiteral("Error"), QStringLiteral("Error sending inspection!"), TMsgDlgType::mtError,
+                          {TMsgDlgBtn::mbOK});
+        return false;
+    }
+}
+
+bool THandPCManeger::RewriteInspectionFile(TInspection *Inspection, const QString &FileName)
+{
+    if (Inspection->GetInspectCount() <= 0)
+        return false;
+    // The file is written before the state changes, and a failure keeps the rooms: a device may be
+    // working on this very sample.
+    try {
+        TExchangeFileLines lines;
+        BuildInspectionFile(lines, Inspection);
+        lines.SaveTo(FileName);
+    } catch (const std::exception &) {
+        return false;
+    }
+    Inspection->SetSampleState(TInspectionState::sSendToDevice);
+    return true;
 }
 
 QStringList THandPCManeger::TargetNames() const

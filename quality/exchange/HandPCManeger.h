@@ -22,6 +22,7 @@ class QWidget;
 namespace kv {
 
 class TBaseObject;
+class TExchangeFileLines;
 class TInspection;
 class TSamplingSchemeList;
 class TSyncDeviceManager;
@@ -54,6 +55,17 @@ public:
     // The customer's information file exists in the target's folder and is younger than MaxDays
     // (any age when MaxDays is negative).
     bool CustomerInfoFileIsFresh(TBaseObject *Customer, TWinCEData *Target, int MaxDays) const;
+
+    // Sends Inspection to Target: draws its rooms, records the target and places its file. False,
+    // with nothing changed, when it cannot start or has no rooms to inspect; errors after the
+    // drawing undo the inspection and go to the caller.
+    bool SendInspection(TInspection *Inspection, TWinCEData *Target);
+    // SendInspection with "Error sending inspection!" on an error; false without a target.
+    bool TrySendInspection(TInspection *Inspection, TWinCEData *Target);
+    // The whole inspection file, ending with "[End]".
+    void BuildInspectionFile(TExchangeFileLines &File, TInspection *Inspection);
+    // [State], [FileInfo] and [Settings].
+    void WriteInspectionHeader(TExchangeFileLines &File, TInspection *Inspection);
 
     // Reads every returned inspection file of the enabled targets; true when any was read.
     bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes);

@@ -8,6 +8,8 @@
 
 #include "domain/quality/LevelImages.h"
 #include "domain/quality/tests/SampleLevelFixture.h"
+#include "domain/timestandards/BasisSet.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Ports.h"
 
 #include <QDateTime>
@@ -368,6 +370,254 @@ TEST_F(HandPCManegerResults, FreshnessAndBoundedWithdrawal)
     m->WithdrawInspectionFiles({inspection});
     EXPECT_FALSE(QFileInfo::exists(handHeld));
     EXPECT_EQ(names(dir.filePath(QStringLiteral("[[Trashbin]]"))).size(), 1);
+}
+
+// An INSTA 800 inspection of two rooms on one floor (one with an extra room on another floor) with
+// additional requirements, written and read back.
+class InspectionFileBuilding : public SampleLevelTest {
+protected:
+    InspectionFileBuilding()
+    {
+        SetPromptPort(&prompt);
+        mappers.AddProxy(TAdditionalRequirement::StaticClassInfo(), &TAdditionalRequirementList::StaticClassInfo());
+        registered.push_back(&TAdditionalRequirement::StaticClassInfo());
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        customer->SetUserID(QStringLiteral("C"));
+        building->SetUserID(QStringLiteral("BUILDING-LONG-ID"));
+        floor = building->GetLevelList()->Add(TLevelType::ltFloor);
+        floor->SetUserID(QStringLiteral("F"));
+        TLevel *other = building->GetLevelList()->Add(TLevelType::ltFloor);
+        other->SetUserID(QStringLiteral("G"));
+        for (TLevel *l : {static_cast<TLevel *>(customer), building, floor, other})
+            mappers.Update(l);
+        scheme->SetNormalInspection(true);
+        scheme->SetAddReqInspection(true);
+        scheme->SetSampleSizeType(TSampleSizeType::ssSingleSample);
+        TSamplingPlan *p = plan(QStringLiteral("PLAN-ID-OF-20-CHARS"));
+        p->SetText(QString(40, QLatin1Char('n')));
+        p->SetUsedSampleSizeType(TSampleSizeType::ssSingleSample);
+        inspection = p->SetInspection(EncodeDate(2026, 4, 6));
+        inspection->SetComment(QStringLiteral("line one\r\nline two"));
+        for (int i = 0; i < 2; ++i) {
+            TLevel *level = floor->GetLevelList()->Add(TLevelType::ltRoom);
+            mappers.Update(level);
+            auto *sample = static_cast<TSampleLevel *>(inspection->GetSampleLevelList()->Add());
+            sample->SetLevel(level);
+            sample->SetText(i == 0 ? QString(60, QLatin1Char('r')) : QStringLiteral("Room \"two\"\r\n[End]"));
+            sample->SetUserID(QStringLiteral("ROOM-USER-ID-LONGER-THAN-TEN-%1").arg(i));
+            sample->SetArea(12.3456789012);
+            for (int s = 0; s < 4; ++s)
+                scale(sample, TSampleLevel::TSurface(s));
+            rooms.push_back(sample);
+        }
+        TLevel *extra = other->GetLevelList()->Add(TLevelType::ltRoom);
+        mappers.Update(extra);
+        rooms[0]->SetExtraLevel(extra);
+        auto *set = make<TBasisSet>();
+        customer->SetBasisSet(set);
+        auto *req = static_cast<TAdditionalRequirement *>(set->GetAdditionalRequirementList()->Add());
+        req->SetUserID(QStringLiteral("A1"));
+        req->SetText(QStringLiteral("Clean \"enough\""));
+        req->SetCheckpoints(QStringLiteral("first\r\nsecond"));
+        std::vector<std::unique_ptr<TWinCEData>> targets;
+        targets.push_back(target(QStringLiteral("Server"), TSyncPathType::sptFTPSyncFolderDB, dir.path()));
+        m = manager(std::move(targets));
+        m->SetClock([] { return EncodeDate(2026, 4, 7) + EncodeTime(8, 15, 0, 0); });
+    }
+    ~InspectionFileBuilding() override
+    {
+        SetPromptPort(nullptr);
+        FormatSettings() = saved;
+    }
+    QStringList build()
+    {
+        TExchangeFileLines f;
+        m->BuildInspectionFile(f, inspection);
+        return f.Lines();
+    }
+    static QStringList valuesOf(const QStringList &Lines, const QString &Key)
+    {
+        QStringList out;
+        for (const QString &line : Lines)
+            if (SplitExchangeKeyLine(line).Key == Key)
+                out << SplitExchangeKeyLine(line).Value;
+        return out;
+    }
+
+    TFormatSettings saved = FormatSettings();
+    TScriptedPrompt prompt;
+    QTemporaryDir dir;
+    TLevel *floor = nullptr;
+    TInspection *inspection = nullptr;
+    std::vector<TSampleLevel *> rooms;
+    std::unique_ptr<THandPCManeger> m;
+};
+
+TEST_F(InspectionFileBuilding, SectionsCutsAndEncodings)
+{
+    const QStringList lines = build();
+    QStringList sections;
+    for (const QString &line : lines)
+        if (line.startsWith(QLatin1Char('[')))
+            sections << line;
+    EXPECT_EQ(sections, (QStringList{"[State]", "[FileInfo]", "[Settings]", "[Scheme]", "[Plan]", "[Inspection]",
+                                     "[Additional Requirements]",
+                                     "[Level]", "[RoomData]", "[RoomRejectData]", "[RoomData Additional Requirements]",
+                                     "[Level]", "[RoomRejectData]",
+                                     "[Level]", "[RoomData]", "[RoomRejectData]", "[RoomData Additional Requirements]",
+                                     "[Level]", "[Level]", "[Level]", "[Level]", "[End]"}));
+    EXPECT_EQ(lines[1], QStringLiteral("Inspected =  0"));
+    EXPECT_EQ(lines.last(), QStringLiteral("[End]"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("FileDateTime = 07-04-2026 08:15")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("FileFormatVersion = 421")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SampleAcceptanceValue0 = 0")));
+    EXPECT_FALSE(valuesOf(lines, QStringLiteral("SampleAcceptanceValue1")).size());
+    EXPECT_TRUE(lines.contains(QStringLiteral("SamplingType = 00: ISO 2859-1 Single Sampling")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("UserID = PLAN-ID-OF-20-C")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name = ") + QString(30, QLatin1Char('n'))));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name = ") + QString(50, QLatin1Char('r'))));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Comment = line one\\*\\.line two")));
+    EXPECT_EQ(valuesOf(lines, QStringLiteral("Area")).first(), QStringLiteral("12,3456789"));
+    // A room's user ID stays whole; a parent's is cut to 10.
+    EXPECT_TRUE(lines.contains(QStringLiteral("UserID = ROOM-USER-ID-LONGER-THAN-TEN-0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("UserID = BUILDING-L")));
+    // A name with a quote and a line break stays on its line and starts no section.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name = Room \"two\"  [End]")));
+    const QStringList req = ExchangeQuotedFields(valuesOf(lines, QStringLiteral("Additional Requirement 0")).first());
+    ASSERT_EQ(req.size(), 19);
+    EXPECT_EQ(req[1], QStringLiteral("Clean ''enough''"));
+    EXPECT_EQ(req[9], QStringLiteral("first||second"));
+
+    // Parent blocks after the rooms, each once: the building, the customer, the floor, then the
+    // extra room's floor.
+    const int firstParent = int(lines.lastIndexOf(QStringLiteral("[RoomData Additional Requirements]")));
+    QStringList parentIDs;
+    for (int i = firstParent; i < lines.size(); ++i)
+        if (lines[i] == QLatin1String("[Level]"))
+            parentIDs << ExchangeValue(lines[i + 2]);
+    EXPECT_EQ(parentIDs, (QStringList{"BUILDING-L", "C", "F", "G"}));
+
+    // Double sampling adds the second round's numbers; an undefined kind has no SamplingType.
+    inspection->SamplingPlan()->SetUsedSampleSizeType(TSampleSizeType::ssDoubleSample);
+    EXPECT_EQ(valuesOf(build(), QStringLiteral("SampleAcceptanceValue1")).size(), 1);
+    inspection->SamplingPlan()->SetUsedSampleSizeType(TSampleSizeType::ssUndefined);
+    const QStringList undefined = build();
+    EXPECT_TRUE(valuesOf(undefined, QStringLiteral("SamplingType")).isEmpty());
+    EXPECT_TRUE(undefined.contains(QStringLiteral("SampleSizeType = 0")));
+}
+
+
+TEST_F(InspectionFileBuilding, AWrittenFileFilledInByADeviceReadsBack)
+{
+    QStringList lines = build();
+    const int roomData = int(lines.indexOf(QStringLiteral("[RoomData]")));
+    lines[roomData + 5] = QStringLiteral("Floor = 0,1,2,3,4,5,6,7");
+    lines[roomData + 9] = QStringLiteral("Comment = seen\\*\\.twice");
+    const int answers = int(lines.indexOf(QStringLiteral("[RoomData Additional Requirements]")));
+    lines[answers + 2] = QStringLiteral("Additional Requirement 0 = 1;1;3,5;0;\"L1\"");
+    inspection->SetSampleState(TInspectionState::sSendToDevice);
+    m->SetInspectionResults(inspection, lines);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    TSampleLevel *first = inspection->GetSampleLevelList()->GetItems(0);
+    EXPECT_EQ(first->GetFloorLevel()->GetSmallSpotsHard(), 5);
+    EXPECT_EQ(first->GetComment(), QStringLiteral("seen\r\ntwice"));
+    ASSERT_EQ(first->GetAddReqInspectionList()->GetCount(), 1);
+    EXPECT_EQ(first->GetAddReqInspectionList()->GetItems(0)->GetCheckpoints(), QStringLiteral("first\r\nsecond"));
+    EXPECT_DOUBLE_EQ(first->GetAddReqInspectionList()->GetItems(0)->GetResultValue(), 3.5);
+}
+
+// Sending over a joint plan of 40 stored rooms with a hand-held and an FTP target.
+class HandPCManegerSending : public SampleLevelTest {
+protected:
+    HandPCManegerSending()
+    {
+        SetPromptPort(&prompt);
+        scheme->SetINSTA800Inspection(false);
+        for (int i = 0; i < 40; ++i)
+            mappers.Update(room(10));
+        mappers.Update(nullptr);
+        scheme->SetSplittingType(TSampleSplittingType::ssplJOINT);
+        scheme->SetSampleSizeType(TSampleSizeType::ssSingleSample);
+        scheme->AddAllAvailableRoomsToBowl();
+        EXPECT_TRUE(scheme->NewMakeSamplingPlans());
+        TSamplingPlan *p = scheme->GetSamplingPlanList()->GetSamplingPlan(0);
+        p->SetAQL(2.5);
+        inspection = p->SetInspection(EncodeDate(2026, 5, 4));
+        std::vector<std::unique_ptr<TWinCEData>> targets;
+        targets.push_back(target(QStringLiteral("FTP"), TSyncPathType::sptFTPSyncFolderDB, ftp.path()));
+        targets.push_back(target(QStringLiteral("PDA"), TSyncPathType::sptPDA, pda.path()));
+        m = manager(std::move(targets));
+    }
+    ~HandPCManegerSending() override { SetPromptPort(nullptr); }
+    TWinCEData *ftpTarget() const { return m->Targets().Items(0); }
+    TWinCEData *pdaTarget() const { return m->Targets().Items(1); }
+
+    TScriptedPrompt prompt;
+    QTemporaryDir ftp, pda;
+    TInspection *inspection = nullptr;
+    std::unique_ptr<THandPCManeger> m;
+};
+
+TEST_F(HandPCManegerSending, FileNamesStateAndPendingFlag)
+{
+    ASSERT_GT(inspection->GetInspectCount(), 0);
+    const QString id = QString::number(inspection->GetOID());
+    EXPECT_TRUE(m->TrySendInspection(inspection, pdaTarget()));
+    EXPECT_EQ(inspection->GetFileNamez(), QDir(pda.path()).absoluteFilePath(QStringLiteral("Insp%1.dat").arg(id)));
+    EXPECT_TRUE(QFileInfo::exists(inspection->GetFileNamez()));
+    EXPECT_EQ(inspection->GetSampleState(), TInspectionState::sSendToDevice);
+    EXPECT_EQ(inspection->GetSyncReferenceName(), QStringLiteral("PDA-ref"));
+    EXPECT_FALSE(inspection->GetDirectoryCode().isEmpty());
+    EXPECT_GT(inspection->GetSampleLevelList()->GetCount(), 0);
+    // Already sent: it cannot start again.
+    EXPECT_FALSE(m->TrySendInspection(inspection, ftpTarget()));
+
+    inspection->UndoInspection(true);
+    // An old withdrawal marker goes to the trash before the file is written again.
+    write(QDir(ftp.path()).filePath(QStringLiteral("Insp%1#U9._dat_Remove").arg(id)), "old");
+    inspection->SetUniqueID(QStringLiteral("U9"));
+    EXPECT_TRUE(m->TrySendInspection(inspection, ftpTarget()));
+    EXPECT_EQ(QFileInfo(inspection->GetFileNamez()).fileName(), QStringLiteral("Insp%1#U9.dat").arg(id));
+    EXPECT_EQ(names(ftp.path()), QStringList{QStringLiteral("Insp%1#U9.dat").arg(id)});
+    EXPECT_EQ(names(QDir(ftp.path()).filePath(QStringLiteral("[[Trashbin]]"))).size(), 1);
+    EXPECT_TRUE(ftpTarget()->SyncNeeded());
+    EXPECT_FALSE(m->TrySendInspection(inspection, nullptr));
+}
+
+TEST_F(HandPCManegerSending, NothingToInspectIsNotSentAndAFailedWriteUndoes)
+{
+    inspection->SamplingPlan()->SetAQL(0);
+    EXPECT_EQ(inspection->GetInspectCount(), 0);
+    EXPECT_FALSE(m->TrySendInspection(inspection, ftpTarget()));
+    EXPECT_EQ(inspection->GetSampleState(), TInspectionState::sNotStarted);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+
+    inspection->SamplingPlan()->SetAQL(2.5);
+    ASSERT_TRUE(QDir(ftp.path()).removeRecursively());
+    EXPECT_FALSE(m->TrySendInspection(inspection, ftpTarget()));
+    ASSERT_EQ(prompt.Shown.size(), 1);
+    EXPECT_EQ(prompt.Shown[0].Text, QStringLiteral("Error sending inspection!"));
+    EXPECT_EQ(prompt.Shown[0].Caption, QStringLiteral("Error"));
+    EXPECT_EQ(inspection->GetSampleState(), TInspectionState::sNotStarted);
+    EXPECT_TRUE(inspection->GetFileNamez().isEmpty());
+    EXPECT_FALSE(inspection->GetGeneratingFile());
+}
+
+// A rewrite writes first: when the file cannot be saved the rooms and the state stay.
+TEST_F(HandPCManegerSending, ARewriteKeepsTheSampleWhenItCannotWrite)
+{
+    ASSERT_TRUE(m->TrySendInspection(inspection, ftpTarget()));
+    inspection->SetSampleState(TInspectionState::sSendToManualInput);
+    const int rooms = inspection->GetSampleLevelList()->GetCount();
+    EXPECT_FALSE(m->RewriteInspectionFile(inspection, QDir(ftp.path()).filePath(QStringLiteral("missing/Insp.dat"))));
+    EXPECT_EQ(inspection->GetSampleState(), TInspectionState::sSendToManualInput);
+    EXPECT_EQ(inspection->GetSampleLevelList()->GetCount(), rooms);
+
+    QFile::remove(inspection->GetFileNamez());
+    EXPECT_TRUE(m->RewriteInspectionFile(inspection, inspection->GetFileNamez()));
+    EXPECT_TRUE(QFileInfo::exists(inspection->GetFileNamez()));
+    EXPECT_EQ(inspection->GetSampleState(), TInspectionState::sSendToDevice);
+    EXPECT_EQ(inspection->GetSampleLevelList()->GetCount(), rooms);
 }
 
 } // namespace

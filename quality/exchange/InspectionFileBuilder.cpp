@@ -1,0 +1,322 @@
+// The inspection file a device receives: the header sections, the scheme, plan and inspection,
+// the additional requirements, one block per sampled room (and its extra room), the levels above
+// the rooms, and "[End]".
+#include "quality/exchange/HandPCManeger.h"
+
+#include "domain/helpers/NumberConversions.h"
+#include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Customers.h"
+#include "domain/levels/Levels.h"
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/Inspections.h"
+#include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleLevels.h"
+#include "domain/quality/SamplingPlans.h"
+#include "domain/quality/SamplingSchemes.h"
+#include "domain/timestandards/BasisSet.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "quality/exchange/InspectionFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace kv {
+
+namespace {
+
+const QString kCheckpointJoin = QStringLiteral("||");
+
+void processMessages()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+QString id(const TBaseObject *Object) { return QString::number(Object ? Object->GetOID() : -1); }
+
+// The room's limits come from its active plan's quality profile; none without plan or service.
+TQualityProfile *roomProfile(TLevel *Level)
+{
+    if (!Level || !Level->GetActivePlan() || !Level->GetServiceInfo())
+        return nullptr;
+    return Level->GetServiceInfo()->GetQualityProfile();
+}
+
+void rejectData(TExchangeFileLines &F, TLevel *Level)
+{
+    F.Section(QStringLiteral("RoomRejectData"));
+    F.Add(QStringLiteral("ID"), id(Level));
+    TQualityProfile *p = roomProfile(Level);
+    auto pair = [](int Dust, int Spot) { return QString::number(Dust) + QLatin1Char(',') + QString::number(Spot); };
+    F.Add(QStringLiteral("Inventory"), p ? pair(p->GetEquipmentDustLevel(), p->GetEquipmentSpotLevel()) : QStringLiteral("0,0"));
+    F.Add(QStringLiteral("Wall"), p ? pair(p->GetWallDustLevel(), p->GetWallSpotLevel()) : QStringLiteral("0,0"));
+    F.Add(QStringLiteral("Floor"), p ? pair(p->GetFloorDustLevel(), p->GetFloorSpotLevel()) : QStringLiteral("0,0"));
+    F.Add(QStringLiteral("Ceiling"), p ? pair(p->GetLoftDustLevel(), p->GetLoftSpotLevel()) : QStringLiteral("0,0"));
+}
+
+QString customerID(TLevel *Level)
+{
+    if (Level->GetLevelType() == TLevelType::ltCustomer)
+        return QStringLiteral("0");
+    TCustomer *customer = Level->GetCustomerLevel();
+    return customer ? id(customer) : QString();
+}
+
+QString ownerID(TLevel *Level)
+{
+    if (Level->GetLevelType() == TLevelType::ltCustomer)
+        return QStringLiteral("0");
+    return id(Level->GetParentLevel());
+}
+
+// The levels above Level's owner P, nearest first up to and including the first customer, then P.
+void collectParents(TLevel *Level, QList<TLevel *> &Parents)
+{
+    TLevel *owner = Level ? Level->GetParentLevel() : nullptr;
+    if (!owner || owner->GetOID() < 0)
+        return;
+    QList<TLevel *> chain;
+    for (TLevel *up = owner->GetParentLevel(); up && up->GetOID() >= 0; up = up->GetParentLevel()) {
+        chain << up;
+        if (up->GetLevelType() == TLevelType::ltCustomer)
+            break;
+    }
+    chain << owner;
+    for (TLevel *level : chain) {
+        bool known = false;
+        for (TLevel *p : Parents)
+            known = known || p->GetOID() == level->GetOID();
+        if (!known)
+            Parents << level;
+    }
+}
+
+} // namespace
+
+void THandPCManeger::WriteInspectionHeader(TExchangeFileLines &F, TInspection *Inspection)
+{
+    TSamplingScheme *scheme = Inspection->SamplingScheme();
+    TSamplingPlan *plan = Inspection->SamplingPlan();
+    TCustomer *customer = Inspection->Customer();
+    const TDateTime moment = now();
+
+    F.Section(QStringLiteral("State"));
+    F.AddRaw(QStringLiteral("Inspected =  0"));
+    F.AddRaw(QStringLiteral("InspectedData =  0"));
+
+    F.Section(QStringLiteral("FileInfo"));
+    F.Add(QStringLiteral("FileFormatVersion"), 421);
+    F.Add(QStringLiteral("RevisionNo"), 2);
+    F.Add(QStringLiteral("NIRRevisionNo"), 1);
+    F.Add(QStringLiteral("FileDateTime"), ExchangeDateTime(moment));
+    F.Add(QStringLiteral("FileDateCode"), ExchangeDateCode(moment));
+    F.Add(QStringLiteral("UnitSystem"), m_unitSystem);
+    F.Add(QStringLiteral("CustomerInfoFilename"), customer ? CustomerInfoFileName(customer, false) : QString());
+
+    F.Section(QStringLiteral("Settings"));
+    const bool normal = scheme && scheme->GetNormalInspection();
+    F.Add(QStringLiteral("InspectionType"), normal ? QStringLiteral("00: INSTA 800") : QStringLiteral("01: INSTA 800 Modified"));
+    const TSampleSizeType size = Inspection->GetSampleSizeType();
+    switch (size) {
+    case TSampleSizeType::ssSingleSample:
+        F.Add(QStringLiteral("SamplingType"), QStringLiteral("00: ISO 2859-1 Single Sampling"));
+        break;
+    case TSampleSizeType::ssDoubleSample:
+        F.Add(QStringLiteral("SamplingType"), QStringLiteral("01: ISO 2859-1 Double Sampling"));
+        break;
+    case TSampleSizeType::ssTotalSample:
+        F.Add(QStringLiteral("SamplingType"), QStringLiteral("02: ISO 2859-1 Total Sampling"));
+        break;
+    default:
+        break;
+    }
+    F.Add(QStringLiteral("InspectionINSTA800"), ExchangeFlag(scheme && scheme->GetINSTA800Inspection()));
+    F.Add(QStringLiteral("InspectionDSF2451"), ExchangeFlag(scheme && scheme->GetHygienicInspection()));
+    F.Add(QStringLiteral("InspectionINSTA800Level1To5"), ExchangeFlag(scheme && scheme->GetLevel1To5Inspection()));
+    F.Add(QStringLiteral("InspectionAdditionalRequirements"), ExchangeFlag(scheme && scheme->GetAddReqInspection()));
+    F.Add(QStringLiteral("InspectionNIR"), ExchangeFlag(scheme && scheme->GetNIRInspection()));
+    F.Add(QStringLiteral("SampleSizeType"), int(size));
+    F.Add(QStringLiteral("SampleAcceptanceValue0"), plan ? plan->GetAC() : 0);
+    F.Add(QStringLiteral("SampleRejectionValue0"), plan ? plan->GetRC() : 0);
+    if (size == TSampleSizeType::ssDoubleSample) {
+        F.Add(QStringLiteral("SampleAcceptanceValue1"), plan ? plan->GetAC2() : 0);
+        F.Add(QStringLiteral("SampleRejectionValue1"), plan ? plan->GetRC2() : 0);
+    }
+    F.Add(QStringLiteral("QuitWhenRejected"), ExchangeFlag(scheme && scheme->GetQuitInspectionOnRejection()));
+    F.Add(QStringLiteral("ShowResults"), ExchangeFlag(scheme && scheme->GetShowResultOnTulmDevice()));
+    F.Add(QStringLiteral("PhotoFunctionsEnabled"), ExchangeFlag(scheme && scheme->GetPhotoFunctionEnabled()));
+    F.Add(QStringLiteral("CurrentSampleRound"), 0);
+    F.Add(QStringLiteral("Locked NIR"),
+          ExchangeFlag(scheme && scheme->GetNIRInspection() &&
+                       scheme->GetSplittingType() == TSampleSplittingType::ssplNIRHygieneProfiles));
+}
+
+void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Inspection)
+{
+    TSamplingScheme *scheme = Inspection->SamplingScheme();
+    TSamplingPlan *plan = Inspection->SamplingPlan();
+    if (!scheme || !plan)
+        throw Exception(QStringLiteral("The inspection has no sampling plan or scheme."));
+    TCustomer *customer = Inspection->Customer();
+    const QString inspectionID = id(Inspection);
+    const bool normal = scheme->GetNormalInspection();
+
+    WriteInspectionHeader(F, Inspection);
+
+    F.Section(QStringLiteral("Scheme"));
+    F.Add(QStringLiteral("ID"), id(scheme));
+    F.Add(QStringLiteral("UserID"), scheme->GetUserID());
+    F.Add(QStringLiteral("Name"), scheme->GetText());
+    F.Add(QStringLiteral("OwnerID"), id(customer));
+    F.Add(QStringLiteral("InspectionID"), inspectionID);
+    F.Add(QStringLiteral("SampleSizeType"), int(scheme->GetSampleSizeType()));
+    F.Add(QStringLiteral("SampleSplittingType"), int(scheme->GetSplittingType()));
+    F.Add(QStringLiteral("SampleStratificationType"), int(scheme->GetStratificationType()));
+    F.Add(QStringLiteral("SampleStatisticsType"), int(scheme->GetSampleStatisticsType()));
+
+    F.Section(QStringLiteral("Plan"));
+    F.Add(QStringLiteral("ID"), id(plan));
+    F.Add(QStringLiteral("UserID"), ExchangeLeft(plan->GetUserID(), 15));
+    F.Add(QStringLiteral("Name"), ExchangeLeft(plan->GetText(), 30));
+    TQualityProfile *profile = plan->GetXQualityProfile();
+    const bool byProfile = normal && scheme->GetSplittingType() == TSampleSplittingType::ssplQualityProfiles;
+    auto surface = [&](int Spot) { return ExchangeFlag(!(byProfile && profile && Spot < 0)); };
+    F.Add(QStringLiteral("Inventory"), surface(profile ? profile->GetEquipmentSpotLevel() : 0));
+    F.Add(QStringLiteral("Wall"), surface(profile ? profile->GetWallSpotLevel() : 0));
+    F.Add(QStringLiteral("Floor"), surface(profile ? profile->GetFloorSpotLevel() : 0));
+    F.Add(QStringLiteral("Ceiling"), surface(profile ? profile->GetLoftSpotLevel() : 0));
+    F.Add(QStringLiteral("OwnerID"), id(scheme));
+    F.Add(QStringLiteral("InspectionID"), inspectionID);
+
+    F.Section(QStringLiteral("Inspection"));
+    F.Add(QStringLiteral("ID"), inspectionID);
+    F.Add(QStringLiteral("UserID"), Inspection->GetUserID());
+    F.Add(QStringLiteral("Name"), Inspection->GetText());
+    F.Add(QStringLiteral("Comment"), ReplaceCRLFto4Chars(Inspection->GetComment()));
+    F.AddRaw(QStringLiteral("Inspected =  0"));
+    F.Add(QStringLiteral("StartDate"), ExchangeDateTime(Inspection->GetStartDate()));
+    F.Add(QStringLiteral("OwnerID"), id(plan));
+    F.Add(QStringLiteral("AcceptanceNo1"), Inspection->GetAcceptanceNo());
+    F.Add(QStringLiteral("AcceptanceNo2"), Inspection->GetAcceptanceNoRound2());
+    F.Add(QStringLiteral("RejectionNo1"), Inspection->GetRejectionNo());
+    F.Add(QStringLiteral("RejectionNo2"), Inspection->GetRejectionNoRound2());
+    F.Add(QStringLiteral("DisableInfluenceINSTA800"), ExchangeFlag(Inspection->GetDisableInfluenceINSTA800()));
+    F.Add(QStringLiteral("DisableInfluenceHygienic"), ExchangeFlag(Inspection->GetDisableInfluenceHygienic()));
+    F.Add(QStringLiteral("DisableInfluenceAddReq"), ExchangeFlag(Inspection->GetDisableInfluenceAddReq()));
+    F.Add(QStringLiteral("DisableInfluenceNIR"), ExchangeFlag(Inspection->GetDisableInfluenceNIR()));
+
+    TBasisSet *basis = customer ? customer->GetBasisSet() : nullptr;
+    const bool addReq = scheme->GetAddReqInspection();
+    int addReqCount = 0;
+    if (addReq) {
+        F.Section(QStringLiteral("Additional Requirements"));
+        if (basis) {
+            TAdditionalRequirementList *list = basis->GetAdditionalRequirementList();
+            addReqCount = list->GetCount();
+            for (int n = 0; n < addReqCount; ++n) {
+                auto *r = static_cast<TAdditionalRequirement *>(list->GetItem(n));
+                const QStringList fields{ExchangeQuoted(r->GetUserID()),
+                                         ExchangeQuoted(r->GetText()),
+                                         QString::number(int(r->GetQuestionType())),
+                                         QString::number(r->GetDecimals()),
+                                         ExchangeDecimal(r->GetMinValue()),
+                                         ExchangeDecimal(r->GetMaxValue()),
+                                         ExchangeDecimal(r->GetAcceptanceValueMin()),
+                                         ExchangeDecimal(r->GetAcceptanceValueMax()),
+                                         ExchangeFlag(r->GetAcceptanceOutside()),
+                                         ExchangeQuoted(SplittingMemo(r->GetCheckpoints(), kCheckpointJoin)),
+                                         ExchangeFlag(r->GetCheckpointsAsAcceptance()),
+                                         QString::number(r->GetRejectionCheckPoints()),
+                                         QString::number(r->GetRejectionPoint()),
+                                         QString::number(int(r->GetRejectionType())),
+                                         QString::number(int(r->GetImpactType())),
+                                         ExchangeQuoted(SplittingMemo(r->GetComment(), kCheckpointJoin)),
+                                         ExchangeFlag(r->GetEnableSampleTaking()),
+                                         r->GetDefaultValueAsString(),
+                                         ExchangeFlag(r->GetAutoFillOut())};
+                F.Add(QStringLiteral("Additional Requirement %1").arg(n), fields.join(QLatin1Char(';')));
+            }
+        }
+    }
+
+    QList<TLevel *> parents;
+    TSampleLevelList *rooms = Inspection->GetSampleLevelList();
+    rooms->SortList();
+    for (int i = 0; i < rooms->GetCount(); ++i) {
+        processMessages();
+        TSampleLevel *sample = rooms->GetItems(i);
+        TLevel *room = sample->GetLevel();
+        F.Section(QStringLiteral("Level"));
+        F.Add(QStringLiteral("ID"), id(room));
+        F.Add(QStringLiteral("UserID"), sample->GetUserID());
+        F.Add(QStringLiteral("IsExtraLevel"), 0);
+        F.Add(QStringLiteral("Name"), ExchangeLeft(sample->GetText(), 50));
+        F.Add(QStringLiteral("DoorNumber"), sample->GetUserNumber());
+        F.Add(QStringLiteral("Area"), ExchangeLeft(ExchangeDecimal(sample->GetArea()), 10));
+        F.Add(QStringLiteral("LevelType"), int(room->GetLevelType()));
+        F.Add(QStringLiteral("InspectionID"), inspectionID);
+        F.Add(QStringLiteral("OwnerID"), id(room->GetParentLevel()));
+        F.Add(QStringLiteral("SampleRound"), sample->GetSampleRound());
+        F.Add(QStringLiteral("CustomerID"), customerID(room));
+        F.Add(QStringLiteral("ControlStatus"), 0);
+
+        const bool hasExtra = sample->ExtraLevelSet() && sample->GetExtraLevel()->GetOID() >= 0;
+        F.Section(QStringLiteral("RoomData"));
+        F.Add(QStringLiteral("ID"), id(room));
+        F.Add(QStringLiteral("InspDateTim"), QString());
+        for (const char *key : {"Inventory", "Wall", "Floor", "Ceiling"})
+            F.Add(QLatin1String(key), QStringLiteral("0,0,0,0,0,0,0,0"));
+        F.Add(QStringLiteral("ExtraLevelID"), hasExtra ? id(sample->GetExtraLevel()) : QStringLiteral("0"));
+        F.Add(QStringLiteral("Inspected"), 0);
+        F.Add(QStringLiteral("Comment"), QString());
+        F.Add(QStringLiteral("UseExtraLevel"), QString());
+        F.Add(QStringLiteral("Rejected"), 0);
+        F.Add(QStringLiteral("Images"), QString());
+        rejectData(F, room);
+        if (addReq) {
+            F.Section(QStringLiteral("RoomData Additional Requirements"));
+            F.Add(QStringLiteral("ID"), id(room));
+            for (int n = 0; n < addReqCount; ++n)
+                F.Add(QStringLiteral("Additional Requirement %1").arg(n), QStringLiteral("1;0;0.00;0;\"\""));
+            F.Add(QStringLiteral("Inspected"), 0);
+            F.Add(QStringLiteral("Rejected"), 0);
+        }
+        collectParents(room, parents);
+        if (hasExtra) {
+            processMessages();
+            TLevel *extra = sample->GetExtraLevel();
+            collectParents(extra, parents);
+            F.Section(QStringLiteral("Level"));
+            F.Add(QStringLiteral("ID"), id(extra));
+            F.Add(QStringLiteral("UserID"), extra->GetUserID());
+            F.Add(QStringLiteral("IsExtraLevel"), 1);
+            F.Add(QStringLiteral("Name"), ExchangeLeft(extra->GetText(), 50));
+            F.Add(QStringLiteral("DoorNumber"), extra->GetUserNumber());
+            F.Add(QStringLiteral("Area"), ExchangeLeft(ExchangeDecimal(extra->GetAreaNetto()), 10));
+            F.Add(QStringLiteral("LevelType"), int(extra->GetLevelType()));
+            F.Add(QStringLiteral("InspectionID"), inspectionID);
+            F.Add(QStringLiteral("OwnerID"), ownerID(extra));
+            F.Add(QStringLiteral("SampleRound"), sample->GetSampleRound());
+            F.Add(QStringLiteral("CustomerID"), customerID(extra));
+            F.Add(QStringLiteral("ControlStatus"), 0);
+            rejectData(F, extra);
+        }
+    }
+    for (TLevel *level : parents) {
+        processMessages();
+        F.Section(QStringLiteral("Level"));
+        F.Add(QStringLiteral("ID"), id(level));
+        F.Add(QStringLiteral("UserID"), ExchangeLeft(level->GetUserID(), 10));
+        F.Add(QStringLiteral("Name"), ExchangeLeft(level->GetText(), 50));
+        F.Add(QStringLiteral("DoorNumber"), level->GetUserNumber());
+        F.Add(QStringLiteral("Area"), ExchangeLeft(ExchangeDecimal(level->GetAreaNetto()), 10));
+        F.Add(QStringLiteral("LevelType"), int(level->GetLevelType()));
+        F.Add(QStringLiteral("InspectionID"), inspectionID);
+        F.Add(QStringLiteral("OwnerID"), ownerID(level));
+        F.Add(QStringLiteral("CustomerID"), customerID(level));
+        F.Add(QStringLiteral("IsExtraLevel"), 0);
+    }
+    F.AddRaw(QStringLiteral("[End]"));
+}
+
+} // namespace kv
