@@ -7,6 +7,7 @@
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/Inspections.h"
 #include "domain/quality/LevelImages.h"
+#include "domain/quality/SampleHygienics.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingPlans.h"
@@ -517,6 +518,31 @@ void THandPCManeger::SetInspectionResults(TInspection *Inspection, const QString
         return nextSection(i);
     };
 
+    auto readHygiene = [&](int h) -> int {
+        if (count <= h + 12)
+            return nextSection(h + 1);
+        TSampleLevel *level = knownRoom(h);
+        int i = h + 1;
+        for (; i < count && Lines.at(i).contains(QLatin1Char('=')); ++i) {
+            if (!level)
+                continue;
+            for (int k = 0; k < TSampleLevel::HygieneKindCount; ++k) {
+                if (!ExchangeLineBegins(Lines.at(i), QString::fromLatin1(ExchangeHygieneKeys[k]) + QStringLiteral(" = ")))
+                    continue;
+                const QString value = ExchangeValue(Lines.at(i));
+                TSampleHygienic *check = level->GetHygiene(TSampleLevel::THygieneKind(k));
+                check->BeginUpdate();
+                check->SetHumanBio(ExchangeNumberFieldValue(value, 1, -1));
+                check->SetDustVisible(ExchangeNumberFieldValue(value, 2, -1));
+                check->SetDustHardlyVisible(ExchangeNumberFieldValue(value, 3, -1));
+                check->SetWasteLooseDirtVisible(ExchangeNumberFieldValue(value, 4, -1));
+                check->SetWasteLooseDirtHardlyVisible(ExchangeNumberFieldValue(value, 5, -1));
+                check->EndUpdate();
+            }
+        }
+        return nextSection(i);
+    };
+
     int line = 0;
     while (line < count && Lines.at(line) != QLatin1String("[End]")) {
         const QString &header = Lines.at(line);
@@ -534,6 +560,8 @@ void THandPCManeger::SetInspectionResults(TInspection *Inspection, const QString
                 line = nextSection(h + 1);
             } else if (header == QLatin1String("[RoomData]")) {
                 line = readRoomData(h);
+            } else if (header == QLatin1String("[RoomData Hygienic]")) {
+                line = readHygiene(h);
             } else if (header == QLatin1String("[RoomData Additional Requirements]")) {
                 line = readAddReqResults(h);
             } else {

@@ -36,6 +36,11 @@ private:
     QStringList FLines;
 };
 
+// The keys of the ten hygiene checks, in the order of the sample level's hygiene kinds.
+inline constexpr const char *ExchangeHygieneKeys[] = {
+    "Hygienic_PatientLight", "Hygienic_Bedside", "Hygienic_SinkAndFaucet", "Hygienic_Screen", "Hygienic_OtherSanitary",
+    "Hygienic_Grip",         "Hygienic_Table",   "Hygienic_Stands",        "Hygienic_TechInst", "Hygienic_OtherTechInst"};
+
 // Writing forms.
 QString ExchangeSingleLine(const QString &Text);
 // A field of a quoted list: the text between double quotes; a double quote inside becomes ''.

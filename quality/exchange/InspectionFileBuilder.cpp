@@ -54,6 +54,44 @@ void rejectData(TExchangeFileLines &F, TLevel *Level)
     F.Add(QStringLiteral("Ceiling"), p ? pair(p->GetLoftDustLevel(), p->GetLoftSpotLevel()) : QStringLiteral("0,0"));
 }
 
+
+std::int32_t hygieneValue(const THygienicRoomType &Type, int Kind)
+{
+    using T = THygienicRoomType;
+    switch (Kind) {
+    case T::hvPatientLight: return Type.GetPatientLight();
+    case T::hvBedside: return Type.GetBedside();
+    case T::hvSinkAndFaucet: return Type.GetSinkAndFaucet();
+    case T::hvScreen: return Type.GetScreen();
+    case T::hvOtherSanitary: return Type.GetOtherSanitary();
+    case T::hvGrip: return Type.GetGrip();
+    case T::hvTable: return Type.GetTable();
+    case T::hvStands: return Type.GetStands();
+    case T::hvTechInst: return Type.GetTechInst();
+    default: return Type.GetOtherTechInst();
+    }
+}
+
+// The room type's requirements; a room without one gives the empty type's values.
+void hygienicRejectData(TExchangeFileLines &F, TLevel *Level, THygienicRoomType *Type)
+{
+    static THygienicRoomType *const empty = static_cast<THygienicRoomType *>(
+        TBaseObject::CreateInstance(THygienicRoomType::StaticClassInfo(), nullptr, 0));
+    const THygienicRoomType &type = Type ? *Type : *empty;
+    F.Section(QStringLiteral("RoomRejectData Hygienic"));
+    F.Add(QStringLiteral("ID"), id(Level));
+    F.Add(QStringLiteral("Hygienic_HumanBio"), ExchangeFlag(type.GetHumanBio()));
+    for (int k = 0; k < THygienicRoomType::ObjectValueCount; ++k)
+        F.Add(QLatin1String(ExchangeHygieneKeys[k]), hygieneValue(type, k));
+}
+
+void hygienicLevelLines(TExchangeFileLines &F, THygienicRoomType *Type)
+{
+    F.Add(QStringLiteral("HygienicRoomTypeID"), Type ? id(Type) : QStringLiteral("-1"));
+    F.Add(QStringLiteral("HygienicRoomTypeName"), Type ? Type->GetText() : QString());
+    F.Add(QStringLiteral("HygienicLevel"), Type ? Type->GetHygienicLevel() : 0);
+}
+
 QString customerID(TLevel *Level)
 {
     if (Level->GetLevelType() == TLevelType::ltCustomer)
@@ -160,6 +198,7 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
     TCustomer *customer = Inspection->Customer();
     const QString inspectionID = id(Inspection);
     const bool normal = scheme->GetNormalInspection();
+    const bool hygienic = scheme->GetHygienicInspection();
 
     WriteInspectionHeader(F, Inspection);
 
@@ -258,6 +297,8 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
         F.Add(QStringLiteral("OwnerID"), id(room->GetParentLevel()));
         F.Add(QStringLiteral("SampleRound"), sample->GetSampleRound());
         F.Add(QStringLiteral("CustomerID"), customerID(room));
+        if (hygienic)
+            hygienicLevelLines(F, sample->GetHygienicRoomType());
         F.Add(QStringLiteral("ControlStatus"), 0);
 
         const bool hasExtra = sample->ExtraLevelSet() && sample->GetExtraLevel()->GetOID() >= 0;
@@ -272,7 +313,17 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
         F.Add(QStringLiteral("UseExtraLevel"), QString());
         F.Add(QStringLiteral("Rejected"), 0);
         F.Add(QStringLiteral("Images"), QString());
+        if (hygienic) {
+            F.Section(QStringLiteral("RoomData Hygienic"));
+            F.Add(QStringLiteral("ID"), id(room));
+            for (const char *key : ExchangeHygieneKeys)
+                F.Add(QLatin1String(key), QStringLiteral("0,0,0,0,0"));
+            F.Add(QStringLiteral("Inspected"), 0);
+            F.Add(QStringLiteral("Rejected"), 0);
+        }
         rejectData(F, room);
+        if (hygienic)
+            hygienicRejectData(F, room, sample->GetHygienicRoomType());
         if (addReq) {
             F.Section(QStringLiteral("RoomData Additional Requirements"));
             F.Add(QStringLiteral("ID"), id(room));
@@ -298,8 +349,12 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
             F.Add(QStringLiteral("OwnerID"), ownerID(extra));
             F.Add(QStringLiteral("SampleRound"), sample->GetSampleRound());
             F.Add(QStringLiteral("CustomerID"), customerID(extra));
+            if (hygienic)
+                hygienicLevelLines(F, sample->GetExtraLevelHygienicRoomType());
             F.Add(QStringLiteral("ControlStatus"), 0);
             rejectData(F, extra);
+            if (hygienic)
+                hygienicRejectData(F, extra, sample->GetExtraLevelHygienicRoomType());
         }
     }
     for (TLevel *level : parents) {

@@ -526,6 +526,26 @@ TEST_F(InspectionFileBuilding, AWrittenFileFilledInByADeviceReadsBack)
     EXPECT_DOUBLE_EQ(first->GetAddReqInspectionList()->GetItems(0)->GetResultValue(), 3.5);
 }
 
+TEST_F(InspectionFileBuilding, HygienicSectionsAreWrittenAndReadBack)
+{
+    scheme->SetHygienicInspection(true);
+    QStringList lines = build();
+    const int roomData = int(lines.indexOf(QStringLiteral("[RoomData]")));
+    ASSERT_EQ(lines[roomData + 13], QStringLiteral("[RoomData Hygienic]"));
+    EXPECT_EQ(lines[roomData + 16], QStringLiteral("Hygienic_Bedside = 0,0,0,0,0"));
+    EXPECT_EQ(lines.count(QStringLiteral("[RoomRejectData Hygienic]")), 3); // two rooms and the extra room
+    EXPECT_TRUE(lines.contains(QStringLiteral("HygienicRoomTypeID = -1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Hygienic_HumanBio = 0")));
+
+    lines[roomData + 16] = QStringLiteral("Hygienic_Bedside = 1,2,3,4,x");
+    m->SetInspectionResults(inspection, lines);
+    TSampleHygienic *bedside = inspection->GetSampleLevelList()->GetItems(0)->GetHygBedside();
+    EXPECT_EQ(bedside->GetHumanBio(), 1);
+    EXPECT_EQ(bedside->GetDustVisible(), 2);
+    EXPECT_EQ(bedside->GetWasteLooseDirtVisible(), 4);
+    EXPECT_EQ(bedside->GetWasteLooseDirtHardlyVisible(), -1);
+}
+
 // Sending over a joint plan of 40 stored rooms with a hand-held and an FTP target.
 class HandPCManegerSending : public SampleLevelTest {
 protected:
