@@ -7,7 +7,9 @@
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/Inspections.h"
 #include "domain/quality/LevelImages.h"
+#include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/SampleHygienics.h"
+#include "domain/quality/SampleNIRs.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingPlans.h"
@@ -369,7 +371,10 @@ void THandPCManeger::SetInspectionResults(TInspection *Inspection, const QString
 {
     const int count = int(Lines.size());
     QList<QStringList> definitions;
+    QStringList riscPointRows, profileRows;
     int sampleRound = 0;
+    int nirChoice = 0;
+    QString nirProfileID;
 
     auto nextSection = [&](int From) {
         int i = From;
@@ -543,6 +548,102 @@ void THandPCManeger::SetInspectionResults(TInspection *Inspection, const QString
         return nextSection(i);
     };
 
+    auto readRows = [&](int h, const QString &Marker, QStringList *Rows) -> int {
+        int i = h + 1;
+        for (; i < count && !Lines.at(i).startsWith(QLatin1Char('[')) && Lines.at(i).contains(Marker); ++i)
+            if (Rows)
+                *Rows << ExchangeValue(Lines.at(i));
+        return nextSection(i);
+    };
+
+    auto readNIRChoice = [&](int h) -> int {
+        if (count <= h + 10)
+            return nextSection(h + 1);
+        TSampleLevel *level = knownRoom(h);
+        QString primary, secondary, tertiary, inspectedProfile, inspected;
+        int i = h + 1;
+        for (; i < count && Lines.at(i).contains(QLatin1Char('=')); ++i) {
+            const QString &l = Lines.at(i);
+            if (ExchangeLineBegins(l, QStringLiteral("NIRPrimary = ")))
+                primary = ExchangeValue(l);
+            else if (ExchangeLineBegins(l, QStringLiteral("NIRSecondary = ")))
+                secondary = ExchangeValue(l);
+            else if (ExchangeLineBegins(l, QStringLiteral("NIRTertiary = ")))
+                tertiary = ExchangeValue(l);
+            else if (ExchangeLineBegins(l, QStringLiteral("InspectedProfile = ")))
+                inspectedProfile = ExchangeValue(l);
+            else if (ExchangeLineBegins(l, QStringLiteral("Inspected = ")))
+                inspected = ExchangeValue(l);
+        }
+        if (level) {
+            nirChoice = ExchangeIntValue(inspectedProfile, 0);
+            if (nirChoice == 0 && inspected == QLatin1String("1"))
+                nirChoice = 1;
+            if (nirChoice < 0 || nirChoice > 3)
+                throw EConvertError(QStringLiteral("'%1' is no NIR profile choice").arg(inspectedProfile));
+            level->GetSampleNIRPrimary()->SetUsedNIRProfile(TNIRHygieneProfileType(nirChoice));
+            nirProfileID = nirChoice == 1 ? primary : nirChoice == 2 ? secondary : nirChoice == 3 ? tertiary : QString();
+        }
+        return nextSection(i);
+    };
+
+    auto readNIRInput = [&](int h) -> int {
+        TSampleLevel *level = knownRoom(h);
+        const QString kinds[] = {QString(), QStringLiteral("Primary"), QStringLiteral("Secondary"),
+                                 QStringLiteral("Tertiary")};
+        QStringList kept;
+        int i = h + 2;
+        for (; i < count; ++i) {
+            const QString &l = Lines.at(i);
+            if (!l.contains(kinds[1]) && !l.contains(kinds[2]) && !l.contains(kinds[3]))
+                break;
+            if (!level)
+                continue;
+            if (nirChoice > 0 && l.contains(kinds[nirChoice]))
+                kept << ExchangeValue(l);
+            level->GetSampleNIRPrimary()->SetUsedNIRProfile(TNIRHygieneProfileType(nirChoice));
+        }
+        if (!level || nirChoice == 0)
+            return nextSection(i);
+        QStringList row;
+        for (const QString &candidate : profileRows) {
+            const QStringList fields = ExchangeQuotedFields(candidate);
+            if (!fields.isEmpty() && fields.at(0) == nirProfileID) {
+                row = fields;
+                break;
+            }
+        }
+        TSampleNIR *nir = level->GetSampleNIRPrimary();
+        nir->SetInspectedNIRProfileID(nirProfileID);
+        nir->SetInspectedNIRProfileName(row.size() > 1 ? row.at(1) : QString());
+        TInspectedNIRRiscPointList *points = level->GetInspectedNIRRiscPointList();
+        for (int k = 1; k <= kept.size(); ++k) {
+            const int first = 2 + 6 * k;
+            if (row.size() <= first + 5)
+                continue;
+            const QString pointID = row.at(first);
+            QString name;
+            for (const QString &candidate : riscPointRows) {
+                const QStringList fields = ExchangeQuotedFields(candidate);
+                if (!fields.isEmpty() && fields.at(0) == pointID) {
+                    name = fields.size() > 1 ? fields.at(1) : QString();
+                    break;
+                }
+            }
+            TInspectedNIRRiscPoint *point = points->GetByRiscPointID(pointID);
+            if (!point)
+                point = static_cast<TInspectedNIRRiscPoint *>(points->Add());
+            point->SetUserID(pointID);
+            point->SetText(name);
+            const QString &results = kept.at(k - 1);
+            for (int n = 1; n <= 5; ++n) {
+                point->SetImpurityMaxChecked(n, ExchangeIntValue(row.at(first + n), 0));
+                point->SetImpurityResultChecked(n, ExchangeNumberFieldValue(results, n, 0));
+            }
+        }
+        return nextSection(i);
+    };
+
     int line = 0;
     while (line < count && Lines.at(line) != QLatin1String("[End]")) {
         const QString &header = Lines.at(line);
@@ -560,6 +661,16 @@ void THandPCManeger::SetInspectionResults(TInspection *Inspection, const QString
                 line = nextSection(h + 1);
             } else if (header == QLatin1String("[RoomData]")) {
                 line = readRoomData(h);
+            } else if (header == QLatin1String("[NIR Impurities]")) {
+                line = readRows(h, QStringLiteral("NIR Impurity"), nullptr);
+            } else if (header == QLatin1String("[NIR Risc Points]")) {
+                line = readRows(h, QStringLiteral("NIR Risc Point"), &riscPointRows);
+            } else if (header == QLatin1String("[NIR Profiles]")) {
+                line = readRows(h, QStringLiteral("NIR Profile"), &profileRows);
+            } else if (header == QLatin1String("[RoomData NIR]")) {
+                line = readNIRChoice(h);
+            } else if (header == QLatin1String("[RoomData NIR Input]")) {
+                line = readNIRInput(h);
             } else if (header == QLatin1String("[RoomData Hygienic]")) {
                 line = readHygiene(h);
             } else if (header == QLatin1String("[RoomData Additional Requirements]")) {

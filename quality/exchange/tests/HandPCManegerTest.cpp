@@ -7,6 +7,8 @@
 #include "quality/exchange/WinCEData.h"
 
 #include "domain/quality/LevelImages.h"
+#include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/SampleNIRs.h"
 #include "domain/quality/tests/SampleLevelFixture.h"
 #include "domain/timestandards/BasisSet.h"
 #include "platform/rtl/SysUtils.h"
@@ -324,6 +326,42 @@ TEST_F(HandPCManegerResults, ABadSectionShowsItsMessageAndLaterSectionsAreStillR
     EXPECT_EQ(answer->GetResultStatus(), TAddReqResultStatus::arrsEntered);
     EXPECT_DOUBLE_EQ(answer->GetResultValue(), 2.5);
     EXPECT_EQ(answer->GetSampleLotNo(), QStringLiteral("lot 7"));
+}
+
+// The chosen profile's risk points take the profile row's maxima and the k-th input line's results.
+TEST_F(HandPCManegerResults, NIRResultsOfTheChosenProfile)
+{
+    const QString room = QString::number(rooms[0]->GetLevel()->GetOID());
+    const QStringList lines{
+        "[State]", "Inspected =  0",
+        "[NIR Risc Points]", "NIR Risc Point 0 = \"RP1\";\"Door handle\";\"\"", "NIR Risc Point 1 = \"RP2\";\"Rail\";\"\"",
+        "[NIR Profiles]",
+        "NIR Profile 0 = \"P1\";\"Primary one\";\"\";\"I1\";\"\";\"\";\"\";\"\";\"RP1\";1;2;3;4;5;\"RP2\";5;4;3;2;1",
+        "NIR Profile 1 = \"P2\";\"Secondary\";\"\";\"\";\"\";\"\";\"\";\"\";\"RP1\";9;9;9;9;9",
+        "[RoomData NIR]", "ID = " + room, "NIRPrimary = P1", "NIRSecondary = P2", "NIRTertiary = ",
+        "NIRPrimaryInfo = ", "NIRSecondaryInfo = ", "NIRTertiaryInfo = ", "Inspected = 1", "Rejected = 0",
+        "InspectedProfile = 0",
+        "[RoomData NIR Input]", "ID = " + room, "Primary 1 = 0,1,0,2,0", "Primary 2 = 3,3,3,3,x", "Secondary 1 = 7,7,7,7,7",
+        "[End]"};
+    m->SetInspectionResults(inspection, lines);
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    TSampleNIR *nir = rooms[0]->GetSampleNIRPrimary();
+    EXPECT_EQ(nir->GetUsedNIRProfile(), TNIRHygieneProfileType::nptPrimary); // 0 with Inspected 1
+    EXPECT_EQ(nir->GetInspectedNIRProfileID(), QStringLiteral("P1"));
+    EXPECT_EQ(nir->GetInspectedNIRProfileName(), QStringLiteral("Primary one"));
+    TInspectedNIRRiscPointList *points = rooms[0]->GetInspectedNIRRiscPointList();
+    ASSERT_EQ(points->GetCount(), 2);
+    TInspectedNIRRiscPoint *first = points->GetByRiscPointID(QStringLiteral("RP1"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetText(), QStringLiteral("Door handle"));
+    EXPECT_EQ(first->GetImpurity1Max(), 1);
+    EXPECT_EQ(first->GetImpurity5Max(), 5);
+    EXPECT_EQ(first->GetImpurity4Result(), 2);
+    TInspectedNIRRiscPoint *second = points->GetByRiscPointID(QStringLiteral("RP2"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetImpurity1Max(), 5);
+    EXPECT_EQ(second->GetImpurity1Result(), 3);
+    EXPECT_EQ(second->GetImpurity5Result(), 0); // no number
 }
 
 TEST_F(HandPCManegerResults, FreshnessAndBoundedWithdrawal)
