@@ -9,6 +9,9 @@
 #include "domain/levels/Levels.h"
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/Inspections.h"
+#include "domain/quality/NIRHygieneProfiles.h"
+#include "domain/quality/NIRImpurities.h"
+#include "domain/quality/SampleNIRs.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SamplingPlans.h"
@@ -90,6 +93,61 @@ void hygienicLevelLines(TExchangeFileLines &F, THygienicRoomType *Type)
     F.Add(QStringLiteral("HygienicRoomTypeID"), Type ? id(Type) : QStringLiteral("-1"));
     F.Add(QStringLiteral("HygienicRoomTypeName"), Type ? Type->GetText() : QString());
     F.Add(QStringLiteral("HygienicLevel"), Type ? Type->GetHygienicLevel() : 0);
+}
+
+QString nirProfileRow(TNIRHygieneProfile *Profile)
+{
+    QString row = ExchangeQuoted(Profile->GetUserID()) + QLatin1Char(';') + ExchangeQuoted(Profile->GetText()) +
+                  QLatin1Char(';') + ExchangeQuoted(SplittingMemo(Profile->GetComment(), kCheckpointJoin)) + QLatin1Char(';');
+    for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n)
+        row += ExchangeQuoted(Profile->ImpurityID(n)) + QLatin1Char(';');
+    TNIRProfileRelList *relations = Profile->GetRiscPointList();
+    for (int k = 0; k < relations->GetCount(); ++k) {
+        auto *rel = static_cast<TNIRProfileRel *>(relations->GetItem(k));
+        QStringList part{ExchangeQuoted(rel->GetUserID())};
+        for (int n = 1; n <= TNIRHygieneProfile::ImpurityCount; ++n) {
+            TBaseObject *impurity = Profile->GetImpurity(n);
+            part << QString::number(!impurity || impurity->GetOID() < 0 ? -1 : int(rel->GetImpurityMax(n)));
+        }
+        row += (k > 0 ? QStringLiteral(";") : QString()) + part.join(QLatin1Char(';'));
+    }
+    return row;
+}
+
+void nirRoomSections(TExchangeFileLines &F, TLevel *Level, TSampleNIR *Part, TBasisSet *Basis, bool Locked)
+{
+    F.Section(QStringLiteral("RoomData NIR"));
+    F.Add(QStringLiteral("ID"), id(Level));
+    auto userID = [](TBaseObject *Profile) {
+        return Profile && Profile->GetOID() >= 0 ? Profile->GetUserID() : QString();
+    };
+    if (Basis) {
+        F.Add(QStringLiteral("NIRPrimary"), Part ? userID(Part->GetNIRProfilePrimary()) : QString());
+        F.Add(QStringLiteral("NIRSecondary"), Part && !Locked ? userID(Part->GetNIRProfileSecondary()) : QString());
+        F.Add(QStringLiteral("NIRTertiary"), Part && !Locked ? userID(Part->GetNIRProfileTertiary()) : QString());
+        F.Add(QStringLiteral("NIRPrimaryInfo"), Part ? Part->GetNIRInfoTextPrimary() : QString());
+        F.Add(QStringLiteral("NIRSecondaryInfo"), Part ? Part->GetNIRInfoTextSecondary() : QString());
+        F.Add(QStringLiteral("NIRTertiaryInfo"), Part ? Part->GetNIRInfoTextTertiary() : QString());
+    }
+    F.Add(QStringLiteral("Inspected"), 0);
+    F.Add(QStringLiteral("Rejected"), 0);
+    F.Add(QStringLiteral("InspectedProfile"), 0);
+
+    F.Section(QStringLiteral("RoomData NIR Input"));
+    F.Add(QStringLiteral("ID"), id(Level));
+    if (!Basis || !Part)
+        return;
+    const char *const kinds[] = {"Primary ", "Secondary ", "Tertiary "};
+    TBaseObject *profiles[] = {Part->GetNIRProfilePrimary(), Part->GetNIRProfileSecondary(), Part->GetNIRProfileTertiary()};
+    for (int p = 0; p < 3; ++p) {
+        const QString wanted = userID(profiles[p]);
+        TNIRHygieneProfile *profile =
+            wanted.isEmpty() ? nullptr : Basis->GetNIRHygieneProfileList()->GetNIRHygieneProfileByID(wanted);
+        if (!profile)
+            continue;
+        for (int k = 1; k <= profile->GetRiscPointList()->GetCount(); ++k)
+            F.Add(QLatin1String(kinds[p]) + QString::number(k), QStringLiteral("0,0,0,0,0"));
+    }
 }
 
 QString customerID(TLevel *Level)
@@ -278,6 +336,35 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
         }
     }
 
+    const bool nir = scheme->GetNIRInspection();
+    const bool locked = nir && scheme->GetSplittingType() == TSampleSplittingType::ssplNIRHygieneProfiles;
+    if (nir) {
+        F.Section(QStringLiteral("NIR Impurities"));
+        if (basis)
+            for (int n = 0; n < basis->GetNIRImpurityList()->GetCount(); ++n) {
+                auto *i = static_cast<TNIRImpurity *>(basis->GetNIRImpurityList()->GetItem(n));
+                F.Add(QStringLiteral("NIR Impurity %1").arg(n),
+                      QStringList{ExchangeQuoted(i->GetUserID()), ExchangeQuoted(i->GetText()),
+                                  ExchangeQuoted(i->GetShortName()),
+                                  ExchangeQuoted(SplittingMemo(i->GetComment(), kCheckpointJoin))}
+                          .join(QLatin1Char(';')));
+            }
+        F.Section(QStringLiteral("NIR Risc Points"));
+        if (basis)
+            for (int n = 0; n < basis->GetNIRRiscPointList()->GetCount(); ++n) {
+                TBaseObject *r = basis->GetNIRRiscPointList()->GetItem(n);
+                F.Add(QStringLiteral("NIR Risc Point %1").arg(n),
+                      QStringList{ExchangeQuoted(r->GetUserID()), ExchangeQuoted(r->GetText()),
+                                  ExchangeQuoted(SplittingMemo(r->GetComment(), kCheckpointJoin))}
+                          .join(QLatin1Char(';')));
+            }
+        F.Section(QStringLiteral("NIR Profiles"));
+        if (basis)
+            for (int n = 0; n < basis->GetNIRHygieneProfileList()->GetCount(); ++n)
+                F.Add(QStringLiteral("NIR Profile %1").arg(n),
+                      nirProfileRow(static_cast<TNIRHygieneProfile *>(basis->GetNIRHygieneProfileList()->GetItem(n))));
+    }
+
     QList<TLevel *> parents;
     TSampleLevelList *rooms = Inspection->GetSampleLevelList();
     rooms->SortList();
@@ -332,6 +419,8 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
             F.Add(QStringLiteral("Inspected"), 0);
             F.Add(QStringLiteral("Rejected"), 0);
         }
+        if (nir)
+            nirRoomSections(F, room, sample->GetSampleNIRPrimary(), basis, locked);
         collectParents(room, parents);
         if (hasExtra) {
             processMessages();
@@ -355,6 +444,8 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
             rejectData(F, extra);
             if (hygienic)
                 hygienicRejectData(F, extra, sample->GetExtraLevelHygienicRoomType());
+            if (nir)
+                nirRoomSections(F, extra, sample->GetSampleNIRExtra(), basis, locked);
         }
     }
     for (TLevel *level : parents) {

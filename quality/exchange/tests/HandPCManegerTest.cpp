@@ -584,6 +584,24 @@ TEST_F(InspectionFileBuilding, HygienicSectionsAreWrittenAndReadBack)
     EXPECT_EQ(bedside->GetWasteLooseDirtHardlyVisible(), -1);
 }
 
+TEST_F(InspectionFileBuilding, NIRSectionsFollowTheRequirementsAndEachRoom)
+{
+    scheme->SetNIRInspection(true);
+    scheme->SetSplittingType(TSampleSplittingType::ssplNIRHygieneProfiles);
+    const QStringList lines = build();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Locked NIR = 1")));
+    const int req = int(lines.indexOf(QStringLiteral("[Additional Requirements]")));
+    EXPECT_EQ(lines[req + 2], QStringLiteral("[NIR Impurities]"));
+    EXPECT_EQ(lines[req + 3], QStringLiteral("[NIR Risc Points]"));
+    EXPECT_EQ(lines[req + 4], QStringLiteral("[NIR Profiles]"));
+    EXPECT_EQ(lines.count(QStringLiteral("[RoomData NIR]")), 3);
+    EXPECT_EQ(lines.count(QStringLiteral("[RoomData NIR Input]")), 3);
+    const int nir = int(lines.indexOf(QStringLiteral("[RoomData NIR]")));
+    EXPECT_EQ(lines[nir + 2], QStringLiteral("NIRPrimary = "));
+    EXPECT_EQ(lines[nir + 10], QStringLiteral("InspectedProfile = 0"));
+    EXPECT_EQ(lines[nir + 11], QStringLiteral("[RoomData NIR Input]"));
+}
+
 // Sending over a joint plan of 40 stored rooms with a hand-held and an FTP target.
 class HandPCManegerSending : public SampleLevelTest {
 protected:
