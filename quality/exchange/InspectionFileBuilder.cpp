@@ -3,6 +3,7 @@
 // the rooms, and "[End]".
 #include "quality/exchange/HandPCManeger.h"
 
+#include "app/properties/columns/LevelPropManagers.h"
 #include "domain/helpers/NumberConversions.h"
 #include "domain/helpers/TextHelpers.h"
 #include "domain/levels/Customers.h"
@@ -147,6 +148,45 @@ void nirRoomSections(TExchangeFileLines &F, TLevel *Level, TSampleNIR *Part, TBa
             continue;
         for (int k = 1; k <= profile->GetRiscPointList()->GetCount(); ++k)
             F.Add(QLatin1String(kinds[p]) + QString::number(k), QStringLiteral("0,0,0,0,0"));
+    }
+}
+
+struct TCatalogueField {
+    QString Name, Caption;
+    int Kind;
+};
+
+// The level-property catalogue's stored fields in registration order, read once: the catalogue
+// is fixed for the life of the program.
+const std::vector<TCatalogueField> &catalogueFields()
+{
+    static const std::vector<TCatalogueField> fields = [] {
+        std::vector<TCatalogueField> out;
+        auto manager = props::TPropManager::Create<props::TLevelPropManager>(QStringLiteral("InspectionFileProps"), true);
+        for (const props::TColumn *column : manager->Columns().InRegistrationOrder())
+            if (!column->GetPropName().isEmpty())
+                out.push_back({column->GetPropName(), column->GetCaption(), int(column->GetValueKind()) - 1});
+        return out;
+    }();
+    return fields;
+}
+
+// [Properties] and [Field Layout] of the scheme's editable properties; an error ends the step
+// and keeps what was written.
+void propertySections(TExchangeFileLines &F, const QString &EditableProps)
+{
+    try {
+        F.Section(QStringLiteral("Properties"));
+        for (const TCatalogueField &field : catalogueFields())
+            if (EditableProps.contains(field.Name))
+                F.AddRaw(QStringLiteral("Property = ") + ExchangeQuoted(field.Name) + QLatin1Char(';') +
+                         ExchangeQuoted(field.Caption) + QLatin1Char(';') + QString::number(field.Kind));
+        F.Section(QStringLiteral("Field Layout"));
+        QString text = EditableProps;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            F.AddRaw(ExchangeSingleLine(line));
+    } catch (const std::exception &) {
     }
 }
 
@@ -364,6 +404,10 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
                 F.Add(QStringLiteral("NIR Profile %1").arg(n),
                       nirProfileRow(static_cast<TNIRHygieneProfile *>(basis->GetNIRHygieneProfileList()->GetItem(n))));
     }
+
+    const QString editable = scheme->GetEditableProps();
+    if (!editable.isEmpty())
+        propertySections(F, editable);
 
     QList<TLevel *> parents;
     TSampleLevelList *rooms = Inspection->GetSampleLevelList();

@@ -12,6 +12,7 @@
 #include "domain/quality/tests/SampleLevelFixture.h"
 #include "domain/timestandards/BasisSet.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/tests/support/EnvironmentGuard.h"
 #include "platform/ui/Ports.h"
 
 #include <QDateTime>
@@ -600,6 +601,29 @@ TEST_F(InspectionFileBuilding, NIRSectionsFollowTheRequirementsAndEachRoom)
     EXPECT_EQ(lines[nir + 2], QStringLiteral("NIRPrimary = "));
     EXPECT_EQ(lines[nir + 10], QStringLiteral("InspectedProfile = 0"));
     EXPECT_EQ(lines[nir + 11], QStringLiteral("[RoomData NIR Input]"));
+}
+
+// The catalogue's fields named anywhere in the editable properties, in registration order.
+TEST_F(InspectionFileBuilding, PropertiesOfTheEditableProfile)
+{
+    TEnvironmentGuard hive{"KALVORA_REGISTRY_USER", QFile::encodeName(dir.filePath(QStringLiteral("user.json")))};
+    scheme->SetEditableProps(QStringLiteral("Name = Mine\r\nTab = Parameter10Value;[Name]"));
+    const QStringList lines = build();
+    const int properties = int(lines.indexOf(QStringLiteral("[Properties]")));
+    ASSERT_GT(properties, 0);
+    EXPECT_GT(properties, int(lines.indexOf(QStringLiteral("[Additional Requirements]"))));
+    EXPECT_LT(properties, int(lines.indexOf(QStringLiteral("[Level]"))));
+    QStringList names;
+    int i = properties + 1;
+    for (; lines[i].startsWith(QLatin1String("Property = ")); ++i)
+        names << ExchangeQuotedFields(ExchangeValue(lines[i])).value(0);
+    // A plain substring test: the profile's own "Name = " line names the Name field too.
+    EXPECT_EQ(names, (QStringList{"Name", "Parameter10Value"}));
+    EXPECT_EQ(ExchangeQuotedFields(ExchangeValue(lines[properties + 1])).value(2), QStringLiteral("2"));
+    EXPECT_EQ(ExchangeQuotedFields(ExchangeValue(lines[properties + 2])).value(2), QStringLiteral("1"));
+    EXPECT_EQ(lines[i], QStringLiteral("[Field Layout]"));
+    EXPECT_EQ(lines[i + 1], QStringLiteral("Name = Mine"));
+    EXPECT_EQ(lines[i + 2], QStringLiteral("Tab = Parameter10Value;[Name]"));
 }
 
 // Sending over a joint plan of 40 stored rooms with a hand-held and an FTP target.
