@@ -6,6 +6,8 @@
 #include "app/properties/columns/LevelPropManagers.h"
 #include "domain/helpers/NumberConversions.h"
 #include "domain/helpers/TextHelpers.h"
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/Levels.h"
 #include "domain/quality/AdditionalRequirements.h"
@@ -187,6 +189,31 @@ void propertySections(TExchangeFileLines &F, const QString &EditableProps)
         for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             F.AddRaw(ExchangeSingleLine(line));
     } catch (const std::exception &) {
+    }
+}
+
+// The room's address of kind 1 when it holds any data, then one section per contact.
+void adressAndContacts(TExchangeFileLines &F, TLevel *Room)
+{
+    if (TAdress *adress = Room->GetAdress(); adress && !adress->GetAdressAsText().isEmpty()) {
+        F.Section(QStringLiteral("Adress"));
+        F.Add(QStringLiteral("ID"), id(Room));
+        F.Add(QStringLiteral("Adress1"), ExchangeLeft(adress->GetAdress1(), 40));
+        F.Add(QStringLiteral("Adress"), ExchangeLeft(adress->GetAdress2(), 40));
+        F.Add(QStringLiteral("ZipCOde"), ExchangeLeft(adress->GetZipCode(), 10));
+        F.Add(QStringLiteral("City"), ExchangeLeft(adress->GetCity(), 30));
+        F.Add(QStringLiteral("StateContry"), ExchangeLeft(adress->GetStateCountry(), 30));
+    }
+    TContactList *contacts = Room->GetContactList();
+    for (int i = 0; i < contacts->GetCount(); ++i) {
+        auto *contact = static_cast<TContact *>(contacts->GetItem(i));
+        F.Section(QStringLiteral("Contact"));
+        F.Add(QStringLiteral("ID"), id(Room));
+        F.Add(QStringLiteral("Type"), contact->GetContactType());
+        F.Add(QStringLiteral("FirstName"), ExchangeLeft(contact->GetFirstName(), 30));
+        F.Add(QStringLiteral("LastName"), ExchangeLeft(contact->GetLastName(), 30));
+        F.Add(QStringLiteral("Telephone"), ExchangeLeft(contact->GetTelephone(), 30));
+        F.Add(QStringLiteral("MobilePhone"), ExchangeLeft(contact->GetMobilePhone(), 30));
     }
 }
 
@@ -465,6 +492,7 @@ void THandPCManeger::BuildInspectionFile(TExchangeFileLines &F, TInspection *Ins
         }
         if (nir)
             nirRoomSections(F, room, sample->GetSampleNIRPrimary(), basis, locked);
+        adressAndContacts(F, room);
         collectParents(room, parents);
         if (hasExtra) {
             processMessages();

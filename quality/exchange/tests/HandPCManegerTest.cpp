@@ -6,6 +6,8 @@
 #include "quality/exchange/SyncTargetList.h"
 #include "quality/exchange/WinCEData.h"
 
+#include "domain/levels/Adresses.h"
+#include "domain/levels/Contacts.h"
 #include "domain/quality/LevelImages.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/SampleNIRs.h"
@@ -624,6 +626,23 @@ TEST_F(InspectionFileBuilding, PropertiesOfTheEditableProfile)
     EXPECT_EQ(lines[i], QStringLiteral("[Field Layout]"));
     EXPECT_EQ(lines[i + 1], QStringLiteral("Name = Mine"));
     EXPECT_EQ(lines[i + 2], QStringLiteral("Tab = Parameter10Value;[Name]"));
+}
+
+TEST_F(InspectionFileBuilding, AdressAndContactsOfARoom)
+{
+    TLevel *room = rooms[1]->GetLevel();
+    auto *adress = static_cast<TAdress *>(room->GetAdressList()->Add());
+    adress->SetAdressType(TAdress::atLevel);
+    adress->SetCity(QStringLiteral("A city with a name far longer than thirty characters"));
+    auto *contact = static_cast<TContact *>(room->GetContactList()->Add());
+    contact->SetLastName(QStringLiteral("Smith"));
+    const QStringList lines = build();
+    const int at = int(lines.indexOf(QStringLiteral("[Adress]")));
+    ASSERT_GT(at, int(lines.lastIndexOf(QStringLiteral("[RoomData]"))));
+    EXPECT_EQ(lines[at + 1], QStringLiteral("ID = ") + QString::number(room->GetOID()));
+    EXPECT_EQ(lines[at + 5], QStringLiteral("City = A city with a name far longer "));
+    EXPECT_EQ(lines[at + 7], QStringLiteral("[Contact]"));
+    EXPECT_EQ(lines[at + 11], QStringLiteral("LastName = Smith"));
 }
 
 // Sending over a joint plan of 40 stored rooms with a hand-held and an FTP target.
