@@ -15,6 +15,7 @@
 #include "domain/timestandards/BasisSet.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/tests/support/EnvironmentGuard.h"
+#include "platform/tests/support/TestPaths.h"
 #include "platform/ui/Ports.h"
 
 #include <QDateTime>
@@ -437,6 +438,9 @@ protected:
         TSamplingPlan *p = plan(QStringLiteral("PLAN-ID-OF-20-CHARS"));
         p->SetText(QString(40, QLatin1Char('n')));
         p->SetUsedSampleSizeType(TSampleSizeType::ssSingleSample);
+        scheme->SetUserID(QStringLiteral("S1"));
+        scheme->SetText(QStringLiteral("Offices"));
+        mappers.Update(scheme);
         inspection = p->SetInspection(EncodeDate(2026, 4, 6));
         inspection->SetComment(QStringLiteral("line one\r\nline two"));
         for (int i = 0; i < 2; ++i) {
@@ -643,6 +647,23 @@ TEST_F(InspectionFileBuilding, AdressAndContactsOfARoom)
     EXPECT_EQ(lines[at + 5], QStringLiteral("City = A city with a name far longer "));
     EXPECT_EQ(lines[at + 7], QStringLiteral("[Contact]"));
     EXPECT_EQ(lines[at + 11], QStringLiteral("LastName = Smith"));
+}
+
+// The whole file of the fixture inspection, byte for byte: section order, cuts, encodings, CR LF
+// and Windows-1252.
+TEST_F(InspectionFileBuilding, EqualsTheCheckedInFile)
+{
+    customer->SetUniqueID(QStringLiteral("CUSTOMER1"));
+    inspection->SetUserID(QStringLiteral("I-17"));
+    inspection->SetText(QStringLiteral("Spring round \u00B7 1"));
+    TExchangeFileLines f;
+    m->BuildInspectionFile(f, inspection);
+    const QString golden = SourcePath(QStringLiteral("quality/exchange/tests/golden/Inspection.dat"));
+    if (qEnvironmentVariableIsSet("KALVORA_WRITE_GOLDEN"))
+        f.SaveTo(golden);
+    QFile file(golden);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(f.Bytes(), file.readAll());
 }
 
 // Sending over a joint plan of 40 stored rooms with a hand-held and an FTP target.
