@@ -21,6 +21,7 @@
 #include "platform/ui/Ports.h"
 #include "quality/exchange/InspectionFile.h"
 #include "quality/exchange/FrameSyncDevice.h"
+#include "quality/exchange/FrmPocketInfo.h"
 #include "quality/exchange/SyncDevices.h"
 #include "quality/exchange/SyncTargetList.h"
 #include "quality/exchange/WinCEData.h"
@@ -154,6 +155,13 @@ void THandPCManeger::MarkSyncNeededFor(const QString &ReferenceName)
             m_targets->Items(i)->MarkSyncNeeded();
             return;
         }
+}
+
+void THandPCManeger::ShowDeviceInfo(TWinCEData *Target) const
+{
+    TfrPocketInfo window(m_parent);
+    window.ShowTarget(Target);
+    window.exec();
 }
 
 QString THandPCManeger::CustomerInfoFileName(const TBaseObject *Customer, bool ChangeFile) const

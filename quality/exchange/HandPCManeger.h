@@ -49,6 +49,8 @@ public:
     // target or the choice is open.
     TWinCEData *GetDevice(int Index) const;
     void MarkSyncNeededFor(const QString &ReferenceName);
+    // The device information window for Target, modal, owned by the parent control.
+    void ShowDeviceInfo(TWinCEData *Target) const;
 
     // "CustomerInfo<UniqueID>-<OID>-<directory code>.CINFO" (".CINFOX" for the change file).
     QString CustomerInfoFileName(const TBaseObject *Customer, bool ChangeFile) const;
