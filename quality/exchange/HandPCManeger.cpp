@@ -34,6 +34,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <vector>
+
 namespace kv {
 
 namespace {
@@ -234,16 +236,34 @@ void THandPCManeger::WithdrawInspectionFiles(const QList<TInspection *> &Inspect
 
 QString THandPCManeger::ReadCustomerInfoFileName(const QString &FileName) const
 {
-    QStringList lines;
-    QString error;
-    if (!LoadExchangeFileLines(FileName, lines, error) || lines.size() <= 30)
+    // Only the first 31 lines matter (a file of 30 lines or fewer names none), so only those are
+    // read; a line longer than any device writes ends the search.
+    constexpr int kSearched = 30;
+    constexpr qint64 kLongestLine = 64 * 1024;
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray head;
+    std::vector<char> buffer(std::size_t(kLongestLine) + 1);
+    int lines = 0;
+    while (lines <= kSearched && !file.atEnd()) {
+        const qint64 read = file.readLine(buffer.data(), qint64(buffer.size()));
+        if (read < 0)
+            return {};
+        if (read == kLongestLine && buffer[std::size_t(read) - 1] != '\n')
+            return {};
+        head.append(buffer.data(), qsizetype(read));
+        ++lines;
+    }
+    const QStringList first = ExchangeLinesFromBytes(head);
+    if (first.size() <= kSearched)
         return {};
     QList<int> order{9};
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < kSearched; ++i)
         order << i;
     for (const int i : order) {
         processMessages();
-        const TExchangeKeyLine line = SplitExchangeKeyLine(lines.at(i));
+        const TExchangeKeyLine line = SplitExchangeKeyLine(first.at(i));
         if (line.Key == QLatin1String("CustomerInfoFilename"))
             return line.Value;
     }
