@@ -153,7 +153,7 @@ TWinCEData *THandPCManeger::GetDevice(int Index) const
 void THandPCManeger::MarkSyncNeededFor(const QString &ReferenceName)
 {
     for (int i = 0; i < m_targets->Count(); ++i)
-        if (m_targets->Items(i)->Settings().UniqueID == ReferenceName) {
+        if (m_targets->Items(i)->GetName() == ReferenceName) {
             m_targets->Items(i)->MarkSyncNeeded();
             return;
         }
@@ -736,7 +736,7 @@ bool THandPCManeger::SendInspection(TInspection *Inspection, TWinCEData *Target)
             return false;
         }
         Inspection->SetSyncPathType(Target->GetKind());
-        Inspection->SetSyncReferenceName(Target->Settings().UniqueID);
+        Inspection->SetSyncReferenceName(Target->GetName());
         Inspection->SetSampleState(TInspectionState::sSendToDevice);
         QString file = Target->LocalFolder() + QStringLiteral("Insp") + QString::number(Inspection->GetOID());
         if (Target->GetKind() != TSyncPathType::sptPDA) {

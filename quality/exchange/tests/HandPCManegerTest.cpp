@@ -100,7 +100,7 @@ TEST_F(HandPCManegerFiles, ChoosingATarget)
     EXPECT_EQ(both->GetDevice(0)->GetName(), QStringLiteral("A")); // sorted by name
     EXPECT_EQ(both->TargetNames(), (QStringList{"A", "B"}));
 
-    both->MarkSyncNeededFor(QStringLiteral("A-ref"));
+    both->MarkSyncNeededFor(QStringLiteral("A"));
     EXPECT_TRUE(both->Targets().Items(0)->SyncNeeded());
     EXPECT_FALSE(both->Targets().Items(1)->SyncNeeded());
 }
@@ -706,7 +706,7 @@ TEST_F(HandPCManegerSending, FileNamesStateAndPendingFlag)
     EXPECT_EQ(inspection->GetFileNamez(), QDir(pda.path()).absoluteFilePath(QStringLiteral("Insp%1.dat").arg(id)));
     EXPECT_TRUE(QFileInfo::exists(inspection->GetFileNamez()));
     EXPECT_EQ(inspection->GetSampleState(), TInspectionState::sSendToDevice);
-    EXPECT_EQ(inspection->GetSyncReferenceName(), QStringLiteral("PDA-ref"));
+    EXPECT_EQ(inspection->GetSyncReferenceName(), QStringLiteral("PDA"));
     EXPECT_FALSE(inspection->GetDirectoryCode().isEmpty());
     EXPECT_GT(inspection->GetSampleLevelList()->GetCount(), 0);
     // Already sent: it cannot start again.
