@@ -368,6 +368,19 @@ TEST_F(HandPCManegerResults, NIRResultsOfTheChosenProfile)
     EXPECT_EQ(second->GetImpurity5Result(), 0); // no number
 }
 
+// Files cut after any line (as a device that stopped writing leaves them) are read as far as they
+// go: the positional sections look only at lines that are there.
+TEST_F(HandPCManegerResults, EveryCutOfAFileReadsSafely)
+{
+    QStringList lines;
+    QString error;
+    ASSERT_TRUE(LoadExchangeFileLines(returned(QStringLiteral("._dat"), true), lines, error));
+    for (int n = 0; n <= lines.size(); ++n)
+        m->SetInspectionResults(inspection, lines.mid(0, n));
+    EXPECT_TRUE(prompt.Shown.isEmpty());
+    EXPECT_EQ(rooms[2]->GetEquipmentLevel()->GetGarbageEasy(), 3);
+}
+
 TEST_F(HandPCManegerResults, FreshnessAndBoundedWithdrawal)
 {
     const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
