@@ -52,6 +52,9 @@ public:
     bool SectionsPageShown() const override { return m_form.Doors().DrawingTools->SectionsPageShown(); }
     void ShowStatus(const TCAD_StatusTexts &Texts) override
     {
+        // Leaving the Drawing page while the program shuts down must not wipe "Shutting Down...".
+        if (m_form.GetShuttingDown())
+            return;
         m_form.SetStatusPanelText(4, Texts.Panel4);
         m_form.ShowDrawingInfo(Texts.CoordX, Texts.CoordY, Texts.Width, Texts.Height, Texts.AtoB, Texts.M2);
         m_form.ToggleDrawingInfoStyle(Texts.SecondStyle);
