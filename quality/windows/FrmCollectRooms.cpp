@@ -210,7 +210,12 @@ void TFraPages::pcSelectChange()
     m_operation->Level = m_customer;
     if (page == 0) {
         m_buildingMapStale = true;
-        m_operation->OnFinished = [this] { m_buildingMapStale = true; };
+        // A refilled tree marks the chosen levels again: a mark stands for a node in the selected rooms.
+        m_operation->OnFinished = [this] {
+            m_buildingMapStale = true;
+            for (auto it = m_roomNodes.cbegin(); it != m_roomNodes.cend(); ++it)
+                markLevel(it.key(), true);
+        };
     }
     m_operation->Execute();
 }
@@ -235,7 +240,7 @@ void TFraPages::serveEvents()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QTreeWidgetItem *TFraPages::buildingNode(TLevel *Level)
+QTreeWidgetItem *TFraPages::buildingNode(const TLevel *Level)
 {
     if (m_buildingMapStale) {
         m_buildingNodes.clear();
@@ -247,7 +252,7 @@ QTreeWidgetItem *TFraPages::buildingNode(TLevel *Level)
     return m_buildingNodes.value(Level);
 }
 
-void TFraPages::markLevel(TLevel *Level, bool Marked)
+void TFraPages::markLevel(const TLevel *Level, bool Marked)
 {
     QTreeWidgetItem *node = buildingNode(Level);
     if (!node)

@@ -79,8 +79,8 @@ private:
     // Depth first below Level, each level before its children; rooms are not descended into when
     // StopAtRooms.
     void walk(TLevel *Level, const std::function<void(TLevel *)> &Visit, bool StopAtRooms = false);
-    void markLevel(TLevel *Level, bool Marked);
-    QTreeWidgetItem *buildingNode(TLevel *Level);
+    void markLevel(const TLevel *Level, bool Marked);
+    QTreeWidgetItem *buildingNode(const TLevel *Level);
     void serveEvents();
 
     TCustomer *m_customer = nullptr;
