@@ -101,7 +101,7 @@ public:
 
     void SetCustomer(TCustomer *Customer);
     void SetRoomList(TSchemeLevelList *List) { m_roomList = List; }
-    // Rewrites List from the chosen rooms in display order, each with its tick as LoadAll.
+    // Rewrites List from the chosen rooms in display order, each keeping its LoadAll (false when added here).
     void StoreSelection(TSchemeLevelList *List);
 
     void FormActivate();

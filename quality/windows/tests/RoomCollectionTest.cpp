@@ -194,7 +194,8 @@ TEST_F(RoomCollection, OkRewritesTheListKeepingLoadAllAndDroppingAnInactiveRoom)
     TFormRoomCollection &d = openDialog();
     EXPECT_EQ(count(), QStringLiteral("Assigned: 1"));
     EXPECT_EQ(selectedNode(r3), nullptr);
-    EXPECT_EQ(selectedNode(r1)->checkState(0), Qt::Checked);
+    // LoadAll is kept, not shown: no tick box on the chosen rooms.
+    EXPECT_FALSE(selectedNode(r1)->data(0, Qt::CheckStateRole).isValid());
     QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     ASSERT_EQ(d.result(), QDialog::Accepted);
     d.StoreSelection(bowl);
