@@ -46,6 +46,9 @@ namespace kv::quality {
 
 namespace {
 
+// A chosen room's LoadAll rides on its node unseen: the dialog neither shows nor edits it.
+constexpr int nrLoadAll = nrStateIndex + 1;
+
 TLevel *levelOf(const QTreeWidgetItem *Node) { return dynamic_cast<TLevel *>(NodeObject(Node)); }
 
 bool isRoom(const TLevel *Level) { return Level && Level->GetLevelType() == TLevelType::ltRoom; }
@@ -210,7 +213,12 @@ void TFraPages::pcSelectChange()
     m_operation->Level = m_customer;
     if (page == 0) {
         m_buildingMapStale = true;
-        m_operation->OnFinished = [this] { m_buildingMapStale = true; };
+        // A refilled tree marks the chosen levels again: a mark stands for a node in the selected rooms.
+        m_operation->OnFinished = [this] {
+            m_buildingMapStale = true;
+            for (auto it = m_roomNodes.cbegin(); it != m_roomNodes.cend(); ++it)
+                markLevel(it.key(), true);
+        };
     }
     m_operation->Execute();
 }
@@ -235,7 +243,7 @@ void TFraPages::serveEvents()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QTreeWidgetItem *TFraPages::buildingNode(TLevel *Level)
+QTreeWidgetItem *TFraPages::buildingNode(const TLevel *Level)
 {
     if (m_buildingMapStale) {
         m_buildingNodes.clear();
@@ -247,7 +255,7 @@ QTreeWidgetItem *TFraPages::buildingNode(TLevel *Level)
     return m_buildingNodes.value(Level);
 }
 
-void TFraPages::markLevel(TLevel *Level, bool Marked)
+void TFraPages::markLevel(const TLevel *Level, bool Marked)
 {
     QTreeWidgetItem *node = buildingNode(Level);
     if (!node)
@@ -274,7 +282,6 @@ QTreeWidgetItem *TFraPages::AddRoomNode(TLevel *Level, QTreeWidget *Rooms)
     auto *node = parent ? new TLevelItem(parent) : new TLevelItem(Rooms);
     node->setText(0, nodeText(Level));
     node->setData(0, nrObject, QVariant::fromValue(quintptr(Level)));
-    node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
     // A parent node stands for a stored owner and shows whether it is inactive through its own
     // owners: asking them again for every level would walk the chain once per node.
     if (Level->GetInActive() || (parent ? parent->font(0).strikeOut() : Level->InActiveParent())) {
@@ -694,7 +701,7 @@ void TFormRoomCollection::FormActivate()
     for (int i = 0; m_roomList && i < m_roomList->GetCount(); ++i) {
         TLevel *level = m_roomList->GetLevel(i);
         if (QTreeWidgetItem *node = FraPages1->AddRoomNode(level, trSelRooms))
-            node->setCheckState(0, m_roomList->GetLoadAll(i) ? Qt::Checked : Qt::Unchecked);
+            node->setData(0, nrLoadAll, m_roomList->GetLoadAll(i));
     }
     resortAndExpand(true);
     trSelRooms->setUpdatesEnabled(true);
@@ -788,7 +795,7 @@ void TFormRoomCollection::StoreSelection(TSchemeLevelList *List)
             continue;
         const int index = List->Add(level, true);
         if (index >= 0)
-            List->SetLoadAll(index, (*it)->checkState(0) == Qt::Checked);
+            List->SetLoadAll(index, (*it)->data(0, nrLoadAll).toBool());
     }
     List->EndUpdate();
 }

@@ -79,8 +79,8 @@ private:
     // Depth first below Level, each level before its children; rooms are not descended into when
     // StopAtRooms.
     void walk(TLevel *Level, const std::function<void(TLevel *)> &Visit, bool StopAtRooms = false);
-    void markLevel(TLevel *Level, bool Marked);
-    QTreeWidgetItem *buildingNode(TLevel *Level);
+    void markLevel(const TLevel *Level, bool Marked);
+    QTreeWidgetItem *buildingNode(const TLevel *Level);
     void serveEvents();
 
     TCustomer *m_customer = nullptr;
@@ -101,7 +101,7 @@ public:
 
     void SetCustomer(TCustomer *Customer);
     void SetRoomList(TSchemeLevelList *List) { m_roomList = List; }
-    // Rewrites List from the chosen rooms in display order, each with its tick as LoadAll.
+    // Rewrites List from the chosen rooms in display order, each keeping its LoadAll (false when added here).
     void StoreSelection(TSchemeLevelList *List);
 
     void FormActivate();

@@ -149,6 +149,26 @@ TEST_F(RoomCollection, AFloorAddsItsRoomsWithContainersOnceAndSubtractingUnmarks
     EXPECT_FALSE(marked(r2));
 }
 
+TEST_F(RoomCollection, AFilledBuildingsTreeMarksTheChosenLevels)
+{
+    // On opening, the list's rooms are chosen before the buildings page has its nodes.
+    TSchemeLevelList *bowl = s1->GetAvailableRoomListBowl();
+    bowl->Add(r3, true);
+    flush();
+    TFormRoomCollection &d = openDialog();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->FraPages1->Filling(); }, 5000));
+    EXPECT_TRUE(marked(r3) && marked(floor2) && marked(building));
+    EXPECT_FALSE(marked(r1));
+    // Another page and back refills the tree.
+    clickIn(d.FraPages1->tvBuildings, buildingsNode(floor1));
+    button("ActionAddRoom");
+    d.FraPages1->pcSelect->setCurrentIndex(1);
+    d.FraPages1->pcSelect->setCurrentIndex(0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return buildingsNode(r3) && !dialog->FraPages1->Filling(); }, 5000));
+    for (const TLevel *l : {building, floor1, floor2, r1, r2, r3})
+        EXPECT_TRUE(marked(l)) << l->GetText().toStdString();
+}
+
 TEST_F(RoomCollection, DeletingABuildingNodeUnmarksItAndItsRooms)
 {
     TFormRoomCollection &d = openDialog();
@@ -174,7 +194,8 @@ TEST_F(RoomCollection, OkRewritesTheListKeepingLoadAllAndDroppingAnInactiveRoom)
     TFormRoomCollection &d = openDialog();
     EXPECT_EQ(count(), QStringLiteral("Assigned: 1"));
     EXPECT_EQ(selectedNode(r3), nullptr);
-    EXPECT_EQ(selectedNode(r1)->checkState(0), Qt::Checked);
+    // LoadAll is kept, not shown: no tick box on the chosen rooms.
+    EXPECT_FALSE(selectedNode(r1)->data(0, Qt::CheckStateRole).isValid());
     QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
     ASSERT_EQ(d.result(), QDialog::Accepted);
     d.StoreSelection(bowl);
