@@ -60,7 +60,8 @@ QImage stretched(const QImage &Picture, int Size)
 } // namespace
 
 TSymbolLoader::TSymbolLoader(TLanguageIDType Language, QString ProgramFolder)
-    : m_language(Language), m_programFolder(std::move(ProgramFolder))
+    : m_language(Language), m_programFolder(std::move(ProgramFolder)),
+      m_library(std::make_shared<const TIniFile>(GetLibraryFileName()))
 {
 }
 
@@ -90,36 +91,28 @@ QString TSymbolLoader::GetLibraryFileName() const
            QStringLiteral(".ini");
 }
 
-QStringList TSymbolLoader::readSection(const QString &Section) const
-{
-    // The Windows reader: keys may hold commas and characters QSettings would escape.
-    const TMemIniFile ini(GetLibraryFileName());
-    return ini.ReadSectionValues(Section);
-}
-
 QStringList TSymbolLoader::ReadCategories() const
 {
-    return readSection(CategoriesSection);
+    return m_library->ReadSectionValues(CategoriesSection);
 }
 
 QString TSymbolLoader::GetCategoryName(int Number) const
 {
     if (Number == -1)
         return ResourceString("[Recent used]");
-    const TMemIniFile ini(GetLibraryFileName());
-    return ini.ReadString(CategoriesSection, FormatNumber(Number), QString());
+    return m_library->ReadString(CategoriesSection, FormatNumber(Number), QString());
 }
 
 QStringList TSymbolLoader::ReadGroups(int Number) const
 {
-    QStringList list = readSection(GroupsSection);
+    QStringList list = m_library->ReadSectionValues(GroupsSection);
     FilterByCategory(Number, list);
     return list;
 }
 
 QStringList TSymbolLoader::ReadSymbolNames(int Number) const
 {
-    QStringList list = readSection(NamesSection + FormatNumber(Number));
+    QStringList list = m_library->ReadSectionValues(NamesSection + FormatNumber(Number));
     FilterByCategory(Number, list);
     return list;
 }

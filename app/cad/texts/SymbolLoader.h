@@ -1,8 +1,10 @@
 #pragma once
 // The drawing symbols' library: one read-only INI file per interface language in the program's
 // "Symbols" folder, the symbol pictures there and their previews in "Symbols/Previews". The loader
-// keeps no state: every call opens the file anew. It also makes and reads the entry texts by which
-// the symbol panel names a symbol ("Caption  [ID: 01-02-0003]", "[File: path]").
+// parses its library file once and answers every question from that; the file is parsed again only
+// when it changed on disk. Copies of a loader share the one parsed library. It also makes and reads
+// the entry texts by which the symbol panel names a symbol ("Caption  [ID: 01-02-0003]",
+// "[File: path]").
 
 #include "domain/vocabulary/StateEnums.h"
 #include "platform/rtl/Exception.h"
@@ -11,7 +13,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace kv {
+
+class TIniFile;
 
 // A picture file that its reader cannot decode.
 KV_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
@@ -71,10 +77,11 @@ public:
     static void SaveQuickAccessSymbols(const QStringList &Captions);
 
 private:
-    QStringList readSection(const QString &Section) const;
-
     TLanguageIDType m_language;
     QString m_programFolder;
+    // The library file, read through the foundation's INI reader: the Windows rules (keys may hold
+    // commas and characters QSettings would escape) and a fresh parse only after the file changed.
+    std::shared_ptr<const TIniFile> m_library;
 };
 
 // The user's stored quick-access entries; empty without a collector.

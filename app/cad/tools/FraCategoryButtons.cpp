@@ -79,7 +79,7 @@ TFrameCategoryButtons::~TFrameCategoryButtons() = default;
 
 void TFrameCategoryButtons::SetCategory(int Category, const std::optional<QString> &Caption)
 {
-    // The library file is read anew by every look-up: a caption already known is not read again.
+    // A caption already known is not looked up again.
     if (Category != m_category || m_caption.isNull() || Caption)
         m_caption = Caption ? *Caption : m_loader.GetCategoryName(Category);
     m_category = Category;

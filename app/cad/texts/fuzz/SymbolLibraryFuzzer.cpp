@@ -23,14 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!made)
         std::abort();
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const TSymbolLoader loader(TLanguageIDType::ltEnglish, root.path());
-    for (const QString &path : {loader.GetLibraryFileName(), root.filePath(QStringLiteral("Symbols/01-01-0001_x.gif")),
+    for (const QString &path : {root.filePath(QStringLiteral("Symbols/ZVR Standard Symbols 2010 - English.ini")),
+                                root.filePath(QStringLiteral("Symbols/01-01-0001_x.gif")),
                                 root.filePath(QStringLiteral("Symbols/Previews/01-01-0001_x.bmp"))}) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();
         file.write(bytes);
     }
+    // Made after the files, so that it parses this input's library.
+    const TSymbolLoader loader(TLanguageIDType::ltEnglish, root.path());
 
     QStringList entries = loader.ReadCategories();
     for (const QString &line : QStringList(entries)) {

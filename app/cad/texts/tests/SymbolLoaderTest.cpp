@@ -94,6 +94,24 @@ TEST_F(SymbolLibrary, GroupsAndNamesKeepTheirCategoryAndLinesWithoutDash)
     EXPECT_THROW(TSymbolLoader::FilterByCategory(1, bad), EConvertError);
 }
 
+TEST_F(SymbolLibrary, ALoaderAndItsCopiesFollowTheLibraryFileWhenItChanges)
+{
+    const TSymbolLoader english = loader();
+    const TSymbolLoader copy = english;
+    const TSymbolLoader swedish = loader(TLanguageIDType::ltSwedish);
+    EXPECT_EQ(english.GetCategoryName(1), "Floors");
+    EXPECT_TRUE(swedish.ReadCategories().isEmpty());
+    write("Symbols/ZVR Standard Symbols 2010 - English.ini",
+          "[Symbol Categories]\r\n01=Floors and stairs\r\n[Symbol Names 01]\r\n01-01-0001_Step.gif=Step\r\n");
+    write("Symbols/ZVR Standard Symbols 2010 - Swedish.ini", "[Symbol Categories]\r\n01=Golv\r\n");
+    for (const TSymbolLoader *each : {&english, &copy}) {
+        EXPECT_EQ(each->GetCategoryName(1), "Floors and stairs");
+        EXPECT_TRUE(each->ReadGroups(1).isEmpty());
+        EXPECT_EQ(each->ReadSymbolNames(1), QStringList({"01-01-0001_Step.gif=Step"}));
+    }
+    EXPECT_EQ(swedish.ReadCategories(), QStringList({"01=Golv"}));
+}
+
 TEST_F(SymbolLibrary, EntryTextsTellTheirKindAndKey)
 {
     struct Case {

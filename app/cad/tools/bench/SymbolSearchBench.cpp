@@ -2,7 +2,7 @@
 // symbols, 32 × 32 pictures) whose only hit lies in the last category, so the walk loads every
 // panel; against the same library read in a plain loop: the INI parsed once with the foundation's
 // INI reader and every button picture decoded with QImageReader. A third case measures the part of
-// the page's time spent in the library reader's own per-question file reads.
+// the page's time spent answering the panels' questions to the library reader.
 
 #include "app/cad/tools/FraSymbolList.h"
 
@@ -103,7 +103,7 @@ void BM_PlainLibraryLoop(benchmark::State &State)
 BENCHMARK(BM_PlainLibraryLoop)->Unit(benchmark::kMillisecond);
 
 // The share of the library's reader in the page's walk: each panel asks it for its groups and
-// its names, and the reader opens and parses the whole file for every question.
+// its names, answered from the library the reader parsed once.
 void BM_LibraryReadsOfThePanels(benchmark::State &State)
 {
     const TSymbolLoader loader(TLanguageIDType::ltEnglish, library().path());
