@@ -67,10 +67,23 @@ const TCAD_CADObjectRec *objectOf(TLevel *Level, int Index)
     return drawing && Index >= 0 && Index < objectCount(*drawing) ? &drawing->Objects[std::size_t(Index)] : nullptr;
 }
 
-const TCAD_TxtRec *textOf(TLevel *Level, int Index, int Text)
+const TCAD_TxtRec *textIn(const TCAD_CADObjectRec *Object, int Text)
 {
-    const TCAD_CADObjectRec *object = objectOf(Level, Index);
-    return object && Text >= 0 && Text < textCount(object->Texts) ? &object->Texts.Texts[std::size_t(Text)] : nullptr;
+    return Object && Text >= 0 && Text < textCount(Object->Texts) ? &Object->Texts.Texts[std::size_t(Text)] : nullptr;
+}
+
+// The object an entry of the room kinds names. Reading a level's drawing sets up its holder each
+// time, so a marking run reads it once per candidate and hands the object on.
+const TCAD_CADObjectRec *entryObject(const TCAD_SelectionEntry &Entry)
+{
+    switch (Entry.Kind) {
+    case OT::otWalls:
+    case OT::otTextGroup:
+    case OT::otTexts:
+        return objectOf(Entry.Level, Entry.Index);
+    default:
+        return nullptr;
+    }
 }
 
 // A graphic that is shown: it exists, is visible and its picture can be read.
@@ -363,19 +376,20 @@ void widenMarked(const TBox &Box)
     widenMarked(TCAD_XYRec{Box.MaxX, Box.MaxY});
 }
 
-void extendMarkedBounds(const TCAD_SelectionEntry &Entry)
+// Object is entryObject(Entry).
+void extendMarkedBounds(const TCAD_SelectionEntry &Entry, const TCAD_CADObjectRec *Object)
 {
     switch (Entry.Kind) {
     case OT::otWalls:
-        if (const TCAD_CADObjectRec *o = objectOf(Entry.Level, Entry.Index))
+        if (const TCAD_CADObjectRec *o = Object)
             widenMarked(objectBox(*o));
         break;
     case OT::otTextGroup:
-        if (const TCAD_CADObjectRec *o = objectOf(Entry.Level, Entry.Index); o && textCount(o->Texts) > 0)
+        if (const TCAD_CADObjectRec *o = Object; o && textCount(o->Texts) > 0)
             widenMarked(textGroupBox(*o));
         break;
     case OT::otTexts:
-        if (const TCAD_TxtRec *t = textOf(Entry.Level, Entry.Index, Entry.TextIndex); t && pointCount(t->Display.Outline) > 0)
+        if (const TCAD_TxtRec *t = textIn(Object, Entry.TextIndex); t && pointCount(t->Display.Outline) > 0)
             widenMarked(outlineBox(t->Display.Outline));
         break;
     case OT::otSections:
@@ -423,20 +437,21 @@ bool removeLevels(const std::vector<TLevel *> &Levels)
     return CAD_Engine().MarkedList.size() != before;
 }
 
-// Whether a candidate of a rectangle marking lies in the rectangle by the rule of its kind.
-bool qualifies(const TCAD_SelectionEntry &C, const TBox &Rect, bool Overlap, TMarkRun &Run)
+// Whether a candidate of a rectangle marking lies in the rectangle by the rule of its kind;
+// Object is entryObject(C).
+bool qualifies(const TCAD_SelectionEntry &C, const TCAD_CADObjectRec *Object, const TBox &Rect, bool Overlap, TMarkRun &Run)
 {
     switch (C.Kind) {
     case OT::otWalls: {
-        const TCAD_CADObjectRec *o = objectOf(C.Level, C.Index);
+        const TCAD_CADObjectRec *o = Object;
         return o && (objectBox(*o).Inside(Rect) || (Overlap && objectBox(*o).Overlaps(Rect)));
     }
     case OT::otTextGroup: {
-        const TCAD_CADObjectRec *o = objectOf(C.Level, C.Index);
+        const TCAD_CADObjectRec *o = Object;
         return o && !Run.HasKind(OT::otWalls, C.Level, C.Index) && textGroupBox(*o).Inside(Rect);
     }
     case OT::otTexts: {
-        const TCAD_TxtRec *t = textOf(C.Level, C.Index, C.TextIndex);
+        const TCAD_TxtRec *t = textIn(Object, C.TextIndex);
         return t && !Run.HasKind(OT::otWalls, C.Level, C.Index) && !Run.HasKind(OT::otTextGroup, C.Level, C.Index)
                && outlineBox(t->Display.Outline).Inside(Rect);
     }
@@ -467,19 +482,26 @@ std::vector<TCAD_SelectionEntry> rectangleCandidates(const TBox &Rect)
     return found;
 }
 
-void markEntry(const TCAD_SelectionEntry &Entry, TMarkRun *Run);
+void markEntry(const TCAD_SelectionEntry &Entry, TMarkRun *Run, const TCAD_CADObjectRec *Object);
 
+// An item found in several cells and marked at the first is passed over: marking it again would
+// only widen the bounds by its box once more.
 void markKindInRect(OT Kind, const std::vector<TCAD_SelectionEntry> &Found, const TBox &Rect, bool Overlap, TMarkRun &Run)
 {
-    for (const TCAD_SelectionEntry &candidate : Found)
-        if (candidate.Kind == Kind && qualifies(candidate, Rect, Overlap, Run))
-            markEntry(candidate, &Run);
+    for (const TCAD_SelectionEntry &candidate : Found) {
+        if (candidate.Kind != Kind || Run.HasItem(candidate))
+            continue;
+        const TCAD_CADObjectRec *object = entryObject(candidate);
+        if (qualifies(candidate, object, Rect, Overlap, Run))
+            markEntry(candidate, &Run, object);
+    }
 }
 
-void markEntry(const TCAD_SelectionEntry &Entry, TMarkRun *Run)
+// Object is entryObject(Entry).
+void markEntry(const TCAD_SelectionEntry &Entry, TMarkRun *Run, const TCAD_CADObjectRec *Object)
 {
     EngineState &e = CAD_Engine();
-    extendMarkedBounds(Entry);
+    extendMarkedBounds(Entry, Object);
     e.Selection.FramePresent = true;
     if (isMarkedItem(Entry, Run))
         return;
@@ -656,7 +678,7 @@ void CAD_HitTest(const TCAD_XYRec &P, bool TestPoint)
     collectSectionCandidates(P, TestPoint);
 }
 
-void CAD_Mark(const TCAD_SelectionEntry &Entry) { markEntry(Entry, nullptr); }
+void CAD_Mark(const TCAD_SelectionEntry &Entry) { markEntry(Entry, nullptr, entryObject(Entry)); }
 
 void CAD_Unmark(const TCAD_SelectionEntry &Entry, bool All)
 {
@@ -744,7 +766,7 @@ void CAD_RecalcMarkedBounds()
     if (!e.Selection.MarqueeActive) {
         resetMarkedBounds();
         for (const TCAD_SelectionEntry &entry : e.MarkedList)
-            extendMarkedBounds(entry);
+            extendMarkedBounds(entry, entryObject(entry));
     }
     e.Selection.FramePresent = !e.MarkedList.empty();
     updateSingleSection();
