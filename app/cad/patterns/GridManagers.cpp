@@ -599,7 +599,7 @@ bool TGridManager::EditGrid(TGridLevelList *Row)
     grids->Add(Row->Grid, false);
     const bool ok = dialog->Execute(*grids, Customer);
     if (ok && grids->GetCount() > 0) {
-        TGridLevelList::SetRowGrid(*Row, grids->GetItems(0));
+        Legend->SetRowGrid(*Row, grids->GetItems(0));
         Refresh();
     }
     if (QWidget *active = QApplication::activeWindow())

@@ -401,7 +401,11 @@ const TGridRefs &TPatternOperation::GetGridsOfObject(TLevel *Level)
     if (!Level)
         return Grids;
     TGridList *system = systemList();
-    const bool inactive = Level->InActiveSelfOrParent();
+    // Only shown inactivity counts. The levels of one tree share their customer's active plan
+    // type, so it is read once here rather than once per level on the way up.
+    TCustomer *customer = ShowInactive ? currentCustomer() : nullptr;
+    const bool inactive = ShowInactive
+        && (customer ? Level->InActiveSelfOrParent(customer->GetActivePlanType()) : Level->InActiveSelfOrParent());
     if (inactive && ShowInactive && !ShowGridBeforeInactivity) {
         if (system)
             AddGrid(system->GetInactiveGrid());
@@ -578,10 +582,9 @@ void TSelectedList::SetListView(QTreeView *View)
 
 TGridLevelList *TSelectedList::FindRow(const TGrid *Grid) const
 {
-    for (const auto &row : m_rows)
-        if (row->Grid == Grid)
-            return row.get();
-    return nullptr;
+    TGridLevelList *const *row = m_rowOfGrid.Find(Grid);
+    // A row whose pattern was taken from it (a deleted pattern) no longer answers for it.
+    return row && (*row)->Grid == Grid ? *row : nullptr;
 }
 
 TGridLevelList *TSelectedList::FindOrAddRow(TGrid *Grid)
@@ -589,8 +592,21 @@ TGridLevelList *TSelectedList::FindOrAddRow(TGrid *Grid)
     if (TGridLevelList *row = FindRow(Grid))
         return row;
     m_rows.push_back(std::make_unique<TGridLevelList>());
-    TGridLevelList::SetRowGrid(*m_rows.back(), Grid);
-    return m_rows.back().get();
+    TGridLevelList *row = m_rows.back().get();
+    TGridLevelList::SetRowGrid(*row, Grid);
+    // An entry left over from a row whose pattern was taken from it gives way.
+    m_rowOfGrid.Erase(Grid);
+    m_rowOfGrid.Insert(Grid, row);
+    return row;
+}
+
+void TSelectedList::SetRowGrid(TGridLevelList &Row, TGrid *Grid)
+{
+    TGridLevelList::SetRowGrid(Row, Grid);
+    // Rare (a pattern edited): the index is made again so that each pattern's first row answers.
+    m_rowOfGrid.Clear();
+    for (const auto &row : m_rows)
+        m_rowOfGrid.Insert(row->Grid, row.get());
 }
 
 void TSelectedList::AddRow(TGridLevelList &Row)
@@ -636,6 +652,7 @@ void TSelectedList::Clear()
     m_model->removeRows(0, m_model->rowCount());
     m_stateImages.clear();
     m_rows.clear();
+    m_rowOfGrid.Clear();
 }
 
 void TSelectedList::SetUpdating(bool Value)

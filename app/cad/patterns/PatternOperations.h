@@ -218,6 +218,8 @@ public:
     TGridLevelList *FindRow(const TGrid *Grid) const;
     // FindRow, else a new row appended.
     TGridLevelList *FindOrAddRow(TGrid *Grid);
+    // TGridLevelList::SetRowGrid on a row of this legend, keeping the rows' index by pattern.
+    void SetRowGrid(TGridLevelList &Row, TGrid *Grid);
     // Shows the row as a new item of the view (caption, text and state image).
     void AddRow(TGridLevelList &Row);
     void AddAllRows();
@@ -260,6 +262,8 @@ private:
     QTreeView *m_view = nullptr; // not owned; the owner clears it before freeing the list
     std::unique_ptr<QStandardItemModel> m_model;
     std::vector<std::unique_ptr<TGridLevelList>> m_rows;
+    // The first row of each pattern: a legend is asked for a row once per level it shows.
+    THashMap<const TGrid *, TGridLevelList *> m_rowOfGrid;
     std::vector<QImage> m_stateImages;
 };
 

@@ -266,6 +266,9 @@ TEST_F(GridManager, EditingAPatternNeedsTheLegendAndTakesTheDialogsPattern)
     manager.EditSelectedGrid();
     EXPECT_EQ(dialog.Shown, 1);
     EXPECT_EQ(row->Grid, copy);
+    // The legend answers for the row by its new pattern only.
+    EXPECT_EQ(manager.GetLegend().FindRow(copy), row);
+    EXPECT_EQ(manager.GetLegend().FindRow(before), nullptr);
     IPatternPropertyDialog::Register(nullptr);
 }
 

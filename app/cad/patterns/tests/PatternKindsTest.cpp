@@ -161,9 +161,17 @@ TEST_F(PatternKinds, InactivityUnassignedAndSpecificSelections)
     auto work = operation(TGridType::gtWorkState);
     work->ShowInactive = work->ShowGridBeforeInactivity = true;
     EXPECT_EQ(shown(*work, room), ResourceString("[Inactive]") + QStringLiteral("/0"));
+    // An inactive parent makes the room inactive too; unshown inactivity is no pattern.
+    room->SetInActive(false);
+    ASSERT_NE(room->GetParentLevel(), nullptr);
+    room->GetParentLevel()->SetInActive(true);
+    work->ShowGridBeforeInactivity = false;
+    EXPECT_EQ(shown(*work, room), ResourceString("[Inactive]") + QStringLiteral("/0"));
+    work->ShowInactive = false;
+    EXPECT_NE(shown(*work, room), ResourceString("[Inactive]") + QStringLiteral("/0"));
+    room->GetParentLevel()->SetInActive(false);
 
     // Outside the selection: the unassigned pattern or nothing.
-    room->SetInActive(false);
     op->SpecificList1 = &none;
     EXPECT_EQ(shown(*op, room), QString());
     op->ShowUnassignedPattern = true;
