@@ -9,7 +9,7 @@
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADRepaint.h"
-#include "app/cad/engine/bench/BenchHost.h"
+#include "app/cad/engine/bench/BenchFloor.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/LevelDrawing.h"
@@ -40,15 +40,9 @@ constexpr double kInsertsY = 310000, kTextsY = 420000;
 constexpr double kTextHeight = 1000;
 constexpr int kLayers = 10;
 
-class TDxfHost : public bench::TBenchHost {
+class TDxfHost : public bench::TFloorNodeHost {
 public:
-    QModelIndex FocusedNode() const override { return Floor->index(); }
-    TLevel *LevelOf(const QModelIndex &Node) const override
-    {
-        return static_cast<TLevel *>(Node.data(Qt::UserRole).value<void *>());
-    }
     bool ActionChecked(const QString &Name) const override { return Name == QLatin1String("acViewDXFs"); }
-    QStandardItem *Floor = nullptr;
 };
 
 TColor layerColour(int L) { return TColor((L * 37 % 200) | ((L * 71 % 200) << 8) | ((L * 113 % 200) << 16)); }
@@ -72,24 +66,7 @@ struct TScene {
         mappers.AddProxy(TLevelGraphics::StaticClassInfo(), &TLevelGraphicsList::StaticClassInfo());
         mappers.AddProxy(TLevelDrawing::StaticClassInfo());
         SetProcessProxyList(&mappers);
-        TCADSettings *cad = settings.GetCAD();
-        cad->SetAxisShow(false);
-        cad->SetGridShow(false);
-        cad->SetGuidelinesShow(false);
-        cad->SetShowLevelType(TLevelType::ltFloor);
-        CAD_SetSettingsSource([this] { return settings.GetCAD(); });
-        floorLevel = MakeOwned<TLevel>(nullptr, 1);
-        floorLevel->SetLevelType(TLevelType::ltFloor);
-        auto *floorItem = new QStandardItem(QStringLiteral("F"));
-        floorItem->setData(QVariant::fromValue<void *>(floorLevel.get()), Qt::UserRole);
-        auto *customerItem = new QStandardItem(QStringLiteral("C"));
-        model.invisibleRootItem()->appendRow(customerItem);
-        customerItem->appendRow(floorItem);
-        host.Floor = floorItem;
-        CAD_SetHost(&host);
-        CAD_Initialize();
-        CAD_InstallObjectPainters();
-        CAD_Engine().CmInch = std::make_unique<TCmInch>([] { return 0; });
+        floorLevel = bench::OpenBenchFloor(settings, model, host);
         CAD_Engine().Bitmap = QImage(3200, 2600, QImage::Format_RGB32);
         build();
         EngineState &e = CAD_Engine();

@@ -7,7 +7,7 @@
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADRepaint.h"
-#include "app/cad/engine/bench/BenchHost.h"
+#include "app/cad/engine/bench/BenchFloor.h"
 #include "app/cad/engine/tests/StubPatterns.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
@@ -33,15 +33,9 @@ namespace kv::bench {
 inline constexpr double kOrigin = 100000;
 
 // The page shown with a floor whose 5,000 rooms are its expanded children.
-class TFloorHost : public TBenchHost {
+class TFloorHost : public TFloorNodeHost {
 public:
-    QModelIndex FocusedNode() const override { return Floor->index(); }
     bool IsExpanded(const QModelIndex &Node) const override { return Node == Floor->index(); }
-    TLevel *LevelOf(const QModelIndex &Node) const override
-    {
-        return static_cast<TLevel *>(Node.data(Qt::UserRole).value<void *>());
-    }
-    QStandardItem *Floor = nullptr;
     TGridManager *Grids = nullptr;
     TGridManager *GridManager() const override { return Grids; }
 };
@@ -81,26 +75,8 @@ struct TScene {
         mappers.AddProxy(TExternalDrawing::StaticClassInfo(), &TExternalDrawingList::StaticClassInfo());
         mappers.AddProxy(TPlan::StaticClassInfo(), &TPlanList::StaticClassInfo());
         SetProcessProxyList(&mappers);
-        TCADSettings *cad = settings.GetCAD();
-        cad->SetAxisShow(false);
-        cad->SetGridShow(false);
-        cad->SetGuidelinesShow(false);
-        cad->SetShowLevelType(TLevelType::ltFloor);
-        CAD_SetSettingsSource([this] { return settings.GetCAD(); });
-        floorLevel = MakeOwned<TLevel>(nullptr, 1);
-        floorLevel->SetLevelType(TLevelType::ltFloor);
-        auto *floorItem = new QStandardItem(QStringLiteral("F"));
-        floorItem->setData(QVariant::fromValue<void *>(floorLevel.get()), Qt::UserRole);
-        // The tree's top node is the database; the floor sits below a customer.
-        auto *customerItem = new QStandardItem(QStringLiteral("C"));
-        model.invisibleRootItem()->appendRow(customerItem);
-        customerItem->appendRow(floorItem);
-        host.Floor = floorItem;
         host.Grids = &grids;
-        CAD_SetHost(&host);
-        CAD_Initialize();
-        CAD_InstallObjectPainters();
-        CAD_Engine().CmInch = std::make_unique<TCmInch>([] { return 0; });
+        floorLevel = OpenBenchFloor(settings, model, host);
 
         const QRgb colours[] = {qRgb(0, 128, 0), qRgb(200, 0, 0), qRgb(0, 0, 200), qRgb(160, 120, 0), qRgb(100, 0, 140)};
         for (int i = 0; i < 5; ++i) {
@@ -145,7 +121,7 @@ struct TScene {
                 grids.Patterns[level.get()] = patterns[std::size_t(n % 5)].get();
                 auto *item = new QStandardItem(QString::number(n));
                 item->setData(QVariant::fromValue<void *>(level.get()), Qt::UserRole);
-                floorItem->appendRow(item);
+                host.Floor->appendRow(item);
                 rooms.push_back(std::move(level));
             }
         grids.SetGridType(TGridType::gtFloorType, 0);

@@ -6,7 +6,7 @@
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADRepaint.h"
-#include "app/cad/engine/bench/BenchHost.h"
+#include "app/cad/engine/bench/BenchFloor.h"
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/LevelDrawing.h"
@@ -34,19 +34,13 @@ using TR = TCAD_TextRefType;
 constexpr double kOrigin = 100000;
 constexpr double kFontSize = 60;
 
-class TTextsHost : public bench::TBenchHost {
+class TTextsHost : public bench::TFloorNodeHost {
 public:
-    QModelIndex FocusedNode() const override { return Floor->index(); }
     bool IsExpanded(const QModelIndex &Node) const override { return Node == Floor->index(); }
-    TLevel *LevelOf(const QModelIndex &Node) const override
-    {
-        return static_cast<TLevel *>(Node.data(Qt::UserRole).value<void *>());
-    }
     bool ActionChecked(const QString &Name) const override
     {
         return TextsOn && (Name == QLatin1String("acViewTexts") || Name == QLatin1String("acViewComments"));
     }
-    QStandardItem *Floor = nullptr;
     bool TextsOn = true;
 };
 
@@ -89,24 +83,7 @@ struct TScene {
         mappers.AddProxy(TPlan::StaticClassInfo(), &TPlanList::StaticClassInfo());
         mappers.AddProxy(TFloorRelation::StaticClassInfo(), &TFloorRelationList::StaticClassInfo());
         SetProcessProxyList(&mappers);
-        TCADSettings *cad = settings.GetCAD();
-        cad->SetAxisShow(false);
-        cad->SetGridShow(false);
-        cad->SetGuidelinesShow(false);
-        cad->SetShowLevelType(TLevelType::ltFloor);
-        CAD_SetSettingsSource([this] { return settings.GetCAD(); });
-        floorLevel = MakeOwned<TLevel>(nullptr, 1);
-        floorLevel->SetLevelType(TLevelType::ltFloor);
-        auto *floorItem = new QStandardItem(QStringLiteral("F"));
-        floorItem->setData(QVariant::fromValue<void *>(floorLevel.get()), Qt::UserRole);
-        auto *customerItem = new QStandardItem(QStringLiteral("C"));
-        model.invisibleRootItem()->appendRow(customerItem);
-        customerItem->appendRow(floorItem);
-        host.Floor = floorItem;
-        CAD_SetHost(&host);
-        CAD_Initialize();
-        CAD_InstallObjectPainters();
-        CAD_Engine().CmInch = std::make_unique<TCmInch>([] { return 0; });
+        floorLevel = bench::OpenBenchFloor(settings, model, host);
         CAD_Engine().Bitmap = QImage(3200, 2600, QImage::Format_RGB32);
         for (int row = 0; row < 50; ++row)
             for (int column = 0; column < 100; ++column) {
@@ -133,7 +110,7 @@ struct TScene {
                 level->SetDrawing(std::move(drawing));
                 auto *item = new QStandardItem(QString::number(n));
                 item->setData(QVariant::fromValue<void *>(level.get()), Qt::UserRole);
-                floorItem->appendRow(item);
+                host.Floor->appendRow(item);
                 rooms.push_back(std::move(level));
             }
         EngineState &e = CAD_Engine();
