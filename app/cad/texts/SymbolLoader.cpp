@@ -35,11 +35,12 @@ QString lineValue(const QString &Line)
     return eq < 0 ? QString() : Line.mid(eq + 1);
 }
 
-// Reads a picture by its content, whatever its name says, within the level graphics' memory limit.
+// Reads a picture within the level graphics' memory limit. Qt tries the reader its suffix names
+// first and falls back to the content when that one refuses it, so a picture is read whatever its
+// name says without probing every image plug-in for each of a library's thousands of files.
 QImage readPicture(const QString &Path)
 {
     QImageReader reader(Path);
-    reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(BitmapAllocationLimitMB);
     QImage image = reader.read();
     if (image.isNull())
@@ -249,9 +250,10 @@ QString TSymbolLoader::FindSymbolFile(const QString &Entry, TSymbolFileType Kind
 
 QImage TSymbolLoader::LoadPicture(TSymbolFileType Kind, const QString &Path)
 {
-    if (Path.isEmpty() || !QFileInfo(Path).isFile())
+    const QFileInfo file(Path);
+    if (Path.isEmpty() || !file.isFile())
         return QImage();
-    const QString ext = QLatin1Char('.') + QFileInfo(Path).suffix().toUpper();
+    const QString ext = QLatin1Char('.') + file.suffix().toUpper();
     // No metafile reader on this platform, whichever folder the file is in.
     if (ext == QLatin1String(".EMF") || ext == QLatin1String(".WMF"))
         return QImage();
@@ -260,7 +262,10 @@ QImage TSymbolLoader::LoadPicture(TSymbolFileType Kind, const QString &Path)
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG") || ext == QLatin1String(".ICO"))
         return stretched(readPicture(Path), 32);
     // A bitmap keeps its own size, its picture drawn over its top-left 32 × 32 pixels.
-    QImage picture = readPicture(Path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage read = readPicture(Path);
+    QImage picture = read.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.size() == QSize(32, 32) && !read.hasAlphaChannel())
+        return picture; // an opaque 32 × 32 picture drawn over itself stays as it is
     const QImage copy = picture;
     QPainter painter(&picture);
     painter.drawImage(QRect(0, 0, 32, 32), copy);

@@ -88,9 +88,7 @@ void TFrameCategoryButtons::SetCategory(int Category, const std::optional<QStrin
 
 int TFrameCategoryButtons::addImage(const QString &File, TSymbolFileType Kind)
 {
-    if (File.isEmpty() || !QFileInfo::exists(File))
-        return -1;
-    QImage picture;
+    QImage picture; // a missing file gives a null picture
     try {
         picture = TSymbolLoader::LoadPicture(Kind, File);
     } catch (const EInvalidGraphic &) {
