@@ -34,7 +34,7 @@ using Op = TCAD_OverlayOp;
 constexpr auto kXor = QPainter::RasterOp_SourceXorDestination;
 constexpr auto kNotXor = QPainter::RasterOp_NotSourceXorDestination;
 constexpr auto kCopy = QPainter::CompositionMode_SourceOver;
-constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor kWhite = 0xFFFFFF;
 
 std::int64_t roundEven(double X) { return std::int64_t(std::nearbyint(X)); }
 
@@ -430,7 +430,7 @@ void CAD_XorTextOut(TCAD_OverlayFigure &Figure, int X, int Y, const QFont &Font,
         QPainter p(&picture);
         p.setFont(Font);
         // The canvas brush is white: on white the text shows in its own colour.
-        p.setPen(CAD_QColor(Color ^ clWhite));
+        p.setPen(CAD_QColor(Color ^ kWhite));
         p.translate(side / 2, side / 2);
         p.rotate(-Angle);
         p.drawText(0, metrics.ascent(), Text);
@@ -524,11 +524,11 @@ void CAD_PaintRubberBands(bool Draw)
         t.LinesCount = corners;
     }
     const TColor colour = rubberBandColour();
-    const QPolygon figure(t.Pixels);
+    const QPolygon figure(t.Pixels.begin(), t.Pixels.end());
     if (sub == DS::dsDrawLines)
         paint(o.RubberBands, polyline(figure, pen(colour), kXor));
     else
-        paint(o.RubberBands, polygon(figure, pen(colour), QBrush(CAD_QColor(colour ^ clWhite)), kXor));
+        paint(o.RubberBands, polygon(figure, pen(colour), QBrush(CAD_QColor(colour ^ kWhite)), kXor));
     if (t.Corners.size() > 1)
         for (int i = 0; i < int(t.Corners.size()); ++i) {
             const PT pt = t.Corners[std::size_t(i)].Point.PointType;
@@ -590,7 +590,7 @@ void CAD_PaintRubberRectangle(bool Draw)
     else
         t.LinesCount = 4;
     const TColor colour = rubberBandColour();
-    paint(o.RubberRectangle, polygon(QPolygon(t.Pixels), pen(colour), QBrush(CAD_QColor(colour ^ clWhite)), kXor));
+    paint(o.RubberRectangle, polygon(QPolygon(t.Pixels.begin(), t.Pixels.end()), pen(colour), QBrush(CAD_QColor(colour ^ kWhite)), kXor));
     for (int i = 0; i < 4; ++i)
         paintCornerMark(t, i, o.RubberRectangle);
     e.Selection.RubberRectangleShown = 1;
@@ -1017,7 +1017,7 @@ void sectionArea(TCAD_OverlayFigure &F, const TSection &Section, int Lighten, in
     const QRect r = sectionRect(Section, Inset);
     if (r.isNull())
         return;
-    const TColor colour = CAD_LightenColor(Section.GetColor(), Lighten) ^ clWhite;
+    const TColor colour = CAD_LightenColor(Section.GetColor(), Lighten) ^ kWhite;
     paint(F, polygon(QPolygon(r), pen(colour), QBrush(CAD_QColor(colour)), kXor));
 }
 
@@ -1041,8 +1041,8 @@ void sectionLegendArea(TCAD_OverlayFigure &F, const TSection &Section, int Light
     }
     const QRect legend(QPoint(r.left() + int(NormRound(x0 * r.width())), r.top() + int(NormRound(y0 * r.height()))),
                        QPoint(r.left() + int(NormRound(x1 * r.width())), r.top() + int(NormRound(y1 * r.height()))));
-    const TColor penColour = CAD_LightenColor(Section.GetColor(), Lighten - 30) ^ clWhite;
-    const TColor brush = CAD_LightenColor(Section.GetColor(), Lighten) ^ clWhite;
+    const TColor penColour = CAD_LightenColor(Section.GetColor(), Lighten - 30) ^ kWhite;
+    const TColor brush = CAD_LightenColor(Section.GetColor(), Lighten) ^ kWhite;
     paint(F, polygon(QPolygon(legend.normalized()), pen(penColour), QBrush(CAD_QColor(brush)), kXor));
 }
 

@@ -6,6 +6,7 @@
 #include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADObjectPainters.h"
+#include "app/cad/engine/CADOverlays.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
@@ -31,6 +32,7 @@ void TDrawingEngineDoor::Initialize()
         CAD_Initialize();
         CAD_LoadCursors();
         CAD_InstallObjectPainters();
+        CAD_InstallOverlayPainters();
     });
 }
 
