@@ -114,8 +114,10 @@ bool CAD_GuidelineSnap(double &Value, TCAD_GuideLineTable &Table, bool Snap, boo
     const auto it = std::lower_bound(t.begin(), t.end(), Value, [](const TCAD_GuideLineEntry &E, double V) { return E.Value < V; });
     const std::size_t at = std::size_t(it - t.begin());
     if (it != t.end() && it->Value == Value) {
+        // Only an entered value counts: the snapping of the mouse moves enters nothing.
         if (!Remove) {
-            ++it->Count;
+            if (Insert)
+                ++it->Count;
         } else if (--it->Count <= 0) {
             t.erase(it);
             requestRepaint();

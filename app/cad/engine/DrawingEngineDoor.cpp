@@ -5,6 +5,7 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADInit.h"
+#include "app/cad/engine/CADMeasure.h"
 #include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADOverlays.h"
 #include "app/cad/engine/CADRepaint.h"
@@ -115,5 +116,12 @@ void TDrawingEngineDoor::PlaceMouseInViewport()
 }
 
 void TDrawingEngineDoor::DeleteLastPoint() { CAD_Guarded("CAD_DeleteLastPoint", [] { CAD_DeleteLastPoint(); }); }
+
+void TDrawingEngineDoor::StartRulerAction(int KnownLength)
+{
+    CAD_Guarded("CAD_StartRulerAction", [KnownLength] { CAD_StartRulerAction(KnownLength); });
+}
+
+int TDrawingEngineDoor::RulerPointCount() { return std::max(0, CAD_Engine().Ruler.Points.Count); }
 
 } // namespace kv

@@ -21,6 +21,7 @@
 
 class QPainter;
 class QComboBox;
+class QLineEdit;
 class QScrollBar;
 class QWidget;
 
@@ -269,6 +270,8 @@ struct EngineState {
     QScrollBar *HorizScrollBar = nullptr;
     QScrollBar *VertScrollBar = nullptr;
     QComboBox *ZoomPercentage = nullptr;
+    // The read-only scale box ("1:" and the drawing scale).
+    QLineEdit *ScaleBox = nullptr;
     IDrawingHost *Host = nullptr;
 };
 
