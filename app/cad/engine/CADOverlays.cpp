@@ -1087,6 +1087,7 @@ void CAD_PaintSections(bool Draw)
 
 void CAD_InstallOverlayPainters()
 {
+    CAD_Overlays() = {};
     TCAD_Painters &p = CAD_Painters();
     p.RubberBands = [](bool Erase) { CAD_PaintRubberBands(!Erase); };
     p.RubberRectangle = [](bool Erase) { CAD_PaintRubberRectangle(!Erase); };

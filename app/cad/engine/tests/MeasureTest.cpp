@@ -1,10 +1,11 @@
 // The measuring states click by click: fix point, calibration, calculated scale, level-graphics
 // scale, ruler and scale by ruler, each returning to the state before it; the scale box; and the
 // two clicks on one point, which measure nothing.
-#include "app/cad/engine/tests/FloorFixture.h"
+#include "app/cad/engine/tests/PageFixture.h"
 
 #include "app/cad/engine/CADMeasure.h"
 #include "app/cad/engine/CADObjectPainters.h"
+#include "app/cad/engine/CADOverlays.h"
 #include "app/cad/engine/CADStates.h"
 #include "platform/ui/Ports.h"
 
@@ -15,7 +16,6 @@
 namespace kv::test {
 namespace {
 
-using GS = TCAD_GeneralStates;
 using MSR = TCAD_msrActionType;
 
 // Answers the length question of scale by ruler with Answer (centimetres; 0: Cancel).
@@ -233,6 +233,62 @@ TEST_F(Measure, ScaleByRulerStretchesByTheTypedLength)
     EXPECT_TRUE(asking.Asked.empty());
     EXPECT_EQ(e.MovingObjects.Kind, MSR::msrNone);
     EXPECT_EQ(CAD_State.General, GS::gsSelect);
+}
+
+// On the shown page, through mouse events on its viewport.
+class MeasurePage : public TPageFixture {
+protected:
+    void SetUp() override
+    {
+        TPageFixture::SetUp();
+        CAD_InstallOverlayPainters();
+    }
+    QRgb pixel(double X, double Y) const { return pixelAt(X, Y) & 0xFFFFFF; }
+    // A pixel within one of the point's differs from Background.
+    bool inkNear(double X, double Y, QRgb Background) const
+    {
+        const QPoint p = CAD_WorldToScreen({X, Y});
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if ((CAD_Engine().Bitmap.pixel(p + QPoint(dx, dy)) & 0xFFFFFF) != Background)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(MeasurePage, TheRulerFollowsTheMouseAndEndsOnItsLastPoint)
+{
+    addRoom("R1", {room(0, 0, 1000, 800)});
+    show();
+    CAD_SetCADStateVars(int(GS::gsUseRuler), 0);
+    CAD_StartRulerAction(0);
+    click(200, 200);
+    QTest::mouseMove(viewport(), at(800, 200));
+    const QRgb background = pixel(350, 650);
+    EXPECT_TRUE(inkNear(500, 200, background)) << "the open segment follows the mouse";
+    EXPECT_FALSE(inkNear(500, 400, background));
+    click(800, 200);
+    QTest::mouseMove(viewport(), at(600, 700));
+    EXPECT_TRUE(inkNear(500, 200, background)) << "the first segment stays";
+    EXPECT_TRUE(inkNear(700, 450, background)) << "the next one follows";
+    EXPECT_FALSE(inkNear(800, 400, background)) << "and leaves its old place";
+    EXPECT_EQ(CAD_Engine().Ruler.Points.Count, 2);
+    saveProbe("overlay_ruler_page");
+    click(600, 700);
+    click(600, 700);
+    EXPECT_EQ(CAD_State.General, GS::gsSelect);
+    EXPECT_EQ(CAD_Engine().Ruler.Points.Count, 4) << "the last click repeats the last point";
+}
+
+TEST_F(MeasurePage, TheScaleBoxBesideTheZoomBoxShowsTheScale)
+{
+    QLineEdit *box = page->findChild<QLineEdit *>(QStringLiteral("edScale"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->text(), QStringLiteral("1:100"));
+    CAD_SetScale(250);
+    EXPECT_EQ(box->text(), QStringLiteral("1:250"));
+    EXPECT_DOUBLE_EQ(CAD_Engine().Digitizer.ScaleFactor, 0.5);
 }
 
 } // namespace
