@@ -104,6 +104,7 @@ public:
         if (tree->isVisible() && tree->isEnabled())
             tree->setFocus();
     }
+    bool AskLevelGraphicsScale(double Metres) override { return m_form.AskLevelGraphicsScale(Metres); }
     bool SymbolPlacementActive() const override { return m_form.Doors().DrawingTools->SymbolPlacementActive(); }
     void SelectSection(TSection *Section) override { m_form.Doors().DrawingTools->SelectSection(Section); }
     void UpdateGridInfo() override { m_form.Doors().DrawingTools->UpdateGridInfo(); }

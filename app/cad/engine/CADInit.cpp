@@ -3,7 +3,6 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DrawingHost.h"
-#include "domain/drawings/LevelGraphics.h"
 
 #include <QScrollBar>
 #include <QWidget>
@@ -34,43 +33,6 @@ void startScrollBar(QScrollBar *Bar)
 }
 
 } // namespace
-
-TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt) { return Pt; }
-
-TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt, bool, bool Record)
-{
-    if (Record) {
-        TCAD_GuideLineTableType &g = CAD_Engine().GuideLines;
-        g.X.push_back(Pt.X);
-        g.Y.push_back(Pt.Y);
-    }
-    return Pt;
-}
-
-void CAD_SnapLevelGraphic(TLevelGraphics *Graphic, bool, bool Record)
-{
-    if (!Graphic || !Record)
-        return;
-    const TLevelGraphicsBox &box = Graphic->GetBox();
-    TCAD_GuideLineTableType &g = CAD_Engine().GuideLines;
-    g.LevelGraphicsX.insert(g.LevelGraphicsX.end(), {box.Left, box.Right});
-    g.LevelGraphicsY.insert(g.LevelGraphicsY.end(), {box.Bottom, box.Top});
-}
-
-void CAD_FinishGuidelines()
-{
-    // Many rooms share a wall line: the tables are appended to while the information is rebuilt
-    // and made unique once, instead of searched at every point.
-    const auto unique = [](std::vector<double> &Values) {
-        std::sort(Values.begin(), Values.end());
-        Values.erase(std::unique(Values.begin(), Values.end()), Values.end());
-    };
-    TCAD_GuideLineTableType &g = CAD_Engine().GuideLines;
-    unique(g.X);
-    unique(g.Y);
-    unique(g.LevelGraphicsX);
-    unique(g.LevelGraphicsY);
-}
 
 void CAD_Initialize()
 {

@@ -1,6 +1,7 @@
 #include "app/cad/engine/CADRepaint.h"
 
 #include "app/cad/engine/CADGeneral.h"
+#include "app/cad/engine/CADGuideLines.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADTextValues.h"
@@ -423,29 +424,29 @@ void CAD_DrawGuidelines()
     const auto horizontal = [&](double Y, TColor C) { CAD_DrawWorldLine({r.MinX, Y}, {r.MaxX, Y}, C, style, TCAD_PenMode::pmCopy, 1); };
     const auto vertical = [&](double X, TColor C) { CAD_DrawWorldLine({X, r.MinY}, {X, r.MaxY}, C, style, TCAD_PenMode::pmCopy, 1); };
     const auto within = [](double V, double Lo, double Hi) { return V >= Lo && V <= Hi; };
-    for (double y : e.GuideLines.Y)
+    for (double y : CAD_GuideLineValues(e.GuideLines.Y))
         if (within(y - b, r.MinY, r.MaxY) || within(y + b, r.MinY, r.MaxY))
             for (int k = 1; k <= m; ++k) {
                 horizontal(y + k * d, clGuideSide);
                 horizontal(y - k * d, clGuideSide);
             }
-    for (double x : e.GuideLines.X)
+    for (double x : CAD_GuideLineValues(e.GuideLines.X))
         if (within(x - b, r.MinX, r.MaxX) || within(x + b, r.MinX, r.MaxX))
             for (int k = 1; k <= m; ++k) {
                 vertical(x + k * d, clGuideSide);
                 vertical(x - k * d, clGuideSide);
             }
     const bool all = e.SectionRendering;
-    for (double y : e.GuideLines.Y)
+    for (double y : CAD_GuideLineValues(e.GuideLines.Y))
         if (all || within(y, r.MinY, r.MaxY))
             horizontal(y, colour);
-    for (double x : e.GuideLines.X)
+    for (double x : CAD_GuideLineValues(e.GuideLines.X))
         if (all || within(x, r.MinX, r.MaxX))
             vertical(x, colour);
-    for (double y : e.GuideLines.LevelGraphicsY)
+    for (double y : CAD_GuideLineValues(e.GuideLines.LevelGraphicsY))
         if (all || within(y, r.MinY, r.MaxY))
             horizontal(y, clLevelGraphicsEdge);
-    for (double x : e.GuideLines.LevelGraphicsX)
+    for (double x : CAD_GuideLineValues(e.GuideLines.LevelGraphicsX))
         if (all || within(x, r.MinX, r.MaxX))
             vertical(x, clLevelGraphicsEdge);
     if (!hostChecked("acViewDXFs") || !e.Canvas)

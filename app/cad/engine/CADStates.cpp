@@ -941,7 +941,6 @@ double CAD_RotationAngle(double CentreX, double CentreY, const TCAD_XYRec &Start
 
 // ---- seams --------------------------------------------------------------------------------------
 
-void CAD_MeasuringClick() {}
 void CAD_TransformMarkedItems() {}
 void CAD_PlaceSymbol(TLevel *) {}
 

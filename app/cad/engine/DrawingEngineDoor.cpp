@@ -5,7 +5,9 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADGuard.h"
 #include "app/cad/engine/CADInit.h"
+#include "app/cad/engine/CADMeasure.h"
 #include "app/cad/engine/CADObjectPainters.h"
+#include "app/cad/engine/CADOverlays.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
@@ -31,6 +33,7 @@ void TDrawingEngineDoor::Initialize()
         CAD_Initialize();
         CAD_LoadCursors();
         CAD_InstallObjectPainters();
+        CAD_InstallOverlayPainters();
     });
 }
 
@@ -113,5 +116,12 @@ void TDrawingEngineDoor::PlaceMouseInViewport()
 }
 
 void TDrawingEngineDoor::DeleteLastPoint() { CAD_Guarded("CAD_DeleteLastPoint", [] { CAD_DeleteLastPoint(); }); }
+
+void TDrawingEngineDoor::StartRulerAction(int KnownLength)
+{
+    CAD_Guarded("CAD_StartRulerAction", [KnownLength] { CAD_StartRulerAction(KnownLength); });
+}
+
+int TDrawingEngineDoor::RulerPointCount() { return std::max(0, CAD_Engine().Ruler.Points.Count); }
 
 } // namespace kv

@@ -51,6 +51,9 @@ public:
     void SetCADStateVars(int General, int Draw) override;
     void PlaceMouseInViewport() override;
     void DeleteLastPoint() override;
+    // The measuring states' ruler: started with a known length in centimetres; its points.
+    void StartRulerAction(int KnownLength) override;
+    int RulerPointCount() override;
 
 private:
     std::unique_ptr<IDrawingHost> m_host;

@@ -78,6 +78,9 @@ public:
     virtual TDefaultRoomTexts *SelectedRoomTextLayout() const { return nullptr; }
     // Gives the focus to the main tree when it can take it.
     virtual void FocusMainTree() {}
+    // Asks the true length of a measured one of Metres (1-50000 cm); on OK the answer is the
+    // ruler's known length (CAD_StartRulerAction) and the result true.
+    virtual bool AskLevelGraphicsScale(double /*Metres*/) { return false; }
 };
 
 // The room information window: the level under the mouse (none: nullptr).

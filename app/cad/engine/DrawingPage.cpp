@@ -102,7 +102,7 @@ void TCAD_Viewport::resizeEvent(QResizeEvent *Event)
 
 TCAD_Page::TCAD_Page(QWidget *Parent)
     : QWidget(Parent), m_viewport(new TCAD_Viewport(this)), m_horiz(new QScrollBar(Qt::Horizontal, this)),
-      m_vert(new QScrollBar(Qt::Vertical, this)), m_zoom(new QComboBox(this))
+      m_vert(new QScrollBar(Qt::Vertical, this)), m_zoom(new QComboBox(this)), m_scale(new QLineEdit(QStringLiteral("1:100"), this))
 {
     setObjectName(QStringLiteral("pnCAD"));
     m_horiz->setObjectName(QStringLiteral("CAD_HorizScrollBar"));
@@ -116,6 +116,11 @@ TCAD_Page::TCAD_Page(QWidget *Parent)
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->setSpacing(0);
     bottom->addWidget(m_zoom);
+    m_scale->setObjectName(QStringLiteral("edScale"));
+    m_scale->setReadOnly(true);
+    m_scale->setFocusPolicy(Qt::NoFocus);
+    m_scale->setFixedWidth(m_scale->fontMetrics().horizontalAdvance(QStringLiteral("1:50000")) + 12);
+    bottom->addWidget(m_scale);
     bottom->addWidget(m_horiz, 1);
     grid->addLayout(bottom, 1, 0);
     m_zoom->setObjectName(QStringLiteral("CAD_ZoomPercentage"));
@@ -135,6 +140,7 @@ TCAD_Page::TCAD_Page(QWidget *Parent)
     e.HorizScrollBar = m_horiz;
     e.VertScrollBar = m_vert;
     e.ZoomPercentage = m_zoom;
+    e.ScaleBox = m_scale;
 }
 
 bool TCAD_Page::eventFilter(QObject *Watched, QEvent *Event)
@@ -163,6 +169,7 @@ TCAD_Page::~TCAD_Page()
         e.HorizScrollBar = nullptr;
         e.VertScrollBar = nullptr;
         e.ZoomPercentage = nullptr;
+        e.ScaleBox = nullptr;
     }
 }
 

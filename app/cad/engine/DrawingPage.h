@@ -1,10 +1,11 @@
 #pragma once
 // The drawing page's own controls: the viewport showing the back buffer at its place, the two
-// scroll bars and the zoom box. The page registers them with the engine state while it exists.
+// scroll bars, the zoom box and the read-only scale box beside it. The page registers them with the engine state while it exists.
 
 #include <QWidget>
 
 class QComboBox;
+class QLineEdit;
 class QScrollBar;
 
 namespace kv {
@@ -37,6 +38,7 @@ public:
     QScrollBar *HorizScrollBar() const { return m_horiz; }
     QScrollBar *VertScrollBar() const { return m_vert; }
     QComboBox *ZoomPercentage() const { return m_zoom; }
+    QLineEdit *ScaleBox() const { return m_scale; }
 
 protected:
     // The passes asked for while the page was hidden are painted when it shows.
@@ -49,6 +51,7 @@ private:
     QScrollBar *m_horiz;
     QScrollBar *m_vert;
     QComboBox *m_zoom;
+    QLineEdit *m_scale;
 };
 
 } // namespace kv

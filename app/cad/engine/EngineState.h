@@ -21,6 +21,7 @@
 
 class QPainter;
 class QComboBox;
+class QLineEdit;
 class QScrollBar;
 class QWidget;
 
@@ -144,9 +145,21 @@ struct TCAD_Digitizer {
     std::array<std::int32_t, 8> ButtonCodes{1, 2, 4, 8, 0, 0, 0, 0};
 };
 
+// One guide line: its value and how many recorded points share it.
+struct TCAD_GuideLineEntry {
+    double Value = 0;
+    std::int32_t Count = 0;
+    bool operator==(const TCAD_GuideLineEntry &) const = default;
+};
+// The entries by ascending value, each value once. Recorded holds the values the rebuild of the
+// drawing information entered without snapping; they join the entries in one merge (CADGuideLines.h).
+struct TCAD_GuideLineTable {
+    std::vector<TCAD_GuideLineEntry> Entries;
+    std::vector<double> Recorded;
+};
 // Guideline coordinates collected from the drawings, and the edges of level graphics.
 struct TCAD_GuideLineTableType {
-    std::vector<double> X, Y, LevelGraphicsX, LevelGraphicsY;
+    TCAD_GuideLineTable X, Y, LevelGraphicsX, LevelGraphicsY;
 };
 
 // One X of a loaded drawing's guide points with the Y values of its points there, ascending and
@@ -257,6 +270,8 @@ struct EngineState {
     QScrollBar *HorizScrollBar = nullptr;
     QScrollBar *VertScrollBar = nullptr;
     QComboBox *ZoomPercentage = nullptr;
+    // The read-only scale box ("1:" and the drawing scale).
+    QLineEdit *ScaleBox = nullptr;
     IDrawingHost *Host = nullptr;
 };
 

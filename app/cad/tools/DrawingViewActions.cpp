@@ -1,6 +1,7 @@
 #include "app/cad/tools/DrawingViewActions.h"
 
 #include "app/cad/engine/CADGuard.h"
+#include "app/cad/engine/CADMeasure.h"
 #include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
@@ -301,10 +302,16 @@ void TDrawingViewActions::buildControls()
         m_showLevels->addItem(QString::fromLatin1(caption));
     connect(m_showLevels, &QComboBox::activated, this, [this] { ShowLevelsChanged(); });
 
-    m_scale = new QLineEdit(QStringLiteral("1:100"), strip);
-    m_scale->setObjectName(QStringLiteral("edScale"));
-    m_scale->setReadOnly(true);
-    m_scale->setFixedWidth(m_scale->fontMetrics().horizontalAdvance(QStringLiteral("1:50000")) + 12);
+    // The drawing page shows the engine's scale box beside its zoom box; without a page the strip
+    // carries one of its own.
+    m_scale = m_form.Page(QStringLiteral("TabSheet_CAD"))->findChild<QLineEdit *>(QStringLiteral("edScale"));
+    const bool ownScale = !m_scale;
+    if (ownScale) {
+        m_scale = new QLineEdit(QStringLiteral("1:100"), strip);
+        m_scale->setObjectName(QStringLiteral("edScale"));
+        m_scale->setReadOnly(true);
+        m_scale->setFixedWidth(m_scale->fontMetrics().horizontalAdvance(QStringLiteral("1:50000")) + 12);
+    }
     auto *scaleButton = new QToolButton(strip);
     scaleButton->setObjectName(QStringLiteral("sbScale"));
     scaleButton->setText(QStringLiteral("..."));
@@ -338,8 +345,9 @@ void TDrawingViewActions::buildControls()
     for (int i = 0; i < layout->count(); ++i)
         if (layout->itemAt(i)->spacerItem())
             at = i;
-    for (QWidget *w : std::initializer_list<QWidget *>{bar, m_showLevels, m_scale, scaleButton, m_calibrateValue})
-        layout->insertWidget(at++, w);
+    for (QWidget *w : std::initializer_list<QWidget *>{bar, m_showLevels, ownScale ? m_scale : nullptr, scaleButton, m_calibrateValue})
+        if (w)
+            layout->insertWidget(at++, w);
 }
 
 drawing_view::TDrawingViewState TDrawingViewActions::ReadState() const
@@ -670,10 +678,9 @@ void TDrawingViewActions::resetCalibrate()
 
 void TDrawingViewActions::setScale(int N)
 {
-    CAD_Engine().Digitizer.DrawingScale = N;
+    internal::CAD_Guarded("CAD_SetScale", [N] { CAD_SetScale(N); });
     if (m_scale)
         m_scale->setText(QStringLiteral("1:%1").arg(N));
-    repaint(false);
 }
 
 void TDrawingViewActions::setOtherScale()

@@ -48,11 +48,12 @@ struct TScene {
         for (int row = 0; row < 50; ++row)
             for (int column = 0; column < 100; ++column) {
                 const double x = column * 900.0 + row, y = row * 900.0 + column;
-                tables.X.push_back(x);
-                tables.X.push_back(x + size(random));
-                tables.Y.push_back(y);
-                tables.Y.push_back(y + size(random));
+                tables.X.Recorded.push_back(x);
+                tables.X.Recorded.push_back(x + size(random));
+                tables.Y.Recorded.push_back(y);
+                tables.Y.Recorded.push_back(y + size(random));
             }
+        CAD_FinishGuidelines();
     }
     TUserSettings settings;
     TBenchHost host;
@@ -92,21 +93,21 @@ void paintPlain(QImage &Buffer)
     p.drawLine(px(r.MinX), py(0), px(r.MaxX), py(0));
     p.drawLine(px(0), py(r.MinY), px(0), py(r.MaxY));
     p.setPen(QPen(QColor(0xD8, 0xD8, 0xD8), 1, Qt::SolidLine, Qt::FlatCap));
-    for (double y : e.GuideLines.Y)
+    for (double y : CAD_GuideLineValues(e.GuideLines.Y))
         if (within(y - b, r.MinY, r.MaxY) || within(y + b, r.MinY, r.MaxY)) {
             p.drawLine(px(r.MinX), py(y + d), px(r.MaxX), py(y + d));
             p.drawLine(px(r.MinX), py(y - d), px(r.MaxX), py(y - d));
         }
-    for (double x : e.GuideLines.X)
+    for (double x : CAD_GuideLineValues(e.GuideLines.X))
         if (within(x - b, r.MinX, r.MaxX) || within(x + b, r.MinX, r.MaxX)) {
             p.drawLine(px(x + d), py(r.MinY), px(x + d), py(r.MaxY));
             p.drawLine(px(x - d), py(r.MinY), px(x - d), py(r.MaxY));
         }
     p.setPen(QPen(QColor(0x00, 0x80, 0xFF), 1, Qt::SolidLine, Qt::FlatCap));
-    for (double y : e.GuideLines.Y)
+    for (double y : CAD_GuideLineValues(e.GuideLines.Y))
         if (within(y, r.MinY, r.MaxY))
             p.drawLine(px(r.MinX), py(y), px(r.MaxX), py(y));
-    for (double x : e.GuideLines.X)
+    for (double x : CAD_GuideLineValues(e.GuideLines.X))
         if (within(x, r.MinX, r.MaxX))
             p.drawLine(px(x), py(r.MinY), px(x), py(r.MaxY));
     p.setPen(QPen(QColor(255, 0, 0), 5, Qt::SolidLine, Qt::FlatCap));

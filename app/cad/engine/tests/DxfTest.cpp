@@ -562,5 +562,26 @@ TEST_F(Dxf, ReadDrawingsPaintMinsertCopiesAndUndeclaredLayers)
     EXPECT_EQ(pixelAt(300, 2500), qRgb(0, 0, 0)) << "the layer the reader gave it (colour 7)";
 }
 
+TEST_F(Dxf, APointSnapsToACornerWhereTheScaledInsertPaintsIt)
+{
+    addDrawing();
+    // A block with its base point at (10, 20), inserted at (1000, 500) three times as large.
+    const auto rows = block(10, 20, [&](TCADList &b) {
+        line(b, 10, 20, 60, 20);
+        line(b, 60, 20, 60, 70);
+    });
+    insert(holder().EntitiesTable, rows, 1000, 500, 3, 3);
+    cad->SetGuidelinesSnap(true);
+    cad->SetGuidelinesDistance(10);
+    paint();
+    EXPECT_TRUE(inkNear(1150, 500)) << "the corner (60, 20) is painted at 1000 + 3 x 50";
+    TCAD_PtInfoRec p;
+    p.PointType = TCAD_PointType::ptPlusWall;
+    p.Pt = {1262, 611};
+    EXPECT_EQ(CAD_SnapDrawingPoint(p, true, false), (TCAD_XYRec{1250, 600})) << "world = DXF + (100, 100)";
+    p.Pt = {1240, 760};
+    EXPECT_EQ(CAD_SnapDrawingPoint(p, true, false), (TCAD_XYRec{1250, 750}));
+}
+
 } // namespace
 } // namespace kv::test

@@ -17,6 +17,14 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
+std::vector<double> values(const TCAD_GuideLineTable &Table)
+{
+    std::vector<double> out;
+    for (double v : CAD_GuideLineValues(Table))
+        out.push_back(v);
+    return out;
+}
+
 TCAD_BasePtInfoTblRec lineTable(TCAD_XYRec From, TCAD_XYRec To)
 {
     return PointTable({From, To}, TCAD_PointType::ptLineStart);
@@ -284,8 +292,8 @@ TEST_F(Painters, TheDrawingInformationIndexesRecordsGuidelinesAndWidensTheExtent
     paint();
     const EngineState &e = CAD_Engine();
     EXPECT_EQ(e.Extents, (TCAD_Rect{0, 0, 2400, 1200}));
-    EXPECT_EQ(e.GuideLines.X, (std::vector<double>{0, 200, 600, 1000, 1400, 1600, 2400})) << "walls and holes, once each";
-    EXPECT_EQ(e.GuideLines.Y, (std::vector<double>{0, 200, 600, 1000, 1200}));
+    EXPECT_EQ(values(e.GuideLines.X), (std::vector<double>{0, 200, 600, 1000, 1400, 1600, 2400})) << "walls and holes, once each";
+    EXPECT_EQ(values(e.GuideLines.Y), (std::vector<double>{0, 200, 600, 1000, 1200}));
     CAD_HitTest({2000, 600}, true);
     ASSERT_EQ(e.CandidateList.size(), 1u) << "indexed again";
 }

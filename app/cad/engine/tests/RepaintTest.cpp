@@ -90,7 +90,7 @@ TEST_F(Repaint, GuidelinesReplaceTheGrid)
     cad->SetGuidelinesShow(true);
     cad->SetGuidelinesColor(0x00FF00);
     cad->SetGuidelinesInvisibles(0);
-    CAD_Engine().GuideLines.X = {60};
+    CAD_Engine().GuideLines.X.Entries = {{60, 1}};
     const struct {
         int GuidelinesDistance;
         bool GridShown;
