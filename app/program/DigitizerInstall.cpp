@@ -2,6 +2,7 @@
 
 #include "app/cad/digitizer/DigitizerDoor.h"
 #include "app/cad/digitizer/DigitizerIndicator.h"
+#include "app/cad/digitizer/DigitizerPackets.h"
 #include "app/cad/digitizer/DigitizerPort.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/shell/mainwindow/MainForm.h"
@@ -24,6 +25,8 @@ void InstallDigitizer(TMainForm &Form)
             settings->trigger();
     };
     door->OnSwitched = [indicator](bool) { indicator->ShowImage(CAD_Engine().Digitizer.OnOffIndicator); };
+    // The drivers' packets drive the drawing.
+    CAD_DigitizerInput().ProcessPackets = [] { CAD_ProcessDigitizerPackets(); };
     Form.Doors().Digitizer = std::move(door);
 }
 
