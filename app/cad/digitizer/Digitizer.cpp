@@ -1,5 +1,6 @@
 #include "app/cad/digitizer/Digitizer.h"
 
+#include "app/cad/digitizer/DigitizerPackets.h"
 #include "app/cad/digitizer/DigitizerPort.h"
 #include "app/cad/digitizer/FrmDigitizerButtonAssign.h"
 #include "app/cad/engine/DrawingHost.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Ports.h"
 
 #include <QStringEncoder>
-#include <QTime>
 
 #include <algorithm>
 
@@ -20,7 +20,8 @@ namespace {
 std::int32_t now()
 {
     const TDigitizerInputState &s = CAD_DigitizerInput();
-    return s.Clock ? s.Clock() : QTime::currentTime().msecsSinceStartOfDay();
+    // Monotonic: the wall clock jumps at midnight and with every adjustment of the time.
+    return s.Clock ? s.Clock() : DigitizerClockMs();
 }
 
 void startPacketProcessing()
@@ -95,6 +96,7 @@ void resetPacketInput()
 {
     TDigitizerInputState &s = CAD_DigitizerInput();
     s.Receiver.Clear();
+    ResetDigitizerPacketProcessing();
     s.CAD_DigitizerLastTime = 0;
     s.CAD_DigitizerLastButtons = 0;
     s.CAD_DigitizerPacketCount = 0;
@@ -117,6 +119,7 @@ void ResetDigitizerInput()
     TDigitizerComPort *port = s.ComPort;
     s = TDigitizerInputState{};
     s.ComPort = port;
+    ResetDigitizerPacketProcessing();
 }
 
 // --- drivers -------------------------------------------------------------------------------------
@@ -233,10 +236,9 @@ bool SwitchDigitizer(int Mode)
     } catch (...) {
         BeepPort().Beep();
     }
-    // The indicator's picture: 0 off, 1 on.
-    TCAD_Digitizer &d = CAD_Engine().Digitizer;
-    d.InputOn = DigitizerOpen();
-    d.OnOffIndicator = d.InputOn ? 1 : 0;
+    // The indicator's picture: 0 off, 1 on. Whether packets map onto the drawing is the drawing
+    // state's choice, not the switch's.
+    CAD_Engine().Digitizer.OnOffIndicator = DigitizerOpen() ? 1 : 0;
     return open;
 }
 

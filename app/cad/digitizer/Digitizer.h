@@ -31,7 +31,7 @@ struct TDigitizerPacket {
     std::uint8_t Buttons = 0;
     // The packet processing's own; the drivers leave them.
     std::int32_t Reserved1 = 0, Reserved2 = 0;
-    // Milliseconds since midnight when it was received.
+    // When it was received, in milliseconds of the monotonic clock (DigitizerClockMs).
     std::int32_t Time = 0;
 };
 
@@ -93,11 +93,12 @@ struct TDigitizerInputState {
     std::unique_ptr<TTabCon_Tablet> TabConTablet;
     TDigitizerComPort *ComPort = nullptr;
     TFrDigitizerButtonAssign *DigitizerButtonAssignForm = nullptr;
-    // CAD_ProcessDigitizerPackets, which empties the queue; none yet: packets stay queued.
+    // CAD_ProcessDigitizerPackets, which empties the queue (the program installs it); none: packets
+    // stay queued.
     std::function<void()> ProcessPackets;
     // The tablet interface's provider, made with the driver (empty: Qt's tablet events).
     std::function<std::unique_ptr<ITabletProvider>()> MakeTabletProvider;
-    // Milliseconds since midnight (empty: the wall clock).
+    // The packets' time stamps (empty: the monotonic clock).
     std::function<std::int32_t()> Clock;
     // The system settings with the profiles (empty: the settings factory's).
     std::function<TSystemSettings *()> Settings;
