@@ -22,6 +22,7 @@ class QWidget;
 namespace kv {
 
 class TBaseObject;
+class TCustomer;
 class TExchangeFileLines;
 class TInspection;
 class TSamplingSchemeList;
@@ -69,6 +70,16 @@ public:
     // [State], [FileInfo] and [Settings].
     void WriteInspectionHeader(TExchangeFileLines &File, TInspection *Inspection);
 
+    // The customer-information file of Customer into the target's folder, replacing the old one and
+    // its withdrawal marker; an empty change file beside it when there is none. Errors go to the
+    // caller.
+    void WriteCustomerInfoFile(TCustomer *Customer, TWinCEData *Target);
+    // WriteCustomerInfoFile with "Error sending customer information file!" on an error; true
+    // without a target.
+    bool TrySendCustomerInfo(TCustomer *Customer, TWinCEData *Target);
+    // The whole customer-information file; no end line.
+    void BuildCustomerInfoFile(TExchangeFileLines &File, TCustomer *Customer);
+
     // Reads every returned inspection file of the enabled targets; true when any was read.
     bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes);
     // One returned file into its inspection; true when it was read.
@@ -91,6 +102,11 @@ public:
     bool RewriteInspectionFile(TInspection *Inspection, const QString &FileName) override;
     QStringList TargetNames() const override;
     bool AnySyncPending() const override;
+    int PendingSyncCount() const;
+    // The devices of the sync-device manager's list.
+    int SyncDeviceCount() const;
+    bool HasSyncDevices() const { return SyncDeviceCount() > 0; }
+    bool HasManySyncDevices() const { return SyncDeviceCount() > 7; }
 
     // What the manager reads as the current time and how it waits between rename attempts
     // (defaults: the clock and a real wait with window messages processed).
