@@ -80,6 +80,16 @@ public:
     // The whole customer-information file; no end line.
     void BuildCustomerInfoFile(TExchangeFileLines &File, TCustomer *Customer);
 
+    // Loads a customer change file (bounded in size) and imports it for the customer its name is
+    // keyed to; with TrashAfter the file goes into the trash once imported. A file that cannot be
+    // loaded raises its error.
+    bool LoadCustomerChangeFile(const QString &FileName, bool TrashAfter);
+    // Applies the lines of a change file to the levels of Customer (none: the customer of the
+    // file's [Customer] ID, else of the first level it selects) and shows the counts. Needs write
+    // access to quality inspections; an error of a column ends the import after the counts were
+    // shown and goes to the caller.
+    bool ImportCustomerChanges(TCustomer *Customer, const QStringList &Lines);
+
     // Reads every returned inspection file of the enabled targets; true when any was read.
     bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes);
     // One returned file into its inspection; true when it was read.

@@ -399,14 +399,20 @@ int TColumnList::CompareColumns(const TColumn &A, const TColumn &B)
     return A.m_caption.compare(B.m_caption, Qt::CaseSensitive);
 }
 
-QString TColumnList::CaptionOfPropName(const QString &PropName) const
+TColumn *TColumnList::FindByPropName(const QString &PropName) const
 {
     if (PropName.isEmpty())
-        return {};
+        return nullptr;
     for (const auto &column : m_items)
         if (column->GetPropName() == PropName)
-            return column->GetCaption();
-    return {};
+            return column.get();
+    return nullptr;
+}
+
+QString TColumnList::CaptionOfPropName(const QString &PropName) const
+{
+    const TColumn *column = FindByPropName(PropName);
+    return column ? column->GetCaption() : QString();
 }
 
 QString TColumnList::PropNameOfCaption(const QString &Caption) const
