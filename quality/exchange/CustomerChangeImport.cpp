@@ -56,6 +56,18 @@ int valueNumber(const QString &Key, QLatin1String Prefix, int Last)
     return ok && n >= 1 && n <= Last ? n : 0;
 }
 
+// The level of that ID: from the identity map when it is loaded, else searched in the customer's
+// tree (or the whole tree), whose lists load as the search reaches them.
+TLevel *findLevel(TLevelList *Levels, TCustomer *Customer, std::int32_t OID)
+{
+    if (OID <= 0 || !Levels)
+        return nullptr;
+    if (TLevel *loaded = Levels->GetLevel(OID))
+        return loaded;
+    TLevelList *within = Customer ? Customer->GetLevelList() : Levels;
+    return dynamic_cast<TLevel *>(within->GetItemByID(OID));
+}
+
 // The customer a change file's name is keyed to: "CustomerInfo" + unique ID + "-" + ID + "-" +
 // directory code; nullptr when the name carries no key or it names no customer of this database.
 TCustomer *customerOfFileName(const QString &FileName)
@@ -75,7 +87,7 @@ TCustomer *customerOfFileName(const QString &FileName)
         return nullptr;
     const QString uniqueID = parts.mid(0, parts.size() - 2).join(QLatin1Char('-'));
     auto *levels = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
-    auto *customer = dynamic_cast<TCustomer *>(levels ? levels->GetLevel(oid) : nullptr);
+    auto *customer = dynamic_cast<TCustomer *>(findLevel(levels, nullptr, oid));
     return customer && customer->GetUniqueID() == uniqueID ? customer : nullptr;
 }
 
@@ -178,11 +190,11 @@ bool THandPCManeger::ImportCustomerChanges(TCustomer *Customer, const QStringLis
         if (section == TChangeSection::Customer) {
             // The customer the file is keyed to, unless its name gave one.
             if (entry.Key == QLatin1String("ID") && !customer)
-                customer = dynamic_cast<TCustomer *>(levels->GetLevel(ExchangeIntValue(entry.Value, -1)));
+                customer = dynamic_cast<TCustomer *>(findLevel(levels, nullptr, ExchangeIntValue(entry.Value, -1)));
             continue;
         }
         if (entry.Key == QLatin1String("ID")) {
-            selected = levels->GetLevel(ExchangeIntValue(entry.Value, -1));
+            selected = findLevel(levels, customer, ExchangeIntValue(entry.Value, -1));
             // Only the file's customer's levels take its lines.
             if (selected && (selected->GetLevelType() == TLevelType::ltCustomer ||
                              (customer && selected->GetCustomerLevel() != customer)))

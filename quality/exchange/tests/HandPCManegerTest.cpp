@@ -3,6 +3,7 @@
 // files read into an inspection kept by in-memory mappers.
 #include "quality/exchange/HandPCManeger.h"
 #include "quality/exchange/InspectionFile.h"
+#include "quality/exchange/FrameSyncDevice.h"
 #include "quality/exchange/SyncDevices.h"
 #include "quality/exchange/SyncTargetList.h"
 #include "quality/exchange/WinCEData.h"
