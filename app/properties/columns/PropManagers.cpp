@@ -132,7 +132,8 @@ bool TryParseNumber(const QString &Text, double &Value)
 bool TryParseInteger(const QString &Text, std::int32_t &Value)
 {
     double number = 0;
-    if (!TryParseNumber(Text, number) || number != std::int32_t(number) || number < INT32_MIN || number > INT32_MAX)
+    // The range first: converting a number outside it is undefined.
+    if (!TryParseNumber(Text, number) || !(number >= INT32_MIN && number <= INT32_MAX) || number != std::int32_t(number))
         return false;
     Value = std::int32_t(number);
     return true;
