@@ -56,17 +56,38 @@ int valueNumber(const QString &Key, QLatin1String Prefix, int Last)
     return ok && n >= 1 && n <= Last ? n : 0;
 }
 
-// The level of that ID: from the identity map when it is loaded, else searched in the customer's
-// tree (or the whole tree), whose lists load as the search reaches them.
-TLevel *findLevel(TLevelList *Levels, TCustomer *Customer, std::int32_t OID)
-{
-    if (OID <= 0 || !Levels)
-        return nullptr;
-    if (TLevel *loaded = Levels->GetLevel(OID))
-        return loaded;
-    TLevelList *within = Customer ? Customer->GetLevelList() : Levels;
-    return dynamic_cast<TLevel *>(within->GetItemByID(OID));
-}
+// The level of that ID, from the identity map (or the loaded tree). On the first miss the
+// customer's level lists are loaded, so a level of a part of the tree nobody opened is found too.
+class TLevelFinder {
+public:
+    explicit TLevelFinder(TLevelList *Levels) : m_levels(Levels) {}
+    TLevel *Find(TCustomer *Customer, std::int32_t OID)
+    {
+        if (OID <= 0 || !m_levels)
+            return nullptr;
+        TLevel *found = m_levels->GetLevel(OID);
+        if (!found && Customer && !m_loaded) {
+            m_loaded = true;
+            loadLists(Customer);
+            found = m_levels->GetLevel(OID);
+        }
+        return found;
+    }
+
+private:
+    // Without recursion: a deep tree cannot exhaust the stack.
+    static void loadLists(TLevel *Top)
+    {
+        QList<TLevel *> open{Top};
+        while (!open.isEmpty()) {
+            TLevelList *children = open.takeLast()->GetLevelList();
+            for (int i = 0; children && i < children->GetCount(); ++i)
+                open << children->GetItems(i);
+        }
+    }
+    TLevelList *m_levels;
+    bool m_loaded = false;
+};
 
 // The customer a change file's name is keyed to: "CustomerInfo" + unique ID + "-" + ID + "-" +
 // directory code; nullptr when the name carries no key or it names no customer of this database.
@@ -87,7 +108,7 @@ TCustomer *customerOfFileName(const QString &FileName)
         return nullptr;
     const QString uniqueID = parts.mid(0, parts.size() - 2).join(QLatin1Char('-'));
     auto *levels = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
-    auto *customer = dynamic_cast<TCustomer *>(findLevel(levels, nullptr, oid));
+    auto *customer = dynamic_cast<TCustomer *>(TLevelFinder(levels).Find(nullptr, oid));
     return customer && customer->GetUniqueID() == uniqueID ? customer : nullptr;
 }
 
@@ -160,7 +181,7 @@ bool THandPCManeger::ImportCustomerChanges(TCustomer *Customer, const QStringLis
         MessageDlg(QStringLiteral("Imported: %1\r\nNot imported: %2").arg(imported).arg(notImported),
                    TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     });
-    auto *levels = static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList());
+    TLevelFinder levels(static_cast<TLevelList *>(TPDList::GetInstance()->GetLevelList()));
     TCustomer *customer = Customer;
     TLevel *selected = nullptr;
     TChangeSection section = TChangeSection::None;
@@ -190,11 +211,11 @@ bool THandPCManeger::ImportCustomerChanges(TCustomer *Customer, const QStringLis
         if (section == TChangeSection::Customer) {
             // The customer the file is keyed to, unless its name gave one.
             if (entry.Key == QLatin1String("ID") && !customer)
-                customer = dynamic_cast<TCustomer *>(findLevel(levels, nullptr, ExchangeIntValue(entry.Value, -1)));
+                customer = dynamic_cast<TCustomer *>(levels.Find(nullptr, ExchangeIntValue(entry.Value, -1)));
             continue;
         }
         if (entry.Key == QLatin1String("ID")) {
-            selected = findLevel(levels, customer, ExchangeIntValue(entry.Value, -1));
+            selected = levels.Find(customer, ExchangeIntValue(entry.Value, -1));
             // Only the file's customer's levels take its lines.
             if (selected && (selected->GetLevelType() == TLevelType::ltCustomer ||
                              (customer && selected->GetCustomerLevel() != customer)))

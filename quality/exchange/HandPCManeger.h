@@ -57,7 +57,7 @@ public:
     QString CustomerInfoFileName(const TBaseObject *Customer, bool ChangeFile) const;
     // The customer's information file exists in the target's folder and is younger than MaxDays
     // (any age when MaxDays is negative).
-    bool CustomerInfoFileIsFresh(TBaseObject *Customer, TWinCEData *Target, int MaxDays) const;
+    bool CustomerInfoFileIsFresh(TBaseObject *Customer, TWinCEData *Target, int MaxDays) const override;
 
     // Sends Inspection to Target: draws its rooms, records the target and places its file. False,
     // with nothing changed, when it cannot start or has no rooms to inspect; errors after the
@@ -73,17 +73,17 @@ public:
     // The customer-information file of Customer into the target's folder, replacing the old one and
     // its withdrawal marker; an empty change file beside it when there is none. Errors go to the
     // caller.
-    void WriteCustomerInfoFile(TCustomer *Customer, TWinCEData *Target);
+    void WriteCustomerInfoFile(TCustomer *Customer, TWinCEData *Target) override;
     // WriteCustomerInfoFile with "Error sending customer information file!" on an error; true
     // without a target.
-    bool TrySendCustomerInfo(TCustomer *Customer, TWinCEData *Target);
+    bool TrySendCustomerInfo(TCustomer *Customer, TWinCEData *Target) override;
     // The whole customer-information file; no end line.
     void BuildCustomerInfoFile(TExchangeFileLines &File, TCustomer *Customer);
 
     // Loads a customer change file (bounded in size) and imports it for the customer its name is
     // keyed to; with TrashAfter the file goes into the trash once imported. A file that cannot be
     // loaded raises its error.
-    bool LoadCustomerChangeFile(const QString &FileName, bool TrashAfter);
+    bool LoadCustomerChangeFile(const QString &FileName, bool TrashAfter) override;
     // Applies the lines of a change file to the levels of Customer (none: the customer of the
     // file's [Customer] ID, else of the first level it selects) and shows the counts. Needs write
     // access to quality inspections; an error of a column ends the import after the counts were

@@ -312,6 +312,17 @@ TEST_F(CustomerChangeImport, ValuesReachTheDatabase)
     EXPECT_EQ(room->GetWorkState(), TWorkState::wsChanged);
 }
 
+// After the database was opened afresh only the customer is in memory: its lists load for the file.
+TEST_F(CustomerChangeImport, LevelsOfATreeNobodyOpenedAreFound)
+{
+    const std::int32_t oid = room2->GetOID();
+    db.Reload();
+    rights->Reapply();
+    auto *reread = static_cast<TCustomer *>(db.MapperOf(TCustomer::StaticClassInfo()).CreateInstance(customerOID));
+    EXPECT_TRUE(m->ImportCustomerChanges(reread, {"[Level]", QStringLiteral("ID = %1").arg(oid), "Height = 3"}));
+    EXPECT_EQ(counts(), QStringLiteral("Imported: 1\r\nNot imported: 0"));
+}
+
 TEST_F(CustomerChangeImport, DecimalsAndDepartments)
 {
     struct TCase {
