@@ -154,7 +154,7 @@ void THandPCManeger::MarkSyncNeededFor(const QString &ReferenceName)
 {
     for (int i = 0; i < m_targets->Count(); ++i)
         if (m_targets->Items(i)->GetName() == ReferenceName) {
-            m_targets->Items(i)->MarkSyncNeeded();
+            m_targets->Items(i)->SetSyncPending();
             return;
         }
 }
@@ -751,7 +751,7 @@ bool THandPCManeger::SendInspection(TInspection *Inspection, TWinCEData *Target)
         processMessages();
         Inspection->SetFileNamez(file);
         Inspection->SetDirectoryCode(DirectoryCodeAsStringForInspections(dataPath()));
-        Target->MarkSyncNeeded();
+        Target->SetSyncPending();
     } catch (...) {
         Inspection->SetGeneratingFile(false);
         if (made)
@@ -801,5 +801,7 @@ QStringList THandPCManeger::TargetNames() const
 }
 
 bool THandPCManeger::AnySyncPending() const { return m_targets->AnySyncPending(); }
+int THandPCManeger::PendingSyncCount() const { return m_targets->PendingSyncCount(); }
+int THandPCManeger::SyncDeviceCount() const { return m_devices->DeviceList().Count(); }
 
 } // namespace kv

@@ -22,6 +22,7 @@ class QWidget;
 namespace kv {
 
 class TBaseObject;
+class TCustomer;
 class TExchangeFileLines;
 class TInspection;
 class TSamplingSchemeList;
@@ -56,7 +57,7 @@ public:
     QString CustomerInfoFileName(const TBaseObject *Customer, bool ChangeFile) const;
     // The customer's information file exists in the target's folder and is younger than MaxDays
     // (any age when MaxDays is negative).
-    bool CustomerInfoFileIsFresh(TBaseObject *Customer, TWinCEData *Target, int MaxDays) const;
+    bool CustomerInfoFileIsFresh(TBaseObject *Customer, TWinCEData *Target, int MaxDays) const override;
 
     // Sends Inspection to Target: draws its rooms, records the target and places its file. False,
     // with nothing changed, when it cannot start or has no rooms to inspect; errors after the
@@ -68,6 +69,26 @@ public:
     void BuildInspectionFile(TExchangeFileLines &File, TInspection *Inspection);
     // [State], [FileInfo] and [Settings].
     void WriteInspectionHeader(TExchangeFileLines &File, TInspection *Inspection);
+
+    // The customer-information file of Customer into the target's folder, replacing the old one and
+    // its withdrawal marker; an empty change file beside it when there is none. Errors go to the
+    // caller.
+    void WriteCustomerInfoFile(TCustomer *Customer, TWinCEData *Target) override;
+    // WriteCustomerInfoFile with "Error sending customer information file!" on an error; true
+    // without a target.
+    bool TrySendCustomerInfo(TCustomer *Customer, TWinCEData *Target) override;
+    // The whole customer-information file; no end line.
+    void BuildCustomerInfoFile(TExchangeFileLines &File, TCustomer *Customer);
+
+    // Loads a customer change file (bounded in size) and imports it for the customer its name is
+    // keyed to; with TrashAfter the file goes into the trash once imported. A file that cannot be
+    // loaded raises its error.
+    bool LoadCustomerChangeFile(const QString &FileName, bool TrashAfter) override;
+    // Applies the lines of a change file to the levels of Customer (none: the customer of the
+    // file's [Customer] ID, else of the first level it selects) and shows the counts. Needs write
+    // access to quality inspections; an error of a column ends the import after the counts were
+    // shown and goes to the caller.
+    bool ImportCustomerChanges(TCustomer *Customer, const QStringList &Lines);
 
     // Reads every returned inspection file of the enabled targets; true when any was read.
     bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes);
@@ -91,6 +112,11 @@ public:
     bool RewriteInspectionFile(TInspection *Inspection, const QString &FileName) override;
     QStringList TargetNames() const override;
     bool AnySyncPending() const override;
+    int PendingSyncCount() const;
+    // The devices of the sync-device manager's list.
+    int SyncDeviceCount() const;
+    bool HasSyncDevices() const { return SyncDeviceCount() > 0; }
+    bool HasManySyncDevices() const { return SyncDeviceCount() > 7; }
 
     // What the manager reads as the current time and how it waits between rename attempts
     // (defaults: the clock and a real wait with window messages processed).

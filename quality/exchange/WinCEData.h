@@ -85,8 +85,12 @@ public:
     bool SyncFolderExists() const;
     bool ExternalFolderExists() const;
     bool FileSyncEnabled() const { return true; }
+    // Transfer needed: set for FTP and SFTP targets only; SyncNeeded answers for those kinds alone.
     void MarkSyncNeeded();
     bool SyncNeeded() const;
+    // A file was placed into the local folder for the device, whatever the target's kind.
+    void SetSyncPending() { m_pending = true; }
+    bool SyncPending() const { return m_pending; }
     void SetOnConnected(std::function<void()> Handler) { m_onConnected = std::move(Handler); }
     void SetOnConnectionFailed(std::function<void()> Handler) { m_onConnectionFailed = std::move(Handler); }
 

@@ -15,7 +15,10 @@
 class QWidget;
 
 namespace kv {
+class TBaseObject;
+class TCustomer;
 class TInspection;
+class TWinCEData;
 } // namespace kv
 
 namespace kv::quality {
@@ -30,6 +33,19 @@ public:
     virtual QStringList TargetNames() const { return {}; }
     // An enabled FTP or SFTP target has files waiting for a transfer.
     virtual bool AnySyncPending() const { return false; }
+
+    // Customer information (a manager without device exchange writes and imports nothing and
+    // answers false). Writes the customer's information file into the target's folder (an
+    // empty change file beside it when there is none); errors go to the caller.
+    virtual void WriteCustomerInfoFile(TCustomer *, TWinCEData *) {}
+    // WriteCustomerInfoFile with "Error sending customer information file!" on an error; true
+    // without a target.
+    virtual bool TrySendCustomerInfo(TCustomer *, TWinCEData *) { return false; }
+    // The customer's information file in the target's folder is younger than MaxDays days (any
+    // age for a negative MaxDays).
+    virtual bool CustomerInfoFileIsFresh(TBaseObject *, TWinCEData *, int) const { return false; }
+    // Imports a customer change file; with TrashAfter the file goes into the trash once imported.
+    virtual bool LoadCustomerChangeFile(const QString &, bool) { return false; }
 };
 
 // Makes a manager with Parent as its parent control.

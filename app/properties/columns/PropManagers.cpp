@@ -132,7 +132,8 @@ bool TryParseNumber(const QString &Text, double &Value)
 bool TryParseInteger(const QString &Text, std::int32_t &Value)
 {
     double number = 0;
-    if (!TryParseNumber(Text, number) || number != std::int32_t(number) || number < INT32_MIN || number > INT32_MAX)
+    // The range first: converting a number outside it is undefined.
+    if (!TryParseNumber(Text, number) || !(number >= INT32_MIN && number <= INT32_MAX) || number != std::int32_t(number))
         return false;
     Value = std::int32_t(number);
     return true;
@@ -399,14 +400,20 @@ int TColumnList::CompareColumns(const TColumn &A, const TColumn &B)
     return A.m_caption.compare(B.m_caption, Qt::CaseSensitive);
 }
 
-QString TColumnList::CaptionOfPropName(const QString &PropName) const
+TColumn *TColumnList::FindByPropName(const QString &PropName) const
 {
     if (PropName.isEmpty())
-        return {};
+        return nullptr;
     for (const auto &column : m_items)
         if (column->GetPropName() == PropName)
-            return column->GetCaption();
-    return {};
+            return column.get();
+    return nullptr;
+}
+
+QString TColumnList::CaptionOfPropName(const QString &PropName) const
+{
+    const TColumn *column = FindByPropName(PropName);
+    return column ? column->GetCaption() : QString();
 }
 
 QString TColumnList::PropNameOfCaption(const QString &Caption) const

@@ -253,6 +253,8 @@ public:
     void RemoveFromLayout(TColumn *Column);
     // Shown columns by position, then hidden ones by caption (ordinal).
     void Sort();
+    // The first column in list order with exactly that property name; nullptr when none has it.
+    TColumn *FindByPropName(const QString &PropName) const;
     // The display title of the column of PropName; empty when no column has it.
     QString CaptionOfPropName(const QString &PropName) const;
     // The property name of the column titled Caption; empty when no column has it.

@@ -3,6 +3,8 @@
 // files read into an inspection kept by in-memory mappers.
 #include "quality/exchange/HandPCManeger.h"
 #include "quality/exchange/InspectionFile.h"
+#include "quality/exchange/FrameSyncDevice.h"
+#include "quality/exchange/SyncDevices.h"
 #include "quality/exchange/SyncTargetList.h"
 #include "quality/exchange/WinCEData.h"
 
@@ -103,6 +105,19 @@ TEST_F(HandPCManegerFiles, ChoosingATarget)
     both->MarkSyncNeededFor(QStringLiteral("A"));
     EXPECT_TRUE(both->Targets().Items(0)->SyncNeeded());
     EXPECT_FALSE(both->Targets().Items(1)->SyncNeeded());
+    both->MarkSyncNeededFor(QStringLiteral("B"));
+    EXPECT_TRUE(both->Targets().Items(1)->SyncPending()) << "a hand-held target is marked as well";
+    EXPECT_EQ(both->PendingSyncCount(), 1);
+
+    // Device counts: "many" means more than seven.
+    EXPECT_FALSE(both->HasSyncDevices());
+    for (int i = 0; i < 7; ++i)
+        both->GetSyncDeviceManager()->AddDevice(both->Targets().Items(0), false);
+    EXPECT_EQ(both->SyncDeviceCount(), 7);
+    EXPECT_TRUE(both->HasSyncDevices());
+    EXPECT_FALSE(both->HasManySyncDevices());
+    both->GetSyncDeviceManager()->AddDevice(both->Targets().Items(1), false);
+    EXPECT_TRUE(both->HasManySyncDevices());
 }
 
 TEST_F(HandPCManegerFiles, CustomerInformationCleanUp)
@@ -722,6 +737,11 @@ TEST_F(HandPCManegerSending, FileNamesStateAndPendingFlag)
     EXPECT_EQ(inspection->GetSyncReferenceName(), QStringLiteral("PDA"));
     EXPECT_FALSE(inspection->GetDirectoryCode().isEmpty());
     EXPECT_GT(inspection->GetSampleLevelList()->GetCount(), 0);
+    // A placed file waits for the device whatever the target's kind; only server targets report
+    // a transfer to the window.
+    EXPECT_TRUE(pdaTarget()->SyncPending());
+    EXPECT_FALSE(pdaTarget()->SyncNeeded());
+    EXPECT_EQ(m->PendingSyncCount(), 0);
     // Already sent: it cannot start again.
     EXPECT_FALSE(m->TrySendInspection(inspection, ftpTarget()));
 
@@ -734,6 +754,8 @@ TEST_F(HandPCManegerSending, FileNamesStateAndPendingFlag)
     EXPECT_EQ(names(ftp.path()), QStringList{QStringLiteral("Insp%1#U9.dat").arg(id)});
     EXPECT_EQ(names(QDir(ftp.path()).filePath(QStringLiteral("[[Trashbin]]"))).size(), 1);
     EXPECT_TRUE(ftpTarget()->SyncNeeded());
+    EXPECT_EQ(m->PendingSyncCount(), 1);
+    EXPECT_TRUE(m->AnySyncPending());
     EXPECT_FALSE(m->TrySendInspection(inspection, nullptr));
 }
 

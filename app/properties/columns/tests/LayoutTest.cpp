@@ -186,5 +186,22 @@ TEST(Numbers, TypedNumbersAcceptGroupSeparatorsOnlyInTheirPlaces)
     }
 }
 
+// Whole numbers outside the 32-bit range are refused, not converted.
+TEST(Numbers, WholeNumbersStayWithinTheirRange)
+{
+    struct TCase {
+        const char *Text;
+        bool Ok;
+        std::int32_t Value;
+    } cases[] = {{"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN}, {"-2147483649", false, 0},
+                 {"1e308", false, 0},            {"12.5", false, 0}};
+    for (const TCase &c : cases) {
+        std::int32_t value = 0;
+        EXPECT_EQ(props::TryParseInteger(QString::fromLatin1(c.Text), value), c.Ok) << c.Text;
+        if (c.Ok)
+            EXPECT_EQ(value, c.Value) << c.Text;
+    }
+}
+
 } // namespace
 } // namespace kv::test
