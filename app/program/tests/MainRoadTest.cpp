@@ -6,6 +6,7 @@
 // desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/CADUndo.h"
@@ -13,7 +14,12 @@
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
+#include "app/cad/engine/FrmEditSection.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
+#include "app/cad/tools/FraSectionList.h"
+#include "domain/drawings/ReportDrawings.h"
+#include "domain/drawings/SectionLayouts.h"
+#include "persistence/libraries/RpInterface.h"
 #include "app/cad/tools/ToolPageFrames.h"
 #include "domain/drawings/Sections.h"
 #include "app/program/DrawingEngineInstall.h"
@@ -42,6 +48,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +57,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -859,6 +867,86 @@ TEST_F(MainRoad, TheDrawingToolWindowFollowsTheTreeAndPrintsThroughTheDoor)
                   Form.ClearViews();
                   EXPECT_EQ(tools.ToolWindow(), nullptr);
                   EXPECT_EQ(tools.CurrentLevel(), nullptr);
+              }),
+              0);
+}
+
+// A new section on a database without report drawings: the report generator offers its built-in
+// papers, stores the chosen one, and the section is saved with it; at the next log-on the stored
+// paper is offered once, not again as a built-in one.
+TEST_F(MainRoad, ANewSectionTakesTheGeneratorsBuiltInPaperOnANewDatabase)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  addLevel(addFloor(Form)->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"));
+                  static_cast<TSectionLayout *>(Form.PD().GetSectionLayoutList()->Add())->SetText(QStringLiteral("Plain"));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+                  EXPECT_EQ(Form.PD().GetReportDrawingList()->GetCount(), 0);
+              }),
+              0);
+    const auto offered = [](QWidget &Window) {
+        QStringList rows;
+        if (auto *list = Window.findChild<QListWidget *>(QStringLiteral("lbReportDrawings")))
+            for (int i = 0; i < list->count(); ++i)
+                rows << list->item(i)->text();
+        return rows;
+    };
+    const auto choose = [](QWidget &Window, const QString &Paper) {
+        auto *list = Window.findChild<QListWidget *>(QStringLiteral("lbReportDrawings"));
+        ASSERT_NE(list, nullptr);
+        const QList<QListWidgetItem *> hits = list->findItems(Paper, Qt::MatchStartsWith);
+        ASSERT_EQ(hits.size(), 1);
+        list->scrollToItem(hits.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(hits.front()).center());
+        auto *buttons = Window.findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  Form.MenuAction(QStringLiteral("acDefinePrintSections"))->trigger();
+                  settle();
+                  auto *frame = Form.findChild<TFrameSectionList *>();
+                  ASSERT_NE(frame, nullptr);
+                  whenShown(QStringLiteral("Sections"), [&](QWidget &Window) {
+                      auto *name = Window.findChild<QLineEdit *>(QStringLiteral("edtName"));
+                      auto *report = Window.findChild<QPushButton *>(QStringLiteral("btnReport"));
+                      auto *layout = Window.findChild<QComboBox *>(QStringLiteral("cbLayout"));
+                      ASSERT_TRUE(name && report && layout);
+                      name->selectAll();
+                      QTest::keyClicks(name, QStringLiteral("North"));
+                      whenShown(QStringLiteral("Report Drawings"), [&](QWidget &Papers) {
+                          EXPECT_EQ(offered(Papers), QStringList({QStringLiteral("A4  (210 x 297 mm)"), QStringLiteral("A3  (297 x 420 mm)")}));
+                          choose(Papers, QStringLiteral("A4"));
+                      });
+                      QTest::mouseClick(report, Qt::LeftButton);
+                      EXPECT_EQ(Window.findChild<QLineEdit *>(QStringLiteral("edtReport"))->text(), "A4");
+                      layout->setCurrentIndex(layout->findText(QStringLiteral("Plain")));
+                      QTest::mouseClick(Window.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+                  });
+                  QTest::mouseClick(frame->findChild<QToolBar *>(QStringLiteral("tbSections"))->widgetForAction(frame->acNew), Qt::LeftButton);
+                  settle();
+                  ASSERT_EQ(frame->ListView->topLevelItemCount(), 1) << "the section was saved";
+                  EXPECT_EQ(frame->ListView->topLevelItem(0)->text(1), "North");
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TBaseList *papers = Form.PD().GetReportDrawingList();
+                  ASSERT_EQ(papers->GetCount(), 1);
+                  auto *a4 = static_cast<TReportDrawing *>(papers->GetItem(0));
+                  EXPECT_EQ(a4->GetText(), "A4");
+                  EXPECT_NEAR(a4->GetWidth() * 25.4 / CAD_PrinterInfo().ScreenPixelsPerInch(), 210, 0.5);
+                  EXPECT_NEAR(a4->GetHeight() * 25.4 / CAD_PrinterInfo().ScreenPixelsPerInch(), 297, 0.5);
+                  auto *customer = dynamic_cast<TCustomer *>(Form.PD().GetLevelList()->GetItems(0));
+                  ASSERT_NE(customer, nullptr);
+                  ASSERT_EQ(customer->GetSectionList()->GetCount(), 1);
+                  TSection *section = customer->GetSectionList()->GetItems(0);
+                  EXPECT_EQ(section->GetReportDrawing(), a4);
+                  whenShown(QStringLiteral("Report Drawings"), [&](QWidget &Papers) {
+                      EXPECT_EQ(offered(Papers), QStringList({QStringLiteral("A4  (210 x 297 mm)"), QStringLiteral("A3  (297 x 420 mm)")}));
+                      choose(Papers, QStringLiteral("A4"));
+                  });
+                  EXPECT_EQ(TRpInterface::GetReference().GetReportDrawing(), a4) << "the stored paper, not a second one";
+                  EXPECT_EQ(papers->GetCount(), 1);
               }),
               0);
 }
