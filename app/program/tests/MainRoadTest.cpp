@@ -1257,6 +1257,66 @@ TEST_F(MainRoad, ARoomIsDrawnCutAndEditedOnTheDrawingPage)
               0);
 }
 
+// The first room of an empty floor, drawn as a person does: drawing mode from the menu, Return
+// in the tree for walls, four clicks and Escape. The room is seen on the canvas afterwards.
+TEST_F(MainRoad, TheFirstRoomOfAnEmptyFloorIsSeenOnTheCanvasAfterEscape)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  addLevel(addFloor(Form)->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prompt.DefaultResult = TModalResult::mrNo;
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  ASSERT_NE(viewport, nullptr);
+                  ASSERT_NO_FATAL_FAILURE(clickNode(QStringLiteral("ROOM1")));
+                  const QImage before = viewport->grab().toImage();
+                  Form.MenuAction(QStringLiteral("acDrawMode"))->trigger();
+                  settle();
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Return);
+                  settle();
+                  const QSize size = viewport->size();
+                  const QPoint corners[] = {{size.width() / 4, size.height() / 4},
+                                            {size.width() * 3 / 4, size.height() / 4},
+                                            {size.width() * 3 / 4, size.height() * 3 / 4},
+                                            {size.width() / 4, size.height() * 3 / 4}};
+                  for (const QPoint &c : corners) {
+                      QTest::mouseMove(viewport, c);
+                      QTest::mouseClick(viewport, Qt::LeftButton, {}, c);
+                  }
+                  // Painted by the window system, not only into the engine's buffer: a grab would
+                  // paint the widget whether or not the screen was told.
+                  struct TPaints : QObject {
+                      int Count = 0;
+                      bool eventFilter(QObject *, QEvent *Event) override
+                      {
+                          Count += Event->type() == QEvent::Paint;
+                          return false;
+                      }
+                  } paints;
+                  settle();
+                  viewport->installEventFilter(&paints);
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Escape);
+                  settle();
+                  viewport->removeEventFilter(&paints);
+                  EXPECT_GT(paints.Count, 0) << "the viewport was repainted after Escape";
+                  TLevel *room = Form.GetCurrentLevel();
+                  ASSERT_TRUE(room && room->GetDrawing());
+                  ASSERT_EQ(room->GetDrawing()->Count, 1);
+                  EXPECT_GT(room->GetDrawing()->Objects[0].AreaNetto, 0.0);
+                  const QImage after = viewport->grab().toImage();
+                  Form.grab().save(QStringLiteral("cad_first_room.png"));
+                  int changed = 0;
+                  for (int y = 0; y < after.height(); y += 2)
+                      for (int x = 0; x < after.width(); x += 2)
+                          changed += before.pixel(x, y) != after.pixel(x, y);
+                  EXPECT_GT(changed, 50) << "the room's walls are on the canvas";
+              }),
+              0);
+}
+
 // A level's floor-plan drawing cut short in the database. Opening the level on the drawing page says
 // that the drawing cannot be read; neither the cut bytes nor any other row change, so the next log-on
 // reads the same levels and the same bytes back.
