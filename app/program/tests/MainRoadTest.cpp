@@ -927,6 +927,43 @@ TEST_F(MainRoad, ANewSectionTakesTheGeneratorsBuiltInPaperOnANewDatabase)
                   settle();
                   ASSERT_EQ(frame->ListView->topLevelItemCount(), 1) << "the section was saved";
                   EXPECT_EQ(frame->ListView->topLevelItem(0)->text(1), "North");
+
+                  // A second one, deleted again through the main window's Delete.
+                  whenShown(QStringLiteral("Sections"), [&](QWidget &Window) {
+                      auto *name = Window.findChild<QLineEdit *>(QStringLiteral("edtName"));
+                      ASSERT_NE(name, nullptr);
+                      name->selectAll();
+                      QTest::keyClicks(name, QStringLiteral("South"));
+                      EXPECT_EQ(Window.findChild<QLineEdit *>(QStringLiteral("edtReport"))->text(), "A4") << "the last one used";
+                      QTest::mouseClick(Window.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+                  });
+                  QTest::mouseClick(frame->findChild<QToolBar *>(QStringLiteral("tbSections"))->widgetForAction(frame->acNew), Qt::LeftButton);
+                  settle();
+                  QTreeWidget *rows = frame->ListView;
+                  ASSERT_EQ(rows->topLevelItemCount(), 2);
+                  QTreeWidgetItem *south = rows->findItems(QStringLiteral("South"), Qt::MatchExactly, 1).value(0);
+                  ASSERT_NE(south, nullptr);
+                  rows->clearSelection();
+                  Form.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, 5000));
+                  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(south).center());
+                  QWidget *deleteButton = frame->findChild<QToolBar *>(QStringLiteral("tbSections"))->widgetForAction(frame->acDelete);
+                  ASSERT_TRUE(deleteButton && deleteButton->isEnabled());
+                  prompt.DefaultResult = TModalResult::mrYes;
+                  QObject *focusedAtDelete = nullptr;
+                  std::vector<TObject *> reported;
+                  const auto deleteSelected = frame->Host.DeleteSelected;
+                  frame->Host.DeleteSelected = [&, deleteSelected] {
+                      focusedAtDelete = QApplication::focusWidget();
+                      Form.PD().GetCollector()->ObserverGetSelected(QApplication::focusWidget(), &reported);
+                      deleteSelected();
+                  };
+                  QTest::mouseClick(deleteButton, Qt::LeftButton);
+                  settle();
+                  EXPECT_EQ(focusedAtDelete, rows);
+                  EXPECT_EQ(reported.size(), 1u);
+                  ASSERT_EQ(rows->topLevelItemCount(), 1);
+                  EXPECT_EQ(rows->topLevelItem(0)->text(1), "North");
               }),
               0);
     ASSERT_EQ(start([&](TMainForm &Form) {
@@ -947,6 +984,7 @@ TEST_F(MainRoad, ANewSectionTakesTheGeneratorsBuiltInPaperOnANewDatabase)
                   });
                   EXPECT_EQ(TRpInterface::GetReference().GetReportDrawing(), a4) << "the stored paper, not a second one";
                   EXPECT_EQ(papers->GetCount(), 1);
+
               }),
               0);
 }
