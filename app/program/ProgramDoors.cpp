@@ -3,6 +3,7 @@
 #include "app/cad/patterns/PatternDialogs.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
 #include "app/cad/tools/DrawingViewActions.h"
+#include "app/cad/tools/ReportDrawingStore.h"
 #include "app/masterdata/BatchFormsDoor.h"
 #include "app/masterdata/MasterDataDoor.h"
 #include "app/planning/FraWorkPlanList.h"
@@ -78,6 +79,7 @@ void InstallProgramDoors(TMainForm &Form)
     InstallPropertyPages(Form);
     InstallRecalcViews(Form);
     Form.Doors().Reports = std::make_unique<TReportGeneratorDoor>();
+    InstallReportDrawingStore();
     Form.Doors().ImportExport = std::make_unique<TImportExportDoor>();
     Form.Doors().QualityControl = std::make_unique<TQualityControlDoor>();
     InstallDrawingEngine(Form);

@@ -166,6 +166,10 @@ void TSection::LoadReportDrawingOID(std::int32_t Value)
         return;
     FreeObject(m_reportDrawing);
     m_reportDrawing = CreateInstance(TReportDrawing::StaticClassInfo(), nullptr, Value);
+    // Linked as a set association is: the drawing, shared by many sections and freed by its
+    // mapper, clears this field when it goes.
+    if (m_reportDrawing)
+        FreeNotification(m_reportDrawing.get());
 }
 
 std::int32_t TSection::GetSectionLayoutOID() const
@@ -180,6 +184,8 @@ void TSection::LoadSectionLayoutOID(std::int32_t Value)
         return;
     FreeObject(m_sectionLayout);
     m_sectionLayout = CreateInstance(TSectionLayout::StaticClassInfo(), nullptr, Value);
+    if (m_sectionLayout)
+        FreeNotification(m_sectionLayout.get());
 }
 
 TRect TSection::GetRect() const

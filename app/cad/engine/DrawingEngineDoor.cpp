@@ -80,7 +80,13 @@ bool TDrawingEngineDoor::InDrawState()
 
 void TDrawingEngineDoor::CancelCurrentAction()
 {
-    CAD_Guarded("CAD_CancelCurrentAction", [] { CAD_CancelCurrentAction(); });
+    CAD_Guarded("CAD_CancelCurrentAction", [] {
+        CAD_CancelCurrentAction();
+        // Ending an action changes what the page shows (a closed room, a dropped rubber band); no
+        // mouse event may follow that would repaint it.
+        CAD_Engine().FullRepaint = true;
+        CAD_Repaint(false, QStringLiteral("CAD_CancelCurrentAction"));
+    });
 }
 
 void TDrawingEngineDoor::SetDrawingCursor(int Cursor) { CAD_SetBitmapCursor(Cursor); }

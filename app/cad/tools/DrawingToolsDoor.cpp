@@ -6,15 +6,18 @@
 #include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "app/cad/engine/EngineState.h"
+#include "app/cad/tools/FraDrawingTools.h"
 #include "app/cad/tools/FraSectionList.h"
 #include "app/cad/tools/FrmCADOptions.h"
 #include "app/cad/tools/FrmVisibleSymbolLayers.h"
 #include "app/shell/bases/ProblemDomain.h"
+#include "app/shell/mainwindow/MainForm.h"
 #include "domain/levels/Levels.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/collector/ICollector.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace kv {
 
@@ -29,8 +32,22 @@ TDrawingToolsDoor::TDrawingToolsDoor(TProblemDomain *Domain, QMainWindow *Host, 
     m_tools.SetOnSectionAdded([](TSection *Section) { CAD_SectionAdded(nullptr, Section); });
     m_tools.SetOnSectionEdited([](TSection *Section) { CAD_SectionEdited(nullptr, Section); });
     m_tools.OnRepaintDrawing = [this] { repaint(); };
-    m_tools.MakeSectionFrame = [this](QWidget *Parent) {
+    m_tools.MakeSectionFrame = [this, Host](QWidget *Parent) {
         auto *frame = new TFrameSectionList(Parent);
+        // The main window's Delete, its dock position and the tool window's floating state.
+        if (auto *form = qobject_cast<TMainForm *>(Host)) {
+            QPointer<TMainForm> main(form);
+            frame->Host.DeleteSelected = [main] {
+                if (main)
+                    main->edtDeleteExecute(false);
+            };
+            frame->Host.DockPosition = [main] { return main ? main->DrawingToolsDock() : -1; };
+            frame->Host.SetDockPosition = [main](int Position) {
+                if (main)
+                    main->SetDrawingToolsDock(Position);
+            };
+        }
+        frame->Host.ToolWindowFloating = [this] { return m_tools.ToolWindow() && m_tools.ToolWindow()->isFloating(); };
         frame->Host.GridManager = [this] { return &m_gridManager; };
         frame->Host.RepaintDrawing = [this] { repaint(); };
         frame->Host.ZoomToFit = [] { CAD_ZoomToFitAll(); };

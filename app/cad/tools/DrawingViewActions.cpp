@@ -809,6 +809,30 @@ std::vector<TLevel *> TDrawingViewActions::AddNewRooms(const QString &Layer, int
     return rooms;
 }
 
+TLevel *TDrawingViewActions::AddLevelFromBasisModel(TBaseObject *BasisModel)
+{
+    TLevel *parent = m_form.GetCurrentLevel();
+    TLevelList *list = parent ? parent->GetLevelList() : nullptr;
+    if (!list || !BasisModel)
+        return nullptr;
+    TUser *user = TUserList::GetActiveUser();
+    const int step = AutomaticStep(user && user->GetSettings() ? user->GetSettings()->GetAutomaticIDSteps() : 0);
+    const TLevelType saved = m_form.GetNewLevelType();
+    m_form.SetNewLevelType(TLevelType::ltRoom);
+    struct TRestore {
+        TMainForm &Form;
+        TLevelType Type;
+        ~TRestore() { Form.SetNewLevelType(Type); }
+    } restore{m_form, saved};
+    const QString id = NextFreeRoomID(*list, step);
+    TLevel *room = list->Add(TLevelType::ltRoom);
+    room->SetLevelType(TLevelType::ltRoom);
+    room->SetUserID(id);
+    room->SetUserNumber(UserNumberOfID(id, step));
+    room->SetNewBasisModel(BasisModel);
+    return room;
+}
+
 void TDrawingViewActions::choosePeriod(QAction *Period)
 {
     for (QAction *a : m_form.actions())

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace kv {
 
+class TBaseObject;
 class TCADSettings;
 class TLevel;
 class TMainForm;
@@ -45,6 +46,9 @@ public:
     // Count empty rooms named "#ZVR#" Layer "#" i for a DXF layer's closed polylines, below the
     // level new rooms go under; the engine fills them afterwards. Returns the rooms made.
     std::vector<TLevel *> AddNewRooms(const QString &Layer, int Count);
+    // A room under the current level with BasisModel, its ID the next free one in the automatic
+    // steps; nullptr without a current level or model.
+    TLevel *AddLevelFromBasisModel(TBaseObject *BasisModel);
 
     // The one object of the window (nullptr before it was installed).
     static TDrawingViewActions *Of(TMainForm &Form);

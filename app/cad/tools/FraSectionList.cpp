@@ -6,7 +6,9 @@
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/engine/FrmEditSection.h"
 #include "app/cad/patterns/GridManagers.h"
+#include "app/cad/tools/FraDrawingTools.h"
 #include "app/cad/tools/FrmSectionToPDF.h"
+#include "app/shell/bases/Observers.h"
 #include "app/shell/bases/UserRights.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/Sections.h"
@@ -24,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSpinBox>
@@ -149,6 +152,37 @@ TFrameSectionList::TFrameSectionList(QWidget *Parent) : QFrame(Parent)
     acPreview = action("acPreview", "Print Pre&view ...", "Opens the Print Preview window", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     acViewPrintSections = action("acViewPrintSections", "View Printsections (On/Off)", nullptr, {});
     acViewPrintSections->setCheckable(true);
+    // The dock of the tool window, as on the Grid page.
+    auto *dockMenu = new QMenu(ResourceString("Dock"), this);
+    const auto dockItem = [dockMenu](const char *Name, const char *Caption, bool Checkable) {
+        QAction *a = dockMenu->addAction(ResourceString(Caption));
+        a->setObjectName(QString::fromLatin1(Name));
+        a->setCheckable(Checkable);
+        return a;
+    };
+    acDockRight = dockItem("acDockRight", "Dock Right Of Drawing", true);
+    acDockLeft = dockItem("acDockLeft", "Dock Left Of Drawing", true);
+    acDockTree = dockItem("acDockTree", "Dock Beside Main Tree", true);
+    dockMenu->addSeparator();
+    acDockAgain = dockItem("acDockAgain", "Dock again", false);
+    connect(dockMenu, &QMenu::aboutToShow, this, &TFrameSectionList::showDockStates);
+    connect(acDockRight, &QAction::triggered, this, [this] { dock(0); });
+    connect(acDockLeft, &QAction::triggered, this, [this] { dock(1); });
+    connect(acDockTree, &QAction::triggered, this, [this] { dock(2); });
+    connect(acDockAgain, &QAction::triggered, this, [this] {
+        if (OnRedock)
+            OnRedock();
+    });
+    QAction *dockEntry = dockMenu->menuAction();
+    dockEntry->setObjectName(QStringLiteral("miDock"));
+    bar->addAction(dockEntry);
+    OnRedock = [this] {
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+            if (auto *tools = qobject_cast<TFrameDrawingTools *>(w)) {
+                tools->Redock();
+                return;
+            }
+    };
     layout->addWidget(bar);
 
     ListView = new QTreeWidget(this);
@@ -278,11 +312,56 @@ TFrameSectionList::TFrameSectionList(QWidget *Parent) : QFrame(Parent)
         if (Host.RepaintDrawing && !m_updating)
             Host.RepaintDrawing();
     });
+    // The main window's Delete finds the selected sections through this observer; a stored report
+    // drawing that changes is seen through the other.
+    auto *sectionObserver = new shell::TObserver(this);
+    sectionObserver->SetPDClassName(QStringLiteral("TSection"));
+    sectionObserver->SetAssociateControl(ListView);
+    sectionObserver->OnGetSelected = [this](QObject *, std::vector<TObject *> &List) {
+        for (TSection *s : SelectedSections())
+            List.push_back(s);
+    };
+    sectionObserver->OnGetOwner = [this]() -> TObject * { return m_list ? m_list->GetOwner() : nullptr; };
+    auto *drawingObserver = new shell::TObserver(this);
+    drawingObserver->SetPDClassName(QStringLiteral("TReportDrawing"));
+    drawingObserver->SetAssociateControl(ListView);
+    drawingObserver->OnUpdate = [this](QObject *, TObject *Object, QObject *, TUpdateType Kind) {
+        if (Kind == TUpdateType::utUpdate)
+            reportDrawingChanged(Object);
+    };
     showSelected();
     updateActions();
 }
 
 TFrameSectionList::~TFrameSectionList() = default;
+
+void TFrameSectionList::reportDrawingChanged(TObject *Drawing)
+{
+    if (!m_list || !Drawing || !OnSectionEdited)
+        return;
+    for (int i = 0; i < m_list->GetCount(); ++i)
+        if (TSection *s = m_list->GetItems(i); s && static_cast<TObject *>(s->GetReportDrawing()) == Drawing)
+            OnSectionEdited(s);
+}
+
+void TFrameSectionList::showDockStates()
+{
+    const bool floating = Host.ToolWindowFloating && Host.ToolWindowFloating();
+    const int position = Host.DockPosition ? Host.DockPosition() : -1;
+    acDockAgain->setEnabled(floating);
+    acDockRight->setChecked(!floating && position == 0);
+    acDockLeft->setChecked(!floating && position == 1);
+    acDockTree->setChecked(!floating && (position == 2 || position == 3));
+    acDockTree->setEnabled(position != 3);
+}
+
+void TFrameSectionList::dock(int Position)
+{
+    if (Host.SetDockPosition)
+        Host.SetDockPosition(Position);
+    if (OnRedock)
+        OnRedock();
+}
 
 std::vector<QCheckBox *> TFrameSectionList::positionBoxes() const
 {
@@ -448,6 +527,9 @@ void TFrameSectionList::deleteSection()
         return;
     const int count = ListView->topLevelItemCount();
     const int index = count >= 2 ? ListView->indexOfTopLevelItem(ListView->currentItem()) : -1;
+    // The main window deletes what the focused list's observer reports.
+    if (ListCanFocus())
+        ListView->setFocus();
     Host.DeleteSelected();
     RefillList();
     if (index >= 0 && ListView->topLevelItemCount() > 0) {

@@ -36,6 +36,11 @@ struct TSectionListHost {
     std::function<QString()> CompanyName, DatabaseLocation;
     std::function<void()> RepaintDrawing, PressSelectionMode, DeleteSelected, ZoomToFit;
     std::function<bool()> DrawingPageActive, DrawingModeOn;
+    // The drawing tools' dock: its position (right 0, left 1, beside the tree 2, 3 while the tree
+    // side cannot take it) and the change of it; whether the tool window floats.
+    std::function<int()> DockPosition;
+    std::function<void(int)> SetDockPosition;
+    std::function<bool()> ToolWindowFloating;
 };
 
 // The swatch of a section colour on the list colour Background.
@@ -87,6 +92,8 @@ public:
     std::function<bool(TSectionList *List, TSection *Section, bool New, QString &Name)> RunSectionDialog;
     // Opens a written PDF; the desktop's viewer by default.
     std::function<void(const QString &Path)> OpenFile;
+    // Docks the tool window again at the main window's dock position; the tool window's by default.
+    std::function<void()> OnRedock;
 
     QTreeWidget *ListView;
     QFrame *pnSettings;
@@ -97,6 +104,7 @@ public:
     QCheckBox *cbAmount, *cbArea;
     QToolButton *btnPanel;
     QAction *acNew, *acEdit, *acDelete, *acFindRooms, *acPDF, *acPrint, *acPreview, *acViewPrintSections;
+    QAction *acDockRight, *acDockLeft, *acDockTree, *acDockAgain;
 
     QString LastPDFPath() const { return m_lastPDFPath; }
     bool ShowAfterPDF() const { return m_showAfterPDF; }
@@ -112,6 +120,10 @@ private:
     void togglePanel();
     void findAssociatedRooms();
     std::vector<QCheckBox *> positionBoxes() const;
+    void showDockStates();
+    void dock(int Position);
+    // A stored report drawing changed: its listed sections are edited again.
+    void reportDrawingChanged(TObject *Drawing);
 
     TSectionList *m_list = nullptr;
     bool m_updating = false, m_positionGuard = false;

@@ -6,6 +6,7 @@
 // desks of 10 cmin and a cost of 1 each, all once a day on weekdays.
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/CADUndo.h"
@@ -13,7 +14,12 @@
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
+#include "app/cad/engine/FrmEditSection.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
+#include "app/cad/tools/FraSectionList.h"
+#include "domain/drawings/ReportDrawings.h"
+#include "domain/drawings/SectionLayouts.h"
+#include "persistence/libraries/RpInterface.h"
 #include "app/cad/tools/ToolPageFrames.h"
 #include "domain/drawings/Sections.h"
 #include "app/program/DrawingEngineInstall.h"
@@ -42,6 +48,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +57,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -863,6 +871,124 @@ TEST_F(MainRoad, TheDrawingToolWindowFollowsTheTreeAndPrintsThroughTheDoor)
               0);
 }
 
+// A new section on a database without report drawings: the report generator offers its built-in
+// papers, stores the chosen one, and the section is saved with it; at the next log-on the stored
+// paper is offered once, not again as a built-in one.
+TEST_F(MainRoad, ANewSectionTakesTheGeneratorsBuiltInPaperOnANewDatabase)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  addLevel(addFloor(Form)->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"));
+                  static_cast<TSectionLayout *>(Form.PD().GetSectionLayoutList()->Add())->SetText(QStringLiteral("Plain"));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+                  EXPECT_EQ(Form.PD().GetReportDrawingList()->GetCount(), 0);
+              }),
+              0);
+    const auto offered = [](QWidget &Window) {
+        QStringList rows;
+        if (auto *list = Window.findChild<QListWidget *>(QStringLiteral("lbReportDrawings")))
+            for (int i = 0; i < list->count(); ++i)
+                rows << list->item(i)->text();
+        return rows;
+    };
+    const auto choose = [](QWidget &Window, const QString &Paper) {
+        auto *list = Window.findChild<QListWidget *>(QStringLiteral("lbReportDrawings"));
+        ASSERT_NE(list, nullptr);
+        const QList<QListWidgetItem *> hits = list->findItems(Paper, Qt::MatchStartsWith);
+        ASSERT_EQ(hits.size(), 1);
+        list->scrollToItem(hits.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(hits.front()).center());
+        auto *buttons = Window.findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  Form.MenuAction(QStringLiteral("acDefinePrintSections"))->trigger();
+                  settle();
+                  auto *frame = Form.findChild<TFrameSectionList *>();
+                  ASSERT_NE(frame, nullptr);
+                  whenShown(QStringLiteral("Sections"), [&](QWidget &Window) {
+                      auto *name = Window.findChild<QLineEdit *>(QStringLiteral("edtName"));
+                      auto *report = Window.findChild<QPushButton *>(QStringLiteral("btnReport"));
+                      auto *layout = Window.findChild<QComboBox *>(QStringLiteral("cbLayout"));
+                      ASSERT_TRUE(name && report && layout);
+                      name->selectAll();
+                      QTest::keyClicks(name, QStringLiteral("North"));
+                      whenShown(QStringLiteral("Report Drawings"), [&](QWidget &Papers) {
+                          EXPECT_EQ(offered(Papers), QStringList({QStringLiteral("A4  (210 x 297 mm)"), QStringLiteral("A3  (297 x 420 mm)")}));
+                          choose(Papers, QStringLiteral("A4"));
+                      });
+                      QTest::mouseClick(report, Qt::LeftButton);
+                      EXPECT_EQ(Window.findChild<QLineEdit *>(QStringLiteral("edtReport"))->text(), "A4");
+                      layout->setCurrentIndex(layout->findText(QStringLiteral("Plain")));
+                      QTest::mouseClick(Window.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+                  });
+                  QTest::mouseClick(frame->findChild<QToolBar *>(QStringLiteral("tbSections"))->widgetForAction(frame->acNew), Qt::LeftButton);
+                  settle();
+                  ASSERT_EQ(frame->ListView->topLevelItemCount(), 1) << "the section was saved";
+                  EXPECT_EQ(frame->ListView->topLevelItem(0)->text(1), "North");
+
+                  // A second one, deleted again through the main window's Delete.
+                  whenShown(QStringLiteral("Sections"), [&](QWidget &Window) {
+                      auto *name = Window.findChild<QLineEdit *>(QStringLiteral("edtName"));
+                      ASSERT_NE(name, nullptr);
+                      name->selectAll();
+                      QTest::keyClicks(name, QStringLiteral("South"));
+                      EXPECT_EQ(Window.findChild<QLineEdit *>(QStringLiteral("edtReport"))->text(), "A4") << "the last one used";
+                      QTest::mouseClick(Window.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+                  });
+                  QTest::mouseClick(frame->findChild<QToolBar *>(QStringLiteral("tbSections"))->widgetForAction(frame->acNew), Qt::LeftButton);
+                  settle();
+                  QTreeWidget *rows = frame->ListView;
+                  ASSERT_EQ(rows->topLevelItemCount(), 2);
+                  QTreeWidgetItem *south = rows->findItems(QStringLiteral("South"), Qt::MatchExactly, 1).value(0);
+                  ASSERT_NE(south, nullptr);
+                  rows->clearSelection();
+                  Form.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, 5000));
+                  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(south).center());
+                  QWidget *deleteButton = frame->findChild<QToolBar *>(QStringLiteral("tbSections"))->widgetForAction(frame->acDelete);
+                  ASSERT_TRUE(deleteButton && deleteButton->isEnabled());
+                  prompt.DefaultResult = TModalResult::mrYes;
+                  QObject *focusedAtDelete = nullptr;
+                  std::vector<TObject *> reported;
+                  const auto deleteSelected = frame->Host.DeleteSelected;
+                  frame->Host.DeleteSelected = [&, deleteSelected] {
+                      focusedAtDelete = QApplication::focusWidget();
+                      Form.PD().GetCollector()->ObserverGetSelected(QApplication::focusWidget(), &reported);
+                      deleteSelected();
+                  };
+                  QTest::mouseClick(deleteButton, Qt::LeftButton);
+                  settle();
+                  EXPECT_EQ(focusedAtDelete, rows);
+                  EXPECT_EQ(reported.size(), 1u);
+                  ASSERT_EQ(rows->topLevelItemCount(), 1);
+                  EXPECT_EQ(rows->topLevelItem(0)->text(1), "North");
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TBaseList *papers = Form.PD().GetReportDrawingList();
+                  ASSERT_EQ(papers->GetCount(), 1);
+                  auto *a4 = static_cast<TReportDrawing *>(papers->GetItem(0));
+                  EXPECT_EQ(a4->GetText(), "A4");
+                  EXPECT_NEAR(a4->GetWidth() * 25.4 / CAD_PrinterInfo().ScreenPixelsPerInch(), 210, 0.5);
+                  EXPECT_NEAR(a4->GetHeight() * 25.4 / CAD_PrinterInfo().ScreenPixelsPerInch(), 297, 0.5);
+                  auto *customer = dynamic_cast<TCustomer *>(Form.PD().GetLevelList()->GetItems(0));
+                  ASSERT_NE(customer, nullptr);
+                  ASSERT_EQ(customer->GetSectionList()->GetCount(), 1);
+                  TSection *section = customer->GetSectionList()->GetItems(0);
+                  EXPECT_EQ(section->GetReportDrawing(), a4);
+                  whenShown(QStringLiteral("Report Drawings"), [&](QWidget &Papers) {
+                      EXPECT_EQ(offered(Papers), QStringList({QStringLiteral("A4  (210 x 297 mm)"), QStringLiteral("A3  (297 x 420 mm)")}));
+                      choose(Papers, QStringLiteral("A4"));
+                  });
+                  EXPECT_EQ(TRpInterface::GetReference().GetReportDrawing(), a4) << "the stored paper, not a second one";
+                  EXPECT_EQ(papers->GetCount(), 1);
+
+              }),
+              0);
+}
+
 // Two rooms of a floor marked by a rectangle on the drawing page, read through the installed
 // door: whether level graphics are marked, Unmark of a room's level as the Delete path calls it,
 // and the undo snapshot on the problem domain's command list. The object painters are stand-ins
@@ -1165,6 +1291,68 @@ TEST_F(MainRoad, ARoomIsDrawnCutAndEditedOnTheDrawingPage)
                   wheelNotch(viewport, mouse);
                   EXPECT_EQ(zoom->currentText(), QStringLiteral("75%"));
                   Form.grab().save(QStringLiteral("cad_walk_5_wheel.png"));
+              }),
+              0);
+}
+
+// The first room of an empty floor, drawn as a person does: drawing mode from the menu, Return
+// in the tree for walls, four clicks and Escape. The room is seen on the canvas afterwards.
+TEST_F(MainRoad, TheFirstRoomOfAnEmptyFloorIsSeenOnTheCanvasAfterEscape)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  addLevel(addFloor(Form)->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  prompt.DefaultResult = TModalResult::mrNo;
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  ASSERT_NE(viewport, nullptr);
+                  ASSERT_NO_FATAL_FAILURE(clickNode(QStringLiteral("ROOM1")));
+                  const QImage before = viewport->grab().toImage();
+                  Form.MenuAction(QStringLiteral("acDrawMode"))->trigger();
+                  // As a new user finds it: the next room is chosen after drawing.
+                  if (!CAD_Engine().ContinueDrawing)
+                      Form.MenuAction(QStringLiteral("acContinueDrawing"))->trigger();
+                  settle();
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Return);
+                  settle();
+                  const QSize size = viewport->size();
+                  const QPoint corners[] = {{size.width() / 4, size.height() / 4},
+                                            {size.width() * 3 / 4, size.height() / 4},
+                                            {size.width() * 3 / 4, size.height() * 3 / 4},
+                                            {size.width() / 4, size.height() * 3 / 4}};
+                  const auto changedPixels = [&](const QImage &After) {
+                      int changed = 0;
+                      for (int y = 0; y < After.height(); y += 2)
+                          for (int x = 0; x < After.width(); x += 2)
+                              changed += before.pixel(x, y) != After.pixel(x, y);
+                      return changed;
+                  };
+                  for (const QPoint &c : corners) {
+                      QTest::mouseMove(viewport, c);
+                      QTest::mouseClick(viewport, Qt::LeftButton, {}, c);
+                  }
+                  // The page shows the engine's buffer as it was last painted; no mouse move
+                  // follows the Escape that would paint it again.
+                  settle();
+                  const QImage drawn = CAD_Engine().Bitmap.copy();
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Escape);
+                  const QImage closed = CAD_Engine().Bitmap.copy();
+                  settle();
+                  int differing = 0;
+                  for (int y = 0; y < closed.height() && closed.size() == drawn.size(); y += 2)
+                      for (int x = 0; x < closed.width(); x += 2)
+                          differing += closed.pixel(x, y) != drawn.pixel(x, y);
+                  EXPECT_GT(differing, 50) << "Escape repainted the page with the closed room";
+                  TLevel *room = Form.GetCurrentLevel();
+                  ASSERT_TRUE(room && room->GetDrawing());
+                  ASSERT_EQ(room->GetDrawing()->Count, 1);
+                  EXPECT_GT(room->GetDrawing()->Objects[0].AreaNetto, 0.0);
+                  const QImage after = viewport->grab().toImage();
+                  Form.grab().save(QStringLiteral("cad_first_room.png"));
+                  EXPECT_GT(changedPixels(after), 50) << "the room's walls are on the canvas";
               }),
               0);
 }

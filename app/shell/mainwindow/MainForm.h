@@ -446,6 +446,10 @@ public:
     // True when the key is swallowed.
     bool MainTreeKeyDown(const QKeyEvent &Key);
     void MainTreeKeyUp();
+    // Insert on the data page 0: "Add", with Shift "Add Child", when enabled.
+    void ExecuteInsertAction(bool Shift);
+    // Expands Index and every node below it, saying so in the status bar meanwhile.
+    void ExpandNodeWithStatus(const QModelIndex &Index);
     void MainTreeMouseDown(const QMouseEvent &Mouse);
     // Starts drawing walls on the drawing page for a focused leaf node of the current customer.
     void MainTreeDblClick();

@@ -154,9 +154,7 @@ bool TMainForm::MainTreeKeyDown(const QKeyEvent &Key)
     case Qt::Key_Insert: {
         if (m_pageData->currentIndex() != 0)
             return false;
-        QAction *action = MenuAction(mods == Qt::ShiftModifier ? QStringLiteral("acAddChild") : QStringLiteral("acAdd"));
-        if (action && action->isEnabled())
-            action->trigger();
+        ExecuteInsertAction(mods == Qt::ShiftModifier);
         return true;
     }
     case Qt::Key_Left:
@@ -182,10 +180,7 @@ bool TMainForm::MainTreeKeyDown(const QKeyEvent &Key)
                                      TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
                        != TModalResult::mrYes)
                 return true;
-            postStatus(2, QStringLiteral("Loading Related Room Data..."));
-            const auto cleared = OnScopeExit([] { postStatus(2, QString()); });
-            LoadSubtreeChildren(node);
-            m_tree->expandRecursively(index);
+            ExpandNodeWithStatus(index);
             return true;
         }
         if (Key.key() == Qt::Key_Right && mods == Qt::NoModifier) {
@@ -213,6 +208,25 @@ bool TMainForm::MainTreeKeyDown(const QKeyEvent &Key)
 }
 
 void TMainForm::MainTreeKeyUp() { RepaintDrawing(false); }
+
+void TMainForm::ExecuteInsertAction(bool Shift)
+{
+    if (m_pageData->currentIndex() != 0)
+        return;
+    QAction *action = MenuAction(Shift ? QStringLiteral("acAddChild") : QStringLiteral("acAdd"));
+    if (action && action->isEnabled())
+        action->trigger();
+}
+
+void TMainForm::ExpandNodeWithStatus(const QModelIndex &Index)
+{
+    postStatus(2, QStringLiteral("Loading Related Room Data..."));
+    const auto cleared = OnScopeExit([] { postStatus(2, QString()); });
+    // The children come from the database as the nodes are opened; all of them are loaded first.
+    if (TNode *node = TLevelTreeModel::NodeOf(Index))
+        LoadSubtreeChildren(node);
+    m_tree->expandRecursively(Index);
+}
 
 void TMainForm::MainTreeMouseDown(const QMouseEvent &Mouse)
 {

@@ -16,6 +16,7 @@
 #include "app/shell/mainwindow/tests/TreeFixture.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/levels/Customers.h"
+#include "domain/timestandards/BasisModels.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/tests/support/DrawingSamples.h"
@@ -23,7 +24,9 @@
 #include "domain/users/UserSettingsParts.h"
 #include "domain/vocabulary/ParameterTypes.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +35,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace kv::test {
@@ -170,6 +174,79 @@ TEST_F(DrawingView, TheDrawingActionsFollowTheModeTheLevelAndItsDrawing)
                   clickTool("acSelectMode");
                   EXPECT_EQ(CAD_State.General, TCAD_GeneralStates::gsSelect);
                   EXPECT_FALSE(enabledInMenu("acDrawPlusWalls"));
+              }),
+              0);
+}
+
+// "Create New Room" (Insert on the drawing page in drawing mode): the level dialog proposes the next
+// free ID and "??"; the room made is a sibling of the current room, numbered by its ID, selected,
+// and the walls are drawn next. The next room's proposal follows the last one made.
+TEST_F(DrawingView, CreateNewRoomMakesASiblingAndStartsItsWalls)
+{
+    ASSERT_EQ(start([this](TMainForm &Form) {
+                  build(Form);
+                  TUserList::GetActiveUser()->GetSettings()->SetAutomaticIDSteps(1);
+                  TLevel *r3 = room(floor1, QStringLiteral("R3"));
+                  showDrawingPage();
+                  clickLevel(r3);
+                  clickTool("acDrawMode");
+                  QStringList proposed;
+                  // Answers the level dialog once its own exec shows it.
+                  const auto answer = [&](const QString &Name) {
+                      auto *poll = new QTimer(&Form);
+                      poll->setInterval(10);
+                      QObject::connect(poll, &QTimer::timeout, poll, [&, poll, Name] {
+                          QWidget *dialog = QApplication::activeModalWidget();
+                          if (!dialog || !dialog->isVisible())
+                              return;
+                          poll->stop();
+                          poll->deleteLater();
+                          auto *id = dialog->findChild<QLineEdit *>(QStringLiteral("edtID"));
+                          auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("edtName"));
+                          auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOK"));
+                          if (!id || !name || !ok) {
+                              ADD_FAILURE() << "not the level dialog";
+                              if (auto *d = qobject_cast<QDialog *>(dialog))
+                                  d->reject();
+                              return;
+                          }
+                          proposed << id->text();
+                          EXPECT_EQ(name->text(), "??");
+                          name->selectAll();
+                          QTest::keyClicks(name, Name);
+                          QTest::mouseClick(ok, Qt::LeftButton);
+                      });
+                      poll->start();
+                  };
+                  EXPECT_TRUE(enabledInMenu("acCreateNewDrawingLevel"));
+                  answer(QStringLiteral("Kitchen"));
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Insert);
+                  QTest::qWait(20);
+                  TLevel *kitchen = Form.GetCurrentLevel();
+                  ASSERT_TRUE(kitchen && kitchen != r3);
+                  EXPECT_EQ(kitchen->GetText(), "Kitchen");
+                  EXPECT_EQ(kitchen->GetParentLevel(), floor1) << "a sibling of the room";
+                  EXPECT_EQ(kitchen->GetLevelType(), TLevelType::ltRoom);
+                  ASSERT_EQ(proposed.size(), 1);
+                  EXPECT_FALSE(proposed[0].isEmpty());
+                  EXPECT_EQ(kitchen->GetUserID(), proposed[0]);
+                  EXPECT_EQ(kitchen->GetUserNumber(), kitchen->GetUserID());
+                  EXPECT_EQ(CAD_State.General, TCAD_GeneralStates::gsDraw);
+                  EXPECT_EQ(CAD_State.Draw, TCAD_DrawStates::dsDrawAdd) << "the walls come next";
+
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Escape);
+                  QTest::qWait(10);
+                  EXPECT_EQ(CAD_State.Draw, TCAD_DrawStates::dsNone);
+                  EXPECT_EQ(Form.GetCurrentLevel(), kitchen);
+                  EXPECT_TRUE(enabledInMenu("acCreateNewDrawingLevel"));
+                  answer(QStringLiteral("Store"));
+                  Form.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+                  QTest::keyClick(Form.MainTree(), Qt::Key_Insert);
+                  QTest::qWait(20);
+                  ASSERT_EQ(proposed.size(), 2);
+                  EXPECT_NE(proposed[1], proposed[0]) << "after the last room made";
+                  EXPECT_EQ(Form.GetCurrentLevel()->GetText(), "Store");
               }),
               0);
 }
@@ -335,6 +412,19 @@ TEST_F(DrawingView, RoomsForADXFLayerGetFreeIDsInTheAutomaticSteps)
                           EXPECT_EQ(rooms[i]->GetText(), QStringLiteral("#ZVR#WALLS#%1").arg(i + 1));
                       }
                   }
+                  // A basis model dropped on the floor makes one room of it in the same steps.
+                  user->SetAutomaticIDSteps(10);
+                  clickLevel(floor2);
+                  TOwned<TBasisModel> model = MakeOwned<TBasisModel>();
+                  model->SetText(QStringLiteral("Office"));
+                  TLevel *office = view->AddLevelFromBasisModel(model.get());
+                  ASSERT_NE(office, nullptr);
+                  EXPECT_EQ(office->GetParentLevel(), floor2);
+                  EXPECT_EQ(office->GetUserID(), "60");
+                  EXPECT_EQ(office->GetUserNumber(), "6");
+                  EXPECT_EQ(office->GetBasisModel(), model.get());
+                  EXPECT_EQ(Form.GetNewLevelType(), TLevelType::ltFloor);
+                  office->SetNewBasisModel(nullptr);
               }),
               0);
 }

@@ -23,6 +23,7 @@
 #include <QPicture>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -120,6 +121,71 @@ TEST_F(SectionList, APreviewRestoresTheTemporaryNameAlsoWhenTheGeneratorFails)
     EXPECT_THROW(frame.PreviewMarked(QStringLiteral("W1 plan")), std::runtime_error);
     EXPECT_EQ(calls, QStringList({"preview W1 plan"}));
     EXPECT_EQ(customer->GetSectionList()->GetItems(0)->GetText(), "Ground");
+}
+
+// A stored report drawing that changes edits again the listed sections that print on it; the Delete
+// command asks the main window with the list focused; the dock commands move the tool window.
+TEST_F(SectionList, ObserversDeleteAndDockCommands)
+{
+    TSection *north = section(QStringLiteral("North"), 5);
+    section(QStringLiteral("South"), 7);
+    section(QStringLiteral("East"), 5);
+    frame.SetSectionList(customer->GetSectionList());
+    QStringList edited;
+    frame.OnSectionEdited = [&](TSection *S) { edited << S->GetText(); };
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    TCollectorFactory::GetCollector()->NotifyObservers(north->GetReportDrawing(), TUpdateType::utUpdate);
+    edited.sort();
+    EXPECT_EQ(edited, QStringList({"East", "North"}));
+    edited.clear();
+    TCollectorFactory::GetCollector()->NotifyObservers(north->GetReportDrawing(), TUpdateType::utInsert);
+    EXPECT_TRUE(edited.isEmpty()) << "only an update edits the sections again";
+
+    // The observer of the list reports the selected sections, as the main window's Delete asks.
+    clickRow(0);
+    clickRow(2, Qt::ControlModifier);
+    std::vector<TObject *> selected;
+    TCollectorFactory::GetCollector()->ObserverGetSelected(frame.ListView, &selected);
+    QStringList selectedNames;
+    for (TObject *o : selected)
+        selectedNames << static_cast<TSection *>(o)->GetText();
+    EXPECT_EQ(selectedNames, QStringList({row(0)->text(1), row(2)->text(1)}));
+    EXPECT_FALSE(frame.acDelete->isEnabled()) << "no main window to delete with";
+    bool focused = false;
+    frame.Host.DeleteSelected = [&] {
+        focused = QApplication::focusWidget() == frame.ListView;
+        for (TSection *s : frame.SelectedSections())
+            customer->GetSectionList()->Remove(s);
+    };
+    frame.ListView->clearSelection();
+    clickRow(0);
+    frame.acDelete->trigger();
+    EXPECT_TRUE(focused);
+    ASSERT_EQ(frame.ListView->topLevelItemCount(), 2);
+    EXPECT_TRUE(row(0)->isSelected()) << "the row now at the deleted row's index";
+
+    int position = 2, redocks = 0;
+    bool floating = false;
+    frame.Host.DockPosition = [&] { return position; };
+    frame.Host.SetDockPosition = [&](int P) { position = P; };
+    frame.Host.ToolWindowFloating = [&] { return floating; };
+    frame.OnRedock = [&] { ++redocks; };
+    auto *dock = frame.findChild<QMenu *>();
+    ASSERT_NE(dock, nullptr);
+    emit dock->aboutToShow();
+    EXPECT_TRUE(frame.acDockTree->isChecked());
+    EXPECT_FALSE(frame.acDockAgain->isEnabled());
+    frame.acDockLeft->trigger();
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(redocks, 1);
+    floating = true;
+    emit dock->aboutToShow();
+    EXPECT_TRUE(frame.acDockAgain->isEnabled());
+    EXPECT_FALSE(frame.acDockLeft->isChecked());
+    frame.acDockAgain->trigger();
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(redocks, 2);
 }
 
 TEST_F(SectionList, PositionBoxesColumnsAndTheNameEditWriteTheSelectedSection)
