@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTreeWidget>
 
 #include <unordered_set>
@@ -115,6 +116,9 @@ void TfrQualControlManagement::buildPrintActions()
     miTESTER = printAction(this, "miTESTER", QStringLiteral("TESTER"));
     connect(miTESTER, &QAction::triggered, this, &TfrQualControlManagement::TesterExecute);
     addActions({ActionPrint, ActionPreview});
+    // A state changed elsewhere (a print, a returned file) shows when the menu opens.
+    if (QMenu *file = findChild<QMenu *>(QStringLiteral("File1")))
+        connect(file, &QMenu::aboutToShow, this, &TfrQualControlManagement::UpdatePrintActions);
     connect(TreeView, &QTreeWidget::itemSelectionChanged, this, &TfrQualControlManagement::UpdatePrintActions);
     connect(TreeView, &QTreeWidget::currentItemChanged, this, &TfrQualControlManagement::UpdatePrintActions);
     UpdatePrintActions();

@@ -268,6 +268,19 @@ TEST_F(ResultsExport, ExportActionsNeedAFocusedSchemePlanOrInspection)
     EXPECT_TRUE(qc->ActionExportInspections->isEnabled());
 }
 
+TEST_F(ResultsExport, AFileThatCannotBeWrittenEndsTheRunWithTheError)
+{
+    openQc();
+    qclick(i31);
+    answer = dir.filePath(QStringLiteral("missing/folder/results.csv"));
+    ASSERT_TRUE(choose("File1", qc->ActionExportResults));
+    ASSERT_EQ(prompt.Shown.size(), 2);
+    EXPECT_EQ(prompt.Shown[0].Text, QStringLiteral("No inspections ready for export!"));
+    EXPECT_EQ(prompt.Shown[1].Type, TMsgDlgType::mtError);
+    EXPECT_TRUE(prompt.Shown[1].Text.contains(answer)) << prompt.Shown[1].Text.toStdString();
+    EXPECT_FALSE(i31->GetBeenExportedToCSV());
+}
+
 class ReadOnlyResultsExport : public ResultsExport {
 protected:
     ReadOnlyResultsExport() { rights->SetLevel(1); }
