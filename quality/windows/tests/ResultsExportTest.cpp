@@ -15,7 +15,9 @@
 #include "domain/quality/SampleCalcs.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleScales.h"
+#include "domain/helpers/ProgramSwitches.h"
 #include "platform/codepage/CodePages.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/tests/support/TestPaths.h"
 
@@ -279,6 +281,58 @@ TEST_F(ResultsExport, AFileThatCannotBeWrittenEndsTheRunWithTheError)
     EXPECT_EQ(prompt.Shown[1].Type, TMsgDlgType::mtError);
     EXPECT_TRUE(prompt.Shown[1].Text.contains(answer)) << prompt.Shown[1].Text.toStdString();
     EXPECT_FALSE(i31->GetBeenExportedToCSV());
+}
+
+TEST_F(ResultsExport, TestAndTesterOnlyBehindTheDeveloperSwitch)
+{
+    const QString ini = dir.filePath(QStringLiteral("ZVR.ini"));
+    SetProgramIniFileName(ini);
+    const auto restore = OnScopeExit([] {
+        SetProgramIniFileName({});
+        ResetProgramSwitchCaches();
+    });
+    ResetProgramSwitchCaches();
+    openQc();
+    EXPECT_FALSE(qc->miTest->isVisible());
+    EXPECT_FALSE(qc->DeveloperFunctions1->menuAction()->isVisible());
+    qc.reset();
+
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\r\nDeveloperFunctions=1\r\n");
+    file.close();
+    ResetProgramSwitchCaches();
+    openQc();
+    ASSERT_TRUE(qc->miTest->isVisible());
+    // "Test" exports planned and result inspections with the three work-plan fields.
+    qclick(p3);
+    answer = dir.filePath(QStringLiteral("test.csv"));
+    ASSERT_TRUE(choose("File1", qc->miTest));
+    const QStringList written = lines(answer);
+    EXPECT_EQ(tags(written).count(QStringLiteral("\"Space\"")), 2);
+    for (const QString &line : written)
+        if (line.startsWith(QStringLiteral("\"Space\"")))
+            EXPECT_EQ(fields(line).size(), 80) << line.toStdString();
+
+    // "TESTER" shows the figures of each stratum of the selected inspection.
+    auto *stratum = static_cast<TStrataData *>(i31->GetStrataDataList()->Add());
+    stratum->SetStrataID(QStringLiteral("Q1"));
+    stratum->SetStrataName(QStringLiteral("Quality one"));
+    stratum->SetSpacesInStrata(2);
+    stratum->SetCalculatedQuota(1.5);
+    flush();
+    qclick(i31);
+    QMenu *help = qc->findChild<QMenu *>(QStringLiteral("Help1"));
+    ASSERT_NE(help, nullptr);
+    QMenuBar *bar = qc->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([help] { return help->isVisible(); }));
+    QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(qc->DeveloperFunctions1->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qc->DeveloperFunctions1->isVisible(); }));
+    QTest::mouseClick(qc->DeveloperFunctions1, Qt::LeftButton, {}, qc->DeveloperFunctions1->actionGeometry(qc->miTESTER).center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("2\t1,5\t0\t0\t"))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("\",Q1\tQuality one"))) << lastMessage().toStdString();
 }
 
 class ReadOnlyResultsExport : public ResultsExport {
