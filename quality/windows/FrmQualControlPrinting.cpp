@@ -228,7 +228,7 @@ void TfrQualControlManagement::runExport(bool IncludeResults, bool IncludePlanne
     const bool chosen = SaveTextFileDialog1.Execute(this);
     const QString file = WithCsvExtension(SaveTextFileDialog1.FileName);
     SaveTextFileDialog1.InitialDir = folder;
-    int count = 0;
+    std::vector<TInspection *> exported;
     QString error;
     if (chosen) {
         const TBusyCursor busy;
@@ -241,17 +241,18 @@ void TfrQualControlManagement::runExport(bool IncludeResults, bool IncludePlanne
                 selection.insert(object);
         scope.IsSelectedInTree = [&selection](const TBaseObject *Object) { return selection.count(Object) > 0; };
         scope.MarkExported = FWriteAccess;
-        scope.OnExported = [&count](TInspection *) { ++count; };
+        scope.OnExported = [&exported](TInspection *Inspection) { exported.push_back(Inspection); };
         try {
             Write(scope, file);
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         }
-        for (TInspection *inspection : SelectedInspections())
+        // The exported inspections show their new state pictures at once.
+        for (TInspection *inspection : exported)
             UpdateInspectionNode(inspection);
     }
     if (Filter.GetShowInfoBoxAfterExport())
-        MessageDlg(ExportResultMessage(count, file), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+        MessageDlg(ExportResultMessage(int(exported.size()), file), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     if (!error.isEmpty())
         ShowErrorBox(error);
 }

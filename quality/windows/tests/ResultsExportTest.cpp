@@ -8,6 +8,7 @@
 #include "quality/windows/tests/QualControlFixture.h"
 
 #include "quality/windows/InspectionResultsExport.h"
+#include "quality/windows/TreeNodes.h"
 
 #include "domain/core/PDInterface.h"
 #include "domain/core/ProcessVariables.h"
@@ -205,7 +206,9 @@ TEST_F(ResultsExport, SelectedPlanMatchesTheGoldenFileAndReadsBackAsCSV)
         EXPECT_GT(i->GetExportedResultDateTime(), 0);
     }
     EXPECT_EQ(lastMessage(), QStringLiteral("Results from 2 inspections exported to file: ") + chosen);
-    EXPECT_EQ(quality::TfrQualControlManagement::InspectionStateImageIndex(i31), 7);
+    // The tree shows the exported mark at once.
+    for (TInspection *i : {i31, i32})
+        EXPECT_EQ(qc->FindNode(i)->data(0, quality::nrStateIndex).toInt(), 7);
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
