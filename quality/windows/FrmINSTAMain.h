@@ -126,6 +126,8 @@ public:
     TInspectionFilterActions *FilterActions = nullptr;
     // The customers the tree shows: the kept list, else every customer of the database.
     std::vector<TCustomer *> CustomerList() const;
+    // The list given to SetCustomers as it stands (nullptr when none was given).
+    const TObjectPointers *GivenCustomers() const { return m_customers; }
     // The form base's values, then "DataViewCenter", "ShowID" and the filter's.
     void ReadFormSettings(TRegistry &Registry) override;
     void WriteFormSettings(TRegistry &Registry) override;

@@ -282,6 +282,7 @@ void TfrQualControlManagement::buildActions()
                 ActionNoInspections->setChecked(false);
         });
     buildMakingActions();
+    buildPrintActions();
     ActionSameDates->setChecked(true);
     acEditablePropertyDefinitions =
         makeAction(this, "acEditablePropertyDefinitions", QStringLiteral("Editable Property Definitions"));
@@ -297,9 +298,14 @@ void TfrQualControlManagement::buildMenusAndBars()
     QMenu *help = findChild<QMenu *>(QStringLiteral("Help1"));
     if (file) {
         QAction *close = file->actions().value(0);
+        file->insertActions(close, {ActionExportResults, ActionExportResultsOnlyStrata, ActionExportResultsAddReqOnly,
+                                    ActionExportAddReqSpecial, ActionExportInspections, ActionExportInspectionsAndResults});
+        file->insertSeparator(close);
         file->insertAction(close, acEditablePropertyDefinitions);
+        file->insertActions(close, {ActionPrint, ActionPreview});
         miTest = new QAction(QStringLiteral("Test"), file);
         miTest->setObjectName(QStringLiteral("miTest"));
+        connect(miTest, &QAction::triggered, this, [this] { ExportInspectionResults(true, true, false, false, true, true); });
         file->insertAction(close, miTest);
         file->insertSeparator(close);
     }
@@ -327,6 +333,7 @@ void TfrQualControlManagement::buildMenusAndBars()
         DeveloperFunctions1 = new QMenu(QStringLiteral("Developer Functions"), help);
         DeveloperFunctions1->setObjectName(QStringLiteral("DeveloperFunctions1"));
         help->insertMenu(help->actions().value(0), DeveloperFunctions1);
+        DeveloperFunctions1->addAction(miTESTER);
     }
     // Shown only to developers who switch them on in the program's INI file.
     const bool developer = DeveloperFunctions();
@@ -337,6 +344,7 @@ void TfrQualControlManagement::buildMenusAndBars()
 
     ToolBarMain = new QToolBar(QStringLiteral("Main"), this);
     ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
+    ToolBarMain->addActions({ActionPrint, ActionPreview});
     ToolBarMain->addAction(acExpandCollapseAutomatic);
     ToolBarMain->addSeparator();
     ToolBarMain->addActions({ActionNew, ActionAddRooms, ActionAutoGenNew});
@@ -439,6 +447,8 @@ void TfrQualControlManagement::ReadFormSettings(TRegistry &Registry)
 {
     TFormMain::ReadFormSettings(Registry);
     try {
+        if (Registry.ValueExists(QStringLiteral("ExportInspectionResultsPath")))
+            SaveTextFileDialog1.InitialDir = Registry.ReadString(QStringLiteral("ExportInspectionResultsPath"));
         if (Registry.ValueExists(QStringLiteral("SelctedPocketPC")))
             FSelectedDeviceIndex = Registry.ReadInteger(QStringLiteral("SelctedPocketPC"));
         // The three options were written together: without the first the others are not read.
@@ -462,6 +472,7 @@ void TfrQualControlManagement::WriteFormSettings(TRegistry &Registry)
     Registry.WriteBool(QStringLiteral("SameDates"), ActionSameDates->isChecked());
     Registry.WriteBool(QStringLiteral("Random"), ActionRandom->isChecked());
     Registry.WriteBool(QStringLiteral("NoInspect"), ActionNoInspections->isChecked());
+    Registry.WriteString(QStringLiteral("ExportInspectionResultsPath"), SaveTextFileDialog1.InitialDir);
 }
 
 void TfrQualControlManagement::DateActionChanged() { rebuildDateOptions(); }

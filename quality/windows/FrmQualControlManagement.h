@@ -11,11 +11,13 @@
 
 #include "quality/windows/FrmINSTAMain.h"
 
+#include "domain/vocabulary/InspectionEnums.h"
 #include "platform/rtl/Set.h"
 
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -29,9 +31,21 @@ class IHandPCManeger;
 class TFraDate;
 class TFraSampleList;
 class TInspectionOutsideFilterTimerList;
+struct TResultsExportScope;
 
 enum class TDateOption { doRandomDates, doSameDates, doNoInspections };
 using TDateOptions = TSet<TDateOption>;
+using TInspectionStates = TSet<TInspectionState>;
+
+// The window's save dialog for text files (overwrite prompt): filter "Text|pattern|…", the name
+// offered and the folder it opens in.
+struct TSaveTextFileDialog {
+    QString Filter, FileName, InitialDir;
+    // Asks for the file; true with FileName the chosen path, false when cancelled.
+    bool Execute(QWidget *Parent);
+    // Answers in place of the dialog when set (tests): the chosen path, empty for cancel.
+    static std::function<QString(const TSaveTextFileDialog &)> &Chooser();
+};
 
 class TfrQualControlManagement : public TFormMain {
     Q_OBJECT
@@ -89,6 +103,18 @@ public:
     // Before the tree's selection changes or a node closes: commits the shown page's edits; false
     // (the tree refuses) while the page still holds edits.
     bool TreeMayChange();
+    // Printing and exporting: print (or preview) the selection by its state group; the inspections
+    // of the selected nodes in selection order, empty with the state-difference error as soon as
+    // one is outside Group; the two exports with their options in the order of the actions; the
+    // strata figures of the selected inspection ("TESTER").
+    void Print(bool Preview);
+    std::vector<TInspection *> SelectedInspectionsInStates(TInspectionStates Group);
+    void ExportInspectionResults(bool IncludeResults, bool IncludePlanned, bool OnlyStrata, bool AddReqOnly, bool WithAddReq,
+                                 bool WithWorkPlans);
+    void ExportAddReqResultsSpecial(bool IncludeResults, bool IncludePlanned, bool OnlyStrata, bool AddReqOnly, bool WithScales,
+                                    std::uint8_t RequirementColumns);
+    void TesterExecute();
+    void UpdatePrintActions();
 
     // --- Slots of the base window ------------------------------------------------------------------
     void ReadFormSettings(TRegistry &Registry) override;
@@ -104,7 +130,11 @@ public:
     QAction *ActionSameDates = nullptr, *ActionRandom = nullptr, *ActionNoInspections = nullptr;
     QAction *acEditablePropertyDefinitions = nullptr, *acExpandCollapseAutomatic = nullptr;
     QMenu *Filter1 = nullptr, *Functions1 = nullptr, *Settings1 = nullptr, *DeveloperFunctions1 = nullptr;
-    QAction *miTest = nullptr;
+    QAction *miTest = nullptr, *miTESTER = nullptr;
+    QAction *ActionPrint = nullptr, *ActionPreview = nullptr;
+    QAction *ActionExportResults = nullptr, *ActionExportResultsOnlyStrata = nullptr, *ActionExportResultsAddReqOnly = nullptr,
+            *ActionExportAddReqSpecial = nullptr, *ActionExportInspections = nullptr, *ActionExportInspectionsAndResults = nullptr;
+    TSaveTextFileDialog SaveTextFileDialog1;
     QToolBar *ToolBarMain = nullptr, *ToolBarInspection = nullptr;
     QMenu *PopupMenuTree = nullptr;
     QWidget *TabSheetCalender = nullptr, *paDock = nullptr, *TabSheetResultDetails = nullptr;
@@ -147,6 +177,10 @@ private:
     bool treeKey(QKeyEvent *Event);
     bool treeMouse(QMouseEvent *Event);
     void buildEditActions();
+    void buildPrintActions();
+    // The save dialog, then Write over the window's customers and selection; the information box.
+    void runExport(bool IncludeResults, bool IncludePlanned,
+                   const std::function<int(const TResultsExportScope &, const QString &)> &Write);
     void planColour(TSamplingPlan *Plan, std::int32_t &Colour) const;
 
     std::unique_ptr<TInspectionOutsideFilterTimerList> FHideTimers;
