@@ -22,6 +22,7 @@ class QWidget;
 namespace kv {
 
 class TBaseObject;
+class TCustomer;
 class TExchangeFileLines;
 class TInspection;
 class TSamplingSchemeList;
@@ -48,7 +49,7 @@ public:
     // The target at Index; with -1 the only one. None, after an "Error!" message, when there is no
     // target or the choice is open.
     TWinCEData *GetDevice(int Index) const;
-    void MarkSyncNeededFor(const QString &ReferenceName);
+    void MarkSyncNeededFor(const QString &ReferenceName) override;
     // The device information window for Target, modal, owned by the parent control.
     void ShowDeviceInfo(TWinCEData *Target) const;
 
@@ -70,7 +71,7 @@ public:
     void WriteInspectionHeader(TExchangeFileLines &File, TInspection *Inspection);
 
     // Reads every returned inspection file of the enabled targets; true when any was read.
-    bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes);
+    bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes) override;
     // One returned file into its inspection; true when it was read.
     bool EvaluateInspectionFile(const QString &FileName, TSamplingSchemeList *Schemes);
     // Copies the results of a returned file's lines into Inspection.
@@ -80,10 +81,10 @@ public:
 
     // Takes the files of cancelled inspections away: into the trash, or renamed to their
     // withdrawal marker so the transfer step withdraws the device's copies.
-    void WithdrawInspectionFiles(const QList<TInspection *> &Inspections);
+    void WithdrawInspectionFiles(const QList<TInspection *> &Inspections) override;
     // Withdraws the customer-information files no inspection file names any more, saving their
     // change files into "[[Import]]" first.
-    void WithdrawUnusedCustomerInfoFiles();
+    void WithdrawUnusedCustomerInfoFiles() override;
     void MoveToTrashbin(const QString &FileName) const;
     bool CopyToImportFolder(const QString &FileName) const;
 
@@ -91,6 +92,22 @@ public:
     bool RewriteInspectionFile(TInspection *Inspection, const QString &FileName) override;
     QStringList TargetNames() const override;
     bool AnySyncPending() const override;
+    QList<quality::TSyncTargetInfo> TargetInfos() const override;
+    bool TrySendInspection(TInspection *Inspection, int Target) override;
+    bool CustomerInfoFileIsFresh(TBaseObject *Customer, int Target, int MaxDays) const override;
+    void MarkSyncNeeded(int Target) override;
+    int PendingSyncCount() const override;
+    // More than this many tiles in use refuse a further send.
+    static constexpr int ManySyncDevices = 7;
+    bool HasManySyncDevices() const { return DeviceTilesInUse() > ManySyncDevices; }
+    bool HasSyncDevices() const { return DeviceTilesInUse() > 0; }
+    int DeviceTilesInUse() const override;
+    bool SynchronizeTarget(int Target, const quality::TTileHost &Host, const QList<TCustomer *> &Customers) override;
+    void DownloadPhotos(int Target, const quality::TTileHost &Host, const QList<TCustomer *> &Customers,
+                        const QList<TInspection *> &Inspections) override;
+    QString FolderOfReference(const QString &Name) const override;
+    void SetStopRequested(bool Value) override { EvaluationStopRequested() = Value; }
+    bool StopRequested() const override { return EvaluationStopRequested(); }
 
     // What the manager reads as the current time and how it waits between rename attempts
     // (defaults: the clock and a real wait with window messages processed).

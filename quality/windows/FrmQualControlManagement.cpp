@@ -228,6 +228,8 @@ TfrQualControlManagement::TfrQualControlManagement(QWidget *Owner)
     buildActions();
     buildMenusAndBars();
     buildPages();
+    buildInspectionActions();
+    buildDeviceActions();
 
     cbDevices = new QComboBox(PanelBottom);
     cbDevices->setObjectName(QStringLiteral("cbDevices"));
@@ -409,6 +411,7 @@ void TfrQualControlManagement::SetDeviceManager(std::unique_ptr<IHandPCManeger> 
 {
     FDeviceManager = std::move(Manager);
     fillDeviceList();
+    BuildDeviceMenus();
 }
 
 void TfrQualControlManagement::fillDeviceList()
@@ -845,6 +848,9 @@ void TfrQualControlManagement::showEvent(QShowEvent *Event)
 {
     TFormMain::showEvent(Event);
     ShowToolBarTitles(ActionShowTitle->isChecked());
+    RelocateMissingInspectionFiles();
+    UpdateInspectionActions();
+    UpdateDeviceActions();
 }
 
 void TfrQualControlManagement::paintEvent(QPaintEvent *Event)
