@@ -513,18 +513,20 @@ QList<TCustomer *> TfrQualControlManagement::windowCustomers() const
 
 void TfrQualControlManagement::showTile(QWidget *Tile, bool Shown)
 {
-    const int height = Tile->sizeHint().height();
+    // The panel gives back what it grew by, whatever the tile's hint says by then.
+    const int height = Shown ? Tile->sizeHint().height() : Tile->property("kvTileHeight").toInt();
     if (Shown) {
+        Tile->setProperty("kvTileHeight", height);
         Tile->setParent(scSyncDevices);
         Tile->setFixedWidth(std::max(40, scSyncDevices->width() - 4));
         scSyncDevices->layout()->addWidget(Tile);
-        scSyncDevices->setFixedHeight(scSyncDevices->height() + height);
+        scSyncDevices->setFixedHeight(scSyncDevices->maximumHeight() + height);
         Tile->show();
     } else {
         scSyncDevices->layout()->removeWidget(Tile);
         Tile->hide();
         Tile->setParent(nullptr);
-        scSyncDevices->setFixedHeight(std::max(4, scSyncDevices->height() - height));
+        scSyncDevices->setFixedHeight(std::max(4, scSyncDevices->maximumHeight() - height));
     }
     QCoreApplication::processEvents();
 }
