@@ -342,6 +342,51 @@ TEST_F(SyncDeviceWindows, SftpTestAsksForAnUnknownKeyAndMovesAGeneratedTestFile)
     EXPECT_TRUE(module.IsConnected());
 }
 
+TEST(DeviceManagerTransfers, ATargetSynchronizesWithItsTileShownAndAFailedTransferSaysSo)
+{
+    auto server = std::make_unique<TExchangeServer>(TServerKind::Ftp);
+    KV_REQUIRE_SERVER(*server);
+    QDir(server->Root()).mkpath(QStringLiteral("insp"));
+    QTemporaryDir local;
+    test::WriteTestFile(QDir(local.path()).filePath(QStringLiteral("Insp7.dat")), "[State]\r\n");
+    TSyncTargetSettings settings;
+    settings.UniqueID = QStringLiteral("ftp-ref");
+    settings.Name = QStringLiteral("FTP North");
+    settings.Kind = TSyncPathType::sptFTPSyncFolderDB;
+    settings.LocalFolder = local.path();
+    settings.Server = QStringLiteral("127.0.0.1");
+    settings.UserName = TExchangeServer::User();
+    settings.Password = QStringLiteral("s3cret");
+    settings.RemoteFolder = QStringLiteral("insp");
+    settings.Port = server->Port();
+    std::vector<std::unique_ptr<TWinCEData>> targets;
+    targets.push_back(std::make_unique<TWinCEData>(settings));
+    THandPCManeger manager(std::move(targets), nullptr);
+    manager.MarkSyncNeeded(0);
+    ASSERT_EQ(manager.PendingSyncCount(), 1);
+    ASSERT_EQ(manager.TargetInfos().value(0).SyncPending, true);
+
+    QList<bool> shown;
+    int tilesDuring = 0;
+    const quality::TTileHost host = [&](QWidget *Tile, bool Shown) {
+        shown << Shown;
+        if (Shown)
+            tilesDuring = manager.DeviceTilesInUse();
+        EXPECT_NE(qobject_cast<TFraSyncDevice *>(Tile), nullptr);
+    };
+    EXPECT_TRUE(manager.SynchronizeTarget(0, host, {}));
+    EXPECT_EQ(shown, (QList<bool>{true, false}));
+    EXPECT_EQ(tilesDuring, 1);
+    EXPECT_EQ(manager.DeviceTilesInUse(), 0) << "the tile is released";
+    EXPECT_TRUE(QFile::exists(QDir(server->Root()).filePath(QStringLiteral("insp/Insp7.dat"))));
+    EXPECT_EQ(manager.PendingSyncCount(), 0);
+
+    server.reset();
+    manager.MarkSyncNeeded(0);
+    EXPECT_FALSE(manager.SynchronizeTarget(0, host, {})) << "no server";
+    EXPECT_EQ(manager.PendingSyncCount(), 0) << "the transfer cleared the flag when it started; the window sets it again";
+}
+
 TEST(SftpTestFile, HoldsAGeneratedTextNamingTheFile)
 {
     const QByteArray text = SftpTestFileContent(QStringLiteral("TestFile42"));
