@@ -89,6 +89,12 @@ public:
         Synced << Target;
         return !Failing.contains(Target);
     }
+    bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes) override
+    {
+        Evaluated << Schemes;
+        return false;
+    }
+    void WithdrawUnusedCustomerInfoFiles() override { ++CleanUps; }
     bool LoadCustomerChangeFile(const QString &FileName, bool) override
     {
         Imported << FileName;
@@ -102,6 +108,8 @@ public:
     QStringList SendStatus, MarkedFor, Rewritten, Imported;
     QList<TBaseObject *> CustomerInfos;
     QList<int> Synced;
+    QList<TSamplingSchemeList *> Evaluated;
+    int CleanUps = 0;
     QSet<int> Failing;
     int InfoAgeDays = 0;
     int Tiles = 0;
@@ -327,6 +335,26 @@ TEST_F(QualDevices, TheDeferredRunWaitsWhileBusyAndNoAutoSyncRemindsAtClose)
     qc->close();
     EXPECT_TRUE(qc->isVisible()) << "the first close is refused";
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Needs FTP Sync")));
+}
+
+TEST_F(QualDevices, TheEvaluationTickReadsEachCustomerOnceAndThenWaitsLonger)
+{
+    openQc();
+    qc->TimerSyncro->stop();
+    qc->PauseTimers();
+    qc->TimerSyncroTimer();
+    EXPECT_TRUE(devices->Evaluated.isEmpty()) << "nothing while the timers are paused";
+    qc->ResumeTimers();
+    qc->acStartEvaluationOfInspectionFiles->trigger();
+    EXPECT_FALSE(qc->acStartEvaluationOfInspectionFiles->isEnabled());
+    EXPECT_EQ(qc->TimerSyncro->interval(), 1000);
+    qc->TimerSyncroTimer();
+    EXPECT_EQ(devices->Evaluated, (QList<TSamplingSchemeList *>{c1->GetSamplingSchemeList(), c2->GetSamplingSchemeList()}));
+    EXPECT_EQ(devices->CleanUps, 1);
+    EXPECT_EQ(qc->TimerSyncro->interval(), 10000);
+    EXPECT_FALSE(qc->TimerSyncro->isActive()) << "the tick leaves the timer off";
+    EXPECT_TRUE(qc->acStartEvaluationOfInspectionFiles->isEnabled());
+    EXPECT_FALSE(qc->FEvaluating);
 }
 
 TEST_F(QualDevices, TooManyTilesRefuseASendAndACancellationWaitsForARunningSync)
