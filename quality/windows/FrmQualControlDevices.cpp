@@ -45,14 +45,6 @@ constexpr int tagAllDevices = -100, tagNecessary = -3, tagGroupHeader = -5, tagD
 // More tiles than this in use refuse a further send.
 constexpr int kManyTiles = 7;
 
-QAction *deviceAction(QObject *Owner, const char *Name, const QString &Caption, const QKeySequence &Keys = {})
-{
-    auto *action = new QAction(Caption, Owner);
-    action->setObjectName(QLatin1String(Name));
-    action->setShortcut(Keys);
-    return action;
-}
-
 // Pictures of the menu entries: 27 the collective entries, 28 a target, 47 the cloud.
 QIcon menuPicture(int Number)
 {
@@ -92,16 +84,16 @@ QAction *menuEntry(QMenu *Menu, const QString &Caption, int Tag)
 
 void TfrQualControlManagement::buildDeviceActions()
 {
-    acToDevice = deviceAction(this, "acToDevice", QStringLiteral("Send inspection(s) to Smart Device"));
-    acSyncronizeSyncFolders = deviceAction(this, "acSyncronizeSyncFolders", QStringLiteral("Syncronize Device(s)"));
-    acSyncCustomerInfos = deviceAction(this, "acSyncCustomerInfos", QStringLiteral("Send Customer Info"));
-    acDownloadAllPhotoFilesFromFTP = deviceAction(this, "acDownloadAllPhotoFilesFromFTP", QStringLiteral("Download All Photo Files From FTP"));
+    acToDevice = MakeWindowAction(this, "acToDevice", QStringLiteral("Send inspection(s) to Smart Device"));
+    acSyncronizeSyncFolders = MakeWindowAction(this, "acSyncronizeSyncFolders", QStringLiteral("Syncronize Device(s)"));
+    acSyncCustomerInfos = MakeWindowAction(this, "acSyncCustomerInfos", QStringLiteral("Send Customer Info"));
+    acDownloadAllPhotoFilesFromFTP = MakeWindowAction(this, "acDownloadAllPhotoFilesFromFTP", QStringLiteral("Download All Photo Files From FTP"));
     acDownloadInspectionSpecificPhotos =
-        deviceAction(this, "acDownloadInspectionSpecificPhotos", QStringLiteral("Download Photos For Selected Inspection(s)"));
-    acImportCustomerChanges = deviceAction(this, "acImportCustomerChanges", QStringLiteral("Import Customer Changes"));
-    acAdministrateSyncFolders = deviceAction(this, "acAdministrateSyncFolders", QStringLiteral("Administrate Devices / Sync Folders"));
+        MakeWindowAction(this, "acDownloadInspectionSpecificPhotos", QStringLiteral("Download Photos For Selected Inspection(s)"));
+    acImportCustomerChanges = MakeWindowAction(this, "acImportCustomerChanges", QStringLiteral("Import Customer Changes"));
+    acAdministrateSyncFolders = MakeWindowAction(this, "acAdministrateSyncFolders", QStringLiteral("Administrate Devices / Sync Folders"));
     acStartEvaluationOfInspectionFiles =
-        deviceAction(this, "acStartEvaluationOfInspectionFiles", QStringLiteral("Start Evaluation Of Inspection Files"), QKeySequence(Qt::Key_F5));
+        MakeWindowAction(this, "acStartEvaluationOfInspectionFiles", QStringLiteral("Start Evaluation Of Inspection Files"), QKeySequence(Qt::Key_F5));
     for (QAction *action : {acToDevice, acSyncronizeSyncFolders, acSyncCustomerInfos, acStartEvaluationOfInspectionFiles})
         action->setShortcutContext(Qt::WindowShortcut);
     addActions({acStartEvaluationOfInspectionFiles});

@@ -29,9 +29,7 @@ namespace {
 
 QAction *inspectionAction(QObject *Owner, const char *Name, const QString &Caption, const QKeySequence &Keys = {})
 {
-    auto *action = new QAction(Caption, Owner);
-    action->setObjectName(QLatin1String(Name));
-    action->setShortcut(Keys);
+    QAction *action = MakeWindowAction(Owner, Name, Caption, Keys);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
 }

@@ -19,7 +19,9 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QComboBox;
+class QKeySequence;
 class QDialog;
 class QPushButton;
 class QMouseEvent;
@@ -32,6 +34,9 @@ class IHandPCManeger;
 class TFraDate;
 class TFraSampleList;
 class TInspectionOutsideFilterTimerList;
+
+// An action of the window with its object name, caption and keys.
+QAction *MakeWindowAction(QObject *Owner, const char *Name, const QString &Caption, const QKeySequence &Keys = {});
 
 enum class TDateOption { doRandomDates, doSameDates, doNoInspections };
 using TDateOptions = TSet<TDateOption>;
