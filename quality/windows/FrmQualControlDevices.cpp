@@ -520,6 +520,11 @@ void TfrQualControlManagement::showTile(QWidget *Tile, bool Shown)
         Tile->setParent(nullptr);
         scSyncDevices->setFixedHeight(std::max(4, scSyncDevices->maximumHeight() - height));
     }
+    // The transfer that follows blocks while it waits for the server: the panel is laid out and
+    // painted now, so the tile is on screen meanwhile.
+    if (QLayout *layout = paLeft->layout())
+        layout->activate();
+    paLeft->repaint();
     QCoreApplication::processEvents();
 }
 
