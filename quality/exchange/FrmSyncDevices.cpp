@@ -10,6 +10,7 @@
 #include "quality/exchange/SyncDevices.h"
 
 #include <QAction>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -148,7 +151,7 @@ void TFormSyncDevices::AddTile(TSyncDevice *Device)
         TFraSyncDevice *tile = list.Items(i)->GetFrame();
         if (tile->parentWidget() != scListContents)
             tile->setParent(scListContents);
-        tile->setGeometry(1, top, 240, tile->sizeHint().height());
+        tile->setGeometry(1, top, 240, std::max(tile->sizeHint().height(), tile->minimumHeight()));
         tile->show();
         top = tile->geometry().bottom() + 1 + 3;
     }

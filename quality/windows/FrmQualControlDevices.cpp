@@ -506,7 +506,8 @@ QList<TCustomer *> TfrQualControlManagement::windowCustomers() const
 void TfrQualControlManagement::showTile(QWidget *Tile, bool Shown)
 {
     // The panel gives back what it grew by, whatever the tile's hint says by then.
-    const int height = Shown ? Tile->sizeHint().height() : Tile->property("kvTileHeight").toInt();
+    // A tile of fixed size has no size hint of its own.
+    const int height = Shown ? std::max(Tile->sizeHint().height(), Tile->minimumHeight()) : Tile->property("kvTileHeight").toInt();
     if (Shown) {
         Tile->setProperty("kvTileHeight", height);
         Tile->setParent(scSyncDevices);

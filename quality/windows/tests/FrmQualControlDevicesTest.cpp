@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -79,7 +80,9 @@ public:
     {
         // A transfer clears the pending flag when it starts, also when it fails.
         Targets[Target].SyncPending = false;
-        QLabel tile(QStringLiteral("tile"));
+        // Like the device tile: a fixed size and no size hint.
+        QFrame tile;
+        tile.setFixedSize(280, 72);
         Host(&tile, true);
         ++Tiles;
         if (During)
@@ -297,7 +300,7 @@ TEST_F(QualDevices, TheNecessaryRunShowsTilesAndTheQueueAndKeepsFailedTargetsPen
     ASSERT_EQ(queues.size(), 3);
     EXPECT_EQ(queues[0], QStringLiteral("Synchronization Queue: [ \u2022 \u2022 ]"));
     for (const int height : heights)
-        EXPECT_GT(height, 4) << "the tile stands below the tree";
+        EXPECT_GE(height, 4 + 72) << "the tile stands below the tree";
     QCoreApplication::processEvents();
     EXPECT_EQ(qc->scSyncDevices->height(), 4);
     EXPECT_TRUE(devices->Targets[1].SyncPending) << "a failed transfer stays pending";
