@@ -873,6 +873,12 @@ void TfrQualControlManagement::paintEvent(QPaintEvent *Event)
 void TfrQualControlManagement::closeEvent(QCloseEvent *Event)
 {
     FClosing = true;
+    // A running synchronisation shows its tiles in this window and runs inside its handlers: the
+    // close waits until it is over.
+    if (FSyncingNecessary || (FDeviceManager && FDeviceManager->DeviceTilesInUse() > 0)) {
+        Event->ignore();
+        return;
+    }
     if (FDeviceManager && FDeviceManager->AnySyncPending() && FRemindSyncOnClose) {
         FRemindSyncOnClose = false;
         Event->ignore();

@@ -288,11 +288,15 @@ TEST_F(QualDevices, TheNecessaryRunShowsTilesAndTheQueueAndKeepsFailedTargetsPen
             target("SFTP C", TSyncPathType::sptSFTPSyncFolderDB, true)});
     QStringList queues;
     QList<int> heights;
-    devices->During = [this, &queues, &heights](int) {
+    bool closedDuring = false;
+    devices->During = [this, &queues, &heights, &closedDuring](int) {
         queues << statusText(2);
         heights << qc->scSyncDevices->height();
         // A second request while the run goes on only refreshes the queue.
         choose(qc->SyncMenu, QStringLiteral("[All Necessary Devices]"));
+        // Nor does a close end the window under the running synchronisation.
+        qc->close();
+        closedDuring = closedDuring || !qc->isVisible();
     };
     devices->Failing = {1};
     choose(qc->SyncMenu, QStringLiteral("[All Necessary Devices]"));
@@ -310,9 +314,12 @@ TEST_F(QualDevices, TheNecessaryRunShowsTilesAndTheQueueAndKeepsFailedTargetsPen
     EXPECT_TRUE(qc->TimerSyncro->isActive());
     EXPECT_EQ(qc->TimerSyncro->interval(), 1000) << "returned files are evaluated a second later";
 
+    EXPECT_FALSE(closedDuring);
     // The next close still reminds of the waiting transfer.
+    qc->FClosing = false;
     qc->close();
     EXPECT_TRUE(qc->isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Needs FTP Sync")));
 }
 
 TEST_F(QualDevices, TheDeferredRunWaitsWhileBusyAndNoAutoSyncRemindsAtClose)
