@@ -97,6 +97,12 @@ bool OpenMailTo(const QUrl &Url)
     return Url.scheme() == QStringLiteral("mailto") && openUrl(Url);
 }
 
+bool OpenRemoteFolder(const QUrl &Url)
+{
+    static const QStringList schemes = {QStringLiteral("ftp"), QStringLiteral("sftp"), QStringLiteral("file")};
+    return Url.isValid() && schemes.contains(Url.scheme().toLower()) && Url.password().isEmpty() && openUrl(Url);
+}
+
 bool ExecuteLink(const QString &Path, bool SelectInExplorer)
 {
     if (Path.isEmpty())

@@ -31,6 +31,9 @@ using TLinkOpener = std::function<bool(const QUrl &Url)>;
 void SetLinkOpener(TLinkOpener Opener);
 // Hands a "mailto:" address to the same opener; any other scheme is refused (false).
 bool OpenMailTo(const QUrl &Url);
+// Hands a server or file address to the same opener: the schemes ftp, sftp and file only, and
+// never an address that carries a password (false).
+bool OpenRemoteFolder(const QUrl &Url);
 
 // Deletes, without asking and without the recycle bin, a folder or the entries of one folder that
 // match the pattern's wildcards. Nothing for an empty pattern or a root folder. True on success.

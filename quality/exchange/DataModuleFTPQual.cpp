@@ -85,6 +85,7 @@ struct TFtpQualCallbacks {
         const QByteArray raw = Found->len ? QByteArray(Found->key, qsizetype(Found->len)) : QByteArray::fromBase64(Found->key);
         m->m_offeredKey = QString::fromLatin1(keyTypeName(Found->keytype) + ' ' + raw.toBase64());
         m->m_offeredKeyType = Found->keytype;
+        m->m_offeredKeyChanged = Match == CURLKHMATCH_MISMATCH;
         return CURLKHSTAT_REJECT;
     }
 };
@@ -240,6 +241,8 @@ void TDataModuleFTPQual::Connect()
         return;
     Disconnect();
     m_offeredKey.clear();
+    m_lastError.clear();
+    m_tls = false;
     static const QRegularExpression hostName(QStringLiteral("^[A-Za-z0-9.:-]+$"));
     const bool hostOk = hostName.match(m_host).hasMatch() && m_port > 0 && m_port <= 65535;
     if (hostOk)
@@ -250,7 +253,14 @@ void TDataModuleFTPQual::Connect()
         TRequest request{url(sftp() ? QStringLiteral("/~/") : QStringLiteral("/"))};
         begin(request);
         curl_easy_setopt(static_cast<CURL *>(m_handle), CURLOPT_NOBODY, 1L);
+        // The server's replies of the log-on: "234" answers AUTH TLS when the session goes over TLS.
+        QByteArray replies;
+        if (!sftp()) {
+            curl_easy_setopt(static_cast<CURL *>(m_handle), CURLOPT_HEADERFUNCTION, &toBytes);
+            curl_easy_setopt(static_cast<CURL *>(m_handle), CURLOPT_HEADERDATA, &replies);
+        }
         result = CURLcode(perform(request));
+        m_tls = !sftp() && result == CURLE_OK && (replies.startsWith("234") || replies.contains("\n234"));
     }
     if (result == CURLE_OK) {
         char *entry = nullptr;
@@ -262,6 +272,7 @@ void TDataModuleFTPQual::Connect()
         m_connected = true;
         return;
     }
+    m_lastError = QString::fromUtf8(curl_easy_strerror(result));
     Disconnect();
     if (!sftp())
         throw EFtpQualError(QStringLiteral("Connection to %1 failed: %2").arg(m_host, QString::fromUtf8(curl_easy_strerror(result))));
@@ -447,6 +458,23 @@ void TDataModuleFTPQual::DeleteFile(const QString &Name)
         return;
     const QString path = JoinPath(Name);
     quote(sftp() ? "rm " + sftpArgument(path) : "DELE " + path.toUtf8(), m_folder);
+}
+
+bool TDataModuleFTPQual::RenameFile(const QString &Name, const QString &NewName)
+{
+    if (!IsConnected() || !sendable(Name) || !sendable(NewName) || !sendable(m_folder))
+        return false;
+    const QString from = JoinPath(Name), to = JoinPath(NewName);
+    TRequest request{url(m_folder)};
+    if (sftp()) {
+        request.Quote = curl_slist_append(nullptr, ("rename " + sftpArgument(from) + ' ' + sftpArgument(to)).constData());
+    } else {
+        request.Quote = curl_slist_append(nullptr, ("RNFR " + from.toUtf8()).constData());
+        request.Quote = curl_slist_append(request.Quote, ("RNTO " + to.toUtf8()).constData());
+    }
+    begin(request);
+    curl_easy_setopt(static_cast<CURL *>(m_handle), CURLOPT_NOBODY, 1L);
+    return perform(request) == CURLE_OK;
 }
 
 QStringList ParseNameListing(const QByteArray &Listing)

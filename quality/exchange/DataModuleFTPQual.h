@@ -57,6 +57,8 @@ public:
     // After an SFTP connect refused for its host key: the key the server offered ("type base64"),
     // else empty.
     QString OfferedHostKey() const { return m_offeredKey; }
+    // The offered key differs from the one stored for the server (not merely unknown).
+    bool OfferedHostKeyChanged() const { return m_offeredKeyChanged; }
     // Stores the key last offered by this host and port in the known-hosts file; false when none
     // was offered or the file cannot be written.
     bool TrustOfferedHostKey();
@@ -93,6 +95,12 @@ public:
     std::int64_t FileDate(const QString &Name);
     // Deletes Name; failures are ignored.
     void DeleteFile(const QString &Name);
+    // Renames Name to NewName in the current folder; false on failure.
+    bool RenameFile(const QString &Name, const QString &NewName);
+    // After a successful FTP Connect: the connection runs over TLS.
+    bool UsesTls() const { return m_tls; }
+    // Why the last Connect failed (the transfer library's text); empty after a success.
+    QString LastError() const { return m_lastError; }
 
     static QString NormalizePath(const QString &Path);
     QString JoinPath(const QString &Name) const;
@@ -122,7 +130,10 @@ private:
     QString m_caFile, m_knownHosts;
     QString m_offeredKey;
     int m_offeredKeyType = 0;
+    bool m_offeredKeyChanged = false;
+    QString m_lastError;
     bool m_connected = false;
+    bool m_tls = false;
 
     friend struct TFtpQualCallbacks;
 };

@@ -288,17 +288,20 @@ bool TFraSyncDevice::CheckConnection()
     return answer;
 }
 
-void TFraSyncDevice::Synchronize(bool WithCustomerInfo)
+bool TFraSyncDevice::Synchronize(bool WithCustomerInfo)
 {
     ShowBusy();
+    bool ok = false;
     if (TWinCEData *target = Target()) {
         std::uint8_t flags = 0;
         if (!remoteKind(m_kind)) {
             const bool folder = target->SyncFolderExists();
             if (!target->Settings().ExternalFolder.isEmpty() && folder) {
                 SetConnectionLamp(1);
-                SetConnectionLamp(target->SyncWithExternalFolder(flags, statusLabel()) ? 1 : 3);
+                ok = target->SyncWithExternalFolder(flags, statusLabel());
+                SetConnectionLamp(ok ? 1 : 3);
             } else {
+                ok = folder;
                 SetConnectionLamp(folder ? 1 : 3);
             }
         } else {
@@ -313,11 +316,12 @@ void TFraSyncDevice::Synchronize(bool WithCustomerInfo)
                 if (self)
                     self->ShowStateFailed();
             });
-            target->SyncWithServer(*m_module, WithCustomerInfo, statusLabel(), flags, true);
+            ok = target->SyncWithServer(*m_module, WithCustomerInfo, statusLabel(), flags, true);
             lbDeviceType->setText(type);
         }
     }
     HideBusy();
+    return ok;
 }
 
 void TFraSyncDevice::downloadPhotos(const TPhotoFetch &Fetch)

@@ -68,7 +68,8 @@ public:
     // Checks the local folder and, for a server device, the server; false for a disabled device or
     // a tile without target (the lamp then stays as it was).
     bool CheckConnection();
-    void Synchronize(bool WithCustomerInfo);
+    // True when the transfer (or, for a folder device, the folder check and copy) went through.
+    bool Synchronize(bool WithCustomerInfo);
     void DownloadPhotos(const QList<TCustomer *> &Customers);
     void DownloadInspectionPhotos(const QList<TInspection *> &Inspections);
 

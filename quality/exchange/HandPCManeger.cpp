@@ -17,6 +17,7 @@
 #include "domain/core/PDInterface.h"
 #include "persistence/collector/Collector.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Ports.h"
 #include "quality/exchange/InspectionFile.h"
@@ -802,6 +803,108 @@ QStringList THandPCManeger::TargetNames() const
 
 bool THandPCManeger::AnySyncPending() const { return m_targets->AnySyncPending(); }
 int THandPCManeger::PendingSyncCount() const { return m_targets->PendingSyncCount(); }
-int THandPCManeger::SyncDeviceCount() const { return m_devices->DeviceList().Count(); }
+int THandPCManeger::SyncDeviceCount() const { return m_devices ? m_devices->DeviceList().Count() : 0; }
+
+QList<quality::TSyncTargetInfo> THandPCManeger::TargetInfos() const
+{
+    QList<quality::TSyncTargetInfo> infos;
+    for (int i = 0; i < m_targets->Count(); ++i) {
+        TWinCEData *target = m_targets->Items(i);
+        quality::TSyncTargetInfo info;
+        info.Name = target->GetName();
+        info.Kind = target->GetKind();
+        info.Disabled = target->IsDisabled();
+        if (const std::unique_ptr<TStringList> groups = target->GetGroups())
+            for (int g = 0; g < groups->Count(); ++g)
+                info.Groups << groups->Strings(g);
+        info.FolderExists = target->SyncFolderExists();
+        info.FileSyncEnabled = target->FileSyncEnabled();
+        info.SyncPending = target->SyncNeeded();
+        infos << info;
+    }
+    return infos;
+}
+
+bool THandPCManeger::TrySendInspection(TInspection *Inspection, int Target)
+{
+    return Target >= 0 && Target < m_targets->Count() && TrySendInspection(Inspection, m_targets->Items(Target));
+}
+
+bool THandPCManeger::CustomerInfoFileIsFresh(TBaseObject *Customer, int Target, int MaxDays) const
+{
+    return Target >= 0 && Target < m_targets->Count() && CustomerInfoFileIsFresh(Customer, m_targets->Items(Target), MaxDays);
+}
+
+bool THandPCManeger::TrySendCustomerInfo(TBaseObject *Customer, int Target)
+{
+    auto *customer = dynamic_cast<TCustomer *>(Customer);
+    return customer && Target >= 0 && Target < m_targets->Count() && TrySendCustomerInfo(customer, m_targets->Items(Target));
+}
+
+void THandPCManeger::MarkSyncNeeded(int Target)
+{
+    if (Target >= 0 && Target < m_targets->Count())
+        m_targets->Items(Target)->MarkSyncNeeded();
+}
+
+
+namespace {
+
+// The target's device entry and tile while Work runs: shown through Host, then taken away and
+// freed, also when Work raises.
+template <typename TWork>
+auto withTile(TSyncDeviceManager &Devices, TWinCEData *Target, const quality::TTileHost &Host, TWork Work)
+{
+    TSyncDevice *entry = Devices.AddDevice(Target, false);
+    TFraSyncDevice *tile = entry->GetFrame();
+    struct TRelease {
+        TSyncDeviceManager &Devices;
+        TSyncDevice *Entry;
+        TFraSyncDevice *Tile;
+        const quality::TTileHost &Host;
+        ~TRelease()
+        {
+            if (Host)
+                Host(Tile, false);
+            Devices.RemoveDevice(Entry);
+        }
+    } release{Devices, entry, tile, Host};
+    if (Host)
+        Host(tile, true);
+    tile->ShowStateSyncing();
+    return Work(*tile);
+}
+
+} // namespace
+
+bool THandPCManeger::SynchronizeTarget(int Target, const quality::TTileHost &Host, const QList<TCustomer *> &Customers)
+{
+    if (!m_devices || Target < 0 || Target >= m_targets->Count())
+        return false;
+    return withTile(*m_devices, m_targets->Items(Target), Host, [&Customers](TFraSyncDevice &Tile) {
+        const bool ok = Tile.Synchronize(true);
+        Tile.DownloadPhotos(Customers);
+        return ok;
+    });
+}
+
+void THandPCManeger::DownloadPhotos(int Target, const quality::TTileHost &Host, const QList<TCustomer *> &Customers,
+                                    const QList<TInspection *> &Inspections)
+{
+    if (!m_devices || Target < 0 || Target >= m_targets->Count())
+        return;
+    withTile(*m_devices, m_targets->Items(Target), Host, [&](TFraSyncDevice &Tile) {
+        if (!Inspections.isEmpty())
+            Tile.DownloadInspectionPhotos(Inspections);
+        else
+            Tile.DownloadPhotos(Customers);
+        return 0;
+    });
+}
+
+QString THandPCManeger::FolderOfReference(const QString &Name) const
+{
+    return m_devices ? m_devices->GetFolderOfReference(Name) : QString();
+}
 
 } // namespace kv

@@ -49,7 +49,7 @@ public:
     // The target at Index; with -1 the only one. None, after an "Error!" message, when there is no
     // target or the choice is open.
     TWinCEData *GetDevice(int Index) const;
-    void MarkSyncNeededFor(const QString &ReferenceName);
+    void MarkSyncNeededFor(const QString &ReferenceName) override;
     // The device information window for Target, modal, owned by the parent control.
     void ShowDeviceInfo(TWinCEData *Target) const;
 
@@ -57,7 +57,7 @@ public:
     QString CustomerInfoFileName(const TBaseObject *Customer, bool ChangeFile) const;
     // The customer's information file exists in the target's folder and is younger than MaxDays
     // (any age when MaxDays is negative).
-    bool CustomerInfoFileIsFresh(TBaseObject *Customer, TWinCEData *Target, int MaxDays) const override;
+    bool CustomerInfoFileIsFresh(TBaseObject *Customer, TWinCEData *Target, int MaxDays) const;
 
     // Sends Inspection to Target: draws its rooms, records the target and places its file. False,
     // with nothing changed, when it cannot start or has no rooms to inspect; errors after the
@@ -73,10 +73,12 @@ public:
     // The customer-information file of Customer into the target's folder, replacing the old one and
     // its withdrawal marker; an empty change file beside it when there is none. Errors go to the
     // caller.
-    void WriteCustomerInfoFile(TCustomer *Customer, TWinCEData *Target) override;
+    void WriteCustomerInfoFile(TCustomer *Customer, TWinCEData *Target);
     // WriteCustomerInfoFile with "Error sending customer information file!" on an error; true
     // without a target.
-    bool TrySendCustomerInfo(TCustomer *Customer, TWinCEData *Target) override;
+    bool TrySendCustomerInfo(TCustomer *Customer, TWinCEData *Target);
+    // The same for the target of that index, as the window sends it.
+    bool TrySendCustomerInfo(TBaseObject *Customer, int Target) override;
     // The whole customer-information file; no end line.
     void BuildCustomerInfoFile(TExchangeFileLines &File, TCustomer *Customer);
 
@@ -91,7 +93,7 @@ public:
     bool ImportCustomerChanges(TCustomer *Customer, const QStringList &Lines);
 
     // Reads every returned inspection file of the enabled targets; true when any was read.
-    bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes);
+    bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes) override;
     // One returned file into its inspection; true when it was read.
     bool EvaluateInspectionFile(const QString &FileName, TSamplingSchemeList *Schemes);
     // Copies the results of a returned file's lines into Inspection.
@@ -101,10 +103,10 @@ public:
 
     // Takes the files of cancelled inspections away: into the trash, or renamed to their
     // withdrawal marker so the transfer step withdraws the device's copies.
-    void WithdrawInspectionFiles(const QList<TInspection *> &Inspections);
+    void WithdrawInspectionFiles(const QList<TInspection *> &Inspections) override;
     // Withdraws the customer-information files no inspection file names any more, saving their
     // change files into "[[Import]]" first.
-    void WithdrawUnusedCustomerInfoFiles();
+    void WithdrawUnusedCustomerInfoFiles() override;
     void MoveToTrashbin(const QString &FileName) const;
     bool CopyToImportFolder(const QString &FileName) const;
 
@@ -112,11 +114,24 @@ public:
     bool RewriteInspectionFile(TInspection *Inspection, const QString &FileName) override;
     QStringList TargetNames() const override;
     bool AnySyncPending() const override;
-    int PendingSyncCount() const;
-    // The devices of the sync-device manager's list.
+    QList<quality::TSyncTargetInfo> TargetInfos() const override;
+    bool TrySendInspection(TInspection *Inspection, int Target) override;
+    bool CustomerInfoFileIsFresh(TBaseObject *Customer, int Target, int MaxDays) const override;
+    void MarkSyncNeeded(int Target) override;
+    int PendingSyncCount() const override;
+    // More than this many tiles in use refuse a further send.
+    static constexpr int ManySyncDevices = 7;
+    // The devices of the sync-device manager's list: a device stands for a transfer running.
     int SyncDeviceCount() const;
+    bool HasManySyncDevices() const { return SyncDeviceCount() > ManySyncDevices; }
     bool HasSyncDevices() const { return SyncDeviceCount() > 0; }
-    bool HasManySyncDevices() const { return SyncDeviceCount() > 7; }
+    int DeviceTilesInUse() const override { return SyncDeviceCount(); }
+    bool SynchronizeTarget(int Target, const quality::TTileHost &Host, const QList<TCustomer *> &Customers) override;
+    void DownloadPhotos(int Target, const quality::TTileHost &Host, const QList<TCustomer *> &Customers,
+                        const QList<TInspection *> &Inspections) override;
+    QString FolderOfReference(const QString &Name) const override;
+    void SetStopRequested(bool Value) override { EvaluationStopRequested() = Value; }
+    bool StopRequested() const override { return EvaluationStopRequested(); }
 
     // What the manager reads as the current time and how it waits between rename attempts
     // (defaults: the clock and a real wait with window messages processed).

@@ -29,6 +29,16 @@ void TSyncTargetList::sort()
                      [](const auto &a, const auto &b) { return QString::compare(a->GetName(), b->GetName(), Qt::CaseInsensitive) < 0; });
 }
 
+TWinCEData *TSyncTargetList::Add(std::unique_ptr<TWinCEData> Target, bool Sorted)
+{
+    auto at = m_targets.end();
+    if (Sorted)
+        at = std::find_if(m_targets.begin(), m_targets.end(), [&Target](const auto &t) {
+            return QString::compare(t->GetName(), Target->GetName(), Qt::CaseInsensitive) > 0;
+        });
+    return m_targets.insert(at, std::move(Target))->get();
+}
+
 TWinCEData *TSyncTargetList::Find(const QString &Name) const
 {
     for (const auto &target : m_targets)

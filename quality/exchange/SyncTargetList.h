@@ -27,6 +27,9 @@ public:
     TWinCEData *Find(const QString &Name) const;
     // The position of Target; -1 when the list does not hold it.
     int IndexOf(const TWinCEData *Target) const;
+    // Takes Target over: before the first target whose name is greater (ignoring case) when
+    // Sorted, else at the end.
+    TWinCEData *Add(std::unique_ptr<TWinCEData> Target, bool Sorted);
     // Deletes the target's sync folder from the database and frees the target.
     void DeleteTarget(int Index);
     // True when a target that is not switched off has files waiting for transfer.

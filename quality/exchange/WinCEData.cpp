@@ -122,10 +122,14 @@ QString CustomerFolderKey(const TCustomer &Customer, const QString &DataPath)
 
 // --- Target --------------------------------------------------------------------------------------
 
-TWinCEData::TWinCEData(TSyncFolder *Folder) : m_folder(Folder)
+TWinCEData::TWinCEData(TSyncFolder *Folder) : m_folder(Folder) { ReloadSettings(); }
+
+void TWinCEData::ReloadSettings()
 {
+    TSyncFolder *Folder = m_folder;
     if (!Folder)
         return;
+    m_settings = {};
     m_settings.UniqueID = Folder->GetUniqueID();
     m_settings.Name = Folder->GetText();
     m_settings.Description = Folder->GetDescription();

@@ -65,6 +65,8 @@ public:
     TWinCEData &operator=(const TWinCEData &) = delete;
 
     TSyncFolder *SyncFolder() const { return m_folder; }
+    // Copies the sync folder's settings again (after the folder was edited); the pending flag stays.
+    void ReloadSettings();
     const TSyncTargetSettings &Settings() const { return m_settings; }
     QString GetName() const { return m_settings.Name; }
     // "FTP Sync Folder" for FTP and SFTP targets, else "Local Sync Folder".

@@ -53,14 +53,6 @@ namespace kv::quality {
 
 namespace {
 
-QAction *makeAction(QObject *Owner, const char *Name, const QString &Caption, const QKeySequence &Keys = {})
-{
-    auto *action = new QAction(Caption, Owner);
-    action->setObjectName(QLatin1String(Name));
-    action->setShortcut(Keys);
-    return action;
-}
-
 // The pictures are free; each number gets a shape and colour of its own so that they differ.
 QIcon picture(const QColor &Colour, int Shape)
 {
@@ -195,6 +187,14 @@ bool blocksDeletion(TBaseObject *Object)
 
 } // namespace
 
+QAction *MakeWindowAction(QObject *Owner, const char *Name, const QString &Caption, const QKeySequence &Keys)
+{
+    auto *action = new QAction(Caption, Owner);
+    action->setObjectName(QLatin1String(Name));
+    action->setShortcut(Keys);
+    return action;
+}
+
 TfrQualControlManagement::TfrQualControlManagement(QWidget *Owner)
     : TFormMain(QStringLiteral("frQualControlManagement"), Owner, pageMakers())
 {
@@ -228,6 +228,8 @@ TfrQualControlManagement::TfrQualControlManagement(QWidget *Owner)
     buildActions();
     buildMenusAndBars();
     buildPages();
+    buildInspectionActions();
+    buildDeviceActions();
 
     cbDevices = new QComboBox(PanelBottom);
     cbDevices->setObjectName(QStringLiteral("cbDevices"));
@@ -262,9 +264,9 @@ TfrQualControlManagement::~TfrQualControlManagement()
 
 void TfrQualControlManagement::buildActions()
 {
-    ActionSameDates = makeAction(this, "ActionSameDates", QStringLiteral("Parallel dates"), QKeySequence(Qt::CTRL | Qt::Key_1));
-    ActionRandom = makeAction(this, "ActionRandom", QStringLiteral("Random date pick"), QKeySequence(Qt::CTRL | Qt::Key_2));
-    ActionNoInspections = makeAction(this, "ActionNoInspections", QStringLiteral("No inspections"), QKeySequence(Qt::CTRL | Qt::Key_3));
+    ActionSameDates = MakeWindowAction(this, "ActionSameDates", QStringLiteral("Parallel dates"), QKeySequence(Qt::CTRL | Qt::Key_1));
+    ActionRandom = MakeWindowAction(this, "ActionRandom", QStringLiteral("Random date pick"), QKeySequence(Qt::CTRL | Qt::Key_2));
+    ActionNoInspections = MakeWindowAction(this, "ActionNoInspections", QStringLiteral("No inspections"), QKeySequence(Qt::CTRL | Qt::Key_3));
     for (QAction *option : {ActionSameDates, ActionRandom, ActionNoInspections}) {
         option->setCheckable(true);
         connect(option, &QAction::toggled, this, &TfrQualControlManagement::DateActionChanged);
@@ -285,9 +287,9 @@ void TfrQualControlManagement::buildActions()
     buildPrintActions();
     ActionSameDates->setChecked(true);
     acEditablePropertyDefinitions =
-        makeAction(this, "acEditablePropertyDefinitions", QStringLiteral("Editable Property Definitions"));
+        MakeWindowAction(this, "acEditablePropertyDefinitions", QStringLiteral("Editable Property Definitions"));
     connect(acEditablePropertyDefinitions, &QAction::triggered, this, &TfrQualControlManagement::acEditablePropertyDefinitionsExecute);
-    acExpandCollapseAutomatic = makeAction(this, "acExpandCollapseAutomatic", QStringLiteral("Expand/Collapse"));
+    acExpandCollapseAutomatic = MakeWindowAction(this, "acExpandCollapseAutomatic", QStringLiteral("Expand/Collapse"));
     connect(acExpandCollapseAutomatic, &QAction::triggered, this, &TfrQualControlManagement::acExpandCollapseAutomaticExecute);
     addActions({ActionSameDates, ActionRandom, ActionNoInspections});
 }
@@ -417,6 +419,7 @@ void TfrQualControlManagement::SetDeviceManager(std::unique_ptr<IHandPCManeger> 
 {
     FDeviceManager = std::move(Manager);
     fillDeviceList();
+    BuildDeviceMenus();
 }
 
 void TfrQualControlManagement::fillDeviceList()
@@ -856,6 +859,9 @@ void TfrQualControlManagement::showEvent(QShowEvent *Event)
 {
     TFormMain::showEvent(Event);
     ShowToolBarTitles(ActionShowTitle->isChecked());
+    RelocateMissingInspectionFiles();
+    UpdateInspectionActions();
+    UpdateDeviceActions();
 }
 
 void TfrQualControlManagement::paintEvent(QPaintEvent *Event)
@@ -878,6 +884,12 @@ void TfrQualControlManagement::paintEvent(QPaintEvent *Event)
 void TfrQualControlManagement::closeEvent(QCloseEvent *Event)
 {
     FClosing = true;
+    // A running synchronisation shows its tiles in this window and runs inside its handlers: the
+    // close waits until it is over.
+    if (FSyncingNecessary || (FDeviceManager && FDeviceManager->DeviceTilesInUse() > 0)) {
+        Event->ignore();
+        return;
+    }
     if (FDeviceManager && FDeviceManager->AnySyncPending() && FRemindSyncOnClose) {
         FRemindSyncOnClose = false;
         Event->ignore();

@@ -20,7 +20,11 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QComboBox;
+class QKeySequence;
+class QDialog;
+class QPushButton;
 class QMouseEvent;
 class QTimer;
 class QToolBar;
@@ -32,6 +36,9 @@ class TFraDate;
 class TFraSampleList;
 class TInspectionOutsideFilterTimerList;
 struct TResultsExportScope;
+
+// An action of the window with its object name, caption and keys.
+QAction *MakeWindowAction(QObject *Owner, const char *Name, const QString &Caption, const QKeySequence &Keys = {});
 
 enum class TDateOption { doRandomDates, doSameDates, doNoInspections };
 using TDateOptions = TSet<TDateOption>;
@@ -116,6 +123,66 @@ public:
     void TesterExecute();
     void UpdatePrintActions();
 
+    // --- Devices: sending, synchronising and evaluating (FrmQualControlDevices.cpp) -------------
+    // The send, customer-information and synchronisation menus from the manager's targets.
+    void BuildDeviceMenus();
+    void UpdateDeviceActions();
+    // Pops a device menu up (at the mouse, or at At when given); the information box instead when
+    // the send or customer-information menu holds no entry.
+    void PopupDeviceMenu(QMenu *Menu, bool SyncMenu);
+    void SendMenuClick(int Target);
+    void SendInspections(int Target, bool WithCustomerInfo);
+    void CustomerInfoMenuClick(int Target);
+    void SendCustomerInfos(int Target);
+    void SyncMenuClick(QAction *Entry);
+    void SynchronizeDevices(int Tag, const QString &Group = {});
+    void SynchronizeNecessaryDevices();
+    QString SyncQueueText() const;
+    void TimerSyncNessesaryDevicesTimer();
+    void TimerSyncroTimer();
+    void EvaluateReturnedFiles();
+    void WithdrawUnusedCustomerFiles();
+    // The plan of the inspection has an AQL (a not-started or unset mode becomes normal on the
+    // way); else the error boxes and false.
+    bool CheckAQL(TInspection *Inspection);
+    void DownloadPhotos(bool ForSelectedInspections);
+    void ImportCustomerChanges(const QString &FileName);
+    void RelocateMissingInspectionFiles();
+    void AdministrateDevices();
+    void SetStatus(const QString &Text);
+    // The deferred synchronisation's busy counter (above 0 while inspections are written or cancelled).
+    int SyncBusy() const { return TimerSyncNessesaryDevices->property("busy").toInt(); }
+    void RaiseSyncBusy(int Step);
+
+    // --- Starting, cancelling and reopening (FrmQualControlInspections.cpp) -----------------------
+    void UpdateInspectionActions();
+    void ActionManualExecute();
+    void ActionAddResultExecute();
+    void ActionUndoInspectExecute();
+    void acReOpenEndedInspectionExecute();
+    void acReOpenEndedInspectionFileExecute();
+    void acChangeInspectionFilePlacementExecute();
+    void acSpecialInputFileNameRefExecute();
+    void acRemakeInspectionFileExecute();
+    // Refreshes the shown page unless it holds edits.
+    void RefreshShownFrame();
+
+    // How the administration window and the change-file dialog are shown (tests replace them).
+    std::function<void()> ShowDeviceAdministration;
+    std::function<QString()> ChooseChangeFile;
+    std::function<void(QDialog &)> ShowResultEntry;
+
+    QAction *acToDevice = nullptr, *acSyncronizeSyncFolders = nullptr, *acSyncCustomerInfos = nullptr,
+            *acDownloadAllPhotoFilesFromFTP = nullptr, *acDownloadInspectionSpecificPhotos = nullptr,
+            *acImportCustomerChanges = nullptr, *acAdministrateSyncFolders = nullptr,
+            *acStartEvaluationOfInspectionFiles = nullptr;
+    QAction *ActionManual = nullptr, *ActionAddResult = nullptr, *ActionUndoInspect = nullptr, *acReOpenEndedInspection = nullptr,
+            *acReOpenEndedInspectionFile = nullptr, *acChangeInspectionFilePlacement = nullptr,
+            *acSpecialInputFileNameRef = nullptr, *acRemakeInspectionFile = nullptr;
+    QMenu *SendMenu = nullptr, *CustomerInfoMenu = nullptr, *SyncMenu = nullptr, *TreeSendMenu = nullptr;
+    QWidget *scSyncDevices = nullptr;
+    QPushButton *btnStopEvaluation = nullptr;
+
     // --- Slots of the base window ------------------------------------------------------------------
     void ReadFormSettings(TRegistry &Registry) override;
     void WriteFormSettings(TRegistry &Registry) override;
@@ -182,6 +249,12 @@ private:
     void runExport(bool IncludeResults, bool IncludePlanned,
                    const std::function<int(const TResultsExportScope &, const QString &)> &Write);
     void planColour(TSamplingPlan *Plan, std::int32_t &Colour) const;
+    void buildDeviceActions();
+    void buildInspectionActions();
+    void addTargetEntries(QMenu *Menu, const std::function<void(int)> &Click);
+    bool targetUsable(int Target);
+    void showTile(QWidget *Tile, bool Shown);
+    QList<TCustomer *> windowCustomers() const;
 
     std::unique_ptr<TInspectionOutsideFilterTimerList> FHideTimers;
     std::unique_ptr<IHandPCManeger> FDeviceManager;

@@ -6,6 +6,9 @@
 // Ownership: the caller owns the manager that MakeHandPCManeger gives; the inspection belongs to
 // the model.
 
+#include "domain/vocabulary/InspectionEnums.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,10 +21,25 @@ namespace kv {
 class TBaseObject;
 class TCustomer;
 class TInspection;
-class TWinCEData;
+class TSamplingSchemeList;
 } // namespace kv
 
 namespace kv::quality {
+
+// One sync target as the window's device menus and flows see it.
+struct TSyncTargetInfo {
+    QString Name;
+    TSyncPathType Kind = TSyncPathType::sptNone;
+    bool Disabled = false;
+    QStringList Groups;
+    bool FolderExists = false;
+    bool FileSyncEnabled = true;
+    // A transfer is waiting (FTP and SFTP targets only).
+    bool SyncPending = false;
+};
+
+// Shows a device tile while its target works (Shown true) and takes it away again (false).
+using TTileHost = std::function<void(QWidget *Tile, bool Shown)>;
 
 class IHandPCManeger {
 public:
@@ -34,18 +52,35 @@ public:
     // An enabled FTP or SFTP target has files waiting for a transfer.
     virtual bool AnySyncPending() const { return false; }
 
-    // Customer information (a manager without device exchange writes and imports nothing and
-    // answers false). Writes the customer's information file into the target's folder (an
-    // empty change file beside it when there is none); errors go to the caller.
-    virtual void WriteCustomerInfoFile(TCustomer *, TWinCEData *) {}
-    // WriteCustomerInfoFile with "Error sending customer information file!" on an error; true
-    // without a target.
-    virtual bool TrySendCustomerInfo(TCustomer *, TWinCEData *) { return false; }
-    // The customer's information file in the target's folder is younger than MaxDays days (any
-    // age for a negative MaxDays).
-    virtual bool CustomerInfoFileIsFresh(TBaseObject *, TWinCEData *, int) const { return false; }
-    // Imports a customer change file; with TrashAfter the file goes into the trash once imported.
-    virtual bool LoadCustomerChangeFile(const QString &, bool) { return false; }
+    // --- Sending and synchronising (targets by their index in TargetNames) ---------------------
+    virtual QList<TSyncTargetInfo> TargetInfos() const { return {}; }
+    // Sends the inspection's file to the target; false (after the manager's message) on failure.
+    virtual bool TrySendInspection(TInspection *, int /*Target*/) { return false; }
+    // The customer's information file in the target exists and is younger than MaxDays.
+    virtual bool CustomerInfoFileIsFresh(TBaseObject *, int /*Target*/, int /*MaxDays*/) const { return true; }
+    // Writes the customer's information file, full content, into the target; none by default.
+    virtual bool TrySendCustomerInfo(TBaseObject *, int /*Target*/) { return false; }
+    virtual void MarkSyncNeeded(int /*Target*/) {}
+    virtual void MarkSyncNeededFor(const QString & /*ReferenceName*/) {}
+    // Enabled targets with a transfer waiting.
+    virtual int PendingSyncCount() const { return 0; }
+    virtual bool EvaluateInspectionFiles(TSamplingSchemeList *) { return false; }
+    virtual void WithdrawUnusedCustomerInfoFiles() {}
+    virtual void WithdrawInspectionFiles(const QList<TInspection *> &) {}
+    // Device tiles in use at the moment (a transfer or download is running).
+    virtual int DeviceTilesInUse() const { return 0; }
+    // Runs the target's transfer with its tile shown through Host, then fetches the photos of
+    // Customers; true when the transfer went through.
+    virtual bool SynchronizeTarget(int /*Target*/, const TTileHost &, const QList<TCustomer *> & /*Customers*/) { return false; }
+    // Fetches photos through the target's tile: those of Inspections when given, else of Customers.
+    virtual void DownloadPhotos(int /*Target*/, const TTileHost &, const QList<TCustomer *> &, const QList<TInspection *> &) {}
+    // Imports a customer change file; false when nothing was imported.
+    virtual bool LoadCustomerChangeFile(const QString & /*FileName*/, bool /*InImportFolder*/) { return false; }
+    // The local folder of the target of that name; empty when none has it.
+    virtual QString FolderOfReference(const QString &) const { return {}; }
+    // The stop flag of the evaluation and the file scans.
+    virtual void SetStopRequested(bool) {}
+    virtual bool StopRequested() const { return false; }
 };
 
 // Makes a manager with Parent as its parent control.
@@ -55,5 +90,11 @@ using THandPCManegerMaker = std::function<std::unique_ptr<IHandPCManeger>(QWidge
 void SetHandPCManegerMaker(THandPCManegerMaker Maker);
 // A manager from the installed maker; nullptr without one.
 std::unique_ptr<IHandPCManeger> MakeHandPCManeger(QWidget *Parent);
+
+// Shows the device administration modally over Owner (installed by the exchange).
+using TDeviceAdministration = std::function<void(QWidget *Owner)>;
+void SetDeviceAdministration(TDeviceAdministration Show);
+// False when none is installed.
+bool ShowDeviceAdministration(QWidget *Owner);
 
 } // namespace kv::quality
