@@ -45,6 +45,13 @@ namespace kv {
 namespace {
 constexpr int ImageRole = Qt::UserRole + 1;
 
+// The list in display order again: changed sort orders do not mark it unsorted themselves.
+void resort(TLevelGraphicsList &List)
+{
+    List.SetNeedSort(true);
+    List.SortList();
+}
+
 bool levelDataWritable()
 {
     auto *access = dynamic_cast<TAccessLevels *>(TSettingsFactory::GetAccess());
@@ -339,7 +346,7 @@ void TFormLevelGraphics::resortCurrent(TLevel *Level)
     TLevelGraphicsList *list = Level ? Level->GetLevelGraphicsList() : nullptr;
     if (!list)
         return;
-    list->SortList();
+    resort(*list);
     for (int i = 0; i < list->GetCount(); ++i)
         if (list->GetItems(i)->GetSortOrder() != i)
             list->GetItems(i)->SetSortOrder(std::int16_t(i));
@@ -491,7 +498,7 @@ void TFormLevelGraphics::addGraphicsExternal()
     g->EndUpdate();
     if (OnTransparentRooms)
         OnTransparentRooms();
-    list->SortList();
+    resort(*list);
     LoadGraphics();
     if (QTreeWidgetItem *row = RowOf(g))
         lvDrawings->setCurrentItem(row);
@@ -540,7 +547,7 @@ void TFormLevelGraphics::move(bool Up)
     if (!(Up ? g->SortOrderMoveUp() : g->SortOrderMoveDown()))
         return;
     if (auto *list = dynamic_cast<TLevelGraphicsList *>(g->GetOwnerList()))
-        list->SortList();
+        resort(*list);
     for (int i = 0; i < lvDrawings->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = lvDrawings->topLevelItem(i);
         fillRow(row, *static_cast<TLevelGraphics *>(row->data(0, Qt::UserRole).value<void *>()));
