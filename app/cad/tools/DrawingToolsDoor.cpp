@@ -18,6 +18,8 @@
 #include "domain/levels/Levels.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/collector/ICollector.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -132,7 +134,13 @@ void TDrawingToolsDoor::ShowExternalDrawings(QWidget *Owner, TLevel *Level, cons
     form.OnShowDxfGraphics = [Owner] { checkMainAction(Owner, "acViewDXFs"); };
     if (auto *main = qobject_cast<TMainForm *>(Owner))
         if (TDrawingViewActions *view = TDrawingViewActions::Of(*main))
-            form.MakeRooms = [view](const QString &Layer, int Count) { return int(view->AddNewRooms(Layer, Count).size()); };
+            form.MakeRooms = [view](const QString &Layer, int Count) {
+                const int made = int(view->AddNewRooms(Layer, Count).size());
+                // No rooms for polylines is a failure, not a quiet success.
+                if (made < Count)
+                    throw Exception(ResourceString("No rooms could be made: select the level the rooms go under in the tree."));
+                return made;
+            };
     if (DialogRunner)
         DialogRunner(form);
     else

@@ -193,6 +193,7 @@ TFormExternalDrawing::TFormExternalDrawing(QWidget *Owner)
     buildMenus();
 
     auto *split = new QSplitter(this);
+    m_body = split;
     auto *left = new QWidget(split);
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(4, 0, 0, 0);
@@ -246,6 +247,7 @@ TFormExternalDrawing::TFormExternalDrawing(QWidget *Owner)
     lvLayers->setContextMenuPolicy(Qt::ActionsContextMenu);
     lvLayers->addActions({acCheckSelected, acLayerColorMenu, acAutoChangeColor, acResetColorsToDXF, acMakeRoomsFromDXF, EditSelectAll1});
     lvLayers->installEventFilter(this);
+    lvLayers->viewport()->installEventFilter(this);
     split->addWidget(left);
     split->addWidget(lvLayers);
     split->setStretchFactor(1, 1);
@@ -379,9 +381,13 @@ bool TFormExternalDrawing::step(const std::function<void()> &Step, bool Writes)
     TBusyCursor cursor;
     const bool was = m_busy;
     m_busy = true;
-    setEnabled(false);
-    const auto restore = OnScopeExit([this, was] {
-        setEnabled(true);
+    // The controls, not the window itself: a disabled window would lose its activation.
+    const QList<QWidget *> controls{tbMenu, ToolBar1, m_body, StatusBar1};
+    for (QWidget *w : controls)
+        w->setEnabled(false);
+    const auto restore = OnScopeExit([this, was, controls] {
+        for (QWidget *w : controls)
+            w->setEnabled(true);
         m_busy = was;
     });
     Step();
@@ -549,10 +555,18 @@ void TFormExternalDrawing::UpdateActions()
 
 bool TFormExternalDrawing::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::FocusIn && (Watched == lvLayers || Watched == lvDrawings)) {
-        m_layersFocused = Watched == lvLayers;
-        UpdateActions();
-    } else if (Watched == lvDrawings->viewport() && Event->type() == QEvent::MouseButtonPress) {
+    // The list the user works in: the one that takes the focus, or the one clicked (a click gives
+    // the focus, but only while the window is the active one).
+    const bool focus = Event->type() == QEvent::FocusIn && (Watched == lvLayers || Watched == lvDrawings);
+    const bool press = Event->type() == QEvent::MouseButtonPress && (Watched == lvLayers->viewport() || Watched == lvDrawings->viewport());
+    if (focus || press) {
+        const bool layers = Watched == lvLayers || Watched == lvLayers->viewport();
+        if (layers != m_layersFocused) {
+            m_layersFocused = layers;
+            UpdateActions();
+        }
+    }
+    if (Watched == lvDrawings->viewport() && Event->type() == QEvent::MouseButtonPress) {
         // The row under the mouse names itself in the hint (long names are cut off in the list).
         const auto *mouse = static_cast<QMouseEvent *>(Event);
         if (QTreeWidgetItem *row = lvDrawings->itemAt(mouse->position().toPoint()))

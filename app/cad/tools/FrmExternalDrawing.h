@@ -133,6 +133,7 @@ private:
     void deleteSelected();
     void selectAll();
 
+    QWidget *m_body = nullptr;
     TLevel *m_level = nullptr;
     TProblemDomain *m_pd;
     shell::TObserver *m_observer = nullptr;
