@@ -98,6 +98,14 @@ bool switchOn(TSystemSettings &System)
     return true;
 }
 
+// The indicator's picture: 0 off, 1 on.
+void showSwitchState()
+{
+    TCAD_Digitizer &d = CAD_Engine().Digitizer;
+    d.InputOn = DigitizerOpen();
+    d.OnOffIndicator = d.InputOn ? 1 : 0;
+}
+
 void resetPacketInput()
 {
     TDigitizerInputState &s = CAD_DigitizerInput();
@@ -240,10 +248,7 @@ bool SwitchDigitizer(int Mode)
     } catch (...) {
         BeepPort().Beep();
     }
-    // The indicator's picture: 0 off, 1 on.
-    TCAD_Digitizer &d = CAD_Engine().Digitizer;
-    d.InputOn = DigitizerOpen();
-    d.OnOffIndicator = d.InputOn ? 1 : 0;
+    showSwitchState();
     return open;
 }
 
@@ -259,9 +264,7 @@ bool SwitchDigitizerWith(const TDigitizerProfile &Profile)
     } catch (...) {
         BeepPort().Beep();
     }
-    TCAD_Digitizer &d = CAD_Engine().Digitizer;
-    d.InputOn = DigitizerOpen();
-    d.OnOffIndicator = d.InputOn ? 1 : 0;
+    showSwitchState();
     return open;
 }
 
