@@ -329,10 +329,11 @@ void TFrDigitizerSettings::LoadProfile(const TDigitizerProfile &Profile, bool Se
     DigiSet_DtrInput->setCurrentIndex(int(Profile.GetControlDtr()));
     DigiSet_SensitivityTrackBar->setValue(std::clamp(Profile.GetSensitivity(), 1, 9));
     m_loading = was;
+    // The layout follows the port at once; the running digitizer restarts only outside the set-up.
     if (!m_loading)
         DigiSet_CommPortChange();
     else
-        showDriverInfo(DigiSet_CommPort->currentIndex());
+        showPortLayout();
 }
 
 void TFrDigitizerSettings::FillProfile(TDigitizerProfile &Profile) const
@@ -463,6 +464,11 @@ void TFrDigitizerSettings::showDriverInfo(int Port)
 void TFrDigitizerSettings::DigiSet_CommPortChange()
 {
     Initialize();
+    showPortLayout();
+}
+
+void TFrDigitizerSettings::showPortLayout()
+{
     const int port = DigiSet_CommPort->currentIndex();
     const bool serial = port >= 0 && port <= 7;
     for (QWidget *w : std::initializer_list<QWidget *>{DigiSet_BaudRate, lbBaudRate, DigiSet_StopBits, lbStopBits, DigiSet_DataBits, lbDataBits,

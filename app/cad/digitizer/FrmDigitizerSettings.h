@@ -89,6 +89,8 @@ protected:
 private:
     void DigiSet_FlowControlChange();
     void DigiSet_CommPortChange();
+    // Serial controls and the Advanced page for COM 1 … COM 8, the driver displays for TabCon and WinTab.
+    void showPortLayout();
     void userDefinedFlow();
     void updateOK();
     void showDriverInfo(int Port);

@@ -99,6 +99,11 @@ TEST_F(DigitizerSettings, NewOnTheOptionsPageMakesTheFifthProfileFromTheShownVal
         EXPECT_EQ(d.DigiSet_Number->text(), QStringLiteral("4"));
         EXPECT_FALSE(testPageShown(d)) << "a new profile has no trial";
         EXPECT_FALSE(d.btnOK->isEnabled()) << "no name yet";
+        // A new profile on COM 1 shows the serial boxes, not the drivers' displays in their rows.
+        EXPECT_TRUE(d.DigiSet_Protocol->isVisible());
+        EXPECT_TRUE(d.DigiSet_FlowControl->isVisible());
+        EXPECT_FALSE(d.DigiSet_MakeName->isVisible());
+        EXPECT_FALSE(d.DigiSet_InterfaceName->isVisible());
 
         // The software preset, then a tick on Cts: "User defined".
         choose(d.DigiSet_FlowControl, 2);
