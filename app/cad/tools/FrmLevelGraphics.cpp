@@ -175,7 +175,8 @@ TFormLevelGraphics::TFormLevelGraphics(QWidget *Owner, std::vector<TLevel *> Mar
     lvDrawings->setObjectName(QStringLiteral("lvDrawings"));
     lvDrawings->setRootIsDecorated(false);
     lvDrawings->setHeaderLabels({ResourceString("Active"), ResourceString("Display"), ResourceString("File Name")});
-    lvDrawings->setColumnWidth(0, 60);
+    // Wide enough for the tick, the picture and " 10".
+    lvDrawings->setColumnWidth(0, 84);
     lvDrawings->setColumnWidth(1, 60);
     lvDrawings->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvDrawings->setEditTriggers(QAbstractItemView::NoEditTriggers);
