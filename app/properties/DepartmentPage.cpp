@@ -1,5 +1,6 @@
 #include "app/properties/DepartmentPage.h"
 
+#include "app/properties/FrmDepartmentSelection.h"
 #include "app/properties/KeyInfoPage.h"
 #include "app/properties/MultiSelection.h"
 
@@ -9,6 +10,7 @@
 #include "domain/levels/Departments.h"
 #include "domain/levels/Levels.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -24,44 +26,17 @@ using components::TCustomGridBox;
 using components::TGridBox;
 
 namespace {
-void addDepartments(QTreeWidgetItem *Parent, QTreeWidget &Tree, TDepartmentList &List)
-{
-    for (int i = 0; i < List.GetCount(); ++i) {
-        TDepartment *department = List.GetItems(i);
-        if (!department)
-            continue;
-        const QStringList texts{department->GetUserID(), department->GetText()};
-        auto *item = Parent ? new QTreeWidgetItem(Parent, texts) : new QTreeWidgetItem(&Tree, texts);
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void *>(department));
-        if (TDepartmentList *children = department->DepartmentListRef())
-            addDepartments(item, Tree, *children);
-    }
-}
-
 // A department box's text: the department's user ID, empty for the placeholder of an unset slot.
 QString shownID(TDepartment *Department) { return Department && Department->GetOID() > 0 ? Department->GetUserID() : QString(); }
 } // namespace
 
 TDepartment *PickDepartmentInWindow(TDepartmentList &List)
 {
-    QDialog window;
-    window.setObjectName(QStringLiteral("DepartmentSelectionForm"));
-    window.setWindowTitle(QStringLiteral("Department Selection"));
-    auto *layout = new QVBoxLayout(&window);
-    auto *tree = new QTreeWidget(&window);
-    tree->setObjectName(QStringLiteral("treeviewDepartments"));
-    tree->setHeaderHidden(true);
-    tree->setColumnCount(2);
-    addDepartments(nullptr, *tree, List);
-    tree->expandAll();
-    layout->addWidget(tree);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &window);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (window.exec() != QDialog::Accepted || !tree->currentItem())
+    TDepartmentSelectionForm window(QApplication::activeWindow());
+    window.FillTree(&List);
+    if (window.exec() != QDialog::Accepted)
         return nullptr;
-    return static_cast<TDepartment *>(tree->currentItem()->data(0, Qt::UserRole).value<void *>());
+    return window.SelectedDepartment();
 }
 
 TDepartmentPage::TDepartmentPage(IPageHost &Host, QWidget &Panel) : TPagePresenter(Host, Panel)

@@ -26,7 +26,7 @@ class TGridBox;
 
 // Lets the user choose a department of List (its whole tree); none when cancelled.
 using TDepartmentPicker = std::function<TDepartment *(TDepartmentList &List)>;
-// The "Department Selection" window until the department editors bring their own.
+// The "Department Selection" window, modal; the chosen department, nullptr when cancelled.
 TDepartment *PickDepartmentInWindow(TDepartmentList &List);
 
 class TDepartmentPage : public TPagePresenter {

@@ -439,4 +439,21 @@ void TSystemAndDatabaseOptionsForm::DeleteProfile(int Row)
     ensureActiveProfile();
 }
 
+void TSystemAndDatabaseOptionsForm::EditDigitizerProfile(int Row)
+{
+    TSystemSettings *system = ShownSystem();
+    TDigitizerProfileList *list = system ? system->GetDigitizerProfiles() : nullptr;
+    QWidget *at = Row < 0 ? m_newProfile : m_editProfile;
+    if (!list || !m_services.Digitizer || Row >= list->Count() || !checkWriteRight(at))
+        return;
+    // An import's copy is stored by Save; the program's own settings at once.
+    if (!m_services.Digitizer->EditProfile(this, *system, Row, system == m_services.System))
+        return;
+    rebuildProfiles();
+    ensureActiveProfile();
+    const int shown = Row < 0 ? list->Count() - 1 : Row;
+    if (QTreeWidgetItem *row = m_profiles->topLevelItem(shown))
+        m_profiles->setCurrentItem(row);
+}
+
 } // namespace kv

@@ -91,6 +91,9 @@ public:
     // The button assignment of the active profile's row; after OK the codes are stored and the
     // profile is selected twice, so that the port restarts with them.
     void SetDigitizerButtons(int Row);
+    // The profile dialog on the row's profile, or on a new one for -1; needs the right to write
+    // system settings. The profiles are listed again after OK.
+    void EditDigitizerProfile(int Row);
 
     // For the tests and the look.
     QWidget *Page(int Index) const;
@@ -138,6 +141,8 @@ private:
     std::function<void()> m_searchInputs;
     QTreeWidget *m_profiles = nullptr;
     QPushButton *m_selectProfile = nullptr;
+    QPushButton *m_newProfile = nullptr;
+    QPushButton *m_editProfile = nullptr;
     QPushButton *m_deleteProfile = nullptr;
     QPushButton *m_setButtons = nullptr;
     QTreeWidget *m_switches = nullptr;

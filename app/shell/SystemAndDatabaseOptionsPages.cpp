@@ -196,10 +196,15 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         m_profiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("Name")});
         layout->addWidget(m_profiles);
         auto *buttons = new QHBoxLayout;
+        m_newProfile = new QPushButton(QStringLiteral("New"), page);
+        m_newProfile->setObjectName(QStringLiteral("btnNewDigitizerProfile"));
+        m_editProfile = new QPushButton(QStringLiteral("Edit"), page);
+        m_editProfile->setObjectName(QStringLiteral("btnEditDigitizerProfile"));
         m_selectProfile = new QPushButton(QStringLiteral("Select as default/used digitizer"), page);
         m_deleteProfile = new QPushButton(QStringLiteral("Delete"), page);
         m_setButtons = new QPushButton(QStringLiteral("Set digitizer buttons"), page);
-        for (QPushButton *b : {m_selectProfile, m_deleteProfile, m_setButtons}) {
+        buttons->addWidget(m_newProfile);
+        for (QPushButton *b : {m_editProfile, m_selectProfile, m_deleteProfile, m_setButtons}) {
             b->setEnabled(false);
             buttons->addWidget(b);
         }
@@ -218,12 +223,15 @@ void TSystemAndDatabaseOptionsForm::buildPages()
         connect(m_profiles, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *Row) {
             m_selectProfile->setEnabled(Row);
             m_deleteProfile->setEnabled(Row);
+            m_editProfile->setEnabled(Row);
             refreshSetButtons();
         });
         const auto row = [this] { return m_profiles->indexOfTopLevelItem(m_profiles->currentItem()); };
         connect(m_selectProfile, &QPushButton::clicked, this, [this, row] { SelectProfile(row()); });
         connect(m_deleteProfile, &QPushButton::clicked, this, [this, row] { DeleteProfile(row()); });
         connect(m_setButtons, &QPushButton::clicked, this, [this, row] { SetDigitizerButtons(row()); });
+        connect(m_newProfile, &QPushButton::clicked, this, [this] { EditDigitizerProfile(-1); });
+        connect(m_editProfile, &QPushButton::clicked, this, [this, row] { EditDigitizerProfile(row()); });
         m_io[1].Load = [this] { rebuildProfiles(); };
     }
     // --- 2 Other: the system calendar --------------------------------------------------------

@@ -54,20 +54,16 @@ void switchOff()
         s.ComPort->Close();
 }
 
-// Opens the active profile's digitizer; false without an active profile.
-bool switchOn(TSystemSettings &System)
+// Opens the digitizer of Profile.
+void openProfile(const TDigitizerProfile &Profile)
 {
     TDigitizerInputState &s = CAD_DigitizerInput();
-    switchOff();
-    TDigitizerProfileList *profiles = System.GetDigitizerProfiles();
-    TDigitizerProfile *profile = profiles ? profiles->GetActiveProfile() : nullptr;
-    if (!profile)
-        return false;
+    const TDigitizerProfile *profile = &Profile;
     ApplyDigitizerProfile(*profile);
     const int port = int(profile->GetPort());
     if (port >= 0 && port <= 7) {
         if (!s.ComPort)
-            return true;
+            return;
         try {
             TCAD_Digitizer &d = CAD_Engine().Digitizer;
             bool ok = s.ComPort->Open();
@@ -89,8 +85,23 @@ bool switchOn(TSystemSettings &System)
             s.WinTab32Tablet->CloseDevice();
         }
     }
+}
+
+// Opens the active profile's digitizer; false without an active profile.
+bool switchOn(TSystemSettings &System)
+{
+    switchOff();
+    TDigitizerProfileList *profiles = System.GetDigitizerProfiles();
+    TDigitizerProfile *profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    if (!profile)
+        return false;
+    openProfile(*profile);
     return true;
 }
+
+// The indicator's picture: 0 off, 1 on. Whether packets map onto the drawing is the drawing
+// state's choice, not the switch's.
+void showSwitchState() { CAD_Engine().Digitizer.OnOffIndicator = DigitizerOpen() ? 1 : 0; }
 
 void resetPacketInput()
 {
@@ -236,9 +247,23 @@ bool SwitchDigitizer(int Mode)
     } catch (...) {
         BeepPort().Beep();
     }
-    // The indicator's picture: 0 off, 1 on. Whether packets map onto the drawing is the drawing
-    // state's choice, not the switch's.
-    CAD_Engine().Digitizer.OnOffIndicator = DigitizerOpen() ? 1 : 0;
+    showSwitchState();
+    return open;
+}
+
+bool SwitchDigitizerWith(const TDigitizerProfile &Profile)
+{
+    bool open = false;
+    try {
+        makeDrivers();
+        switchOff();
+        openProfile(Profile);
+        resetPacketInput();
+        open = DigitizerOpen();
+    } catch (...) {
+        BeepPort().Beep();
+    }
+    showSwitchState();
     return open;
 }
 

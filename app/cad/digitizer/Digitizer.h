@@ -111,6 +111,9 @@ void ResetDigitizerInput();
 // Switches the digitizer: mode 0 off, 1 on with the active profile, 2 toggle. True when a digitizer
 // is open afterwards; false without system settings or active profile, and on any failure (beep).
 bool SwitchDigitizer(int Mode);
+// Switches the digitizer on with Profile instead of the active one (the settings dialog's trial of
+// values not yet stored); true when it is open afterwards.
+bool SwitchDigitizerWith(const TDigitizerProfile &Profile);
 // Whether the serial port, the tablet control or the tablet interface is open.
 bool DigitizerOpen();
 // Copies the profile into the digitizer record, the serial port and the protocol.

@@ -3,6 +3,7 @@
 #include "app/cad/digitizer/Digitizer.h"
 #include "app/cad/digitizer/DigitizerPort.h"
 #include "app/cad/digitizer/FrmDigitizerButtonAssign.h"
+#include "app/cad/digitizer/FrmDigitizerSettings.h"
 #include "domain/helpers/ProgramSwitches.h"
 
 namespace kv {
@@ -48,6 +49,18 @@ bool TDigitizerDoor::AssignButtons(QWidget *Owner, TDigitizerProfileList &Profil
     if (ok)
         dialog.SaveButtons();
     return ok;
+}
+
+bool TDigitizerDoor::EditProfile(QWidget *Owner, TSystemSettings &System, int Index, bool Store)
+{
+    TFrDigitizerSettings dialog(System, Owner);
+    if (Index < 0)
+        dialog.SetNewProfileMode(true);
+    else if (!dialog.EditProfile(Index))
+        return false;
+    if ((DialogRunner ? DialogRunner(dialog) : dialog.exec()) != QDialog::Accepted)
+        return false;
+    return dialog.SaveProfile(Store);
 }
 
 } // namespace kv

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
+
 namespace kv {
 
 class TDigitizerComPort;
@@ -28,6 +30,9 @@ public:
     bool IsOn() const override;
     void ApplyProfile(const TDigitizerProfile &Profile) override;
     bool AssignButtons(QWidget *Owner, TDigitizerProfileList &Profiles, int ProfileIndex) override;
+    bool EditProfile(QWidget *Owner, TSystemSettings &System, int Index, bool Store) override;
+    // How the profile dialog runs modally (empty: exec). Tests script it.
+    std::function<int(QDialog &)> DialogRunner;
 
     TDigitizerComPort &ComPort() const { return *m_port; }
     // Told the state after every switch (the main window's indicator).

@@ -6,16 +6,23 @@
 #include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "app/cad/engine/EngineState.h"
+#include "app/cad/tools/DrawingViewActions.h"
 #include "app/cad/tools/FraDrawingTools.h"
 #include "app/cad/tools/FraSectionList.h"
 #include "app/cad/tools/FrmCADOptions.h"
+#include "app/cad/tools/FrmExternalDrawing.h"
+#include "app/cad/tools/FrmLevelGraphics.h"
 #include "app/cad/tools/FrmVisibleSymbolLayers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/MainForm.h"
+#include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/collector/ICollector.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Translate.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -110,6 +117,72 @@ void TDrawingToolsDoor::ShowDrawingOptions(QWidget *Owner, int Page)
         ModalRunner(form);
     else
         form.exec();
+}
+
+namespace {
+// Checks a checkable action of the main window through its own command, so that its work is done.
+void checkMainAction(QWidget *Owner, const char *Name)
+{
+    QAction *action = Owner ? Owner->findChild<QAction *>(QLatin1String(Name)) : nullptr;
+    if (action && action->isCheckable() && !action->isChecked())
+        action->trigger();
+}
+} // namespace
+
+bool TDrawingToolsDoor::AskLevelGraphicsLength(QWidget *Owner, double &Metres)
+{
+    TFormScaleLevelGraphics form(Owner);
+    if (Metres != 0)
+        form.SetLengthMetres(Metres);
+    if ((DialogRunner ? DialogRunner(form) : form.exec()) != QDialog::Accepted)
+        return false;
+    Metres = form.LengthMetres();
+    return true;
+}
+
+void TDrawingToolsDoor::ShowExternalDrawings(QWidget *Owner, TLevel *Level, const std::function<void(bool)> &Repaint)
+{
+    if (!Level)
+        return;
+    TFormExternalDrawing form(Owner);
+    form.SetLevel(Level);
+    form.OnChanged = Repaint;
+    form.OnShowDxfGraphics = [Owner] { checkMainAction(Owner, "acViewDXFs"); };
+    if (auto *main = qobject_cast<TMainForm *>(Owner))
+        if (TDrawingViewActions *view = TDrawingViewActions::Of(*main))
+            form.MakeRooms = [view](const QString &Layer, int Count) {
+                const int made = int(view->AddNewRooms(Layer, Count).size());
+                // No rooms for polylines is a failure, not a quiet success.
+                if (made < Count)
+                    throw Exception(ResourceString("No rooms could be made: select the level the rooms go under in the tree."));
+                return made;
+            };
+    if (DialogRunner)
+        DialogRunner(form);
+    else
+        form.exec();
+}
+
+void TDrawingToolsDoor::ShowLevelGraphics(QWidget *Owner, TLevel *Current, const std::vector<TLevel *> &Marked,
+                                          const std::function<void(bool)> &Repaint)
+{
+    TFormLevelGraphics form(Owner, Marked, Current);
+    form.OnChanged = Repaint;
+    form.OnTransparentRooms = [Owner] { checkMainAction(Owner, "acViewTransparent"); };
+    if (DialogRunner)
+        DialogRunner(form);
+    else
+        form.exec();
+}
+
+bool TDrawingToolsDoor::EditLevelGraphicsProperties(QWidget *Owner, TLevel *Level, int Index)
+{
+    TLevelGraphicsList *list = Level ? Level->GetLevelGraphicsList() : nullptr;
+    if (!list || Index < 0 || Index >= list->GetCount())
+        return false;
+    TFormLevelGraphicsProps form(Owner);
+    form.SetLevelGraphics(list->GetItems(Index));
+    return (DialogRunner ? DialogRunner(form) : form.exec()) == QDialog::Accepted;
 }
 
 } // namespace kv

@@ -34,6 +34,11 @@ public:
     bool ToolWindowVisible() override { return m_tools.ToolWindowVisible(); }
     void ShowGridType(TCustomer *Customer, TGridType Type) override;
     void ShowVisibleSymbolLayers(QWidget *Owner) override;
+    bool AskLevelGraphicsLength(QWidget *Owner, double &Metres) override;
+    void ShowExternalDrawings(QWidget *Owner, TLevel *Level, const std::function<void(bool)> &Repaint) override;
+    void ShowLevelGraphics(QWidget *Owner, TLevel *Current, const std::vector<TLevel *> &Marked,
+                           const std::function<void(bool)> &Repaint) override;
+    bool EditLevelGraphicsProperties(QWidget *Owner, TLevel *Level, int Index) override;
     void ShowDrawingOptions(QWidget *Owner, int Page) override;
     void ShowGridPage() override { m_tools.ShowGridPage(); }
     void ShowSectionsPage() override { m_tools.ShowSectionsPage(); }
@@ -46,6 +51,8 @@ public:
     TDrawingToolManager &Tools() { return m_tools; }
     // How the drawing options window runs modally (empty: exec). Tests script it.
     std::function<int(QDialog &)> ModalRunner;
+    // How the external-drawing, level-graphics and scale windows run modally (empty: exec).
+    std::function<int(QDialog &)> DialogRunner;
 
 private:
     void repaint();

@@ -9,6 +9,7 @@
 #include "app/components/values/NumEdit.h"
 #include "app/properties/DepartmentPage.h"
 #include "app/properties/FraLevelList.h"
+#include "app/properties/FrmDepartmentSelection.h"
 #include "app/properties/PropertyPages.h"
 #include "app/properties/columns/LevelPropManagers.h"
 #include "app/shell/DMTimeFormats.h"
@@ -47,6 +48,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace kv::test {
 namespace {
@@ -934,6 +938,93 @@ TEST_F(PropertyWindow, TheMainWindowsRefreshesReachTheLevelList)
                   EXPECT_EQ(model.Column(0)->GetWidth(), width);
                   EXPECT_EQ(frame->LevelList(), levels[0]->GetOwnerList());
                   EXPECT_EQ(model.rowCount(), 6);
+              }),
+              0);
+}
+
+// The "..." button of department I opens the selection window over the customer's I tree: nothing
+// chosen at first, a double click on a department with sub-departments keeps it open, one on a leaf
+// takes it, Enter takes a parent, Escape changes nothing, F1 names the help topic.
+TEST_F(PropertyWindow, DepartmentSelectionTakesALeafByDoubleClickAndAnyNodeByEnter)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  Form.RoomRecalculation = [](TLevel &, int) {};
+                  ASSERT_EQ(select(Form, {0}).size(), 1u);
+                  TCustomer *customer = Form.GetCurrentCustomer();
+                  ASSERT_NE(customer, nullptr);
+                  auto *inspectors = static_cast<TDepartment *>(customer->DepartmentList(TDepartmentType::dtDepI)->Add());
+                  inspectors->SetUserID(QStringLiteral("I1"));
+                  inspectors->SetText(QStringLiteral("Inspectors"));
+                  auto *night = static_cast<TDepartment *>(inspectors->GetDepartmentList()->Add());
+                  night->SetUserID(QStringLiteral("I2"));
+                  night->SetText(QStringLiteral("Night inspectors"));
+                  flush();
+                  auto *box = control<components::TGridBox>(Form, "gbDepI");
+                  auto *name = control<QLineEdit>(Form, "edDepI");
+                  // Runs Steps on the window once it is shown, then opens it by its button.
+                  const auto pick = [&](const std::function<void(TDepartmentSelectionForm &, QTreeWidget &)> &Steps) {
+                      bool ran = false;
+                      QTimer::singleShot(0, [&] {
+                          auto *window = qobject_cast<TDepartmentSelectionForm *>(QApplication::activeModalWidget());
+                          ASSERT_NE(window, nullptr);
+                          ran = true;
+                          Steps(*window, *window->treeviewDepartments);
+                          if (window->isVisible())
+                              window->reject();
+                      });
+                      control<QToolButton>(Form, "sbDepI")->click();
+                      EXPECT_TRUE(ran);
+                  };
+                  const auto itemAt = [](QTreeWidget &Tree, const QString &Caption) {
+                      const QList<QTreeWidgetItem *> found = Tree.findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
+                      return found.isEmpty() ? nullptr : found.first();
+                  };
+                  const auto doubleClick = [](QTreeWidget &Tree, QTreeWidgetItem *Item) {
+                      const QPoint at = Tree.visualItemRect(Item).center();
+                      QTest::mouseClick(Tree.viewport(), Qt::LeftButton, {}, at);
+                      QTest::mouseDClick(Tree.viewport(), Qt::LeftButton, {}, at);
+                  };
+
+                  // Escape: nothing chosen, nothing changed; F1 reaches the help topic.
+                  QString topic;
+                  pick([&](TDepartmentSelectionForm &Window, QTreeWidget &Tree) {
+                      Window.OnHelp = [&](const QString &Topic) { topic = Topic; };
+                      EXPECT_EQ(Window.windowTitle(), QStringLiteral("Department Selection"));
+                      EXPECT_FALSE(Window.BitBtnSelect->isEnabled());
+                      EXPECT_FALSE(Window.BitBtnHelp->isVisible());
+                      ASSERT_NE(itemAt(Tree, QStringLiteral("I2, Night inspectors")), nullptr);
+                      EXPECT_TRUE(itemAt(Tree, QStringLiteral("I1, Inspectors"))->isExpanded());
+                      QTest::keyClick(&Tree, Qt::Key_F1);
+                      QTest::keyClick(&Tree, Qt::Key_Escape);
+                      EXPECT_FALSE(Window.isVisible());
+                  });
+                  EXPECT_EQ(topic, QStringLiteral("DepartmentSelectionForm"));
+                  EXPECT_TRUE(box->text().isEmpty());
+                  EXPECT_EQ(Form.ChangeList().Count(), 0);
+
+                  // A double click on the parent keeps the window; one on the leaf takes the leaf.
+                  pick([&](TDepartmentSelectionForm &Window, QTreeWidget &Tree) {
+                      doubleClick(Tree, itemAt(Tree, QStringLiteral("I1, Inspectors")));
+                      EXPECT_TRUE(Window.BitBtnSelect->isEnabled());
+                      EXPECT_TRUE(Window.isVisible()) << "a department with sub-departments is no choice by double click";
+                      QTreeWidgetItem *leaf = itemAt(Tree, QStringLiteral("I2, Night inspectors"));
+                      Tree.expandAll();
+                      doubleClick(Tree, leaf);
+                      EXPECT_FALSE(Window.isVisible());
+                      EXPECT_EQ(Window.result(), QDialog::Accepted);
+                  });
+                  EXPECT_EQ(box->text(), QStringLiteral("I2"));
+                  EXPECT_EQ(name->text(), QStringLiteral("Night inspectors"));
+
+                  // Enter takes the parent.
+                  pick([&](TDepartmentSelectionForm &Window, QTreeWidget &Tree) {
+                      QTreeWidgetItem *parent = itemAt(Tree, QStringLiteral("I1, Inspectors"));
+                      QTest::mouseClick(Tree.viewport(), Qt::LeftButton, {}, Tree.visualItemRect(parent).center());
+                      QTest::keyClick(&Tree, Qt::Key_Return);
+                      EXPECT_EQ(Window.result(), QDialog::Accepted);
+                  });
+                  EXPECT_EQ(box->text(), QStringLiteral("I1"));
+                  EXPECT_EQ(name->text(), QStringLiteral("Inspectors"));
               }),
               0);
 }

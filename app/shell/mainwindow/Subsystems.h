@@ -45,6 +45,7 @@ class TTimeCostList;
 class TWorkPlan;
 class TDigitizerProfile;
 class TDigitizerProfileList;
+class TSystemSettings;
 class IDigitizer;
 
 // Property pages and level editing.
@@ -513,6 +514,9 @@ public:
     // The button assignment of profile ProfileIndex of Profiles, modal; true when OK stored the
     // codes into that profile.
     virtual bool AssignButtons(QWidget * /*Owner*/, TDigitizerProfileList & /*Profiles*/, int /*ProfileIndex*/) { return false; }
+    // The profile dialog, modal: on profile Index of System's profiles, or on a new one for -1;
+    // true when OK wrote the shown values into the profile (and, when Store, saved System).
+    virtual bool EditProfile(QWidget * /*Owner*/, TSystemSettings & /*System*/, int /*Index*/, bool /*Store*/) { return false; }
 };
 
 // The report generator behind the library wrapper.
