@@ -78,6 +78,12 @@ public:
     virtual TDefaultRoomTexts *SelectedRoomTextLayout() const { return nullptr; }
     // Gives the focus to the main tree when it can take it.
     virtual void FocusMainTree() {}
+    // The main window's problem domain completes its pending commands (the undo step of a change).
+    virtual void ConfirmCommands() {}
+    // The property pages of the selected level show its stored values again.
+    virtual void RefreshLevelProperties(bool /*Refresh*/) {}
+    // The level's times and costs again after its areas changed.
+    virtual void RecalculateLevel(TLevel *) {}
 };
 
 // The room information window: the level under the mouse (none: nullptr).
