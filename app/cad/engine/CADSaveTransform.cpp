@@ -219,8 +219,11 @@ void CAD_SaveLevelDrawing(TLevel *Level)
 {
     if (!Level)
         return;
-    if (TCAD_CADObjectsRec *drawing = Level->GetDrawing(); drawing && drawing->Count <= 0)
+    if (TCAD_CADObjectsRec *drawing = Level->GetDrawing(); drawing && drawing->Count <= 0) {
         Level->SetDrawing(nullptr);
+        // Asked again: the level's icon and HasDrawing follow at once.
+        Level->SetDrawingDataExist(TDataExistState::deUnknown);
+    }
     IDrawingHost *host = CAD_Engine().Host;
     if (host)
         host->ConfirmCommands();
