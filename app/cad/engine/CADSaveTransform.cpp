@@ -1,5 +1,6 @@
 #include "app/cad/engine/CADSaveTransform.h"
 
+#include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADSections.h"
@@ -237,6 +238,8 @@ void CAD_SaveLevelDrawing(TLevel *Level)
 void CAD_TransformMarkedItems()
 {
     EngineState &e = CAD_Engine();
+    if (!CAD_MayChangeDrawings())
+        return;
     const auto bounds = OnScopeExit([] { CAD_RecalcMarkedBounds(); });
     TBusyCursor busy;
     TCAD_TransactionScope transaction;
@@ -256,7 +259,7 @@ void CAD_TransformMarkedItems()
             continue;
         }
         TLevel *level = entry.Level;
-        if (!level)
+        if (!level || level->LockStateSelfOrParent())
             continue;
         TCAD_CADObjectsRec *drawing = nullptr;
         TCAD_CADObjectRec *object = objectOf(entry, drawing);

@@ -265,7 +265,9 @@ TEST_F(Commands, LockedLevelsAndUsersWithoutTheWriteRightChangeNothing)
     CAD_FontsizeTexts(20);
     CAD_DeleteDrawingData({r}, false);
     CAD_ToggleTextsGrouped(true);
+    CAD_StretchMarkedObjects(2);
     EXPECT_EQ(r->GetDrawing()->Count, 1);
+    EXPECT_EQ(r->GetDrawing()->Objects[0].Walls.Points[2].Pt, (TCAD_XYRec{400, 400})) << "not stretched";
     EXPECT_EQ(r->GetDrawing()->Objects[0].Texts.Texts[0].FontSize, 10);
     EXPECT_EQ(r->GetDrawing()->Objects[0].Texts.Flag, 1);
     EXPECT_TRUE(prompt.Shown.isEmpty()) << "skipped silently";
@@ -277,10 +279,25 @@ TEST_F(Commands, LockedLevelsAndUsersWithoutTheWriteRightChangeNothing)
     CAD_FontsizeTexts(20);
     CAD_AskDeleteMarkedGraphics();
     CAD_DeleteMarkedItems();
+    CAD_StretchMarkedObjects(2);
     EXPECT_EQ(r->GetDrawing()->Count, 1);
+    EXPECT_EQ(r->GetDrawing()->Objects[0].Walls.Points[2].Pt, (TCAD_XYRec{400, 400}));
     EXPECT_EQ(r->GetDrawing()->Objects[0].Texts.Texts[0].FontSize, 10);
     EXPECT_TRUE(prompt.Shown.isEmpty());
     rights->SetLevel(9);
+}
+
+TEST_F(Commands, StretchingMarkedObjectsByAFactorKeepsTheFramesBottomLeftCorner)
+{
+    TLevel *r = addRoom("R1", {room(100, 100, 300, 300)});
+    mark(r, OT::otWalls, 0);
+    CAD_StretchMarkedObjects(2);
+    std::vector<TCAD_XYRec> corners;
+    for (const TCAD_PtInfoRec &p : r->GetDrawing()->Objects[0].Walls.Points)
+        corners.push_back(p.Pt);
+    EXPECT_EQ(corners, (std::vector<TCAD_XYRec>{{100, 100}, {500, 100}, {500, 500}, {100, 500}}));
+    EXPECT_DOUBLE_EQ(r->GetAreaNetto(), 16.0) << "a stretch writes the area";
+    EXPECT_EQ(saved, std::vector<TLevel *>{r});
 }
 
 TEST_F(Commands, DeletingDrawingDataAsksOnceAndLeavesTheLevelsWithoutDrawing)
