@@ -402,6 +402,21 @@ void CAD_DeleteObjectTexts(TLevel *Level, int Object)
     CAD_ResetTextAnchor(Level, Object);
 }
 
+namespace {
+
+// The drawings of the marked room outlines of unlocked levels, in one transaction.
+void eachMarkedOutlineDrawing(const std::function<void(TLevel *, TCAD_CADObjectsRec &)> &Change)
+{
+    TCAD_TransactionScope transaction;
+    const std::vector<TCAD_SelectionEntry> marked = CAD_Engine().MarkedList;
+    for (const TCAD_SelectionEntry &entry : marked)
+        if (entry.Kind == OT::otWalls && !locked(entry.Level))
+            if (TCAD_CADObjectsRec *drawing = drawingOf(entry.Level))
+                Change(entry.Level, *drawing);
+}
+
+} // namespace
+
 void CAD_RecalcAreaFromDrawing()
 {
     EngineState &e = CAD_Engine();
@@ -411,20 +426,13 @@ void CAD_RecalcAreaFromDrawing()
     if (ask("Changing drawing area(s) ...", "Do you want to recalculate area(s) of marked object(s)?", TMsgDlgBtn::mbYes)
         != TModalResult::mrYes)
         return;
-    TCAD_TransactionScope transaction;
-    const std::vector<TCAD_SelectionEntry> marked = e.MarkedList;
-    for (const TCAD_SelectionEntry &entry : marked) {
-        if (entry.Kind != OT::otWalls || locked(entry.Level))
-            continue;
-        TCAD_CADObjectsRec *drawing = drawingOf(entry.Level);
-        if (!drawing)
-            continue;
+    eachMarkedOutlineDrawing([](TLevel *Level, TCAD_CADObjectsRec &Drawing) {
         // Stored with the drawing's next save.
-        if (drawing->Quality == TCAD_QualityType::qlDraft)
-            drawing->Quality = TCAD_QualityType::qlMeasured;
-        measureAll(entry.Level);
-        CAD_UpdateAreaFromDrawing(entry.Level);
-    }
+        if (Drawing.Quality == TCAD_QualityType::qlDraft)
+            Drawing.Quality = TCAD_QualityType::qlMeasured;
+        measureAll(Level);
+        CAD_UpdateAreaFromDrawing(Level);
+    });
     refreshRoomInfo();
 }
 
@@ -443,23 +451,16 @@ void CAD_SetProfessionalMode(bool On)
         return;
     const bool areas = On && ask("Changing drawing area(s) ...", "Do you want to recalculate area(s) of marked object(s)?", TMsgDlgBtn::mbYes)
                                  == TModalResult::mrYes;
-    TCAD_TransactionScope transaction;
-    const std::vector<TCAD_SelectionEntry> marked = e.MarkedList;
-    for (const TCAD_SelectionEntry &entry : marked) {
-        if (entry.Kind != OT::otWalls || locked(entry.Level))
-            continue;
-        TCAD_CADObjectsRec *drawing = drawingOf(entry.Level);
-        if (!drawing)
-            continue;
-        if (drawing->Quality != wanted) {
-            drawing->Quality = wanted;
-            CAD_SaveLevelDrawing(entry.Level);
+    eachMarkedOutlineDrawing([wanted, areas](TLevel *Level, TCAD_CADObjectsRec &Drawing) {
+        if (Drawing.Quality != wanted) {
+            Drawing.Quality = wanted;
+            CAD_SaveLevelDrawing(Level);
         }
         if (areas) {
-            measureAll(entry.Level);
-            CAD_UpdateAreaFromDrawing(entry.Level);
+            measureAll(Level);
+            CAD_UpdateAreaFromDrawing(Level);
         }
-    }
+    });
     refreshRoomInfo();
 }
 

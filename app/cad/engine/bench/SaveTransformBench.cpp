@@ -10,6 +10,7 @@
 #include "app/cad/engine/CADUndo.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "app/cad/engine/EngineState.h"
+#include "app/cad/engine/bench/BenchHost.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/bases/tests/RightsFixture.h"
 #include "domain/drawings/CADFunc.h"
@@ -51,21 +52,10 @@ public:
     TProblemDomain *Domain = nullptr;
 };
 
-// A main window that completes the problem domain's commands and shows nothing.
-class TQuietHost : public IDrawingHost {
+// A main window whose problem domain completes its commands.
+class TQuietHost : public bench::TBenchHost {
 public:
     bool DrawingPageShown() const override { return false; }
-    QSize MainWindowSize() const override { return {}; }
-    QSize ViewportSize() const override { return {}; }
-    std::vector<QModelIndex> SelectedNodes() const override { return {}; }
-    QModelIndex FocusedNode() const override { return {}; }
-    bool IsExpanded(const QModelIndex &) const override { return false; }
-    TLevel *LevelOf(const QModelIndex &) const override { return nullptr; }
-    int ShownDrawingPeriod() const override { return 1; }
-    bool ActionChecked(const QString &) const override { return false; }
-    bool DrawingModeDown() const override { return false; }
-    bool SectionsPageShown() const override { return false; }
-    void ShowStatus(const TCAD_StatusTexts &) override {}
     void ConfirmCommands() override { Domain->ConfirmCommands(); }
     TProblemDomain *Domain = nullptr;
 };
