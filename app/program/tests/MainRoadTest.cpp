@@ -1486,5 +1486,75 @@ TEST_F(DrawingMarks, ATextLayoutChosenInTheMenuIsStoredOnTheCustomerAndApplied)
               0);
 }
 
+// A room moved and then stretched on the Drawing page by mouse drags: the move keeps its area,
+// the stretch by its frame's top-right handle enlarges it and writes the area to the room; both are
+// read back at the next log-on. The page after both is saved as cad_move_stretch.png.
+TEST_F(MainRoad, ARoomIsMovedAndStretchedByDragsOnTheDrawingPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"))->SetDrawing(roomAt(1500, 0, 2500, 1000));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    double stretched = 0;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  auto *zoom = Form.findChild<QComboBox *>(QStringLiteral("CAD_ZoomPercentage"));
+                  ASSERT_TRUE(viewport && zoom);
+                  TLevel *room1 = Form.GetCurrentLevel()->GetLevelList()->GetItems(0);
+                  zoom->lineEdit()->selectAll();
+                  QTest::keyClicks(zoom->lineEdit(), QStringLiteral("50"));
+                  QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+                  const auto at = [](double X, double Y) { return CAD_WorldToScreen({X, Y}) + CAD_Engine().BitmapPos; };
+                  const auto drag = [&](QPoint From, QPoint To) {
+                      QTest::mouseMove(viewport, From);
+                      QTest::mousePress(viewport, Qt::LeftButton, {}, From);
+                      for (int step = 1; step <= 4; ++step)
+                          QTest::mouseMove(viewport, From + (To - From) * step / 4);
+                      QTest::mouseRelease(viewport, Qt::LeftButton, {}, To);
+                      settle();
+                  };
+                  Form.Doors().Drawing->SetCADStateVars(int(TCAD_GeneralStates::gsDraw), int(TCAD_DrawStates::dsNone));
+                  QTest::mouseMove(viewport, at(500, 500));
+                  QTest::mouseClick(viewport, Qt::LeftButton, {}, at(500, 500));
+                  ASSERT_TRUE(CAD_IsMarked(TCAD_ObjType::otWalls, room1, 0));
+                  ASSERT_EQ(CAD_Engine().Selection.MarkPoints, TCAD_MarkPtsType::mpStretch);
+
+                  drag(at(500, 500), at(500, 500) + QPoint(40, 0));
+                  const TCAD_BasePtInfoTblRec &walls = room1->GetDrawing()->Objects[0].Walls;
+                  const double dx = walls.Points[0].Pt.X;
+                  EXPECT_GT(dx, 0) << "the room moved right";
+                  EXPECT_DOUBLE_EQ(walls.Points[0].Pt.Y, 0);
+                  EXPECT_DOUBLE_EQ(room1->GetDrawing()->Objects[0].AreaNetto, 100.0) << "a move keeps the area";
+
+                  // With both rooms marked the frame's corner is a stretch handle, not a room's corner.
+                  QTest::mouseMove(viewport, at(2000, 500));
+                  QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, at(2000, 500));
+                  ASSERT_EQ(CAD_Engine().MarkedList.size(), 2u);
+                  const TCAD_SelectionRec &s = CAD_Engine().Selection;
+                  const QPoint corner = at(std::max(s.MarkedMin.X, s.MarkedMax.X), std::max(s.MarkedMin.Y, s.MarkedMax.Y));
+                  drag(corner, corner + QPoint(50, -50));
+                  stretched = room1->GetDrawing()->Objects[0].AreaNetto;
+                  EXPECT_GT(stretched, 100.0) << "the stretch enlarged the room";
+                  EXPECT_DOUBLE_EQ(walls.Points[1].Pt.Y, 0) << "the frame's bottom stays";
+                  EXPECT_DOUBLE_EQ(walls.Points[2].Pt.X, walls.Points[1].Pt.X) << "still a rectangle";
+                  EXPECT_DOUBLE_EQ(room1->GetAreaNetto(), stretched) << "and wrote its area to the room";
+                  QTest::qWait(100);
+                  Form.grab().save(QStringLiteral("cad_move_stretch.png"));
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  TLevel *room1 = Form.GetCurrentLevel()->GetLevelList()->GetItems(0);
+                  EXPECT_DOUBLE_EQ(room1->GetAreaNetto(), stretched);
+                  EXPECT_DOUBLE_EQ(room1->GetDrawing()->Objects[0].AreaNetto, stretched);
+                  EXPECT_GT(room1->GetDrawing()->Objects[0].Walls.Points[0].Pt.X, 0);
+              }),
+              0);
+}
+
 } // namespace
 } // namespace kv::test
