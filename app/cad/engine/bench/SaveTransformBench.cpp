@@ -189,6 +189,9 @@ void BM_MoveMarkedRooms(benchmark::State &State)
         return;
     application();
     TStoredRooms rooms(flavour);
+    // The breakdown's part without the undo snapshot.
+    if (State.range(1) == 0)
+        CAD_SetUndoPort(nullptr);
     for (auto _ : State) {
         rooms.nextMove();
         CAD_TransformMarkedItems();
@@ -226,7 +229,14 @@ void BM_StoreMovedDrawings(benchmark::State &State)
 
 void flavours(benchmark::internal::Benchmark *B) { B->ArgName("postgres")->Arg(0)->Arg(1); }
 
-BENCHMARK(BM_MoveMarkedRooms)->Apply(flavours)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MoveMarkedRooms)
+    ->ArgNames({"postgres", "snapshot"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_StoreMovedDrawings)->Apply(flavours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
