@@ -13,6 +13,9 @@
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
+#include "domain/users/UserSettingsParts.h"
+#include "persistence/settings/DataSettings.h"
+#include "persistence/settings/ProxySettings.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
@@ -549,9 +552,68 @@ void CAD_FontsizeTexts(int Points)
     }
 }
 
-void CAD_PlaceSymbol(TLevel *)
+void CAD_PlaceSymbol(TLevel *Level)
 {
-    // The tool panel does not offer its chosen symbol to the engine yet: nothing is placed.
+    IDrawingHost *host = CAD_Engine().Host;
+    TCAD_SymbolChoice choice;
+    if (host && host->ChosenSymbol(choice))
+        CAD_PlaceSymbol(Level, choice);
+}
+
+void CAD_PlaceSymbol(TLevel *Level, const TCAD_SymbolChoice &Choice)
+{
+    TLevelGraphicsList *graphics = Level ? Level->GetLevelGraphicsList() : nullptr;
+    if (!graphics || !CAD_MayChangeDrawings() || locked(Level))
+        return;
+    if (auto *data = dynamic_cast<TDataSettings *>(TSettingsFactory::GetData()))
+        if (TDBSymbolLayer *layers = data->GetSymbolLayers())
+            layers->SetLayerVisible(true, Choice.Layer);
+    const int a = Choice.Alignment & 0x7F;
+    const TCAD_Placement alignment = a <= 8 ? TCAD_Placement(a) : TCAD_Placement::plBottomRight;
+    // The leftmost and the rightmost symbol of the same alignment, with their bottoms.
+    bool shared = false;
+    double left = 0, leftBottom = 0, right = 0, rightBottom = 0;
+    for (int i = 0; alignment != TCAD_Placement::plNoAlignment && i < graphics->GetCount(); ++i) {
+        TLevelGraphics *g = graphics->GetItems(i);
+        if (!g->IsSymbol() || g->GetAlignment() != alignment)
+            continue;
+        const TLevelGraphicsBox &box = g->GetBox();
+        if (!shared || box.Left < left)
+            left = box.Left, leftBottom = box.Bottom;
+        if (!shared || box.Right > right)
+            right = box.Right, rightBottom = box.Bottom;
+        shared = true;
+    }
+    const double e = Choice.ScalePercent / 100;
+    const int w = NormRound32(240 * e * 4), h = NormRound32(240 * e * 4);
+    TCAD_XYRec at = CAD_Engine().MouseWorld;
+    const TCAD_CADObjectRec *room = objectOf(Level, 0);
+    const TCADSettings *settings = CAD_DrawingSettings();
+    const bool snapping = settings && (settings->GetGuidelinesSnap() || settings->GetGridSnap());
+    if (alignment != TCAD_Placement::plNoAlignment && !shared && room) {
+        at = CAD_GetTextOrigin(room->Walls, alignment, w / 2 + 12, h / 2 + 12);
+    } else if (shared && snapping) {
+        if (alignment == TCAD_Placement::plTopLeft || alignment == TCAD_Placement::plBottomLeft)
+            at = {right + 10 + w / 2.0, rightBottom + h / 2.0};
+        else if (alignment == TCAD_Placement::plTopRight || alignment == TCAD_Placement::plCenterCenter
+                 || alignment == TCAD_Placement::plBottomRight)
+            at = {left - 10 - w / 2.0, leftBottom + h / 2.0};
+    }
+    auto *g = static_cast<TLevelGraphics *>(graphics->Add());
+    g->SetGraphicsType(TLevelGraphicsType::lgtSymbol);
+    g->SetFileName(Choice.FileName);
+    g->SetOffsetX(NormRound32(at.X));
+    g->SetOffsetY(NormRound32(at.Y));
+    g->SetScaleX(e);
+    g->SetScaleY(e);
+    g->SetVisible(true);
+    g->SetDisplayOrderType(TDisplayOrderType::dotForeground);
+    g->SetFrameColor(0);
+    g->SetFrameWidth(0);
+    g->SetAlignment(alignment);
+    g->SetLayer(Choice.Layer);
+    CAD_UpdateLevelGraphicsBounds(Level);
+    CAD_Engine().FullRepaint = true;
 }
 
 } // namespace kv

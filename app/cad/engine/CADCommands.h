@@ -10,6 +10,7 @@
 namespace kv {
 
 class TLevel;
+struct TCAD_SymbolChoice;
 struct TCAD_CADObjectRec;
 
 // The user may change drawings (the drawing write right).
@@ -51,5 +52,9 @@ void CAD_MoveLevelGraphicsToBack();
 void CAD_FontsizeTexts(int Points);
 // The symbol chosen in the tool panel placed in the room (nothing without a chosen symbol).
 void CAD_PlaceSymbol(TLevel *Level);
+// Choice placed in the level's first room: inside it at the alignment when no other symbol of the
+// level has that alignment, else at the mouse (beside the others of its alignment while snapping
+// is on).
+void CAD_PlaceSymbol(TLevel *Level, const TCAD_SymbolChoice &Choice);
 
 } // namespace kv

@@ -10,6 +10,7 @@
 #include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADSaveTransform.h"
 #include "domain/drawings/Sections.h"
+#include "domain/users/UserSettingsParts.h"
 #include "platform/ui/Ports.h"
 
 namespace kv::test {
@@ -298,6 +299,50 @@ TEST_F(Commands, StretchingMarkedObjectsByAFactorKeepsTheFramesBottomLeftCorner)
     EXPECT_EQ(corners, (std::vector<TCAD_XYRec>{{100, 100}, {500, 100}, {500, 500}, {100, 500}}));
     EXPECT_DOUBLE_EQ(r->GetAreaNetto(), 16.0) << "a stretch writes the area";
     EXPECT_EQ(saved, std::vector<TLevel *>{r});
+}
+
+TEST_F(Commands, ASymbolGoesIntoTheRoomAtItsAlignmentThenToTheMouseOrBesideTheOthers)
+{
+    TLevel *r = addRoom("R1", {room(0, 0, 1000, 1000)});
+    const QString file = addGraphic(addRoom("R2", {}), TLevelGraphicsType::lgtSymbol, 0, 0)->GetFileName();
+    cad->SetGuidelinesSnap(false);
+    cad->SetGridSnap(false);
+    const TCAD_SymbolChoice choice{file, 2, std::uint8_t(TCAD_Placement::plTopLeft), 50};
+    CAD_PlaceSymbol(r, choice);
+    TLevelGraphicsList *list = r->GetLevelGraphicsList();
+    ASSERT_EQ(list->GetCount(), 1);
+    TLevelGraphics *first = list->GetItems(0);
+    // 240 x 240 at 50 % is 480 world units: half of it and 12 in from the top-left corner.
+    const TCAD_XYRec inside = CAD_GetTextOrigin(r->GetDrawing()->Objects[0].Walls, TCAD_Placement::plTopLeft, 252, 252);
+    EXPECT_EQ(first->GetOffsetX(), NormRound(inside.X));
+    EXPECT_EQ(first->GetOffsetY(), NormRound(inside.Y));
+    EXPECT_TRUE(first->IsSymbol());
+    EXPECT_DOUBLE_EQ(first->GetScaleX(), 0.5);
+    EXPECT_EQ(first->GetLayer(), 2);
+    EXPECT_EQ(first->GetAlignment(), TCAD_Placement::plTopLeft);
+    EXPECT_EQ(first->GetDisplayOrderType(), TDisplayOrderType::dotForeground);
+
+    CAD_Engine().MouseWorld = {700, 300};
+    CAD_PlaceSymbol(r, choice);
+    ASSERT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->GetItems(1)->GetOffsetX(), 700) << "the alignment is taken: at the mouse";
+    EXPECT_EQ(list->GetItems(1)->GetOffsetY(), 300);
+
+    // Snapping on: 10 right of the rightmost symbol of that alignment, on its bottom.
+    cad->SetGuidelinesSnap(true);
+    CAD_PlaceSymbol(r, choice);
+    ASSERT_EQ(list->GetCount(), 3);
+    const TLevelGraphicsBox &box = list->GetItems(1)->GetBox();
+    EXPECT_EQ(list->GetItems(2)->GetOffsetX(), NormRound(box.Right + 10 + 240));
+    EXPECT_EQ(list->GetItems(2)->GetOffsetY(), NormRound(box.Bottom + 240));
+
+    const TCAD_SymbolChoice odd{file, 1, 0x8B, 100};
+    CAD_PlaceSymbol(r, odd);
+    EXPECT_EQ(list->GetItems(3)->GetAlignment(), TCAD_Placement::plBottomRight) << "past 8: bottom right";
+
+    r->SetLockState(true);
+    CAD_PlaceSymbol(r, choice);
+    EXPECT_EQ(list->GetCount(), 4) << "a locked room gets none";
 }
 
 TEST_F(Commands, DeletingDrawingDataAsksOnceAndLeavesTheLevelsWithoutDrawing)
