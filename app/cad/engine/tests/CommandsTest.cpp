@@ -198,6 +198,7 @@ TEST_F(Commands, FontSizesScaleTheOffsetsOfARoomsTextsNotOfASingleText)
 {
     TCAD_CADObjectRec o = room(0, 0, 400, 400);
     addSizedText(o, 10, {20, -8});
+    addSizedText(o, 0, {5, 5});
     TCAD_CADObjectRec p = room(1000, 0, 1400, 400);
     addSizedText(p, 10, {20, -8});
     TLevel *r = addRoom("R1", {o, p});
@@ -208,6 +209,9 @@ TEST_F(Commands, FontSizesScaleTheOffsetsOfARoomsTextsNotOfASingleText)
     EXPECT_EQ(grown.FontSize, 12);
     EXPECT_DOUBLE_EQ(grown.Pos.Pt.X, 24);
     EXPECT_DOUBLE_EQ(grown.Pos.Pt.Y, -9.6);
+    const TCAD_TxtRec &sizeless = r->GetDrawing()->Objects[0].Texts.Texts[1];
+    EXPECT_EQ(sizeless.FontSize, 12);
+    EXPECT_EQ(sizeless.Pos.Pt, (TCAD_XYRec{5, 5})) << "a text without a size keeps its place";
     const TCAD_TxtRec &single = r->GetDrawing()->Objects[1].Texts.Texts[0];
     EXPECT_EQ(single.FontSize, 12);
     EXPECT_EQ(single.Pos.Pt, (TCAD_XYRec{20, -8}));
@@ -343,6 +347,22 @@ TEST_F(Commands, ASymbolGoesIntoTheRoomAtItsAlignmentThenToTheMouseOrBesideTheOt
     r->SetLockState(true);
     CAD_PlaceSymbol(r, choice);
     EXPECT_EQ(list->GetCount(), 4) << "a locked room gets none";
+}
+
+TEST_F(Commands, TwoMarkedRoomsOfOneLevelMoveItsGraphicsOnce)
+{
+    TLevel *r = addRoom("R1", numberedRooms(2));
+    TLevelGraphics *g = addGraphic(r, TLevelGraphicsType::lgtPicture, 1000, 1000);
+    CAD_UpdateLevelGraphicsBounds(r);
+    mark(r, OT::otWalls, 0);
+    mark(r, OT::otWalls, 1);
+    mark(r, OT::otLevelGraphics, 0);
+    TCAD_MovingObjectsRec &m = CAD_Engine().MovingObjects;
+    m.Kind = TCAD_msrActionType::msrMove;
+    m.DX = 100, m.DY = 50;
+    CAD_TransformMarkedItems();
+    EXPECT_EQ(g->GetOffsetX(), 1100);
+    EXPECT_EQ(g->GetOffsetY(), 1050);
 }
 
 TEST_F(Commands, DeletingDrawingDataAsksOnceAndLeavesTheLevelsWithoutDrawing)
