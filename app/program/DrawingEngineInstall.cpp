@@ -108,6 +108,13 @@ public:
     bool SymbolPlacementActive() const override { return m_form.Doors().DrawingTools->SymbolPlacementActive(); }
     void SelectSection(TSection *Section) override { m_form.Doors().DrawingTools->SelectSection(Section); }
     void UpdateGridInfo() override { m_form.Doors().DrawingTools->UpdateGridInfo(); }
+    void ConfirmCommands() override { m_form.PD().ConfirmCommands(); }
+    void RefreshLevelProperties(bool Refresh) override { m_form.Doors().PropertyPages->RefreshLevelProperties(Refresh); }
+    void RecalculateLevel(TLevel *Level) override
+    {
+        if (Level)
+            m_form.RecalculateLevel(*Level);
+    }
 
 private:
     TMainForm &m_form;

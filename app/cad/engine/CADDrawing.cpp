@@ -1,5 +1,6 @@
 #include "app/cad/engine/CADDrawing.h"
 
+#include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADInit.h"
 #include "app/cad/engine/CADPointTables.h"
@@ -26,8 +27,6 @@ using GS = TCAD_GeneralStates;
 using DS = TCAD_DrawStates;
 using PT = TCAD_PointType;
 using P = TCAD_POPSItem;
-
-std::function<void(TLevel *)> g_saveObserver;
 
 IDrawingHost *host() { return CAD_Engine().Host; }
 
@@ -517,8 +516,9 @@ void CAD_DeleteLastPoint()
             ruler.Count = int(ruler.Points.size());
             e.FullRepaint = true;
         }
+    } else if (g == GS::gsDraw && sub == DS::dsNone && e.Selection.FramePresent) {
+        CAD_DeleteMarkedItems();
     }
-    // Deleting the marked items (sub-state none) comes with the commands on marked items.
 }
 
 // ---- corner edits -------------------------------------------------------------------------------
@@ -686,17 +686,5 @@ bool CAD_IsTooSmallRectangle(const TCAD_BasePtInfoTblRec &Tbl)
     const TCAD_XYRec &a = Tbl.Points[0].Pt, &b = Tbl.Points[1].Pt;
     return std::fabs(a.X - b.X) < 3 || std::fabs(a.Y - b.Y) < 3;
 }
-
-// ---- seams --------------------------------------------------------------------------------------
-
-void CAD_UpdateAreaFromDrawing(TLevel *) {}
-
-void CAD_SaveLevelDrawing(TLevel *Level)
-{
-    if (g_saveObserver)
-        g_saveObserver(Level);
-}
-
-void CAD_SetSaveObserver(std::function<void(TLevel *)> Observer) { g_saveObserver = std::move(Observer); }
 
 } // namespace kv

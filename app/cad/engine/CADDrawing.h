@@ -44,10 +44,11 @@ void CAD_MarkActObject();
 // Two points closer than 3 units in x or in y.
 bool CAD_IsTooSmallRectangle(const TCAD_BasePtInfoTblRec &Tbl);
 
-// Seams that later work fills: a room text of the object, the level's areas from its drawing and
-// saving the drawing. Until saving exists, the observer (tests) hears of every save.
+// A room text of the object (CADTexts.cpp); the level's areas from its drawing (CADAreas.cpp) and
+// saving the drawing (CADSaveTransform.cpp). The observer hears of every save after it was stored;
+// what it raises ends the run that saved (tests inject failures through it).
 void CAD_AddObjectText(TCAD_CADObjectRec &Object, TCAD_TextRefType Type, int MarginX, int MarginY, TSystemFont *Font);
-void CAD_UpdateAreaFromDrawing(TLevel *Level);
+void CAD_UpdateAreaFromDrawing(TLevel *Level, bool WriteAreas = true, bool WriteCircumference = false);
 void CAD_SaveLevelDrawing(TLevel *Level);
 void CAD_SetSaveObserver(std::function<void(TLevel *)> Observer);
 

@@ -3,6 +3,7 @@
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADOverlays.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSaveTransform.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/DrawingHost.h"
@@ -265,23 +266,6 @@ void CAD_MeasuringClick()
     case GS::gsScaleByRuler: CAD_ScaleByRulerMouseDown(); break;
     default: break;
     }
-}
-
-void CAD_StretchMarkedObjects(double Factor)
-{
-    EngineState &e = CAD_Engine();
-    TCAD_MovingObjectsRec &m = e.MovingObjects;
-    CAD_RecalcMarkedBounds();
-    const TCAD_SelectionRec &s = e.Selection;
-    m.Kind = TCAD_msrActionType::msrStretch;
-    e.HitHandle = 3;
-    m.Handle = 3;
-    m.Left = std::min(s.MarkedMin.X, s.MarkedMax.X);
-    m.Right = std::max(s.MarkedMin.X, s.MarkedMax.X);
-    m.Bottom = std::min(s.MarkedMin.Y, s.MarkedMax.Y);
-    m.Top = std::max(s.MarkedMin.Y, s.MarkedMax.Y);
-    m.ScaleX = m.ScaleY = Factor;
-    CAD_TransformMarkedItems();
 }
 
 } // namespace kv

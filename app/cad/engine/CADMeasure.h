@@ -31,7 +31,4 @@ void CAD_ScaleByRulerMouseDown();
 // The calibration angle of a line at angle A (0 to 360): its deviation from the nearest axis.
 double CAD_CalibrationAngleOf(double A);
 
-// Stretches the marked items by Factor about the marked frame's bottom-left corner.
-void CAD_StretchMarkedObjects(double Factor);
-
 } // namespace kv

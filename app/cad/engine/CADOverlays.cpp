@@ -132,9 +132,10 @@ double pixelAngle(QPoint From, QPoint To) { return CalcAngle(From.x(), From.y(),
 
 int used(const TCAD_BasePtInfoTblRec &Tbl) { return std::max(0, std::min(Tbl.Count, int(Tbl.Points.size()))); }
 
+// The level's drawing in memory: the one being drawn counts although it is not stored yet.
 TCAD_CADObjectsRec *drawingOf(TLevel *Level)
 {
-    if (!Level || !Level->HasDrawing())
+    if (!Level)
         return nullptr;
     try {
         return Level->GetDrawing();

@@ -309,7 +309,7 @@ void CAD_Repaint(bool Forced, const QString &)
         return;
     if (!CAD_TryLockPaint())
         return;
-    if (e.PaintSuspended || e.Bitmap.isNull()) {
+    if (e.PaintSuspended || e.ApplyingRoomTexts || e.Bitmap.isNull()) {
         CAD_UnlockPaint();
         return;
     }

@@ -1,8 +1,10 @@
 #include "app/cad/engine/CADStates.h"
 
+#include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSaveTransform.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADUndo.h"
 #include "app/cad/engine/CADViewport.h"
@@ -938,10 +940,5 @@ double CAD_RotationAngle(double CentreX, double CentreY, const TCAD_XYRec &Start
     }
     return rounded;
 }
-
-// ---- seams --------------------------------------------------------------------------------------
-
-void CAD_TransformMarkedItems() {}
-void CAD_PlaceSymbol(TLevel *) {}
 
 } // namespace kv

@@ -69,11 +69,9 @@ void CAD_StretchFactors(int Handle, double Width, double Height, double DX, doub
                         double &ScaleX, double &ScaleY);
 double CAD_RotationAngle(double CentreX, double CentreY, const TCAD_XYRec &Start, const TCAD_XYRec &Mouse, std::uint8_t Shift);
 
-// The click of a measuring state, to its handler (CADMeasure.cpp).
+// The click of a measuring state, to its handler (CADMeasure.cpp). The transform of the marked
+// items is in CADSaveTransform.h, symbol placement in CADCommands.h, the drawing actions in
+// CADDrawing.h, pan and zoom box in CADViewport.h.
 void CAD_MeasuringClick();
-// Seams that later work fills: the transform of the marked items and symbol placement. The
-// drawing actions are in CADDrawing.h, pan and zoom box in CADViewport.h.
-void CAD_TransformMarkedItems();
-void CAD_PlaceSymbol(TLevel *Level);
 
 } // namespace kv

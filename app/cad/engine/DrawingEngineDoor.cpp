@@ -1,5 +1,7 @@
 #include "app/cad/engine/DrawingEngineDoor.h"
 
+#include "app/cad/engine/CADAreas.h"
+#include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADExternalDrawings.h"
 #include "app/cad/engine/CADGeneral.h"
@@ -9,11 +11,13 @@
 #include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADOverlays.h"
 #include "app/cad/engine/CADRepaint.h"
+#include "app/cad/engine/CADSaveTransform.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADStates.h"
 #include "app/cad/engine/CADViewport.h"
 #include "app/cad/engine/DrawingHost.h"
 #include "domain/drawings/ExternalDrawings.h"
+#include "domain/levels/Customers.h"
 
 namespace kv {
 
@@ -129,5 +133,94 @@ void TDrawingEngineDoor::StartRulerAction(int KnownLength)
 }
 
 int TDrawingEngineDoor::RulerPointCount() { return std::max(0, CAD_Engine().Ruler.Points.Count); }
+
+void TDrawingEngineDoor::AskDeleteMarkedGraphics()
+{
+    CAD_Guarded("CAD_AskDeleteMarkedGraphics", [] { CAD_AskDeleteMarkedGraphics(); });
+}
+
+void TDrawingEngineDoor::AskDeleteDrawingData(const std::vector<TLevel *> &Levels)
+{
+    CAD_Guarded("CAD_AskDeleteDrawingData", [&Levels] { CAD_AskDeleteDrawingData(Levels); });
+}
+
+void TDrawingEngineDoor::ApplyRoomTextLayout()
+{
+    CAD_Guarded("CAD_ApplyDefaultRoomTexts", [this] {
+        TCustomer *customer = m_host ? m_host->CurrentCustomer() : nullptr;
+        if (TDefaultRoomTexts *set = customer ? customer->GetDefaultRoomTexts() : nullptr) {
+            CAD_ApplyDefaultRoomTexts(set);
+            CAD_Engine().FullRepaint = true;
+            CAD_Repaint(true, QStringLiteral("CAD_ApplyDefaultRoomTexts"));
+        }
+    });
+}
+
+bool TDrawingEngineDoor::HasMarkedItems() { return CAD_HasMarkedItems(); }
+
+bool TDrawingEngineDoor::HasMarkedDrawingObject() { return CAD_HasMarkedDrawingObject(); }
+
+double TDrawingEngineDoor::MarkedObjectsArea() { return CAD_MarkedObjectsArea(); }
+
+void TDrawingEngineDoor::AskDeleteTexts() { CAD_Guarded("CAD_AskDeleteTexts", [] { CAD_AskDeleteTexts(); }); }
+
+void TDrawingEngineDoor::AskResetTextAnchor() { CAD_Guarded("CAD_AskResetTextAnchor", [] { CAD_AskResetTextAnchor(); }); }
+
+void TDrawingEngineDoor::RecalcAreaFromDrawing()
+{
+    CAD_Guarded("CAD_RecalcAreaFromDrawing", [] { CAD_RecalcAreaFromDrawing(); });
+}
+
+void TDrawingEngineDoor::StretchMarkedObjects(double Factor)
+{
+    CAD_Guarded("CAD_StretchMarkedObjects", [Factor] {
+        CAD_StretchMarkedObjects(Factor);
+        CAD_Repaint(true, QStringLiteral("CAD_StretchMarkedObjects"));
+    });
+}
+
+bool TDrawingEngineDoor::TextsGrouped()
+{
+    bool grouped = false;
+    CAD_Guarded("CAD_ToggleTextsGrouped", [&grouped] { grouped = CAD_ToggleTextsGrouped(false); });
+    return grouped;
+}
+
+void TDrawingEngineDoor::ToggleTextsGrouped()
+{
+    CAD_Guarded("CAD_ToggleTextsGrouped", [] {
+        CAD_ToggleTextsGrouped(true);
+        CAD_Repaint(true, QStringLiteral("CAD_ToggleTextsGrouped"));
+    });
+}
+
+void TDrawingEngineDoor::ScaleLevelGraphics(double Percent)
+{
+    CAD_Guarded("CAD_ScaleLevelGraphics", [Percent] { CAD_ScaleLevelGraphics(Percent); });
+}
+
+void TDrawingEngineDoor::MoveLevelGraphicsToFront()
+{
+    CAD_Guarded("CAD_MoveLevelGraphicsToFront", [] { CAD_MoveLevelGraphicsToFront(); });
+}
+
+void TDrawingEngineDoor::MoveLevelGraphicsToBack()
+{
+    CAD_Guarded("CAD_MoveLevelGraphicsToBack", [] { CAD_MoveLevelGraphicsToBack(); });
+}
+
+void TDrawingEngineDoor::FontsizeTexts(int Points) { CAD_Guarded("CAD_FontsizeTexts", [Points] { CAD_FontsizeTexts(Points); }); }
+
+void TDrawingEngineDoor::UpdateAreaFromDrawing(TLevel *Level, bool Area, bool Circumference)
+{
+    CAD_Guarded("CAD_UpdateAreaFromDrawing", [=] {
+        if (CAD_MayChangeDrawings() && Level && !Level->LockStateSelfOrParent())
+            CAD_UpdateAreaFromDrawing(Level, Area, Circumference);
+    });
+}
+
+void TDrawingEngineDoor::UpdateLevelArea(TLevel *Level) { UpdateAreaFromDrawing(Level, true, false); }
+
+void TDrawingEngineDoor::UpdateLevelCircumference(TLevel *Level) { UpdateAreaFromDrawing(Level, false, true); }
 
 } // namespace kv

@@ -54,6 +54,27 @@ public:
     // The measuring states' ruler: started with a known length in centimetres; its points.
     void StartRulerAction(int KnownLength) override;
     int RulerPointCount() override;
+    // The commands on marked items, the areas and the room texts (CADCommands.h, CADAreas.h).
+    void AskDeleteMarkedGraphics() override;
+    void AskDeleteDrawingData(const std::vector<TLevel *> &Levels) override;
+    // The current customer's room-text set applied to the marked or tree-selected rooms.
+    void ApplyRoomTextLayout() override;
+    bool HasMarkedItems() override;
+    bool HasMarkedDrawingObject() override;
+    double MarkedObjectsArea() override;
+    void AskDeleteTexts() override;
+    void AskResetTextAnchor() override;
+    void RecalcAreaFromDrawing() override;
+    void StretchMarkedObjects(double Factor) override;
+    bool TextsGrouped() override;
+    void ToggleTextsGrouped() override;
+    void ScaleLevelGraphics(double Percent) override;
+    void MoveLevelGraphicsToFront() override;
+    void MoveLevelGraphicsToBack() override;
+    void FontsizeTexts(int Points) override;
+    void UpdateAreaFromDrawing(TLevel *Level, bool Area, bool Circumference) override;
+    void UpdateLevelArea(TLevel *Level) override;
+    void UpdateLevelCircumference(TLevel *Level) override;
 
 private:
     std::unique_ptr<IDrawingHost> m_host;

@@ -21,6 +21,14 @@ class TDefaultRoomTexts;
 class TGridManager;
 class TSection;
 
+// The symbol chosen in the tool panel for placing: its file, layer, alignment byte and size.
+struct TCAD_SymbolChoice {
+    QString FileName;
+    int Layer = 0;
+    std::uint8_t Alignment = 0;
+    double ScalePercent = 100;
+};
+
 // The texts of the drawing page's status line and information labels.
 struct TCAD_StatusTexts {
     QString Panel4;
@@ -70,6 +78,8 @@ public:
     // The tool panel: a symbol is chosen for placing; selecting a section in its section list;
     // refreshing its grid information after a mouse press or release.
     virtual bool SymbolPlacementActive() const { return false; }
+    // The symbol to place; false while none is chosen.
+    virtual bool ChosenSymbol(TCAD_SymbolChoice &) const { return false; }
     virtual void SelectSection(TSection *) {}
     virtual void UpdateGridInfo() {}
     // The main tree's next-object command (the next room after the one just drawn).
@@ -81,6 +91,12 @@ public:
     // Asks the true length of a measured one of Metres (1-50000 cm); on OK the answer is the
     // ruler's known length (CAD_StartRulerAction) and the result true.
     virtual bool AskLevelGraphicsScale(double /*Metres*/) { return false; }
+    // The main window's problem domain completes its pending commands (the undo step of a change).
+    virtual void ConfirmCommands() {}
+    // The property pages of the selected level show its stored values again.
+    virtual void RefreshLevelProperties(bool /*Refresh*/) {}
+    // The level's times and costs again after its areas changed.
+    virtual void RecalculateLevel(TLevel *) {}
 };
 
 // The room information window: the level under the mouse (none: nullptr).

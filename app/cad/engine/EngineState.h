@@ -208,6 +208,8 @@ struct EngineState {
     std::uint32_t RepaintFlags = CAD_StartRepaintFlags;
     bool FullRepaint = false;
     bool PaintSuspended = false;
+    // Default room texts are being applied: the repaint dispatcher waits.
+    bool ApplyingRoomTexts = false;
     bool MouseBusy = false;
     bool DigitizerBusy = false;
     TCAD_Rect ViewRect;

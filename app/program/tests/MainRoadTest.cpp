@@ -31,6 +31,7 @@
 #include "domain/drawings/CADFunc.h"
 #include "domain/drawings/ExternalDrawings.h"
 #include "platform/tests/support/TestPaths.h"
+#include "domain/drawings/Fonts.h"
 #include "domain/drawings/LevelDrawing.h"
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
@@ -1545,6 +1546,200 @@ TEST_F(MainRoad, TheOpenedFloorShowsItsDxfPlanUnderTheRooms)
                   EXPECT_GT(walls, 100) << "the walls layer in blue";
                   EXPECT_GT(doors, 20) << "the doors layer-0 leaves in the inserts' red";
                   EXPECT_GT(texts, 10) << "the texts in green";
+              }),
+              0);
+}
+
+// Delete on the Drawing page through the main window's Delete key: a symbol marked on the drawing
+// goes after its question; then, with nothing marked and two rooms with drawings selected in the
+// tree, one question leaves both without drawing, as the next log-on reads them.
+TEST_F(DrawingMarks, DeleteOnTheDrawingPageTakesTheMarkedGraphicOrTheSelectedRoomsDrawings)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  TLevel *room1 = addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"));
+                  room1->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"))->SetDrawing(roomAt(1000, 0, 2500, 1000));
+                  auto *symbol = static_cast<TLevelGraphics *>(room1->GetLevelGraphicsList()->Add());
+                  symbol->SetGraphicsType(TLevelGraphicsType::lgtSymbol);
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  standInPainters();
+                  const auto finally = OnScopeExit([] { CAD_Painters() = {}; });
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  TLevel *floor = Form.GetCurrentLevel();
+                  ASSERT_NE(floor, nullptr);
+                  TLevel *room1 = floor->GetLevelList()->GetItems(0);
+                  TLevel *room2 = floor->GetLevelList()->GetItems(1);
+                  ASSERT_EQ(room1->GetLevelGraphicsList()->GetCount(), 1);
+                  Form.Doors().Drawing->SetCADStateVars(int(TCAD_GeneralStates::gsDraw), int(TCAD_DrawStates::dsNone));
+                  CAD_Mark({room1, TCAD_ObjType::otSymbols, 0, 0, 0});
+                  CAD_RecalcMarkedBounds();
+                  Form.UpdateEditActions();
+                  prompt.Shown.clear();
+                  prompt.Answers = {TModalResult::mrYes};
+                  keys(Qt::Key_Delete);
+                  ASSERT_EQ(prompt.Shown.size(), 1) << boxes().toStdString();
+                  EXPECT_EQ(prompt.Shown[0].Caption, QStringLiteral("Deleting Marked Graphics"));
+                  EXPECT_EQ(room1->GetLevelGraphicsList()->GetCount(), 0);
+                  EXPECT_TRUE(room1->HasDrawing()) << "only the marked symbol went";
+                  EXPECT_TRUE(CAD_Engine().MarkedList.empty());
+
+                  clickNode(QStringLiteral("ROOM1"));
+                  QTreeView *tree = Form.MainTree();
+                  const QModelIndex second = tree->indexBelow(tree->currentIndex());
+                  ASSERT_TRUE(second.isValid());
+                  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->visualRect(second).center());
+                  settle();
+                  ASSERT_EQ(Form.GetSelectedLevels().size(), 2u);
+                  CAD_ClearMarked();
+                  Form.UpdateEditActions();
+                  prompt.Shown.clear();
+                  prompt.Answers = {TModalResult::mrYes};
+                  keys(Qt::Key_Delete);
+                  ASSERT_EQ(prompt.Shown.size(), 1) << boxes().toStdString();
+                  EXPECT_EQ(prompt.Shown[0].Caption, QStringLiteral("DELETING MAINTREE MARKED RELATED GRAPHICS"));
+                  EXPECT_FALSE(room1->HasDrawing());
+                  EXPECT_FALSE(room2->HasDrawing());
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  TLevel *floor = Form.GetCurrentLevel();
+                  ASSERT_EQ(floor->GetLevelList()->GetCount(), 2);
+                  for (int i = 0; i < 2; ++i) {
+                      EXPECT_FALSE(floor->GetLevelList()->GetItems(i)->HasDrawing()) << i;
+                      EXPECT_EQ(floor->GetLevelList()->GetItems(i)->GetLevelGraphicsList()->GetCount(), 0) << i;
+                  }
+              }),
+              0);
+}
+
+// A room-text layout chosen in the Drawing menu's "Text Layout" is stored on the customer and laid
+// out on the rooms selected in the tree; both are read back at the next log-on.
+TEST_F(DrawingMarks, ATextLayoutChosenInTheMenuIsStoredOnTheCustomerAndApplied)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"))->SetDrawing(roomAt(1000, 0, 2500, 1000));
+                  auto *set = static_cast<TDefaultRoomTexts *>(Form.PD().GetDefaultRoomTextsList()->Add());
+                  set->SetText(QStringLiteral("Plan"));
+                  for (TCAD_TextRefType type : {TCAD_TextRefType::trName, TCAD_TextRefType::trAreaNetto}) {
+                      auto *text = static_cast<TRoomText *>(set->GetRoomTextList()->Add());
+                      text->SetOwner(set);
+                      text->SetTextType(type);
+                  }
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    const auto texts = [](TLevel *Room) {
+        std::vector<TCAD_TextRefType> out;
+        const TCAD_CADObjectsRec *d = Room->GetDrawing();
+        for (int i = 0; d && d->Count > 0 && i < d->Objects[0].Texts.Count; ++i)
+            out.push_back(d->Objects[0].Texts.Texts[std::size_t(i)].TextRef);
+        return out;
+    };
+    const std::vector<TCAD_TextRefType> plan{TCAD_TextRefType::trName, TCAD_TextRefType::trAreaNetto};
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  standInPainters();
+                  const auto finally = OnScopeExit([] { CAD_Painters() = {}; });
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  TLevel *floor = Form.GetCurrentLevel();
+                  clickNode(QStringLiteral("ROOM1"));
+                  QTreeView *tree = Form.MainTree();
+                  const QModelIndex second = tree->indexBelow(tree->currentIndex());
+                  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->visualRect(second).center());
+                  settle();
+                  ASSERT_EQ(Form.GetSelectedLevels().size(), 2u);
+                  ASSERT_NO_FATAL_FAILURE(menu({QStringLiteral("Drawing"), QStringLiteral("Text Layout"), QStringLiteral("Plan")}));
+                  ASSERT_NE(Form.GetCurrentCustomer()->GetDefaultRoomTexts(), nullptr);
+                  EXPECT_EQ(Form.GetCurrentCustomer()->GetDefaultRoomTexts()->GetText(), QStringLiteral("Plan"));
+                  EXPECT_EQ(texts(floor->GetLevelList()->GetItems(0)), plan);
+                  EXPECT_EQ(texts(floor->GetLevelList()->GetItems(1)), plan);
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  TCustomer *customer = Form.GetCurrentCustomer();
+                  ASSERT_NE(customer, nullptr);
+                  ASSERT_NE(customer->GetDefaultRoomTexts(), nullptr);
+                  EXPECT_EQ(customer->GetDefaultRoomTexts()->GetText(), QStringLiteral("Plan"));
+                  TLevel *floor = Form.GetCurrentLevel();
+                  EXPECT_EQ(texts(floor->GetLevelList()->GetItems(0)), plan);
+                  EXPECT_EQ(texts(floor->GetLevelList()->GetItems(1)), plan);
+              }),
+              0);
+}
+
+// A room moved and then stretched on the Drawing page by mouse drags: the move keeps its area,
+// the stretch by its frame's top-right handle enlarges it and writes the area to the room; both are
+// read back at the next log-on. The page after both is saved as cad_move_stretch.png.
+TEST_F(MainRoad, ARoomIsMovedAndStretchedByDragsOnTheDrawingPage)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM2"))->SetDrawing(roomAt(1500, 0, 2500, 1000));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    double stretched = 0;
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  auto *zoom = Form.findChild<QComboBox *>(QStringLiteral("CAD_ZoomPercentage"));
+                  ASSERT_TRUE(viewport && zoom);
+                  TLevel *room1 = Form.GetCurrentLevel()->GetLevelList()->GetItems(0);
+                  zoom->lineEdit()->selectAll();
+                  QTest::keyClicks(zoom->lineEdit(), QStringLiteral("50"));
+                  QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+                  const auto at = [](double X, double Y) { return CAD_WorldToScreen({X, Y}) + CAD_Engine().BitmapPos; };
+                  const auto drag = [&](QPoint From, QPoint To) {
+                      QTest::mouseMove(viewport, From);
+                      QTest::mousePress(viewport, Qt::LeftButton, {}, From);
+                      for (int step = 1; step <= 4; ++step)
+                          QTest::mouseMove(viewport, From + (To - From) * step / 4);
+                      QTest::mouseRelease(viewport, Qt::LeftButton, {}, To);
+                      settle();
+                  };
+                  Form.Doors().Drawing->SetCADStateVars(int(TCAD_GeneralStates::gsDraw), int(TCAD_DrawStates::dsNone));
+                  QTest::mouseMove(viewport, at(500, 500));
+                  QTest::mouseClick(viewport, Qt::LeftButton, {}, at(500, 500));
+                  ASSERT_TRUE(CAD_IsMarked(TCAD_ObjType::otWalls, room1, 0));
+                  ASSERT_EQ(CAD_Engine().Selection.MarkPoints, TCAD_MarkPtsType::mpStretch);
+
+                  drag(at(500, 500), at(500, 500) + QPoint(40, 0));
+                  const TCAD_BasePtInfoTblRec &walls = room1->GetDrawing()->Objects[0].Walls;
+                  const double dx = walls.Points[0].Pt.X;
+                  EXPECT_GT(dx, 0) << "the room moved right";
+                  EXPECT_DOUBLE_EQ(walls.Points[0].Pt.Y, 0);
+                  EXPECT_DOUBLE_EQ(room1->GetDrawing()->Objects[0].AreaNetto, 100.0) << "a move keeps the area";
+
+                  // With both rooms marked the frame's corner is a stretch handle, not a room's corner.
+                  QTest::mouseMove(viewport, at(2000, 500));
+                  QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, at(2000, 500));
+                  ASSERT_EQ(CAD_Engine().MarkedList.size(), 2u);
+                  const TCAD_SelectionRec &s = CAD_Engine().Selection;
+                  const QPoint corner = at(std::max(s.MarkedMin.X, s.MarkedMax.X), std::max(s.MarkedMin.Y, s.MarkedMax.Y));
+                  drag(corner, corner + QPoint(50, -50));
+                  stretched = room1->GetDrawing()->Objects[0].AreaNetto;
+                  EXPECT_GT(stretched, 100.0) << "the stretch enlarged the room";
+                  EXPECT_DOUBLE_EQ(walls.Points[1].Pt.Y, 0) << "the frame's bottom stays";
+                  EXPECT_DOUBLE_EQ(walls.Points[2].Pt.X, walls.Points[1].Pt.X) << "still a rectangle";
+                  EXPECT_DOUBLE_EQ(room1->GetAreaNetto(), stretched) << "and wrote its area to the room";
+                  QTest::qWait(100);
+                  Form.grab().save(QStringLiteral("cad_move_stretch.png"));
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  TLevel *room1 = Form.GetCurrentLevel()->GetLevelList()->GetItems(0);
+                  EXPECT_DOUBLE_EQ(room1->GetAreaNetto(), stretched);
+                  EXPECT_DOUBLE_EQ(room1->GetDrawing()->Objects[0].AreaNetto, stretched);
+                  EXPECT_GT(room1->GetDrawing()->Objects[0].Walls.Points[0].Pt.X, 0);
               }),
               0);
 }

@@ -60,6 +60,9 @@ public:
     void UpdateGridInfo() override { ++GridInfoUpdates; }
     void SelectNextObject() override { ++NextObjects; }
     void FocusMainTree() override { ++TreeFocused; }
+    void ConfirmCommands() override { ++Confirmed; }
+    void RefreshLevelProperties(bool) override { ++PropertiesRefreshed; }
+    void RecalculateLevel(TLevel *Level) override { Recalculated.push_back(Level); }
 
     bool PageShown = true;
     int Period = 1;
@@ -73,6 +76,9 @@ public:
     int GridInfoUpdates = 0;
     int NextObjects = 0;
     int TreeFocused = 0;
+    int Confirmed = 0;
+    int PropertiesRefreshed = 0;
+    std::vector<TLevel *> Recalculated;
     std::vector<QModelIndex> Nodes;
     QStringList TreeCalls;
     QSize Window{1000, 800};

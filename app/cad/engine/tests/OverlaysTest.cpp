@@ -126,6 +126,15 @@ TEST_F(Overlays, RubberBandsOfEverySubStateEraseToTheLastBit)
     roundTrip(CAD_PaintRubberBands, "rubber band at 40 %");
 }
 
+TEST_F(Overlays, TheBandOfADrawingNotStoredYetShows)
+{
+    TLevel *r = drawOn(DS::dsDrawAdd);
+    // The level remembers that it had no drawing until the one being drawn is written.
+    r->SetDrawingDataExist(TDataExistState::deFalse);
+    ASSERT_FALSE(r->HasDrawing());
+    roundTrip(CAD_PaintRubberBands, "rubber band of an unsaved drawing");
+}
+
 TEST_F(Overlays, ALinesBandIsOpenAnOutlineIsFilled)
 {
     drawOn(DS::dsDrawAdd);

@@ -144,7 +144,7 @@ TEST_F(States, ADragStartsAfterThreePixels)
     QTest::mouseRelease(viewport(), Qt::LeftButton, {}, start + QPoint(4, 0));
     EXPECT_EQ(m.Moving, 0);
     EXPECT_EQ(mode(), MP::mpStretch) << "a drag does not step the mode";
-    EXPECT_EQ(undo.Pushed.size(), 1u) << "the drag recorded its undo step";
+    EXPECT_EQ(undo.Pushed.size(), 2u) << "the drag and the transform at its release each recorded an undo step";
 }
 
 TEST_F(States, StretchingByAFrameHandle)
