@@ -83,14 +83,6 @@ struct TExpected {
     // The lines belong to the weekday period: the weekend has nothing.
 };
 
-// The visible window that takes the input now: the modal dialog in front, else the main window.
-QWidget *front(QWidget *Main)
-{
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
-    return Main;
-}
-
 template <typename W> QList<W *> visible(QWidget *Root)
 {
     QList<W *> out;
