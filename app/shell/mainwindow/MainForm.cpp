@@ -146,6 +146,9 @@ void TMainForm::recalculateRoom(TLevel &Level, int Mode)
 
 TMainForm::~TMainForm()
 {
+    // The application's events of the parts destroyed after this body must not reach the window.
+    delete m_windowEvents;
+    m_windowEvents = nullptr;
     if (ICollector *collector = TCollectorFactory::Existing())
         try {
             collector->LogOff();

@@ -970,6 +970,8 @@ private:
     std::vector<TDropSource> m_dropSources;
     int m_editState = 0;
     bool m_shuttingDown = false;
+    // The application-wide filter of the window's keys and wheel: gone before the window's parts.
+    QObject *m_windowEvents = nullptr;
     bool m_batchRunning = false;
     bool m_nodeRefreshRunning = false;
     bool m_isGuest = false;

@@ -176,7 +176,7 @@ void TMainForm::buildImportCommands()
     // The data module's shortcuts are live in the window; the filter decides on which page.
     if (TDMNewMain *dm = DMNewMain())
         addActions(dm->Actions());
-    new TWindowEvents(this, [this](QObject *Watched, QEvent *Event) {
+    m_windowEvents = new TWindowEvents(this, [this](QObject *Watched, QEvent *Event) {
         switch (Event->type()) {
         case QEvent::Wheel: {
             auto *wheel = static_cast<QWheelEvent *>(Event);
