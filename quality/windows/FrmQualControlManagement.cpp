@@ -360,8 +360,10 @@ void TfrQualControlManagement::buildMenusAndBars()
     // Buttons show pictures; an action without one gets a picture of its own.
     int shape = 0;
     for (QAction *action : ToolBarMain->actions())
-        if (!action->isSeparator() && action->icon().isNull())
-            action->setIcon(picture(QColor::fromHsv((shape * 47) % 360, 150, 210), shape++));
+        if (!action->isSeparator() && action->icon().isNull()) {
+            action->setIcon(picture(QColor::fromHsv((shape * 47) % 360, 150, 210), shape));
+            ++shape;
+        }
     for (QToolBar *bar : {ToolBarMain, ToolBarInspection}) {
         bar->setAllowedAreas(Qt::TopToolBarArea);
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
