@@ -1350,9 +1350,6 @@ TEST_F(MainRoad, TheFirstRoomOfAnEmptyFloorIsSeenOnTheCanvasAfterEscape)
               0);
 }
 
-// A level's floor-plan drawing cut short in the database. Opening the level on the drawing page says
-// that the drawing cannot be read; neither the cut bytes nor any other row change, so the next log-on
-// reads the same levels and the same bytes back.
 // The room information window beside the drawing page: made with the main window, shown with the
 // Drawing page, its period headers named by the current customer, the rooms marked on the drawing
 // listed and the first shown; closed by the user it stays away from the page.
@@ -1445,6 +1442,9 @@ protected:
     }
 };
 
+// A level's floor-plan drawing cut short in the database. Opening the level on the drawing page says
+// that the drawing cannot be read; neither the cut bytes nor any other row change, so the next log-on
+// reads the same levels and the same bytes back.
 TEST_F(BadInput, ADrawingCutShortInTheDatabaseIsRefusedOnTheDrawingPageAndKeptAsStored)
 {
     QString folder;
