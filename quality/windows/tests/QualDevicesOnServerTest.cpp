@@ -12,11 +12,14 @@
 #include "domain/quality/LevelImages.h"
 #include "domain/quality/SampleLevels.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QStatusBar>
 
 namespace kv::test {
@@ -26,11 +29,12 @@ using S = TInspectionState;
 
 constexpr int kTransferWait = 30000;
 
-class QualDevicesOnServer : public TQualControlFixture {
+// The window with a real manager: the second customer holds 30 rooms and a plan of four
+// inspections that can be sent.
+class QualDevicesWithManager : public TQualControlFixture {
 protected:
-    QualDevicesOnServer()
+    QualDevicesWithManager()
     {
-        // The second customer holds 30 rooms and a plan of two inspections that can be sent.
         TLevel *building = c2->GetLevelList()->Add(TLevelType::ltBuilding);
         building->SetUserID(QStringLiteral("B1"));
         TLevel *floor = building->GetLevelList()->Add(TLevelType::ltFloor);
@@ -53,6 +57,8 @@ protected:
         p->SetAQL(2.5);
         first = p->SetInspection(EncodeDate(2026, 5, 4));
         second = p->SetInspection(EncodeDate(2026, 5, 11));
+        third = p->SetInspection(EncodeDate(2026, 5, 18));
+        fourth = p->SetInspection(EncodeDate(2026, 5, 25));
         c1->SetUniqueID(QStringLiteral("CUSTONE"));
         c2->SetUniqueID(QStringLiteral("CUSTTWO"));
         c1->SetImageFolderLink(dir.filePath(QStringLiteral("images-alpha")));
@@ -61,37 +67,21 @@ protected:
         dataPath = dir.filePath(QStringLiteral("customers"));
         TWinCEData::SetDataPathSource([this] { return dataPath; });
     }
-    ~QualDevicesOnServer() override
+    ~QualDevicesWithManager() override
     {
         qc.reset();
         TWinCEData::SetDataPathSource({});
     }
-    void SetUp() override
-    {
-        server = std::make_unique<TExchangeServer>(TServerKind::Ftp);
-        KV_REQUIRE_SERVER(*server);
-        QDir(server->Root()).mkpath(QStringLiteral("insp"));
-        outbox = dir.filePath(QStringLiteral("outbox"));
-        QDir().mkpath(outbox);
-    }
 
-    // The window with a manager of one FTP target, "FTP North", on the loopback server.
-    void openOnServer()
+    // The window with a manager of the one target.
+    void openWith(const TSyncTargetSettings &Target)
     {
+        outbox = Target.LocalFolder;
+        QDir().mkpath(outbox);
         openQc();
         qc->Filter.SetNoAutoSyncWhileSending(false);
-        TSyncTargetSettings settings;
-        settings.UniqueID = QStringLiteral("north-ref");
-        settings.Name = QStringLiteral("FTP North");
-        settings.Kind = TSyncPathType::sptFTPSyncFolderDB;
-        settings.LocalFolder = outbox;
-        settings.Server = QStringLiteral("127.0.0.1");
-        settings.UserName = TExchangeServer::User();
-        settings.Password = QStringLiteral("s3cret");
-        settings.RemoteFolder = QStringLiteral("insp");
-        settings.Port = server->Port();
         std::vector<std::unique_ptr<TWinCEData>> targets;
-        targets.push_back(std::make_unique<TWinCEData>(settings));
+        targets.push_back(std::make_unique<TWinCEData>(Target));
         auto made = std::make_unique<THandPCManeger>(std::move(targets), qc.get());
         made->SetDataPath(dataPath);
         manager = made.get();
@@ -110,17 +100,7 @@ protected:
         QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(found).center());
         QCoreApplication::processEvents();
     }
-    // Sends the selected inspections to "FTP North" and waits until the deferred run has put
-    // Inspection's file on the server.
-    void sendAndWait(TInspection *Inspection)
-    {
-        pick(qc->SendMenu, QStringLiteral("FTP North"), false);
-        ASSERT_EQ(Inspection->GetSampleState(), S::sSendToDevice) << lastMessage().toStdString();
-        const QString name = QFileInfo(Inspection->GetFileNamez()).fileName();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(remote(name)); }, kTransferWait)) << name.toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !qc->FSyncingNecessary; }, kTransferWait));
-    }
-    QString remote(const QString &Name) const { return QDir(server->Root()).filePath(QStringLiteral("insp/") + Name); }
+    static QStringList files(const QString &Folder) { return QDir(Folder).entryList(QDir::Files, QDir::Name); }
     QString local(const QString &Name) const { return QDir(outbox).filePath(Name); }
     // The inspection's row in the customer database.
     QVariant stored(const TInspection *Inspection, const char *Column)
@@ -133,14 +113,124 @@ protected:
         auto *queue = qc->StatusBar->findChild<QLabel *>(QStringLiteral("StatusPanel2"));
         return queue ? queue->text() : QStringLiteral("<none>");
     }
-    QString photoKey(const TCustomer *Customer) const { return CustomerFolderKey(*Customer, dataPath); }
-    static QStringList files(const QString &Folder) { return QDir(Folder).entryList(QDir::Files, QDir::Name); }
 
-    std::unique_ptr<TExchangeServer> server;
     QString outbox, dataPath;
     THandPCManeger *manager = nullptr;
-    TInspection *first = nullptr, *second = nullptr;
+    TInspection *first = nullptr, *second = nullptr, *third = nullptr, *fourth = nullptr;
 };
+
+// The same with an FTP target, "FTP North", on the loopback server.
+class QualDevicesOnServer : public QualDevicesWithManager {
+protected:
+    void SetUp() override
+    {
+        server = std::make_unique<TExchangeServer>(TServerKind::Ftp);
+        KV_REQUIRE_SERVER(*server);
+        QDir(server->Root()).mkpath(QStringLiteral("insp"));
+    }
+    void openOnServer()
+    {
+        TSyncTargetSettings settings;
+        settings.UniqueID = QStringLiteral("north-ref");
+        settings.Name = QStringLiteral("FTP North");
+        settings.Kind = TSyncPathType::sptFTPSyncFolderDB;
+        settings.LocalFolder = dir.filePath(QStringLiteral("outbox"));
+        settings.Server = QStringLiteral("127.0.0.1");
+        settings.UserName = TExchangeServer::User();
+        settings.Password = QStringLiteral("s3cret");
+        settings.RemoteFolder = QStringLiteral("insp");
+        settings.Port = server->Port();
+        openWith(settings);
+    }
+    // Sends the selected inspections to "FTP North" and waits until the deferred run has put
+    // Inspection's file on the server.
+    void sendAndWait(TInspection *Inspection)
+    {
+        pick(qc->SendMenu, QStringLiteral("FTP North"), false);
+        ASSERT_EQ(Inspection->GetSampleState(), S::sSendToDevice) << lastMessage().toStdString();
+        const QString name = QFileInfo(Inspection->GetFileNamez()).fileName();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(remote(name)); }, kTransferWait)) << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !qc->FSyncingNecessary; }, kTransferWait));
+    }
+    QString remote(const QString &Name) const { return QDir(server->Root()).filePath(QStringLiteral("insp/") + Name); }
+    QString photoKey(const TCustomer *Customer) const { return CustomerFolderKey(*Customer, dataPath); }
+
+    std::unique_ptr<TExchangeServer> server;
+};
+
+// Sets the file's modification time Days back and gives it a text to recognise it by.
+void ageFile(const QString &Path, int Days)
+{
+    QFile file(Path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("stale");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-Days), QFileDevice::FileModificationTime));
+}
+
+TEST_F(QualDevicesWithManager, ThreeSentToAFolderTargetOfWhichOneWasSentWriteTwoFilesAndOldCustomerInformationAgain)
+{
+    TSyncTargetSettings folder;
+    folder.UniqueID = QStringLiteral("office-ref");
+    folder.Name = QStringLiteral("Office");
+    folder.Kind = TSyncPathType::sptSyncFolderDB;
+    folder.LocalFolder = dir.filePath(QStringLiteral("office"));
+    openWith(folder);
+    qclick(second);
+    pick(qc->SendMenu, QStringLiteral("Office"), false);
+    ASSERT_EQ(second->GetSampleState(), S::sSendToDevice) << lastMessage().toStdString();
+    const QString secondFile = second->GetFileNamez();
+    const QByteArray secondText = ReadTestFile(secondFile);
+    const QString info = local(manager->CustomerInfoFileName(c2, false));
+    ASSERT_TRUE(QFileInfo::exists(info));
+
+    // Twenty days old is fresh enough.
+    ageFile(info, 20);
+    qclick(first);
+    qclick(second, Qt::ControlModifier);
+    qclick(third, Qt::ControlModifier);
+    pick(qc->SendMenu, QStringLiteral("Office"), false);
+    EXPECT_EQ(files(outbox).filter(QRegularExpression(QStringLiteral("^Insp.*\\.dat$"))).size(), 3) << files(outbox).join('|').toStdString();
+    EXPECT_EQ(ReadTestFile(secondFile), secondText) << "the sent one is not written again";
+    for (TInspection *sent : {first, third}) {
+        EXPECT_EQ(QFileInfo(sent->GetFileNamez()).path(), QFileInfo(secondFile).path());
+        EXPECT_TRUE(QFileInfo::exists(sent->GetFileNamez()));
+        EXPECT_EQ(stored(sent, "State").toInt(), int(S::sSendToDevice));
+        EXPECT_EQ(stored(sent, "SyncReferenceName").toString(), QStringLiteral("Office"));
+    }
+    EXPECT_EQ(ReadTestFile(info), "stale");
+    EXPECT_EQ(stored(fourth, "State").toInt(), int(S::sNotStarted));
+
+    // At twenty-one days it is written again with the next inspection.
+    ageFile(info, 21);
+    qclick(fourth);
+    pick(qc->SendMenu, QStringLiteral("Office"), false);
+    EXPECT_EQ(fourth->GetSampleState(), S::sSendToDevice);
+    EXPECT_NE(ReadTestFile(info), "stale");
+    EXPECT_GT(QFileInfo(info).lastModified(), QDateTime::currentDateTime().addDays(-1));
+    EXPECT_EQ(manager->PendingSyncCount(), 0) << "a folder target needs no transfer";
+}
+
+TEST_F(QualDevicesOnServer, WithTheServerStoppedTheRunEndsAndTheTargetStaysPending)
+{
+    openOnServer();
+    server.reset();
+    qclick(first);
+    pick(qc->SendMenu, QStringLiteral("FTP North"), false);
+    ASSERT_EQ(first->GetSampleState(), S::sSendToDevice) << lastMessage().toStdString();
+    ASSERT_TRUE(qc->TimerSyncNessesaryDevices->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !qc->TimerSyncNessesaryDevices->isActive() && !qc->FSyncingNecessary; }, kTransferWait));
+    EXPECT_EQ(manager->PendingSyncCount(), 1) << "the failed transfer is waiting again";
+    EXPECT_EQ(queueText(), QStringLiteral("Synchronization Queue: [ ]"));
+    EXPECT_EQ(qc->scSyncDevices->height(), 4);
+    EXPECT_EQ(manager->DeviceTilesInUse(), 0);
+    EXPECT_TRUE(QFileInfo::exists(first->GetFileNamez())) << "the file waits in the target's folder";
+    EXPECT_EQ(stored(first, "State").toInt(), int(S::sSendToDevice));
+
+    qc->close();
+    EXPECT_TRUE(qc->isVisible()) << "the first close reminds of the waiting transfer";
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Needs FTP Sync")));
+}
 
 TEST_F(QualDevicesOnServer, ASentInspectionReachesTheServerAndIsStoredAsSent)
 {
