@@ -14,8 +14,11 @@
 #include <QDialog>
 #include <QFile>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -95,8 +98,13 @@ public:
     bool EvaluateInspectionFiles(TSamplingSchemeList *Schemes) override
     {
         Evaluated << Schemes;
+        if (Evaluating)
+            Evaluating();
         return false;
     }
+    QString FolderOfReference(const QString &Name) const override { return Folders.value(Name); }
+    void SetStopRequested(bool Value) override { Stop = Value; }
+    bool StopRequested() const override { return Stop; }
     void WithdrawUnusedCustomerInfoFiles() override { ++CleanUps; }
     bool LoadCustomerChangeFile(const QString &FileName, bool) override
     {
@@ -107,6 +115,9 @@ public:
     QList<TSyncTargetInfo> Targets;
     std::function<QString()> Status;
     std::function<void(int)> During;
+    std::function<void()> Evaluating;
+    QHash<QString, QString> Folders;
+    bool Stop = false;
     QList<TInspection *> Sent, Withdrawn;
     QStringList SendStatus, MarkedFor, Rewritten, Imported;
     QList<TBaseObject *> CustomerInfos;
@@ -198,6 +209,7 @@ protected:
         action->trigger();
         QCoreApplication::processEvents();
     }
+    QString lastText() const { return prompt.Shown.isEmpty() ? QString() : prompt.Shown.back().Text; }
     QStringList promptTexts() const
     {
         QStringList texts;
@@ -492,6 +504,121 @@ TEST_F(QualDevices, ResultEntryNeedsOneManualInspectionAndPausesTheHideTimers)
     ASSERT_EQ(prompt.Shown.size(), 1);
     EXPECT_EQ(prompt.Shown[0].Text, QStringLiteral("There are no associated rooms to the inspection, repair the database!"));
     EXPECT_FALSE(qc->HideTimers().GetPaused()) << "resumed after the error";
+}
+
+TEST_F(QualDevices, CustomerInformationGoesOncePerSelectedNodeAndIsSynchronisedAtOnce)
+{
+    openQc({target("Office", TSyncPathType::sptSyncFolderDB), target("FTP North", TSyncPathType::sptFTPSyncFolderDB)});
+    qclick(c1);
+    qclick(pa, Qt::ControlModifier);
+    qclick(c2, Qt::ControlModifier);
+    ASSERT_TRUE(qc->acSyncCustomerInfos->isEnabled());
+    choose(qc->CustomerInfoMenu, QStringLiteral("FTP North"));
+    EXPECT_EQ(devices->CustomerInfos, (QList<TBaseObject *>{c1, c1, c2})) << "the plan's customer through its own node";
+    EXPECT_EQ(devices->Synced, (QList<int>{1})) << "the target is synchronised at once";
+    EXPECT_FALSE(devices->Targets[1].SyncPending);
+
+    // A target without its folder stops before anything is written.
+    devices->Targets[0].FolderExists = false;
+    choose(qc->CustomerInfoMenu, QStringLiteral("Office"));
+    EXPECT_EQ(devices->CustomerInfos.size(), 3);
+    EXPECT_EQ(lastText(), QStringLiteral("No valid syncronization directory connected to the device."));
+}
+
+TEST_F(QualDevices, AGroupSynchronisesItsTargetsAndTheInfoBoxFollowsASuccessfulRun)
+{
+    TSyncTargetInfo a = target("FTP A", TSyncPathType::sptFTPSyncFolderDB);
+    a.Groups = {QStringLiteral("West")};
+    TSyncTargetInfo b = target("FTP B", TSyncPathType::sptFTPSyncFolderDB);
+    b.Groups = {QStringLiteral("East")};
+    TSyncTargetInfo c = target("SFTP C", TSyncPathType::sptSFTPSyncFolderDB);
+    c.Groups = {QStringLiteral("East"), QStringLiteral("West")};
+    openQc({a, b, c});
+    qc->Filter.SetShowInfoBoxAfterSync(true);
+    choose(qc->SyncMenu, QStringLiteral("[ - West - ]"));
+    EXPECT_EQ(devices->Synced, (QList<int>{0, 2}));
+    EXPECT_FALSE(devices->Targets[1].SyncPending);
+    EXPECT_EQ(lastText(), QStringLiteral("Syncronization of all devices is done..."));
+
+    // "[All Devices]" marks every target and leaves the run to the deferred timer.
+    choose(qc->SyncMenu, QStringLiteral("[All Devices]"));
+    EXPECT_EQ(devices->PendingSyncCount(), 3);
+    EXPECT_TRUE(qc->TimerSyncNessesaryDevices->isActive());
+    qc->TimerSyncNessesaryDevicesTimer();
+    EXPECT_EQ(devices->Synced, (QList<int>{0, 2, 0, 1, 2}));
+
+    // A failed target: no "done" box.
+    const int boxes = int(prompt.Shown.size());
+    devices->Failing = {1};
+    choose(qc->SyncMenu, QStringLiteral("FTP B"));
+    EXPECT_EQ(devices->Synced.last(), 1);
+    EXPECT_EQ(int(prompt.Shown.size()), boxes);
+    EXPECT_TRUE(devices->Targets[1].SyncPending);
+}
+
+TEST_F(QualDevices, TheTreeSendMenuTheLevelHintAndTheStopButton)
+{
+    openQc({target("FTP North", TSyncPathType::sptFTPSyncFolderDB), target("Office", TSyncPathType::sptSyncFolderDB)});
+    qclick(a1);
+    emit qc->PopupMenuTree->aboutToShow();
+    QStringList captions;
+    for (QAction *action : qc->TreeSendMenu->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"FTP North", "Office"}));
+    EXPECT_TRUE(qc->TreeSendMenu->menuAction()->isEnabled());
+    choose(qc->TreeSendMenu, QStringLiteral("Office"));
+    EXPECT_EQ(devices->Sent, QList<TInspection *>{a1});
+    EXPECT_EQ(qc->acToDevice->toolTip(), QStringLiteral("Send inspection(s) to Smart Device"));
+
+    s2->SetLevel1To5Inspection(true);
+    qclick(a3);
+    EXPECT_EQ(qc->acToDevice->toolTip(),
+              QStringLiteral("Can't send to Smart Device due to choise of \"Level 1 to 5 inspection\" on inspection scheme."));
+
+    // The stop button ends the evaluation after the customer in hand.
+    devices->Evaluating = [this] { qc->btnStopEvaluation->click(); };
+    qc->acStartEvaluationOfInspectionFiles->trigger();
+    qc->TimerSyncroTimer();
+    EXPECT_EQ(devices->Evaluated, QList<TSamplingSchemeList *>{c1->GetSamplingSchemeList()});
+}
+
+TEST_F(QualDevices, MissingFilesAreFoundInTheirTargetsFolderWhenTheWindowShows)
+{
+    const QString moved = dir.filePath(QStringLiteral("moved"));
+    QDir().mkpath(moved);
+    QFile(moved + QStringLiteral("/I3.dat")).open(QIODevice::WriteOnly);
+    late->SetSyncReferenceName(QStringLiteral("FTP North"));
+    late->SetFileNamez(QStringLiteral("C:\\Old Place\\I3.dat"));
+    a2->SetSyncReferenceName(QStringLiteral("FTP North"));
+    a2->SetFileNamez(dir.filePath(QStringLiteral("elsewhere/A2.dat")));
+    qc = std::make_unique<TfrQualControlManagement>();
+    customers = {c1, c2};
+    qc->SetCustomers(&customers);
+    auto made = std::make_unique<TRecordingDevices>();
+    made->Targets = {target("FTP North", TSyncPathType::sptFTPSyncFolderDB)};
+    made->Folders.insert(QStringLiteral("FTP North"), moved);
+    qc->SetDeviceManager(std::move(made));
+    qc->show();
+    EXPECT_EQ(late->GetFileNamez(), moved + QStringLiteral("/I3.dat"));
+    EXPECT_EQ(a2->GetFileNamez(), dir.filePath(QStringLiteral("elsewhere/A2.dat"))) << "not in the folder either";
+}
+
+TEST_F(QualDevices, TheAdministrationIsFollowedByMenusOfTheTargetsAsTheyAreNow)
+{
+    openQc();
+    int shown = 0;
+    qc->ShowDeviceAdministration = [&shown] { ++shown; };
+    quality::SetHandPCManegerMaker([](QWidget *) {
+        auto fresh = std::make_unique<TRecordingDevices>();
+        fresh->Targets = {target("Added", TSyncPathType::sptSyncFolderDB), target("FTP North", TSyncPathType::sptFTPSyncFolderDB)};
+        return fresh;
+    });
+    const auto reset = qScopeGuard([] { quality::SetHandPCManegerMaker({}); });
+    ASSERT_TRUE(qc->acAdministrateSyncFolders->isEnabled());
+    qc->acAdministrateSyncFolders->trigger();
+    EXPECT_EQ(shown, 1);
+    for (QMenu *menu : {qc->SendMenu, qc->CustomerInfoMenu, qc->SyncMenu})
+        EXPECT_NE(entry(menu, QStringLiteral("Added")), nullptr) << menu->objectName().toStdString();
 }
 
 TEST_F(QualDevices, ReadOnlyUsersCannotStartCancelOrReopen)
