@@ -55,10 +55,12 @@ void processPending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserI
 TFraSyncDevice::TFraSyncDevice(QWidget *Parent) : QFrame(Parent), m_module(std::make_unique<TDataModuleFTPQual>())
 {
     setObjectName(QStringLiteral("FraSyncDevice"));
-    setFixedSize(280, 72);
+    // The views give the tile its width (the administration 240, the quality-control window its
+    // panel's); lamp, switch and animation keep to the right edge (resizeEvent).
+    setFixedHeight(72);
+    setMinimumWidth(200);
     paSearch = new QFrame(this);
     paSearch->setObjectName(QStringLiteral("paSearch"));
-    paSearch->setGeometry(rect());
     paSearch->setFrameShape(QFrame::StyledPanel);
     paSearch->setAutoFillBackground(true);
 
@@ -98,20 +100,39 @@ TFraSyncDevice::TFraSyncDevice(QWidget *Parent) : QFrame(Parent), m_module(std::
     rxswDisabledDevice = new QCheckBox(paSearch);
     rxswDisabledDevice->setObjectName(QStringLiteral("rxswDisabledDevice"));
     // Only the box itself, so that a click anywhere on the switch turns it.
-    rxswDisabledDevice->setGeometry(QRect(QPoint(250, 46), rxswDisabledDevice->sizeHint()));
+    rxswDisabledDevice->resize(rxswDisabledDevice->sizeHint());
     rxswDisabledDevice->setToolTip(QStringLiteral("Activate/Deactivate the syncronization possibility for the device/folder."));
     connect(rxswDisabledDevice, &QCheckBox::clicked, this, [this] { QTimer::singleShot(100, this, [this] { switchClicked(); }); });
 
     AnimateLoading = new TLoadAnimation(paSearch);
     AnimateLoading->setObjectName(QStringLiteral("AnimateLoading"));
-    AnimateLoading->setGeometry(226, 48, 48, 14);
+    AnimateLoading->resize(48, 14);
 
     for (QWidget *part : std::initializer_list<QWidget *>{paSearch, imPDA, imFolder, imFTP, imSFTP, imConnection, lbName,
                                                            lbDeviceType, lbGrouping, lbPath, lbFTPHost})
         part->installEventFilter(this);
     buildMenu();
+    resize(280, 72);
+    placeParts();
     ShowUnselected();
     ShowStateUnknown();
+}
+
+void TFraSyncDevice::placeParts()
+{
+    const int w = width();
+    paSearch->setGeometry(rect());
+    for (QLabel *label : {lbName, lbDeviceType, lbGrouping, lbFTPHost, lbPath})
+        label->setGeometry(44, label->y(), std::max(40, w - 44 - 46), label->height());
+    imConnection->move(w - 30, 6);
+    rxswDisabledDevice->move(w - 30, 46);
+    AnimateLoading->move(w - 54, 48);
+}
+
+void TFraSyncDevice::resizeEvent(QResizeEvent *Event)
+{
+    QFrame::resizeEvent(Event);
+    placeParts();
 }
 
 TFraSyncDevice::~TFraSyncDevice() = default;

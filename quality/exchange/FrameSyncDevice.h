@@ -88,9 +88,12 @@ public:
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     void buildMenu();
+    // Panel, labels, lamp, switch and animation for the tile's width.
+    void placeParts();
     void updateMenu();
     void openLocalFolder() const;
     void openStandardNotes() const;

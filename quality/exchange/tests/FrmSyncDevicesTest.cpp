@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolTip>
@@ -177,6 +178,23 @@ TEST_F(SyncDeviceWindows, NewDevicesGetTheirKindFromTheFieldsAndStoredPasswordsS
     EXPECT_FALSE(showable);
     EXPECT_EQ(password, QStringLiteral("s3cret"));
     EXPECT_EQ(list.Items(3)->WinCEData()->Settings().Description, QStringLiteral("Roof")) << "the target takes the edit over";
+}
+
+TEST_F(SyncDeviceWindows, ATileShowsItsLampAndSwitchInsideTheList)
+{
+    store(QStringLiteral("Office"), int(TSyncPathType::sptSyncFolderDB), Root.path());
+    TFormSyncDevices window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TFraSyncDevice *tile = window.Devices().DeviceList().Items(0)->GetFrame();
+    EXPECT_EQ(tile->width(), 240);
+    QWidget *list = window.scList->viewport();
+    for (QWidget *part : {static_cast<QWidget *>(tile->imConnection), static_cast<QWidget *>(tile->rxswDisabledDevice)}) {
+        const QRect shown(part->mapTo(list, QPoint()), part->size());
+        EXPECT_TRUE(list->rect().contains(shown)) << part->objectName().toStdString();
+        EXPECT_TRUE(tile->rect().contains(QRect(part->mapTo(tile, QPoint()), part->size()))) << part->objectName().toStdString();
+    }
+    EXPECT_EQ(tile->lbName->geometry().right() < tile->imConnection->geometry().left(), true) << "the name stops before the lamp";
 }
 
 TEST_F(SyncDeviceWindows, EightyDevicesDisableAdd)
