@@ -362,6 +362,9 @@ void TfrQualControlManagement::SendInspections(int Target, bool WithCustomerInfo
         SetStatus({});
         RefreshShownFrame();
         ResumeTimers();
+        // The sent inspections can be cancelled now and no longer started.
+        UpdateInspectionActions();
+        UpdateDeviceActions();
     });
     WithdrawUnusedCustomerFiles();
     const TBusyCursor busy;
@@ -592,6 +595,8 @@ void TfrQualControlManagement::TimerSyncroTimer()
     EvaluateReturnedFiles();
     if (TimerSyncro->interval() == 5000 || TimerSyncro->interval() == 1000)
         TimerSyncro->setInterval(10000);
+    // Returned files may have ended inspections: the reopen actions follow.
+    UpdateInspectionActions();
     UpdateDeviceActions();
 }
 

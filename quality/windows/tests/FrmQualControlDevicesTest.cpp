@@ -244,6 +244,9 @@ TEST_F(QualDevices, SendingSkipsTheSentOneCountsPositionsAndRewritesOldCustomerI
     EXPECT_TRUE(qc->TimerSyncNessesaryDevices->isActive()) << "the deferred synchronisation follows";
     EXPECT_EQ(statusText(0), QString());
     EXPECT_EQ(qc->FindNode(a1)->text(1), StateToStrExt(TInspectionState::sSendToDevice));
+    EXPECT_TRUE(qc->ActionUndoInspect->isEnabled()) << "the sent ones can be cancelled at once";
+    EXPECT_FALSE(qc->ActionManual->isEnabled());
+    EXPECT_FALSE(qc->acToDevice->isEnabled());
 
     // At 21 days the customer information is written again with the inspection.
     a1->SetSampleState(TInspectionState::sNotStarted);

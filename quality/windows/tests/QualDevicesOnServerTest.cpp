@@ -138,7 +138,8 @@ protected:
         settings.Server = QStringLiteral("127.0.0.1");
         settings.UserName = TExchangeServer::User();
         settings.Password = QStringLiteral("s3cret");
-        settings.RemoteFolder = QStringLiteral("insp");
+        // As the editor stores it.
+        settings.RemoteFolder = QStringLiteral("/insp");
         settings.Port = server->Port();
         openWith(settings);
     }
@@ -345,6 +346,8 @@ TEST_F(QualDevicesOnServer, ReturnedResultsAndPhotosReachTheirInspectionAndBadNa
         << StateToStrExt(first->GetSampleState()).toStdString();
     EXPECT_EQ(stored(first, "State").toInt(), int(first->GetSampleState()));
     EXPECT_TRUE(stored(first, "Inspected").toBool());
+    EXPECT_TRUE(qc->acReOpenEndedInspectionFile->isEnabled()) << "the ended inspection can be reopened at once";
+    EXPECT_FALSE(qc->ActionUndoInspect->isEnabled());
 
     // The photo is linked to a room of that inspection and found where it was downloaded.
     QList<TLevelImage *> linked;
