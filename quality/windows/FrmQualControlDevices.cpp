@@ -147,6 +147,14 @@ void TfrQualControlManagement::buildDeviceActions()
     TreeSendMenu = new QMenu(QStringLiteral("Send inspection(s) to Smart Device"), this);
     TreeSendMenu->setObjectName(QStringLiteral("TreeSendMenu"));
     PopupMenuTree->insertMenu(PopupMenuTree->actions().value(0), TreeSendMenu);
+    // Below the send sub-menu: cancelling, making and starting, then the edit actions.
+    if (QAction *cut = PopupMenuTree->actions().value(1)) {
+        PopupMenuTree->insertActions(cut, {ActionUndoInspect, ActionNew, ActionAddRooms, ActionAutoGenNew, ActionManual, ActionAddResult});
+        PopupMenuTree->insertSeparator(cut);
+    }
+    for (QAction *entry : PopupMenuTree->actions())
+        if (entry->menu() && entry->text() == QLatin1String("Advanced Options"))
+            entry->menu()->addAction(acDownloadInspectionSpecificPhotos);
     connect(PopupMenuTree, &QMenu::aboutToShow, this, [this] {
         TreeSendMenu->clear();
         addTargetEntries(TreeSendMenu, [this](int Target) { SendMenuClick(Target); });

@@ -568,6 +568,16 @@ TEST_F(QualDevices, TheTreeSendMenuTheLevelHintAndTheStopButton)
     for (QAction *action : qc->TreeSendMenu->actions())
         captions << action->text();
     EXPECT_EQ(captions, (QStringList{"FTP North", "Office"}));
+    QStringList popup, advanced;
+    for (QAction *action : qc->PopupMenuTree->actions()) {
+        popup << action->text();
+        if (action->menu() && action->text() == QLatin1String("Advanced Options"))
+            for (QAction *sub : action->menu()->actions())
+                advanced << sub->text();
+    }
+    EXPECT_EQ(popup.mid(0, 7), (QStringList{"Send inspection(s) to Smart Device", "Cancel Started Inspection", "Add Scheme", "Select Spaces",
+                                           "Make Plans/Inspections", "Manual inspection", "Add Manual Inspection Results"}));
+    EXPECT_TRUE(advanced.contains(QStringLiteral("Download Photos For Selected Inspection(s)"))) << advanced.join('|').toStdString();
     EXPECT_TRUE(qc->TreeSendMenu->menuAction()->isEnabled());
     choose(qc->TreeSendMenu, QStringLiteral("Office"));
     EXPECT_EQ(devices->Sent, QList<TInspection *>{a1});
