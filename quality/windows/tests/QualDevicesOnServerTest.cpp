@@ -41,6 +41,8 @@ protected:
         floor->SetUserID(QStringLiteral("F1"));
         for (int n = 1; n <= 30; ++n) {
             TLevel *room = floor->GetLevelList()->Add(TLevelType::ltRoom);
+            if (n == 1)
+                firstRoom = room;
             room->SetUserID(QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0')));
             room->SetAreaNetto(10);
             flush();
@@ -117,6 +119,7 @@ protected:
     QString outbox, dataPath;
     THandPCManeger *manager = nullptr;
     TInspection *first = nullptr, *second = nullptr, *third = nullptr, *fourth = nullptr;
+    TLevel *firstRoom = nullptr;
 };
 
 // The same with an FTP target, "FTP North", on the loopback server.
@@ -210,6 +213,26 @@ TEST_F(QualDevicesWithManager, ThreeSentToAFolderTargetOfWhichOneWasSentWriteTwo
     EXPECT_NE(ReadTestFile(info), "stale");
     EXPECT_GT(QFileInfo(info).lastModified(), QDateTime::currentDateTime().addDays(-1));
     EXPECT_EQ(manager->PendingSyncCount(), 0) << "a folder target needs no transfer";
+}
+
+TEST_F(QualDevicesWithManager, ALowerCaseChangeFileIsImportedWithoutTheTrashQuestion)
+{
+    TSyncTargetSettings folder;
+    folder.Name = QStringLiteral("Office");
+    folder.Kind = TSyncPathType::sptSyncFolderDB;
+    folder.LocalFolder = dir.filePath(QStringLiteral("office"));
+    openWith(folder);
+    const QString file = local(manager->CustomerInfoFileName(c2, true)).replace(QStringLiteral(".CINFOX"), QStringLiteral(".cinfox"));
+    WriteTestFile(file, QStringLiteral("[Level]\r\nID = %1\r\nName = Changed room\r\n").arg(firstRoom->GetOID()).toLatin1());
+    qc->ChooseChangeFile = [&file] { return file; };
+    ASSERT_TRUE(qc->acImportCustomerChanges->isEnabled());
+    qc->acImportCustomerChanges->trigger();
+    ASSERT_EQ(prompt.Shown.size(), 1) << "only the counts";
+    EXPECT_TRUE(prompt.Shown[0].Text.startsWith(QStringLiteral("Imported: 1"))) << prompt.Shown[0].Text.toStdString();
+    EXPECT_EQ(firstRoom->GetText(), QStringLiteral("Changed room"));
+    flush();
+    EXPECT_EQ(db.Level(firstRoom->GetOID(), QStringLiteral("Name")).toString(), QStringLiteral("Changed room"));
+    EXPECT_TRUE(QFileInfo::exists(file)) << "the file stays where it is";
 }
 
 TEST_F(QualDevicesOnServer, WithTheServerStoppedTheRunEndsAndTheTargetStaysPending)
