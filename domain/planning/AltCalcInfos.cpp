@@ -2,11 +2,36 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/planning/InfoRecords.h"
+#include "platform/typinfo/FieldType.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace kv {
 
-#define KV_ALT_CALC_PROP(Name) kv::Published(#Name, &TAltCalcInfo::Get##Name, &TAltCalcInfo::Set##Name),
+namespace {
+
+// A value's place in the stored tables: the times, then the costs; each the daily, weekly, thorough
+// and trim values of period 1, of 2 and of 3, then the two periodic values and the spring value.
+int storedColumnOf(const char *Name)
+{
+    static const QStringList order = [] {
+        QStringList names;
+        for (const char *kind : {"Time", "Cost"}) {
+            for (int p = 1; p <= 3; ++p)
+                for (const char *category : {"Daily", "Weekly", "Thorough", "Trim"})
+                    names << QStringLiteral("%1P%2%3").arg(QLatin1String(category)).arg(p).arg(QLatin1String(kind));
+            for (const char *periodic : {"Periodic1", "Periodic2", "Spring"})
+                names << QLatin1String(periodic) + QLatin1String(kind);
+        }
+        return names;
+    }();
+    return int(order.indexOf(QLatin1String(Name)));
+}
+
+} // namespace
+
+#define KV_ALT_CALC_PROP(Name)                                                                     \
+    kv::Published(#Name, &TAltCalcInfo::Get##Name, &TAltCalcInfo::Set##Name)                       \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(storedColumnOf(#Name)),
 KV_IMPLEMENT_CLASS(TAltCalcInfo, TSingleObject, KV_FACTORY(TAltCalcInfo), KV_ALT_CALC_VALUES(KV_ALT_CALC_PROP))
 #undef KV_ALT_CALC_PROP
 KV_IMPLEMENT_CLASS(TAreaCalcInfo, TAltCalcInfo, KV_FACTORY(TAreaCalcInfo))

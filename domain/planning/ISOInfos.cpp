@@ -2,10 +2,13 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/planning/InfoRecords.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
-#define KV_ISO_PROP(N) kv::Published("ISOCode" #N, &TISOInfo::GetISOCode##N, &TISOInfo::SetISOCode##N)
+#define KV_ISO_PROP(N)                                                                             \
+    kv::Published("ISOCode" #N, &TISOInfo::GetISOCode##N, &TISOInfo::SetISOCode##N)               \
+        .StoredIn(TFieldType::ftString, 12).NullAs(QString())
 KV_IMPLEMENT_CLASS(TISOInfo, TSingleObject, KV_FACTORY(TISOInfo), KV_ISO_PROP(1), KV_ISO_PROP(2), KV_ISO_PROP(3),
                    KV_ISO_PROP(4), KV_ISO_PROP(5), KV_ISO_PROP(6))
 #undef KV_ISO_PROP

@@ -2,11 +2,14 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/planning/InfoRecords.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
+// Texts 1-9 come before the table's IDX, 10-20 after it.
 #define KV_TEXT_PROP(N)                                                                            \
-    kv::Published("ParameterText" #N, &TParameterTextInfo::GetParameterText##N, &TParameterTextInfo::SetParameterText##N)
+    kv::Published("ParameterText" #N, &TParameterTextInfo::GetParameterText##N, &TParameterTextInfo::SetParameterText##N) \
+        .StoredAs("ParamText" #N).StoredIn(TFieldType::ftString, 30).NullAs(QString()).ColumnAt(N <= 9 ? N - 1 : -1)
 KV_IMPLEMENT_CLASS(TParameterTextInfo, TSingleObject, KV_FACTORY(TParameterTextInfo), KV_TEXT_PROP(1),
                    KV_TEXT_PROP(2), KV_TEXT_PROP(3), KV_TEXT_PROP(4), KV_TEXT_PROP(5), KV_TEXT_PROP(6),
                    KV_TEXT_PROP(7), KV_TEXT_PROP(8), KV_TEXT_PROP(9), KV_TEXT_PROP(10), KV_TEXT_PROP(11),

@@ -3,6 +3,7 @@
 #include "domain/core/AssignChanged.h"
 #include "domain/planning/CellFormulas.h"
 #include "domain/planning/SheetCells.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 
@@ -10,24 +11,37 @@ namespace kv {
 
 KV_IMPLEMENT_CLASS(TResultField, TBaseObject, KV_FACTORY(TResultField),
                    kv::Published("UserID", &TResultField::GetUserID, &TResultField::SetUserID).StoredAs("ID"),
-                   kv::Published("Text", &TResultField::GetText, &TResultField::SetText).StoredAs("Name"),
-                   kv::Published("Comment", &TResultField::GetComment, &TResultField::SetComment))
+                   kv::Published("Text", &TResultField::GetText, &TResultField::SetText).StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(2),
+                   kv::Published("Comment", &TResultField::GetComment, &TResultField::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120))
 KV_IMPLEMENT_CLASS(TResultFieldList, TBaseList, KV_FACTORY(TResultFieldList))
+// Each cost table holds IDX and ID, the name, its kind's own columns, then the cost and the comment;
+// the item lists load whole, every column with the keys.
 KV_IMPLEMENT_CLASS(TCost, TBaseObject, nullptr,
                    kv::Published("UserID", &TCost::GetUserID, &TCost::SetUserID).StoredAs("ID"),
-                   kv::Published("Text", &TCost::GetText, &TCost::SetText).StoredAs("Name"),
-                   kv::Published("Comment", &TCost::GetComment, &TCost::SetComment),
-                   kv::Published("Cost", &TCost::GetCost, &TCost::SetCost))
+                   kv::Published("Text", &TCost::GetText, &TCost::SetText).StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(2).LoadedDirectly(),
+                   kv::Published("Cost", &TCost::GetCost, &TCost::SetCost)
+                       .StoredIn(TFieldType::ftCurrency).LoadedDirectly(),
+                   kv::Published("Comment", &TCost::GetComment, &TCost::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).LoadedDirectly())
 KV_IMPLEMENT_CLASS(TMaterial, TCost, KV_FACTORY(TMaterial),
-                   kv::Published("UnitType", &TMaterial::GetUnitType, &TMaterial::SetUnitType))
+                   kv::Published("UnitType", &TMaterial::GetUnitType, &TMaterial::SetUnitType)
+                       .StoredIn(TFieldType::ftString, 12).ColumnAt(3).LoadedDirectly())
 KV_IMPLEMENT_CLASS(TInvestment, TCost, KV_FACTORY(TInvestment),
-                   kv::Published("UnitType", &TInvestment::GetUnitType, &TInvestment::SetUnitType))
+                   kv::Published("UnitType", &TInvestment::GetUnitType, &TInvestment::SetUnitType)
+                       .StoredIn(TFieldType::ftString, 12).ColumnAt(3).LoadedDirectly())
 KV_IMPLEMENT_CLASS(TSalary, TCost, KV_FACTORY(TSalary),
-                   kv::Published("Period", &TSalary::GetPeriod, &TSalary::SetPeriod),
-                   kv::Published("Variable", &TSalary::GetVariable, &TSalary::SetVariable))
+                   kv::Published("Period", &TSalary::GetPeriod, &TSalary::SetPeriod)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(3).LoadedDirectly(),
+                   kv::Published("Variable", &TSalary::GetVariable, &TSalary::SetVariable)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(4).LoadedDirectly())
 KV_IMPLEMENT_CLASS(TVariable, TCost, KV_FACTORY(TVariable),
-                   kv::Published("Formula", &TVariable::GetFormula, &TVariable::SetFormula),
-                   kv::Published("PercentCost", &TVariable::GetPercentCost, &TVariable::SetPercentCost))
+                   kv::Published("Formula", &TVariable::GetFormula, &TVariable::SetFormula)
+                       .StoredIn(TFieldType::ftString, 200).ColumnAt(3).LoadedDirectly(),
+                   kv::Published("PercentCost", &TVariable::GetPercentCost, &TVariable::SetPercentCost)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(7).LoadedDirectly())
 KV_IMPLEMENT_CLASS(TMaterialList, TBaseList, KV_FACTORY(TMaterialList))
 KV_IMPLEMENT_CLASS(TInvestmentList, TBaseList, KV_FACTORY(TInvestmentList))
 KV_IMPLEMENT_CLASS(TSalaryList, TBaseList, KV_FACTORY(TSalaryList))
@@ -82,10 +96,9 @@ QString TCost::GetCostText() const
 
 void TCost::AssignTo(TBaseObject *Source)
 {
-    if (auto *src = dynamic_cast<TCost *>(Source)) {
-        SetCost(src->GetCost());
-        SetUnitType(src->GetUnitType());
-    }
+    // The cost and the kind's own columns; the name and comment stay the target's own.
+    if (auto *src = dynamic_cast<TCost *>(Source))
+        CopyStoredProperties(*src, *this, {"Text", "Comment"});
     TBaseObject::AssignTo(Source);
 }
 
@@ -113,15 +126,6 @@ void TSalary::SetVariable(bool Value)
     Init();
     if (assignChanged(m_variable, Value))
         Update();
-}
-
-void TSalary::AssignTo(TBaseObject *Source)
-{
-    if (auto *src = dynamic_cast<TSalary *>(Source)) {
-        SetPeriod(src->GetPeriod());
-        SetVariable(src->GetVariable());
-    }
-    TCost::AssignTo(Source);
 }
 
 TVariable::~TVariable() { FreeObject(m_resultField); }
@@ -194,11 +198,8 @@ QString TVariable::ReplaceReference(std::int32_t Col, std::int32_t Row) const
 
 void TVariable::AssignTo(TBaseObject *Source)
 {
-    if (auto *src = dynamic_cast<TVariable *>(Source)) {
-        SetFormula(src->GetFormula());
-        SetPercentCost(src->GetPercentCost());
+    if (auto *src = dynamic_cast<TVariable *>(Source))
         SetResultField(src->GetResultField());
-    }
     TCost::AssignTo(Source);
 }
 

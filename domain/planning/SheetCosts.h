@@ -87,7 +87,6 @@ public:
     void SetPeriod(TPeriodType Value);
     bool GetVariable() const;
     void SetVariable(bool Value);
-    void AssignTo(TBaseObject *Source) override;
 
 protected:
     ~TSalary() override = default;

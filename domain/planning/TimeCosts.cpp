@@ -1,4 +1,5 @@
 #include "domain/planning/TimeCosts.h"
+#include "platform/typinfo/FieldType.h"
 
 #include "domain/core/BulkPooled.h"
 #include "domain/core/ClassCast.h"
@@ -32,8 +33,12 @@ KV_IMPLEMENT_CLASS(TTimeCost, TBaseObject, KV_FACTORY(TTimeCost),
                    kv::Published("ObjectType", &TTimeCost::GetObjectType, &TTimeCost::SetObjectType),
                    kv::Published("WorkType", &TTimeCost::GetWorkType, &TTimeCost::SetWorkType),
                    kv::Published("PeriodType", &TTimeCost::GetPeriodType, &TTimeCost::SetPeriodType),
-                   kv::Published("Time", &TTimeCost::GetTime, &TTimeCost::SetTime).StoredAs("TimeCmin"),
-                   kv::Published("Cost", &TTimeCost::GetCost, &TTimeCost::SetCost),
+                   // Every sum table holds the time and the cost after its three keys, read with them.
+                   kv::Published("Time", &TTimeCost::GetTime, &TTimeCost::SetTime).StoredAs("TimeCmin")
+                       .StoredIn(TFieldType::ftFloat).LoadedDirectly().NullAs(0.0).ColumnAt(3),
+                   kv::Published("Cost", &TTimeCost::GetCost, &TTimeCost::SetCost)
+                       .StoredIn(TFieldType::ftFloat).LoadedDirectly().NullAs(0.0).ColumnAt(4),
+                   // The areas are columns of most sum tables but not all: their mappers declare them.
                    kv::Published("WorkingArea", &TTimeCost::GetWorkingArea, &TTimeCost::SetWorkingArea),
                    kv::Published("AvgWorkingArea", &TTimeCost::GetAvgWorkingArea, &TTimeCost::SetAvgWorkingArea),
                    // Derived from the time and the working areas: stored, never read back.
@@ -44,7 +49,8 @@ KV_IMPLEMENT_CLASS(TTimeCostPT, TTimeCost, KV_FACTORY(TTimeCostPT),
 KV_IMPLEMENT_CLASS(TLevelTimeSum, TTimeCostPT, KV_FACTORY(TLevelTimeSum))
 KV_IMPLEMENT_CLASS(TLevelTotalSum, TLevelTimeSum, KV_FACTORY(TLevelTotalSum))
 KV_IMPLEMENT_CLASS(TLevelSum, TLevelTotalSum, KV_FACTORY(TLevelSum),
-                   kv::Published("PlanOrder", &TLevelSum::GetPlanOrder, &TLevelSum::SetPlanOrder))
+                   kv::Published("PlanOrder", &TLevelSum::GetPlanOrder, &TLevelSum::SetPlanOrder)
+                       .StoredIn(TFieldType::ftInteger).LoadedDirectly().ColumnAt(6))
 KV_IMPLEMENT_CLASS(TDepartmentSum, TTimeCostPT, KV_FACTORY(TDepartmentSum))
 KV_IMPLEMENT_CLASS(TDepartmentTotalSum, TTimeCostPT, KV_FACTORY(TDepartmentTotalSum))
 KV_IMPLEMENT_CLASS(TBasisModelSum, TTimeCost, KV_FACTORY(TBasisModelSum))

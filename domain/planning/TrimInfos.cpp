@@ -2,11 +2,13 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/planning/InfoRecords.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
 #define KV_TRIM_PROP(Pn, Rn)                                                                       \
-    kv::Published("TrimRoundP" #Pn "R" #Rn, &TTrimInfo::GetTrimRoundP##Pn##R##Rn, &TTrimInfo::SetTrimRoundP##Pn##R##Rn)
+    kv::Published("TrimRoundP" #Pn "R" #Rn, &TTrimInfo::GetTrimRoundP##Pn##R##Rn, &TTrimInfo::SetTrimRoundP##Pn##R##Rn) \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true)
 #define KV_TRIM_PROPS(Pn)                                                                          \
     KV_TRIM_PROP(Pn, 1), KV_TRIM_PROP(Pn, 2), KV_TRIM_PROP(Pn, 3), KV_TRIM_PROP(Pn, 4), KV_TRIM_PROP(Pn, 5), \
     KV_TRIM_PROP(Pn, 6), KV_TRIM_PROP(Pn, 7), KV_TRIM_PROP(Pn, 8)
@@ -15,7 +17,10 @@ KV_IMPLEMENT_CLASS(TTrimInfo, TSingleObject, KV_FACTORY(TTrimInfo), KV_TRIM_PROP
 #undef KV_TRIM_PROPS
 #undef KV_TRIM_PROP
 KV_IMPLEMENT_CLASS(TTrimInfo2, TTrimInfo, KV_FACTORY(TTrimInfo2))
-#define KV_TRIM_WP_PROP(R) kv::Published("TrimRound" #R, &TTrimInfoWP::GetTrimRound##R, &TTrimInfoWP::SetTrimRound##R)
+// Only round 1 is done by default.
+#define KV_TRIM_WP_PROP(R)                                                                         \
+    kv::Published("TrimRound" #R, &TTrimInfoWP::GetTrimRound##R, &TTrimInfoWP::SetTrimRound##R)    \
+        .StoredIn(TFieldType::ftBoolean).NullAs(R == 1)
 KV_IMPLEMENT_CLASS(TTrimInfoWP, TSingleObject, KV_FACTORY(TTrimInfoWP), KV_TRIM_WP_PROP(1), KV_TRIM_WP_PROP(2),
                    KV_TRIM_WP_PROP(3), KV_TRIM_WP_PROP(4), KV_TRIM_WP_PROP(5), KV_TRIM_WP_PROP(6),
                    KV_TRIM_WP_PROP(7), KV_TRIM_WP_PROP(8))

@@ -30,7 +30,7 @@ namespace kv {
         KV_ADDREQ_STORED(Class, ImpactType, ftInteger, 17),                                        \
         KV_ADDREQ_STORED(Class, CheckpointsAsAcceptance, ftBoolean, 14)
 #define KV_ADDREQ_IDENTITY(Class)                                                                  \
-    KV_QUALITY_STORED_IDENTITY(Class),                                                             \
+    KV_QUALITY_STORED_IDENTITY(Class, 3),                                                          \
         kv::Published("Comment", &Class::GetComment, &Class::SetComment).StoredIn(TFieldType::ftMemo, 120).ColumnAt(4), \
         kv::Published("UniqueID", &Class::GetUniqueID, &Class::SetUniqueID).StoredIn(TFieldType::ftString, 20).ColumnAt(5)
 using TAR = TAdditionalRequirement;

@@ -43,13 +43,16 @@ class TSchemeLevelList;
 
 // The published key and text of a quality class (for its KV_IMPLEMENT_CLASS), stored as "ID" and
 // "Name" and read and written raw: a load neither registers the key again nor re-points anything.
-#define KV_QUALITY_STORED_IDENTITY(Class)                                                          \
+// The mapper declares the key's column; the name's is declared here, at NameAt of the table.
+#define KV_QUALITY_STORED_IDENTITY(Class, NameAt)                                                  \
     kv::Published("UserID", &Class::GetUserID, &Class::SetUserID)                                  \
         .StoredAs("ID")                                                                            \
         .StoredThrough(&Class::GetUserIDEx, &Class::SetUserIDEx),                                  \
         kv::Published("Text", &Class::GetText, &Class::SetText)                                    \
             .StoredAs("Name")                                                                      \
-            .StoredThrough(&Class::GetText, &Class::SetTextEx)
+            .StoredThrough(&Class::GetText, &Class::SetTextEx)                                     \
+            .StoredIn(TFieldType::ftString, 50)                                                    \
+            .ColumnAt(NameAt)
 
 // A sampled room and the rooms of an inspection (SampleLevels.h).
 class TSampleLevel;

@@ -13,7 +13,7 @@ namespace kv {
 #define KV_NIR_PROFILE_IMPURITY(N)                                                                 \
     kv::Published("Impurity" #N, &TNIRHygieneProfile::GetImpurity##N, &TNIRHygieneProfile::SetImpurity##N)
 KV_IMPLEMENT_CLASS(TNIRHygieneProfile, TGridObject, KV_FACTORY(TNIRHygieneProfile),
-                   KV_QUALITY_STORED_IDENTITY(TNIRHygieneProfile),
+                   KV_QUALITY_STORED_IDENTITY(TNIRHygieneProfile, 2),
                    kv::Published("Comment", &TNIRHygieneProfile::GetComment, &TNIRHygieneProfile::SetComment)
                        .StoredIn(TFieldType::ftMemo, 120)
                        .ColumnAt(3),
@@ -49,7 +49,7 @@ using TINR = TInspectedNIRRiscPoint;
         kv::PublishedReadOnly("Impurity" #N "Accepted", &TINR::GetImpurity##N##Accepted),          \
         kv::PublishedReadOnly("Impurity" #N "Rejected", &TINR::GetImpurity##N##Rejected),          \
         kv::PublishedReadOnly("Impurity" #N "Active", &TINR::GetImpurity##N##Active)
-KV_IMPLEMENT_CLASS(TInspectedNIRRiscPoint, TBaseObject, KV_FACTORY(TInspectedNIRRiscPoint), KV_QUALITY_STORED_IDENTITY(TINR),
+KV_IMPLEMENT_CLASS(TInspectedNIRRiscPoint, TBaseObject, KV_FACTORY(TInspectedNIRRiscPoint), KV_QUALITY_STORED_IDENTITY(TINR, 3).LoadedDirectly(),
                    kv::Published("UniqueID", &TINR::GetUniqueID, &TINR::SetUniqueID).StoredIn(TFieldType::ftString, 20).ColumnAt(4),
                    KV_NIR_SCORE(1), KV_NIR_SCORE(2), KV_NIR_SCORE(3), KV_NIR_SCORE(4), KV_NIR_SCORE(5),
                    KV_NIR_JUDGED(1), KV_NIR_JUDGED(2), KV_NIR_JUDGED(3), KV_NIR_JUDGED(4), KV_NIR_JUDGED(5),

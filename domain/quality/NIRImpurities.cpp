@@ -9,7 +9,7 @@ namespace kv {
 
 // The comment's place differs between the two tables; the twins' tables keep the same columns.
 #define KV_NIR_IDENTITY(Class, CommentAt)                                                          \
-    KV_QUALITY_STORED_IDENTITY(Class),                                                             \
+    KV_QUALITY_STORED_IDENTITY(Class, 2),                                                          \
         kv::Published("Comment", &Class::GetComment, &Class::SetComment)                           \
             .StoredIn(TFieldType::ftMemo, 120)                                                     \
             .ColumnAt(CommentAt)

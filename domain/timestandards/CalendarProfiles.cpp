@@ -49,7 +49,8 @@ KV_IMPLEMENT_CLASS(TCalendarDataList, TBaseList, KV_FACTORY(TCalendarDataList))
 KV_IMPLEMENT_CLASS(TCalendarProfile, TBaseObject, KV_FACTORY(TCalendarProfile),
                    kv::Published<TCalendarProfile, QString, const QString &>("Text", &TCalendarProfile::GetText,
                                                                             &TCalendarProfile::SetText)
-                       .StoredAs("Name"),
+                       .StoredAs("Name")
+                       .StoredIn(TFieldType::ftString, 50),
                    kv::PublishedReadOnly("CalendarDataList", &TCalendarProfile::GetCalendarDataList))
 KV_IMPLEMENT_CLASS(TCalendarProfileList, TBaseList, KV_FACTORY(TCalendarProfileList))
 

@@ -15,10 +15,13 @@
 
 namespace kv {
 
+// Every kind's profiles are rows of one table, whose lists load every column with the keys.
 #define KV_FREQ_PROPS(C)                                                                           \
     kv::Published("UserID", &C::GetUserID, &C::SetUserID).StoredAs("ID"),                             \
-    kv::Published("Text", &C::GetText, &C::SetText).StoredAs("Name"),                              \
-    kv::Published("Comment", &C::GetComment, &C::SetComment)
+    kv::Published("Text", &C::GetText, &C::SetText).StoredAs("Name")                               \
+        .StoredIn(TFieldType::ftString, 50).LoadedDirectly().ColumnAt(2),                          \
+    kv::Published("Comment", &C::GetComment, &C::SetComment)                                       \
+        .StoredIn(TFieldType::ftMemo, 120).LoadedDirectly().ColumnAt(3)
 
 KV_IMPLEMENT_CLASS(TFreqProfile, TGridObject, KV_FACTORY(TFreqProfile), KV_FREQ_PROPS(TFreqProfile))
 #undef KV_FREQ_PROPS

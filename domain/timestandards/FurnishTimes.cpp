@@ -2,22 +2,46 @@
 
 #include "domain/helpers/TextHelpers.h"
 #include "domain/timestandards/Methods.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
+// The table holds the times of levels 1-4 and 6-9 (5 is the object method's own), then their
+// automatic switches, then IDX; every column decides emptiness: all times 0 and every level
+// automatic is no record.
 #define KV_FURNISH_PROPS(C)                                                                        \
-    kv::Published("AutoTime1", &C::GetAutoTime1, &C::SetAutoTime1),                               \
-    kv::Published("AutoTime2", &C::GetAutoTime2, &C::SetAutoTime2),                               \
-    kv::Published("AutoTime3", &C::GetAutoTime3, &C::SetAutoTime3),                               \
-    kv::Published("AutoTime4", &C::GetAutoTime4, &C::SetAutoTime4),                               \
-    kv::Published("AutoTime6", &C::GetAutoTime6, &C::SetAutoTime6),                               \
-    kv::Published("AutoTime7", &C::GetAutoTime7, &C::SetAutoTime7),                               \
-    kv::Published("AutoTime8", &C::GetAutoTime8, &C::SetAutoTime8),                               \
-    kv::Published("AutoTime9", &C::GetAutoTime9, &C::SetAutoTime9),                               \
-    kv::Published("Time1", &C::GetTime1, &C::SetTime1), kv::Published("Time2", &C::GetTime2, &C::SetTime2), \
-    kv::Published("Time3", &C::GetTime3, &C::SetTime3), kv::Published("Time4", &C::GetTime4, &C::SetTime4), \
-    kv::Published("Time6", &C::GetTime6, &C::SetTime6), kv::Published("Time7", &C::GetTime7, &C::SetTime7), \
-    kv::Published("Time8", &C::GetTime8, &C::SetTime8), kv::Published("Time9", &C::GetTime9, &C::SetTime9)
+    kv::Published("AutoTime1", &C::GetAutoTime1, &C::SetAutoTime1)                                 \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true).ColumnAt(8),                                 \
+    kv::Published("AutoTime2", &C::GetAutoTime2, &C::SetAutoTime2)                                 \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true).ColumnAt(9),                                 \
+    kv::Published("AutoTime3", &C::GetAutoTime3, &C::SetAutoTime3)                                 \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true).ColumnAt(10),                                \
+    kv::Published("AutoTime4", &C::GetAutoTime4, &C::SetAutoTime4)                                 \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true).ColumnAt(11),                                \
+    kv::Published("AutoTime6", &C::GetAutoTime6, &C::SetAutoTime6)                                 \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true).ColumnAt(12),                                \
+    kv::Published("AutoTime7", &C::GetAutoTime7, &C::SetAutoTime7)                                 \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true).ColumnAt(13),                                \
+    kv::Published("AutoTime8", &C::GetAutoTime8, &C::SetAutoTime8)                                 \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true).ColumnAt(14),                                \
+    kv::Published("AutoTime9", &C::GetAutoTime9, &C::SetAutoTime9)                                 \
+        .StoredIn(TFieldType::ftBoolean).NullAs(true).ColumnAt(15),                                \
+    kv::Published("Time1", &C::GetTime1, &C::SetTime1)                                             \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(0),                                    \
+    kv::Published("Time2", &C::GetTime2, &C::SetTime2)                                             \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(1),                                    \
+    kv::Published("Time3", &C::GetTime3, &C::SetTime3)                                             \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(2),                                    \
+    kv::Published("Time4", &C::GetTime4, &C::SetTime4)                                             \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(3),                                    \
+    kv::Published("Time6", &C::GetTime6, &C::SetTime6)                                             \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(4),                                    \
+    kv::Published("Time7", &C::GetTime7, &C::SetTime7)                                             \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(5),                                    \
+    kv::Published("Time8", &C::GetTime8, &C::SetTime8)                                             \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(6),                                    \
+    kv::Published("Time9", &C::GetTime9, &C::SetTime9)                                             \
+        .StoredIn(TFieldType::ftFloat).NullAs(0.0).ColumnAt(7)
 
 KV_IMPLEMENT_CLASS(TFurnishTime, TSingleObject, KV_FACTORY(TFurnishTime), KV_FURNISH_PROPS(TFurnishTime))
 KV_IMPLEMENT_CLASS(TFurnishTime1, TFurnishTime, KV_FACTORY(TFurnishTime1))

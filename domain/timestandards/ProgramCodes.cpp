@@ -1,4 +1,5 @@
 #include "domain/timestandards/ProgramCodes.h"
+#include "platform/typinfo/FieldType.h"
 
 #include "domain/core/AssignChanged.h"
 #include "domain/core/MapperTransaction.h"
@@ -53,14 +54,20 @@ std::uint8_t PgmPeriodDayCount(double PeriodDays)
 }
 
 KV_IMPLEMENT_CLASS(TProgramCode, TBaseObject, KV_FACTORY(TProgramCode),
-                   kv::Published("Comment", &TProgramCode::GetComment, &TProgramCode::SetComment),
+                   kv::Published("Comment", &TProgramCode::GetComment, &TProgramCode::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120).ColumnAt(6),
                    kv::Published("UserID", &TProgramCode::GetUserID, &TProgramCode::SetUserID),
-                   kv::Published("Text", &TProgramCode::GetText, &TProgramCode::SetText),
-                   kv::Published("PgmType", &TProgramCode::GetPgmType, &TProgramCode::SetPgmType),
-                   kv::Published("Days", &TProgramCode::GetDays, &TProgramCode::SetDays),
-                   kv::Published("FloorThorough", &TProgramCode::GetFloorThorough, &TProgramCode::SetFloorThorough),
+                   kv::Published("Text", &TProgramCode::GetText, &TProgramCode::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).ColumnAt(2),
+                   kv::Published("PgmType", &TProgramCode::GetPgmType, &TProgramCode::SetPgmType)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(7),
+                   kv::Published("Days", &TProgramCode::GetDays, &TProgramCode::SetDays)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(3),
+                   kv::Published("FloorThorough", &TProgramCode::GetFloorThorough, &TProgramCode::SetFloorThorough)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(4),
                    kv::Published("InventoryThorough", &TProgramCode::GetInventoryThorough,
-                                 &TProgramCode::SetInventoryThorough))
+                                 &TProgramCode::SetInventoryThorough)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(5))
 KV_IMPLEMENT_CLASS(TProgramCodeList, TBaseList, KV_FACTORY(TProgramCodeList))
 KV_IMPLEMENT_CLASS(TProgramKey, TBaseObject, KV_FACTORY(TProgramKey),
                    kv::Published("PeriodDays", &TProgramKey::GetPeriodDays, &TProgramKey::SetPeriodDays),

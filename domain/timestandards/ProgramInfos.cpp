@@ -1,4 +1,5 @@
 #include "domain/timestandards/ProgramInfos.h"
+#include "platform/typinfo/FieldType.h"
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/users/UserSettings.h"
@@ -12,22 +13,38 @@ namespace kv {
 
 using P = TPeriodType;
 
+// The programme-day codes are signed 8-bit values, -1 the empty code; the table's IDX comes last.
 KV_IMPLEMENT_CLASS(TProgramInfo, TSingleObject, KV_FACTORY(TProgramInfo),
-                   kv::Published("P1Days", &TProgramInfo::GetP1Days, &TProgramInfo::SetP1Days),
-                   kv::Published("P1ThoFlo", &TProgramInfo::GetP1ThoFlo, &TProgramInfo::SetP1ThoFlo),
-                   kv::Published("P1ThoInv", &TProgramInfo::GetP1ThoInv, &TProgramInfo::SetP1ThoInv),
-                   kv::Published("P2Days", &TProgramInfo::GetP2Days, &TProgramInfo::SetP2Days),
-                   kv::Published("P2ThoFlo", &TProgramInfo::GetP2ThoFlo, &TProgramInfo::SetP2ThoFlo),
-                   kv::Published("P2ThoInv", &TProgramInfo::GetP2ThoInv, &TProgramInfo::SetP2ThoInv),
-                   kv::Published("P3Days", &TProgramInfo::GetP3Days, &TProgramInfo::SetP3Days),
-                   kv::Published("P3ThoFlo", &TProgramInfo::GetP3ThoFlo, &TProgramInfo::SetP3ThoFlo),
-                   kv::Published("P3ThoInv", &TProgramInfo::GetP3ThoInv, &TProgramInfo::SetP3ThoInv),
-                   kv::Published("PgmP1", &TProgramInfo::GetPgmP1, &TProgramInfo::SetPgmP1),
-                   kv::Published("PgmP2", &TProgramInfo::GetPgmP2, &TProgramInfo::SetPgmP2),
-                   kv::Published("PgmP3", &TProgramInfo::GetPgmP3, &TProgramInfo::SetPgmP3),
-                   kv::Published("AltPgmP1", &TProgramInfo::GetAltPgmP1, &TProgramInfo::SetAltPgmP1),
-                   kv::Published("AltPgmP2", &TProgramInfo::GetAltPgmP2, &TProgramInfo::SetAltPgmP2),
-                   kv::Published("AltPgmP3", &TProgramInfo::GetAltPgmP3, &TProgramInfo::SetAltPgmP3),
+                   kv::Published("P1Days", &TProgramInfo::GetP1Days, &TProgramInfo::SetP1Days)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(0),
+                   kv::Published("P1ThoFlo", &TProgramInfo::GetP1ThoFlo, &TProgramInfo::SetP1ThoFlo)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(1),
+                   kv::Published("P1ThoInv", &TProgramInfo::GetP1ThoInv, &TProgramInfo::SetP1ThoInv)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(2),
+                   kv::Published("P2Days", &TProgramInfo::GetP2Days, &TProgramInfo::SetP2Days)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(3),
+                   kv::Published("P2ThoFlo", &TProgramInfo::GetP2ThoFlo, &TProgramInfo::SetP2ThoFlo)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(4),
+                   kv::Published("P2ThoInv", &TProgramInfo::GetP2ThoInv, &TProgramInfo::SetP2ThoInv)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(5),
+                   kv::Published("P3Days", &TProgramInfo::GetP3Days, &TProgramInfo::SetP3Days)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(6),
+                   kv::Published("P3ThoFlo", &TProgramInfo::GetP3ThoFlo, &TProgramInfo::SetP3ThoFlo)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(7),
+                   kv::Published("P3ThoInv", &TProgramInfo::GetP3ThoInv, &TProgramInfo::SetP3ThoInv)
+                       .StoredIn(TFieldType::ftInteger).NullAs(-1).ColumnAt(8),
+                   kv::Published("PgmP1", &TProgramInfo::GetPgmP1, &TProgramInfo::SetPgmP1)
+                       .StoredIn(TFieldType::ftString, 3).NullAs(QString()).ColumnAt(9),
+                   kv::Published("PgmP2", &TProgramInfo::GetPgmP2, &TProgramInfo::SetPgmP2)
+                       .StoredIn(TFieldType::ftString, 3).NullAs(QString()).ColumnAt(10),
+                   kv::Published("PgmP3", &TProgramInfo::GetPgmP3, &TProgramInfo::SetPgmP3)
+                       .StoredIn(TFieldType::ftString, 3).NullAs(QString()).ColumnAt(11),
+                   kv::Published("AltPgmP1", &TProgramInfo::GetAltPgmP1, &TProgramInfo::SetAltPgmP1)
+                       .StoredIn(TFieldType::ftString, 3).NullAs(QString()).ColumnAt(12),
+                   kv::Published("AltPgmP2", &TProgramInfo::GetAltPgmP2, &TProgramInfo::SetAltPgmP2)
+                       .StoredIn(TFieldType::ftString, 3).NullAs(QString()).ColumnAt(13),
+                   kv::Published("AltPgmP3", &TProgramInfo::GetAltPgmP3, &TProgramInfo::SetAltPgmP3)
+                       .StoredIn(TFieldType::ftString, 3).NullAs(QString()).ColumnAt(14),
                    kv::Published("ProgramCode1", &TProgramInfo::GetProgramCode1, &TProgramInfo::SetProgramCode1),
                    kv::Published("ProgramCode2", &TProgramInfo::GetProgramCode2, &TProgramInfo::SetProgramCode2),
                    kv::Published("ProgramCode3", &TProgramInfo::GetProgramCode3, &TProgramInfo::SetProgramCode3),

@@ -1,4 +1,5 @@
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/typinfo/FieldType.h"
 
 #include "domain/core/ClassCast.h"
 #include "domain/core/CollectionModifyers.h"
@@ -28,16 +29,21 @@ KV_IMPLEMENT_CLASS(TFreqRelation, TGridObject, nullptr,
                    kv::Published("WallFreq", &TFreqRelation::GetWallFreq, &TFreqRelation::SetWallFreq),
                    kv::Published("WindowFreq", &TFreqRelation::GetWindowFreq, &TFreqRelation::SetWindowFreq))
 KV_IMPLEMENT_CLASS(TServiceProfile, TFreqRelation, KV_FACTORY(TServiceProfile),
-                   kv::Published("Comment", &TServiceProfile::GetComment, &TServiceProfile::SetComment),
-                   kv::Published("LinkRef1", &TServiceProfile::GetLinkRef1, &TServiceProfile::SetLinkRef1),
-                   kv::Published("LinkRef2", &TServiceProfile::GetLinkRef2, &TServiceProfile::SetLinkRef2),
-                   kv::Published("LinkRef3", &TServiceProfile::GetLinkRef3, &TServiceProfile::SetLinkRef3),
+                   kv::Published("Comment", &TServiceProfile::GetComment, &TServiceProfile::SetComment)
+                       .StoredIn(TFieldType::ftMemo, 120),
+                   kv::Published("LinkRef1", &TServiceProfile::GetLinkRef1, &TServiceProfile::SetLinkRef1)
+                       .StoredIn(TFieldType::ftMemo),
+                   kv::Published("LinkRef2", &TServiceProfile::GetLinkRef2, &TServiceProfile::SetLinkRef2)
+                       .StoredIn(TFieldType::ftMemo),
+                   kv::Published("LinkRef3", &TServiceProfile::GetLinkRef3, &TServiceProfile::SetLinkRef3)
+                       .StoredIn(TFieldType::ftMemo),
                    kv::Published("UserID", &TServiceProfile::GetUserID, &TServiceProfile::SetUserID)
                        .StoredAs("ID")
                        .StoredThrough(&TServiceProfile::GetUserIDEx, &TServiceProfile::SetUserIDEx),
                    kv::Published("Text", &TServiceProfile::GetText, &TServiceProfile::SetText)
                        .StoredAs("Name")
-                       .StoredThrough(&TServiceProfile::GetText, &TServiceProfile::SetTextEx),
+                       .StoredThrough(&TServiceProfile::GetText, &TServiceProfile::SetTextEx)
+                       .StoredIn(TFieldType::ftString, 50).ColumnAt(12),
                    kv::Published("ProgramInfo", &TServiceProfile::GetProgramInfo, &TServiceProfile::SetProgramInfo))
 KV_IMPLEMENT_CLASS(TServiceProfileList, TBaseList, KV_FACTORY(TServiceProfileList))
 KV_IMPLEMENT_CLASS(TServiceInfo, TFreqRelation, KV_FACTORY(TServiceInfo),

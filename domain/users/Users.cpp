@@ -1,4 +1,5 @@
 #include "domain/users/Users.h"
+#include "platform/typinfo/FieldType.h"
 
 #include "domain/core/AssignChanged.h"
 #include "domain/core/DataBaseTable.h"
@@ -17,22 +18,36 @@ namespace kv {
 
 using S = TBaseStateMember;
 
+// The user's number is the table's key and the settings its packed column: the mapper declares
+// those; every other column is declared here at its place.
 KV_IMPLEMENT_CLASS(TUser, TBaseObject, KV_FACTORY(TUser),
-                   Published<TUser, QString, const QString &>("Text", &TUser::GetText, &TUser::SetText),
+                   Published<TUser, QString, const QString &>("Text", &TUser::GetText, &TUser::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).LoadedDirectly().ColumnAt(4),
                    Published("ID", &TUser::GetID, &TUser::SetID),
-                   Published("AccessLevel", &TUser::GetAccessLevel, &TUser::SetAccessLevel),
-                   Published("Inits", &TUser::GetInits, &TUser::SetInits),
-                   Published("Department", &TUser::GetDepartment, &TUser::SetDepartment),
-                   Published("Telephone", &TUser::GetTelephone, &TUser::SetTelephone),
-                   Published("Email", &TUser::GetEmail, &TUser::SetEmail),
-                   Published("Password", &TUser::GetPassword, &TUser::SetPassword),
+                   Published("AccessLevel", &TUser::GetAccessLevel, &TUser::SetAccessLevel)
+                       .StoredIn(TFieldType::ftSmallint).ColumnAt(3),
+                   Published("Inits", &TUser::GetInits, &TUser::SetInits)
+                       .StoredAs("UserInit").StoredIn(TFieldType::ftString, 3).ColumnAt(2),
+                   Published("Department", &TUser::GetDepartment, &TUser::SetDepartment)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(5),
+                   Published("Telephone", &TUser::GetTelephone, &TUser::SetTelephone)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(6),
+                   Published("Email", &TUser::GetEmail, &TUser::SetEmail)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(7),
+                   // Wide enough for the self-describing password digest.
+                   Published("Password", &TUser::GetPassword, &TUser::SetPassword)
+                       .StoredIn(TFieldType::ftString, 128).ColumnAt(9),
                    Published("CreationDateTime", &TUser::GetCreationDateTime, &TUser::SetCreationDateTime,
-                             TTypeKind::tkDateTime),
+                             TTypeKind::tkDateTime)
+                       .StoredIn(TFieldType::ftDateTime).ColumnAt(10),
                    Published("UpdateDateTime", &TUser::GetUpdateDateTime, &TUser::SetUpdateDateTime,
-                             TTypeKind::tkDateTime),
-                   Published("IsOnline", &TUser::GetOnline, &TUser::SetOnline),
+                             TTypeKind::tkDateTime)
+                       .StoredIn(TFieldType::ftDateTime).LoadedDirectly().ColumnAt(11),
+                   Published("IsOnline", &TUser::GetOnline, &TUser::SetOnline)
+                       .StoredAs("Online").StoredIn(TFieldType::ftBoolean).LoadedDirectly().ColumnAt(8),
                    Published("OnlineDateTime", &TUser::GetOnlineDateTime, &TUser::SetOnlineDateTime,
-                             TTypeKind::tkDateTime))
+                             TTypeKind::tkDateTime)
+                       .StoredIn(TFieldType::ftDateTime).LoadedDirectly().ColumnAt(12))
 KV_IMPLEMENT_CLASS(TUserNotifyer, TBaseObject, KV_FACTORY(TUserNotifyer))
 KV_IMPLEMENT_CLASS(TUserList, TBaseList, KV_FACTORY(TUserList))
 

@@ -26,8 +26,7 @@ void declareCommon(TAttributeList &a, const char *OwnerColumn, const char *Index
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QLatin1String(OwnerColumn), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    // The requirement declares its comment, unique ID and settings.
+    // The requirement declares its name, comment, unique ID and settings.
     TIndexItem *byOwner = a.IndexList().Add();
     byOwner->Name = QLatin1String(IndexName);
     byOwner->Attributes().Add(a.GetItem(cOwner));
@@ -81,8 +80,7 @@ void TInspectedNIRRiscPointProxy::SetProperties()
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50, false, true);
-    // The point declares its unique ID, maxima and results.
+    // The point declares its name, unique ID, maxima and results.
     TIndexItem *byOwner = a.IndexList().Add();
     byOwner->Name = QStringLiteral("idxOwnerIDX");
     byOwner->Attributes().Add(a.GetItem(cOwner));

@@ -58,7 +58,7 @@ void TCalendarProxy::SetProperties()
     SetTableName(QStringLiteral("Calendars"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("ID"), F::ftInteger, 0, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
+    // The name is declared by the calendar's property (CalendarProfiles.cpp).
 }
 
 void TCalendarProxy::GetValues(TCustomPersistent *Obj)

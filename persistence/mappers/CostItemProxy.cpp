@@ -16,10 +16,12 @@ namespace {
 
 using F = TFieldType;
 
-// The other columns are the items' published properties and move by them.
-enum VariableColumn { vIDX, vID, vName, vFormula, vResultField };
+// The result field's place; the name, the cost, the comment and each kind's own columns are declared
+// by the items' published properties (SheetCosts.cpp).
+enum VariableColumn { vIDX, vID, vResultField = 4 };
 
-// The user-database whole-list table of a cost item: IDX, then its columns, all of them direct load.
+// The user-database whole-list table of a cost item: IDX, then the mapper's own columns, all of them
+// direct load.
 void declareItemTable(TProxyObject &M, const TClassInfo &ObjectClass, const TClassInfo &ListClass, const QString &Table,
                       std::initializer_list<std::tuple<const char *, F, int>> Columns)
 {
@@ -50,8 +52,7 @@ void TResultFieldProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
+    // The name and comment are declared by the field's properties (SheetCosts.cpp).
 }
 
 void TResultFieldProxy::SetValues(TCustomPersistent *Obj)
@@ -66,8 +67,7 @@ void TCostItemProxy::declareCostItem(const TClassInfo &ObjectClass, const TClass
 {
     TProxyUser::SetProperties();
     declareItemTable(*this, ObjectClass, ListClass, Table,
-                     {{"ID", F::ftString, 12}, {"Name", F::ftString, 50}, {"UnitType", F::ftString, 12},
-                      {"Cost", F::ftCurrency, 0}, {"Comment", F::ftMemo, 120}});
+                     {{"ID", F::ftString, 12}});
 }
 
 void TMaterialProxy::SetProperties()
@@ -92,8 +92,7 @@ void TSalaryProxy::SetProperties()
 {
     TProxyUser::SetProperties();
     declareItemTable(*this, TSalary::StaticClassInfo(), TSalaryList::StaticClassInfo(), QStringLiteral("Salary"),
-                     {{"ID", F::ftString, 12}, {"Name", F::ftString, 50}, {"Period", F::ftSmallint, 0},
-                      {"Variable", F::ftBoolean, 0}, {"Cost", F::ftCurrency, 0}, {"Comment", F::ftMemo, 120}});
+                     {{"ID", F::ftString, 12}});
 }
 
 void TSalaryProxy::SetValues(TCustomPersistent *Obj)
@@ -108,9 +107,7 @@ void TVariableProxy::SetProperties()
 {
     TProxyUser::SetProperties();
     declareItemTable(*this, TVariable::StaticClassInfo(), TVariableList::StaticClassInfo(), QStringLiteral("Variable"),
-                     {{"ID", F::ftString, 12}, {"Name", F::ftString, 50}, {"Formula", F::ftString, 200},
-                      {"ResultField", F::ftString, 12}, {"Cost", F::ftCurrency, 0}, {"Comment", F::ftMemo, 120},
-                      {"PercentCost", F::ftBoolean, 0}});
+                     {{"ID", F::ftString, 12}, {"ResultField", F::ftString, 12}});
 }
 
 // The result field is stored by its user ID and read back as a reference to it.

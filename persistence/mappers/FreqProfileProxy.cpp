@@ -18,8 +18,9 @@ KV_IMPLEMENT_CLASS(TOutDoorFreqProxy, TFreqProfileProxy, nullptr)
 
 namespace {
 using F = TFieldType;
-// Positions for the indexes and the owner key; the other columns move by property.
-enum TFreqProfileColumn { cIDX, cID, cName, cComment, cSetID };
+// Positions for the indexes and the owner key; the name and comment between them are declared by
+// the profiles' properties (FreqProfiles.cpp).
+enum TFreqProfileColumn { cIDX, cID, cSetID = 4 };
 } // namespace
 
 void TFreqProfileProxy::SetProperties()
@@ -29,17 +30,15 @@ void TFreqProfileProxy::SetProperties()
     SetTableName(QStringLiteral("ObjectFreqProfiles"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50, false, true);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120, false, true);
-    a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, true, true);
+    const int id = a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
+    const int set = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, true, true);
     TIndexItem *bySet = a.IndexList().Add();
     bySet->Name = QStringLiteral("idxSetID");
-    bySet->Attributes().Add(a.GetItem(cSetID));
+    bySet->Attributes().Add(a.GetItem(set));
     TIndexItem *bySetAndID = a.IndexList().Add();
     bySetAndID->Name = QStringLiteral("idxSetIDID");
-    bySetAndID->Attributes().Add(a.GetItem(cSetID));
-    bySetAndID->Attributes().Add(a.GetItem(cID));
+    bySetAndID->Attributes().Add(a.GetItem(set));
+    bySetAndID->Attributes().Add(a.GetItem(id));
     SetIndexName(bySet->Name);
 }
 

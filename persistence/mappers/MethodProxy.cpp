@@ -95,8 +95,7 @@ enum TMethodColumn { mIDX, mID, mObjectType = 4, mSetID };
 // properties; the hooks move the owner keys and the furnish-time records.
 enum TObjectMethodColumn { oIDX, oSetID, oFurnishTime1IDX = 8, oMethodID = 15, oObjectID };
 
-// Furnish levels in column order; level 5 is the object method's own time.
-constexpr std::array<int, 8> kFurnishLevels{1, 2, 3, 4, 6, 7, 8, 9};
+// The furnish-time record's key, after its eight times and eight switches.
 constexpr int kFurnishIDX = 16;
 
 // The lock, factor, profile ID and both kinds are the frequency's published properties; the hooks move
@@ -678,13 +677,9 @@ void TFurnishTimeProxy::SetProperties()
     IncludeOption(TProxyOption::poUpdateOwner);
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("FurnishTimes"));
-    TAttributeList &a = Attributes();
-    // Every column decides emptiness: all times 0 and every level automatic is no record.
-    for (int level : kFurnishLevels)
-        a.GetItem(a.AddAttribute(QStringLiteral("Time%1").arg(level), F::ftFloat))->SetNullValue(0.0);
-    for (int level : kFurnishLevels)
-        a.GetItem(a.AddAttribute(QStringLiteral("AutoTime%1").arg(level), F::ftBoolean))->SetNullValue(true);
-    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    // The last column; the times and switches before it are declared by the record's properties
+    // (FurnishTimes.cpp).
+    Attributes().AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
 }
 
 #define KV_FURNISH_TIME_PROXY_CLASS(Proxy, Record)                                                 \
@@ -705,12 +700,8 @@ void TFurnishTimeProxy::GetValues(TCustomPersistent *Obj)
     auto *record = ClassCast<TFurnishTime>(Obj);
     if (!record)
         return;
-    const TAttributeList &a = Attributes();
-    for (std::size_t i = 0; i < kFurnishLevels.size(); ++i) {
-        record->SetTime(kFurnishLevels[i], a.GetItem(int(i))->GetAsFloat());
-        record->SetAutoTime(kFurnishLevels[i], a.GetItem(int(i + kFurnishLevels.size()))->GetAsBoolean());
-    }
-    setOID(*record, *a.GetItem(kFurnishIDX));
+    TProxyObject::GetValues(Obj);
+    setOID(*record, *Attributes().GetItem(kFurnishIDX));
 }
 
 void TFurnishTimeProxy::SetValues(TCustomPersistent *Obj)
@@ -718,12 +709,8 @@ void TFurnishTimeProxy::SetValues(TCustomPersistent *Obj)
     auto *record = ClassCast<TFurnishTime>(Obj);
     if (!record)
         return;
-    TAttributeList &a = Attributes();
-    for (std::size_t i = 0; i < kFurnishLevels.size(); ++i) {
-        a.GetItem(int(i))->SetAsFloat(record->GetTime(kFurnishLevels[i]));
-        a.GetItem(int(i + kFurnishLevels.size()))->SetAsBoolean(record->GetAutoTime(kFurnishLevels[i]));
-    }
-    a.GetItem(kFurnishIDX)->SetAsInteger(record->GetOID());
+    TProxyObject::SetValues(Obj);
+    Attributes().GetItem(kFurnishIDX)->SetAsInteger(record->GetOID());
 }
 
 // ---- ObjectRelations -------------------------------------------------------------------------------

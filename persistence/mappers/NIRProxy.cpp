@@ -37,12 +37,12 @@ void twin(TProxyObject &M, const TClassInfo &Object, const TClassInfo &List, con
     M.SetTableName(QLatin1String(Table));
 }
 
-// The identity columns of the catalogue tables: key, user ID, name.
+// The key columns of the catalogue tables: key, user ID; the name after them is declared by the
+// classes' properties (KV_QUALITY_STORED_IDENTITY).
 void declareIdentity(TAttributeList &a)
 {
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
 }
 
 // The owner column "SetID" with the indexes on it and on it with the user ID; the first is the
@@ -60,11 +60,13 @@ void declareSetID(TProxyObject &M, TAttributeList &a, int IDColumn)
     M.SetIndexName(bySet->Name);
 }
 
-// The columns the hooks move; the others move by the property of their name.
-enum IdentityColumn { iID = 1, iName };
-enum ImpurityColumn { mSetID = iName + 3 };
-enum RiscPointColumn { pSetID = iName + 2 };
-enum ProfileColumn { hImpurity1 = iName + 2, hSetID = hImpurity1 + TNIRHygieneProfile::ImpurityCount };
+// The columns the hooks move, at their places among the declared ones (the name at 2, then the
+// impurity's short name and comment, the risk point's and the profile's comment); the others move
+// by the property of their name.
+enum IdentityColumn { iID = 1 };
+enum ImpurityColumn { mSetID = 5 };
+enum RiscPointColumn { pSetID = 4 };
+enum ProfileColumn { hImpurity1 = 4, hSetID = hImpurity1 + TNIRHygieneProfile::ImpurityCount };
 enum RelationColumn { lOwnerIDX = 1, lUserID };
 
 } // namespace

@@ -14,11 +14,6 @@ KV_IMPLEMENT_CLASS(TSimpleCalcProxy, TAltCalcProxy, nullptr)
 namespace {
 using F = TFieldType;
 void key(TAttributeList &A) { A.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true); }
-void text(TAttributeList &A, int N)
-{
-    A.AddItem(QStringLiteral("ParamText%1").arg(N), QStringLiteral("ParameterText%1").arg(N), F::ftString, 30)
-        ->SetNullValue(QString());
-}
 } // namespace
 
 void TParameterTextProxy::SetProperties()
@@ -28,12 +23,8 @@ void TParameterTextProxy::SetProperties()
     IncludeOption(TProxyOption::poListLoadAll);
     IncludeOption(TProxyOption::poUpdateOwner);
     SetTableName(QStringLiteral("ParameterTextInfo"));
-    TAttributeList &a = Attributes();
-    for (int i = 1; i <= 9; ++i)
-        text(a, i);
-    key(a); // the tenth column
-    for (int i = 10; i <= 20; ++i)
-        text(a, i);
+    // The tenth column; the texts around it are declared by the record's properties (ParameterTextInfos.cpp).
+    key(Attributes());
 }
 
 void TWPParameterTextProxy::SetProperties()
@@ -50,17 +41,8 @@ void TAltCalcProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     IncludeOption(TProxyOption::poUpdateOwner);
     SetTableName(QStringLiteral("AltCalcInfo"));
-    TAttributeList &a = Attributes();
-    for (const char *kind : {"Time", "Cost"}) {
-        for (int p = 1; p <= 3; ++p)
-            for (const char *category : {"Daily", "Weekly", "Thorough", "Trim"})
-                a.AddItem(QStringLiteral("%1P%2%3").arg(QLatin1String(category)).arg(p).arg(QLatin1String(kind)), {},
-                          F::ftFloat)
-                    ->SetNullValue(0.0);
-        for (const char *periodic : {"Periodic1", "Periodic2", "Spring"})
-            a.AddItem(QLatin1String(periodic) + QLatin1String(kind), {}, F::ftFloat)->SetNullValue(0.0);
-    }
-    key(a);
+    // The last column; the thirty values before it are declared by the record's properties (AltCalcInfos.cpp).
+    key(Attributes());
 }
 
 void TAreaCalcProxy::SetProperties()

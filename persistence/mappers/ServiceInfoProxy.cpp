@@ -158,10 +158,7 @@ void TServiceProfileProxy::SetProperties()
     a.AddAttribute(QStringLiteral("PgmInfoIDX"), F::ftInteger);
     a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    for (const char *name : {"LinkRef1", "LinkRef2", "LinkRef3"})
-        a.AddItem(QLatin1String(name), {}, F::ftMemo, 0);
+    // The name, comment and links are declared by the profile's properties (ServiceInfos.cpp).
     for (const auto &[index, columns] : {std::pair{"idxSetID", std::vector<const char *>{"SetID"}},
                                          std::pair{"idxSetIDID", std::vector<const char *>{"SetID", "ID"}}}) {
         TIndexItem *i = a.IndexList().Add();
@@ -234,15 +231,8 @@ void TProgramInfoProxy::SetProperties()
     SetObjectClass(&TProgramInfo::StaticClassInfo());
     IncludeOption(TProxyOption::poUpdateOwner);
     SetTableName(QStringLiteral("PgmInfo"));
-    TAttributeList &a = Attributes();
-    // Programme-day codes are signed 8-bit values; -1 is the empty code.
-    for (int p = 1; p <= 3; ++p)
-        for (const char *part : {"Days", "ThoFlo", "ThoInv"})
-            a.AddItem(QStringLiteral("P%1%2").arg(p).arg(QLatin1String(part)), {}, F::ftInteger)->SetNullValue(-1);
-    for (const char *prefix : {"PgmP", "AltPgmP"})
-        for (int p = 1; p <= 3; ++p)
-            a.AddItem(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(p), {}, F::ftString, 3)->SetNullValue(QString());
-    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    // The last column; the codes before it are declared by the record's properties (ProgramInfos.cpp).
+    Attributes().AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
 }
 
 // ---- TProgramCodeProxy ------------------------------------------------------------------------------
@@ -258,11 +248,8 @@ void TProgramCodeProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddItem(QStringLiteral("ID"), QStringLiteral("UserID"), F::ftString, 3)->SetDirectLoad(true);
-    a.AddItem(QStringLiteral("Name"), QStringLiteral("Text"), F::ftString, 50);
-    for (const char *name : {"Days", "FloorThorough", "InventoryThorough"})
-        a.AddItem(QLatin1String(name), {}, F::ftInteger);
-    a.AddItem(QStringLiteral("Comment"), {}, F::ftMemo, 120);
-    a.AddItem(QStringLiteral("PgmType"), {}, F::ftInteger);
+    // The name, the days, the thorough codes, the comment and the kind are declared by the code's
+    // properties (ProgramCodes.cpp).
 }
 
 } // namespace kv

@@ -35,8 +35,9 @@ namespace {
 
 using F = TFieldType;
 
-// Positions of the root's keys, the same in every sum table; the time, the cost, the areas and the
-// level sums' plan order are the sums' published properties.
+// Positions of the root's keys, the same in every sum table; the time and the cost after them and the
+// level sums' plan order are declared by the sums' published properties (TimeCosts.cpp), the areas
+// of the tables that have them by AddAreaColumns.
 enum TRootColumn { cIDX, cOwnerIDX, cTimeCostType, RootColumnCount = 5 };
 // Position of the level sums' work plan.
 enum TLevelSumColumn { cWorkPlanIDX = RootColumnCount };
@@ -201,8 +202,6 @@ void TTimeCostProxy::SetProperties()
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, true, true);
     a.AddAttribute(QStringLiteral("TimeCostType"), F::ftInteger, 0, false, true);
-    a.GetItem(a.AddAttribute(QStringLiteral("TimeCmin"), F::ftFloat, 0, false, true))->SetNullValue(0.0);
-    a.GetItem(a.AddAttribute(QStringLiteral("Cost"), F::ftFloat, 0, false, true))->SetNullValue(0.0);
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxOwnerIDX");
     index->Attributes().Add(a.AttByName(QStringLiteral("OwnerIDX")));
@@ -268,7 +267,6 @@ void TLevelSumProxy::SetProperties()
     SetTableName(QStringLiteral("LevelSum"));
     TAttributeList &a = Attributes();
     a.GetItem(a.AddAttribute(QStringLiteral("WorkPlanIDX"), F::ftInteger, 0, false, true))->SetNullValue(-1);
-    a.AddAttribute(QStringLiteral("PlanOrder"), F::ftInteger, 0, false, true);
     AddAreaColumns(true);
 }
 
@@ -363,6 +361,8 @@ void TWorkListProxy::SetProperties()
     TLevelSumProxy::SetProperties();
     SetObjectClass(&TWorkList::StaticClassInfo());
     SetListClass(&TWorkList::StaticClassInfo());
+    // The rows are level sums, with their declared columns.
+    AddColumnsOf(TLevelSum::StaticClassInfo());
     TAttributeList &a = Attributes();
     a.AttByName(QStringLiteral("OwnerIDX"))->SetForeinKey(false);
     TCustomAttribute *plan = a.AttByName(QStringLiteral("WorkPlanIDX"));

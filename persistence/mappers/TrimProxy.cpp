@@ -18,8 +18,7 @@ void TISOProxy::SetProperties()
     SetTableName(QStringLiteral("ISOInfo"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), TFieldType::ftAutoInc, 0, true);
-    for (int i = 1; i <= 6; ++i)
-        a.GetItem(a.AddAttribute(QStringLiteral("ISOCode%1").arg(i), TFieldType::ftString, 12))->SetNullValue(QString());
+    // The six codes are declared by the record's properties (ISOInfos.cpp).
 }
 
 void TTrimProxy::SetProperties()
@@ -30,10 +29,7 @@ void TTrimProxy::SetProperties()
     SetTableName(QStringLiteral("TrimInfo"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), TFieldType::ftAutoInc, 0, true);
-    for (int p = 1; p <= 3; ++p)
-        for (int r = 1; r <= 8; ++r)
-            a.GetItem(a.AddAttribute(QStringLiteral("TrimRoundP%1R%2").arg(p).arg(r), TFieldType::ftBoolean))
-                ->SetNullValue(true);
+    // The rounds of the three periods are declared by the record's properties (TrimInfos.cpp).
 }
 
 void TTrim2Proxy::SetProperties()
@@ -50,9 +46,7 @@ void TTrimWPProxy::SetProperties()
     SetTableName(QStringLiteral("TrimInfoWP"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), TFieldType::ftAutoInc, 0, true);
-    // Only round 1 is done by default.
-    for (int r = 1; r <= 8; ++r)
-        a.GetItem(a.AddAttribute(QStringLiteral("TrimRound%1").arg(r), TFieldType::ftBoolean))->SetNullValue(r == 1);
+    // The eight rounds are declared by the record's properties (TrimInfos.cpp).
 }
 
 } // namespace kv

@@ -17,11 +17,9 @@ KV_IMPLEMENT_CLASS(TUserProxy, TNotAutoOID, nullptr)
 KV_IMPLEMENT_CLASS(TUserNotifyProxy, TUserProxy, nullptr)
 
 namespace {
-// The columns between the key and the settings are the user's published properties (each bound by
-// its declaration below); the hooks move the key and the settings.
+// The columns between the key and the settings are declared by the user's published properties
+// (Users.cpp); the hooks move the key and the settings.
 enum Column { cIDX, cUserID, cSettings = 13 };
-// Wide enough for the self-describing password digest.
-constexpr int kPasswordSize = 128;
 
 bool onFileDatabase() { return CurrConnectionType == TConnectionType::ctParadox; }
 } // namespace
@@ -49,17 +47,6 @@ void TUserProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc);
     a.AddItem(QStringLiteral("UserID"), QStringLiteral("ID"), FT::ftSmallint)->SetIsKey(true);
-    a.AddItem(QStringLiteral("UserInit"), QStringLiteral("Inits"), FT::ftString, 3);
-    a.AddAttribute(QStringLiteral("AccessLevel"), FT::ftSmallint);
-    a.AddItem(QStringLiteral("Name"), QStringLiteral("Text"), FT::ftString, 50)->SetDirectLoad(true);
-    a.AddAttribute(QStringLiteral("Department"), FT::ftString, 30);
-    a.AddAttribute(QStringLiteral("Telephone"), FT::ftString, 30);
-    a.AddAttribute(QStringLiteral("Email"), FT::ftString, 30);
-    a.AddItem(QStringLiteral("Online"), QStringLiteral("IsOnline"), FT::ftBoolean)->SetDirectLoad(true);
-    a.AddAttribute(QStringLiteral("Password"), FT::ftString, kPasswordSize);
-    a.AddAttribute(QStringLiteral("CreationDateTime"), FT::ftDateTime);
-    a.AddAttribute(QStringLiteral("UpdateDateTime"), FT::ftDateTime, 0, false, true);
-    a.AddAttribute(QStringLiteral("OnlineDateTime"), FT::ftDateTime, 0, false, true);
     a.AddAttribute(QStringLiteral("Settings"), FT::ftBlob, 240);
     a.AddAttribute(QStringLiteral("Ping1"), FT::ftInteger);
     a.AddAttribute(QStringLiteral("Ping2"), FT::ftInteger);

@@ -131,5 +131,34 @@ TEST_F(SheetsTest, CostItemsWriteTheirReferenceTexts)
     EXPECT_EQ(variable->GetResultField(), nullptr);
 }
 
+// A copy takes the cost, the kind's own columns and the reference to a result field.
+TEST_F(SheetsTest, ACostItemsCopyTakesItsKindsColumns)
+{
+    TPDList &facade = *TPDList::GetInstance();
+    auto *from = costItem<TSalary>(facade.GetSalaryList(), QStringLiteral("1"), 30);
+    from->SetText(QStringLiteral("Cleaner"));
+    from->SetPeriod(TPeriodType::ptPeriod2);
+    from->SetVariable(true);
+    TOwned<TSalary> to = MakeOwned<TSalary>();
+    to->Assign(from);
+    EXPECT_DOUBLE_EQ(to->GetCost(), 30);
+    EXPECT_EQ(to->GetPeriod(), TPeriodType::ptPeriod2);
+    EXPECT_TRUE(to->GetVariable());
+    EXPECT_EQ(to->GetText(), QStringLiteral("Cleaner"));
+
+    auto *field = static_cast<TResultField *>(facade.GetResultFieldList()->Add());
+    field->SetUserID(QStringLiteral("f"));
+    auto *formula = costItem<TVariable>(facade.GetVariableList(), QStringLiteral("V"), 2);
+    formula->SetFormula(QStringLiteral("= 3 * 2"));
+    formula->SetPercentCost(true);
+    formula->SetResultField(field);
+    TOwned<TVariable> copy = MakeOwned<TVariable>();
+    copy->Assign(formula);
+    EXPECT_EQ(copy->GetFormula(), QStringLiteral("= 3 * 2"));
+    EXPECT_TRUE(copy->GetPercentCost());
+    EXPECT_EQ(copy->GetResultField(), field);
+    EXPECT_DOUBLE_EQ(copy->GetCost(), 2);
+}
+
 } // namespace
 } // namespace kv::test

@@ -18,7 +18,12 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/Rooms.h"
+#include "domain/planning/AltCalcInfos.h"
+#include "domain/planning/ISOInfos.h"
 #include "domain/planning/Instructions.h"
+#include "domain/planning/ParameterTextInfos.h"
+#include "domain/planning/SheetCosts.h"
+#include "domain/planning/TrimInfos.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/TimeCosts.h"
@@ -34,12 +39,17 @@
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
+#include "domain/timestandards/FurnishTimes.h"
 #include "domain/timestandards/Grids.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "domain/timestandards/ProgramCodes.h"
+#include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/RoomGrps.h"
+#include "domain/timestandards/ServiceInfos.h"
+#include "domain/users/Users.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
 
@@ -188,6 +198,47 @@ TObjectBaseSet *floorSet(TPlace &Place)
     set->SetUserID(QStringLiteral("FS"));
     Place.Db.List->Update(nullptr);
     return set;
+}
+
+// A stored department of the customer and a stored work plan of it, owners of time sums.
+TDepartment *storedDepartment(TPlace &Place)
+{
+    TDepartmentList *list = static_cast<TCustomer *>(Place.Customer)->DepartmentList(TDepartmentType::dtDepA);
+    auto *department = static_cast<TDepartment *>(list->Add());
+    department->SetUserID(QStringLiteral("D1"));
+    Place.Db.List->Update(nullptr);
+    return department;
+}
+
+TWorkPlan *storedWorkPlan(TPlace &Place)
+{
+    auto *plan = Place.Db.Make<TWorkPlan>(Place.Customer);
+    plan->SetUserID(QStringLiteral("WP1"));
+    Place.Db.List->Update(nullptr);
+    return plan;
+}
+
+TLevel *storedRoom(TPlace &Place) { return Place.Room; }
+
+TBasisModel *storedBasisModel(TPlace &Place)
+{
+    auto *set = Place.Db.Make<TBasisSet>();
+    set->SetUserID(QStringLiteral("BS"));
+    Place.Db.List->Update(nullptr);
+    auto *model = Place.Db.Make<TBasisModel>(set);
+    model->SetUserID(QStringLiteral("BM1"));
+    Place.Db.List->Update(nullptr);
+    return model;
+}
+
+// A new record of R made by its mapper and handed to a stored owner by Set.
+template <typename R, typename C, typename O> auto record(void (C::*Set)(R *), O *(*OwnerOf)(TPlace &))
+{
+    return [Set, OwnerOf](TPlace &Place) -> TBaseObject * {
+        auto *r = static_cast<R *>(Place.Db.MapperOf(R::StaticClassInfo()).CreateInstance(0));
+        (OwnerOf(Place)->*Set)(r);
+        return r;
+    };
 }
 
 // The classes whose declared columns the round trip covers, with their makers.
@@ -443,6 +494,112 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             profile->SetUserID(QStringLiteral("Q1"));
             return profile;
         });
+        // ---- records, cost items, programme codes, service profiles, users and calendars ----
+        // A room's, a work plan's and a basis model's records, made by their mapper and handed to their owner.
+        l.emplace_back(&TISOInfo::StaticClassInfo(), record(&TLevel::SetISOInfo, storedRoom));
+        l.emplace_back(&TTrimInfo::StaticClassInfo(), record(&TLevel::SetUsedTrimRounds, storedRoom));
+        l.emplace_back(&TTrimInfo2::StaticClassInfo(), record(&TLevel::SetDoStdOnTrimRounds, storedRoom));
+        l.emplace_back(&TProgramInfo::StaticClassInfo(), record(&TRelation::SetProgramInfo, storedWorkPlan));
+        l.emplace_back(&TTrimInfoWP::StaticClassInfo(), record(&TWorkPlan::SetDoStdOnTrimRounds, storedWorkPlan));
+        l.emplace_back(&TParameterTextInfo::StaticClassInfo(), record(&TRelation::SetParameterTextInfo, storedWorkPlan));
+        l.emplace_back(&TWPParameterTextInfo::StaticClassInfo(), record(&TRelation::SetWPParameterTextInfo, storedWorkPlan));
+        l.emplace_back(&TAreaCalcInfo::StaticClassInfo(), record(&TBasisModel::SetAreaCalcInfo, storedBasisModel));
+        l.emplace_back(&TSimpleCalcInfo::StaticClassInfo(), record(&TBasisModel::SetSimpleCalcInfo, storedBasisModel));
+        l.emplace_back(&TAltCalcInfo::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return static_cast<TBaseObject *>(Place.Db.MapperOf(TAltCalcInfo::StaticClassInfo()).CreateInstance(0));
+        });
+        // The user database's cost items and result fields, the programme codes.
+        for (const TClassInfo *c : {&TResultField::StaticClassInfo(), &TMaterial::StaticClassInfo(),
+                                    &TInvestment::StaticClassInfo(), &TSalary::StaticClassInfo(),
+                                    &TVariable::StaticClassInfo()})
+            l.emplace_back(c, unowned(*c));
+        l.emplace_back(&TProgramCode::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *code = static_cast<TBaseObject *>(Place.Db.MapperOf(TProgramCode::StaticClassInfo()).CreateInstance(0));
+            code->SetUserID(QStringLiteral("A1"));
+            return code;
+        });
+        l.emplace_back(&TServiceProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *set = Place.Db.Make<TBasisSet>();
+            set->SetUserID(QStringLiteral("BS"));
+            Place.Db.List->Update(nullptr);
+            auto *profile = Place.Db.Make<TServiceProfile>(set);
+            profile->SetUserID(QStringLiteral("SP1"));
+            return profile;
+        });
+        // A user by its number, the key of its row.
+        l.emplace_back(&TUser::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return static_cast<TBaseObject *>(Place.Db.MapperOf(TUser::StaticClassInfo()).CreateInstance(12));
+        });
+        l.emplace_back(&TCalendarProfile::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *calendar = Place.Db.Make<TCalendarProfile>();
+            calendar->SetUserID(QStringLiteral("4")); // the number is the key
+            return calendar;
+        });
+        // A frequency profile of each kind in a set of its kind.
+        const std::pair<const TClassInfo *, const TClassInfo *> profiles[] = {
+            {&TInventoryObjectSet::StaticClassInfo(), &TInventoryFreq::StaticClassInfo()},
+            {&TFloorObjectSet::StaticClassInfo(), &TFloorFreq::StaticClassInfo()},
+            {&TWallObjectSet::StaticClassInfo(), &TWallFreq::StaticClassInfo()},
+            {&TCeilingObjectSet::StaticClassInfo(), &TCeilingFreq::StaticClassInfo()},
+            {&TWindowObjectSet::StaticClassInfo(), &TWindowFreq::StaticClassInfo()},
+            {&TSuppTimeObjectSet::StaticClassInfo(), &TSuppTimeFreq::StaticClassInfo()},
+            {&TOutdoorObjectSet::StaticClassInfo(), &TOutDoorFreq::StaticClassInfo()}};
+        for (const auto &kind : profiles)
+            l.emplace_back(kind.second, [set = kind.first, profile = kind.second](TPlace &Place) -> TBaseObject * {
+                auto *owner = static_cast<TBaseObject *>(Place.Db.MapperOf(*set).CreateInstance(0));
+                owner->SetUserID(QStringLiteral("S1"));
+                Place.Db.List->Update(nullptr);
+                auto *freq = static_cast<TBaseObject *>(Place.Db.MapperOf(*profile).CreateInstance(0));
+                freq->BeginInit();
+                freq->SetOwner(owner);
+                freq->EndInit();
+                freq->SetUserID(QStringLiteral("W1"));
+                return freq;
+            });
+        // The five furnish-time records of a floor object's method, made by their mapper.
+        for (int n = 1; n <= 5; ++n) {
+            const TClassInfo *records[] = {&TFurnishTime1::StaticClassInfo(), &TFurnishTime2::StaticClassInfo(),
+                                           &TFurnishTime3::StaticClassInfo(), &TFurnishTime4::StaticClassInfo(),
+                                           &TFurnishTime5::StaticClassInfo()};
+            l.emplace_back(records[n - 1], [n, cls = records[n - 1]](TPlace &Place) -> TBaseObject * {
+                TCustomObject *object = floorSet(Place)->GetObjectList()->Add(TFloorObject::StaticClassInfo());
+                object->SetUserID(QStringLiteral("LINO"));
+                Place.Db.List->Update(nullptr);
+                auto *method = static_cast<TObjectMethod *>(static_cast<TFloorObject *>(object)->GetObjectMethodList()->Add());
+                method->SetUserID(QStringLiteral("WET"));
+                Place.Db.List->Update(nullptr);
+                auto *times = static_cast<TFurnishTime *>(Place.Db.MapperOf(*cls).CreateInstance(0));
+                method->SetFurnishTime(n, times);
+                return times;
+            });
+        }
+        // A time sum of each table, its keys (packed into one column) set: a floor's cleaning in period 1.
+        const auto sum = [](TBaseList *(*ListOf)(TPlace &)) {
+            return [ListOf](TPlace &Place) -> TBaseObject * {
+                auto *cost = static_cast<TTimeCost *>(ListOf(Place)->Add());
+                cost->SetObjectType(TObjectType::otFloor);
+                cost->SetWorkType(TWorkType::wtCleaning);
+                cost->SetPeriodType(TPeriodType::ptPeriod1);
+                if (auto *pt = dynamic_cast<TTimeCostPT *>(cost))
+                    pt->SetPlanType(TPlanType::ptPlanType0);
+                return cost;
+            };
+        };
+        l.emplace_back(&TLevelSum::StaticClassInfo(),
+                       sum([](TPlace &Place) -> TBaseList * { return Place.Room->GetSumList(); }));
+        l.emplace_back(&TLevelTotalSum::StaticClassInfo(),
+                       sum([](TPlace &Place) -> TBaseList * { return Place.Room->GetSumTotalList(); }));
+        l.emplace_back(&TDepartmentSum::StaticClassInfo(),
+                       sum([](TPlace &Place) -> TBaseList * { return storedDepartment(Place)->GetSumList(); }));
+        l.emplace_back(&TDepartmentTotalSum::StaticClassInfo(),
+                       sum([](TPlace &Place) -> TBaseList * { return storedDepartment(Place)->GetSumTotalList(); }));
+        l.emplace_back(&TWorkPlanSum::StaticClassInfo(),
+                       sum([](TPlace &Place) -> TBaseList * { return storedWorkPlan(Place)->GetSumList(); }));
+        l.emplace_back(&TWorkPlanTotalSum::StaticClassInfo(),
+                       sum([](TPlace &Place) -> TBaseList * { return storedWorkPlan(Place)->GetSumTotalList(); }));
+        l.emplace_back(&TBasisModelSum::StaticClassInfo(),
+                       sum([](TPlace &Place) -> TBaseList * { return storedBasisModel(Place)->GetSumList(); }));
+        // ---- end of records, cost items, programme codes, service profiles, users and calendars ----
         return l;
     }();
     return list;
@@ -639,23 +796,20 @@ TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBa
 const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
-        "TAltCalcInfo", "TAreaCalcInfo",
-        "TBasisModelSum", "TCalendarProfile", "TCeilingFreq",
         "TCeilingGroupList", "TCell", "TCleaningDays",
-        "TCostInfo", "TCustomerPlan", "TDefaultRoomTexts", "TDepartmentSum",
-        "TDepartmentTotalSum", "TDepartmentsLevels", "TFactorInfo", "TFloorFreq",
-        "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
-        "TFurnishTime5", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
+        "TCostInfo", "TCustomerPlan", "TDefaultRoomTexts",
+        "TDepartmentsLevels", "TFactorInfo",
+        "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
-        "THygienicRoomType", "TISOInfo", "TInspection",
-        "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
-        "TSamplingScheme", "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
-        "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroupList",
-        "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
-        "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
-        "TWallGroupList", "TWindowFreq",
-        "TWindowGroupList", "TWorkList",         "TWorkPlanSum", "TWorkPlanTotalSum",
+        "THygienicRoomType", "TInspection",
+        "TInstructionInfo", "TInventoryGroupList", "TLevelDrawing",         "TMasterSheet", "TMasterSystemSheet",
+        "TOutDoorGroupList", "TParameterInfo", "TPeriodTotalInfo",         "TProgramKey", "TReportDrawing", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
+        "TSamplingScheme", "TSchemeLevelList", "TSectionLayout", "TServiceInfo",
+        "TSheet", "TStrataData", "TSuppTimeGroupList",
+        "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet",
+        "TUserNotifyer", "TWPParameterInfo", "TWTSPInfo",
+        "TWallGroupList",
+        "TWindowGroupList", "TWorkList",
     };
     return names;
 }
