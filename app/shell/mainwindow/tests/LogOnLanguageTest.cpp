@@ -82,7 +82,8 @@ TEST_F(LogOnLanguage, ListsTheNineLanguagesAndChoosingGermanWritesItsLocaleAndAs
         for (size_t i = 0; i < expected.size(); ++i) {
             QAction *item = items[qsizetype(i)];
             EXPECT_EQ(item->text(), expected[i].Caption);
-            // Enabled where the language's catalogue lies in the program folder; English is the current one.
+            // Every language's catalogue lies in the program folder; English is the current one.
+            EXPECT_TRUE(item->isEnabled()) << expected[i].Caption.toStdString();
             EXPECT_EQ(item->isEnabled(), TranslationAvailable(expected[i].Locale)) << expected[i].Caption.toStdString();
             EXPECT_EQ(item->isChecked(), expected[i].Locale == EnglishLocale) << expected[i].Caption.toStdString();
         }
