@@ -152,6 +152,12 @@ void TUserIDAndPasswordForm::buildMenu()
     language->menuAction()->setObjectName(QStringLiteral("miSelectlanguage"));
     language->menuAction()->setEnabled(m_host.CanShowWindow(QStringLiteral("miSelectlanguage")));
     language->addActions(LogOnLanguageActions());
+    // A confirmed switch ends the log-on, so that the main window can close and the program restart.
+    for (QAction *action : LogOnLanguageActions())
+        connect(action, &QAction::triggered, this, [this] {
+            if (RestartAfterShutDown)
+                reject();
+        });
     QMenu *units = m_functions->addMenu(QStringLiteral("Unit System"));
     units->menuAction()->setObjectName(QStringLiteral("acUnitSystem1"));
     QAction *metric = add(units, QStringLiteral("miMetric"), QStringLiteral("Metric Unit System (cm/m/m2)"),

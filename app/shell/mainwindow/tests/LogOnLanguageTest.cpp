@@ -60,7 +60,7 @@ protected:
     TLanguageHost host;
 };
 
-TEST_F(LogOnLanguage, ListsTheNineLanguagesAndChoosingGermanWritesItsLocaleAndAsksForTheRestart)
+TEST_F(LogOnLanguage, ListsTheNineLanguagesAndChoosingGermanWritesItsLocaleRequestsTheRestartAndEndsTheLogOn)
 {
     TDMNewMain module;
     TUserIDAndPasswordForm form(host);
@@ -93,6 +93,7 @@ TEST_F(LogOnLanguage, ListsTheNineLanguagesAndChoosingGermanWritesItsLocaleAndAs
     EXPECT_EQ(prompt.Shown[0].Text, QStringLiteral("The program have to be shut down for language change."));
     EXPECT_TRUE(locale().isEmpty());
     EXPECT_FALSE(RestartAfterShutDown);
+    EXPECT_TRUE(form.isVisible());
 
     // Confirmed: German becomes the locale, the restart is requested and German is the checked one.
     prompt.Answers = {TModalResult::mrOk};
@@ -102,6 +103,10 @@ TEST_F(LogOnLanguage, ListsTheNineLanguagesAndChoosingGermanWritesItsLocaleAndAs
     ASSERT_EQ(prompt.Shown.size(), 2);
     EXPECT_EQ(locale(), QStringLiteral("7"));
     EXPECT_TRUE(RestartAfterShutDown);
+    // The log-on ends as by Cancel.
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    form.show();
     withLanguageMenu(form, [&](QMenu &Languages) {
         for (QAction *item : Languages.actions())
             EXPECT_EQ(item->isChecked(), item->text() == QLatin1String("&German")) << item->text().toStdString();
