@@ -42,7 +42,17 @@ int &PasswordIterations()
 const QStringList LaterWindows{QStringLiteral("miSystemInformation"), QStringLiteral("miCheckForUpdates"),
                                QStringLiteral("miChangePassword")};
 
+QList<QAction *> &languageActions()
+{
+    static QList<QAction *> actions;
+    return actions;
+}
+
 } // namespace
+
+void SetLogOnLanguageActions(const QList<QAction *> &Actions) { languageActions() = Actions; }
+
+QList<QAction *> LogOnLanguageActions() { return languageActions(); }
 
 void TUserIDAndPasswordForm::SetPasswordIterations(int Iterations) { PasswordIterations() = Iterations; }
 
@@ -141,6 +151,13 @@ void TUserIDAndPasswordForm::buildMenu()
     QMenu *language = m_functions->addMenu(QStringLiteral("Select language"));
     language->menuAction()->setObjectName(QStringLiteral("miSelectlanguage"));
     language->menuAction()->setEnabled(m_host.CanShowWindow(QStringLiteral("miSelectlanguage")));
+    language->addActions(LogOnLanguageActions());
+    // A confirmed switch ends the log-on, so that the main window can close and the program restart.
+    for (QAction *action : LogOnLanguageActions())
+        connect(action, &QAction::triggered, this, [this] {
+            if (RestartAfterShutDown)
+                reject();
+        });
     QMenu *units = m_functions->addMenu(QStringLiteral("Unit System"));
     units->menuAction()->setObjectName(QStringLiteral("acUnitSystem1"));
     QAction *metric = add(units, QStringLiteral("miMetric"), QStringLiteral("Metric Unit System (cm/m/m2)"),

@@ -6,6 +6,7 @@
 #include "app/shell/bases/FormBase.h"
 #include "platform/ui/Ports.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -64,6 +65,12 @@ TNewPasswordCheck CheckNewPassword(const QString &Password, const QString &Verif
 bool AcceptNewPassword(const QString &Password, const QString &Verification);
 // The stored form of a password (the iterations that SetPasswordIterations chose).
 QString EncodeUserPassword(const QString &Password);
+
+// The program's language actions, which "Select language" lists: the main data module registers
+// its nine while it lives (empty: the menu stays empty). The dialog only shows them; they keep
+// their own enabled and checked state and their switch.
+void SetLogOnLanguageActions(const QList<QAction *> &Actions);
+QList<QAction *> LogOnLanguageActions();
 
 // An input box: false when cancelled.
 using TInputQuery = std::function<bool(const QString &Caption, const QString &Prompt, QString &Value)>;

@@ -3,6 +3,7 @@
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/Startup.h"
 #include "app/shell/StdFunctions.h"
+#include "app/shell/UserLogOn.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/MainForm.h"
 #include "domain/core/ProcessVariables.h"
@@ -115,10 +116,13 @@ TDMNewMain::TDMNewMain()
     buildActions();
     buildLanguages();
     buildPopups();
+    SetLogOnLanguageActions(m_languageActions);
 }
 
 TDMNewMain::~TDMNewMain()
 {
+    if (LogOnLanguageActions() == m_languageActions)
+        SetLogOnLanguageActions({});
     qDeleteAll(m_actions);
     qDeleteAll(m_languageActions);
     delete m_pmDepartments;
@@ -245,6 +249,7 @@ void TDMNewMain::buildLanguages()
         connect(action, &QAction::triggered, this, [this, number] { SwitchLanguage(number); });
         m_languageActions.push_back(action);
     }
+    UpdateLanguageActions();
 }
 
 void TDMNewMain::buildPopups()
@@ -456,6 +461,17 @@ QString TDMNewMain::GetKeyInfoHeader(TCustomer *Customer, TLevelType LevelType)
 
 bool TDMNewMain::LanguageAvailable(int Language) const { return m_availableLanguages.contains(localeOf(Language)); }
 
+void TDMNewMain::UpdateLanguageActions()
+{
+    // No locale chosen yet: the texts are the sources, English.
+    const int current = m_currentLocale == 0 ? EnglishLocale : m_currentLocale;
+    for (QAction *action : m_languageActions) {
+        const int language = action->data().toInt();
+        action->setEnabled(LanguageAvailable(language));
+        action->setChecked(localeOf(language) == current);
+    }
+}
+
 bool TDMNewMain::SwitchLanguage(int Language)
 {
     if (MessageDlg(QStringLiteral("The program have to be shut down for language change."), TMsgDlgType::mtConfirmation,
@@ -464,6 +480,7 @@ bool TDMNewMain::SwitchLanguage(int Language)
         return false;
     m_currentLocale = localeOf(Language);
     WriteLocale(m_currentLocale);
+    UpdateLanguageActions();
     RestartAfterShutDown = true;
     if (TMainForm *form = MainForm())
         QTimer::singleShot(0, form, [form] { form->close(); });

@@ -79,6 +79,8 @@ public:
     bool LanguageAvailable(int Language) const;
     // Asks, then writes the locale, requests the restart and closes the main window; false on Cancel.
     bool SwitchLanguage(int Language);
+    // Each language action enabled when its catalogue is there, checked when it is the current one.
+    void UpdateLanguageActions();
     QList<int> AvailableLanguages() const { return m_availableLanguages; }
     int CurrentLocale() const { return m_currentLocale; }
 
