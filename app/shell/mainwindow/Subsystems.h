@@ -401,6 +401,8 @@ public:
     virtual void AskResetTextAnchor() {}
     // Asks, then stores the areas of the marked objects' levels from their drawings.
     virtual void RecalcAreaFromDrawing() {}
+    // Switches the drawings of the marked rooms to measured quality (On) or to draft, asking first.
+    virtual void SetProfessionalMode(bool /*On*/) {}
     // Stretches the marked objects by Factor in both directions.
     virtual void StretchMarkedObjects(double /*Factor*/) {}
     // The texts of all marked objects are grouped; and grouping them all, or ungrouping all when
