@@ -1759,11 +1759,12 @@ TEST_F(MainRoad, ASymbolChosenOnTheToolWindowIsPlacedInTheClickedRoom)
     };
     write(QStringLiteral("Symbols/ZVR Standard Symbols 2010 - English.ini"),
           "[Symbol Categories]\r\n01=Floors\r\n[Symbol Groups]\r\n01-01=Cleaning\r\n"
-          "[Symbol Names 01]\r\n01-01-0001_Broom.gif=Broom\r\n");
-    // A one-pixel GIF, so that the placed symbol has a picture.
-    write(QStringLiteral("Symbols/01-01-0001_Broom.gif"),
-          QByteArray::fromHex("47494638396101000100800000ffffff0000002c00000000010001000002024401003b"));
-    const QString file = QFileInfo(library.filePath(QStringLiteral("Symbols/01-01-0001_Broom.gif"))).absoluteFilePath();
+          "[Symbol Names 01]\r\n01-01-0001_Broom.png=Broom\r\n");
+    // A picture of 240 pixels, the symbol's nominal size, so that the placed symbol shows.
+    QImage picture(240, 240, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(library.filePath(QStringLiteral("Symbols/01-01-0001_Broom.png"))));
+    const QString file = QFileInfo(library.filePath(QStringLiteral("Symbols/01-01-0001_Broom.png"))).absoluteFilePath();
 
     ASSERT_EQ(start([&](TMainForm &Form) {
                   TLevel *floor = addFloor(Form);
