@@ -106,6 +106,7 @@ public:
     }
     bool AskLevelGraphicsScale(double Metres) override { return m_form.AskLevelGraphicsScale(Metres); }
     bool SymbolPlacementActive() const override { return m_form.Doors().DrawingTools->SymbolPlacementActive(); }
+    bool ChosenSymbol(TCAD_SymbolChoice &Choice) const override { return m_form.Doors().DrawingTools->ChosenSymbol(Choice); }
     void SelectSection(TSection *Section) override { m_form.Doors().DrawingTools->SelectSection(Section); }
     void UpdateGridInfo() override { m_form.Doors().DrawingTools->UpdateGridInfo(); }
     void ConfirmCommands() override { m_form.PD().ConfirmCommands(); }

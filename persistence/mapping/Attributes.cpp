@@ -1067,7 +1067,11 @@ QString TAttributeList::RemoveTerminaterNEW(const QString &line)
     out.reserve(work.size());
     for (const QChar c : work) {
         if (c.unicode() < 32) {
-            out += conv + QStringLiteral("%1").arg(int(c.unicode()), 2, 10, QLatin1Char('0'));
+            // The converter text and the code in two digits, appended in place: a drawing's line
+            // holds hundreds of control characters.
+            out += conv;
+            out += QChar(u'0' + c.unicode() / 10);
+            out += QChar(u'0' + c.unicode() % 10);
             changed = true;
         } else {
             out += c;

@@ -3,6 +3,8 @@
 #include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADGuard.h"
+#include "app/cad/engine/CADGuideLines.h"
+#include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADQuality.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/CADSaveTransform.h"
@@ -592,12 +594,23 @@ void CAD_PlaceSymbol(TLevel *Level, const TCAD_SymbolChoice &Choice)
     const bool snapping = settings && (settings->GetGuidelinesSnap() || settings->GetGridSnap());
     if (alignment != TCAD_Placement::plNoAlignment && !shared && room) {
         at = CAD_GetTextOrigin(room->Walls, alignment, w / 2 + 12, h / 2 + 12);
-    } else if (shared && snapping) {
-        if (alignment == TCAD_Placement::plTopLeft || alignment == TCAD_Placement::plBottomLeft)
-            at = {right + 10 + w / 2.0, rightBottom + h / 2.0};
-        else if (alignment == TCAD_Placement::plTopRight || alignment == TCAD_Placement::plCenterCenter
-                 || alignment == TCAD_Placement::plBottomRight)
-            at = {left - 10 - w / 2.0, leftBottom + h / 2.0};
+    } else if (snapping) {
+        // Onto the lines of the level's other graphics: X first, Y only when X found one.
+        CAD_CollectLevelGraphicsGuidelines(Level);
+        TCAD_GuideLineTableType &lines = CAD_Engine().GuideLines;
+        const bool guidelines = settings->GetGuidelinesSnap();
+        const auto snap = [&](TCAD_XYRec &P) {
+            return CAD_GuidelineSnap(P.X, lines.LevelGraphicsX, guidelines, false, NormRound(1.1 * w), false)
+                   && CAD_GuidelineSnap(P.Y, lines.LevelGraphicsY, guidelines, false, NormRound(1.1 * h), false);
+        };
+        if (!snap(at) && shared) {
+            if (alignment == TCAD_Placement::plTopLeft || alignment == TCAD_Placement::plBottomLeft)
+                at = {right + 10 + w / 2.0, rightBottom + h / 2.0};
+            else if (alignment == TCAD_Placement::plTopRight || alignment == TCAD_Placement::plCenterCenter
+                     || alignment == TCAD_Placement::plBottomRight)
+                at = {left - 10 - w / 2.0, leftBottom + h / 2.0};
+            snap(at);
+        }
     }
     auto *g = static_cast<TLevelGraphics *>(graphics->Add());
     g->SetGraphicsType(TLevelGraphicsType::lgtSymbol);

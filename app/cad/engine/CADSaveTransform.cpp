@@ -3,6 +3,7 @@
 #include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADDrawing.h"
 #include "app/cad/engine/CADGeneral.h"
+#include "app/cad/engine/CADGuideLines.h"
 #include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADUndo.h"
@@ -167,21 +168,56 @@ void transformSection(int Index)
     CAD_FitSectionRect(nullptr, section);
 }
 
-void transformGraphic(TLevel *Level, int Index)
+// A graphic dropped into a room of another level left its own level's list: its marks follow it,
+// and the marks of the graphics after it in the old list move down one, in Marks and in the
+// engine's marked list alike.
+void followMovedGraphic(std::vector<TCAD_SelectionEntry> &Marks, TLevel *From, int Index, TLevel *To, int NewIndex)
+{
+    const auto follow = [&](std::vector<TCAD_SelectionEntry> &List) {
+        for (TCAD_SelectionEntry &m : List) {
+            if (m.Level != From || (m.Kind != OT::otSymbols && m.Kind != OT::otLevelGraphics))
+                continue;
+            if (m.Index == Index)
+                m.Level = To, m.Index = NewIndex;
+            else if (m.Index > Index)
+                --m.Index;
+        }
+    };
+    follow(Marks);
+    follow(CAD_Engine().MarkedList);
+}
+
+void transformGraphic(TLevel *Level, int Index, std::vector<TCAD_SelectionEntry> &Marks)
 {
     TLevelGraphicsList *graphics = Level ? Level->GetLevelGraphicsList() : nullptr;
     TLevelGraphics *g = graphics && Index >= 0 && Index < graphics->GetCount() ? graphics->GetItems(Index) : nullptr;
     if (!g || !g->PictureExists() || g->GetLocked())
         return;
-    const TCAD_MovingObjectsRec &m = CAD_Engine().MovingObjects;
-    const TLevelGraphicsBox &box = g->GetBox();
+    EngineState &e = CAD_Engine();
+    const TCAD_MovingObjectsRec &m = e.MovingObjects;
+    CAD_RemoveLevelGraphicGuidelines({double(g->GetOffsetX()), double(g->GetOffsetY())});
+    const TLevelGraphicsBox box = g->GetBox();
     const TCAD_XYRec centre = CAD_TransformMovingPoint({(box.Left + box.Right) / 2, (box.Bottom + box.Top) / 2});
     g->SetScaleX(g->GetScaleX() * m.ScaleX);
     g->SetScaleY(g->GetScaleY() * m.ScaleY);
-    g->SetOffsetX(NormRound32(centre.X));
-    g->SetOffsetY(NormRound32(centre.Y));
+    // Symbols snap to the other graphics and drop into the room they land in; pictures only move.
+    TCAD_XYRec at;
+    CAD_SnapLevelGraphic(centre, g->IsSymbol(), NormRound(1.1 * (box.Right - box.Left)), at, g,
+                         NormRound(1.1 * (box.Top - box.Bottom)));
+    g->SetOffsetX(NormRound32(at.X));
+    g->SetOffsetY(NormRound32(at.Y));
     CAD_UpdateLevelGraphicsBounds(Level);
-    if (IDrawingHost *host = CAD_Engine().Host)
+    if (g->GetOwnerList() != graphics)
+        for (const TCAD_SelectionEntry &c : e.CandidateList)
+            if (TLevelGraphicsList *now = c.Level ? c.Level->GetLevelGraphicsList() : nullptr; now && now == g->GetOwnerList()) {
+                int at = now->GetCount() - 1;
+                while (at > 0 && now->GetItems(at) != g)
+                    --at;
+                followMovedGraphic(Marks, Level, Index, c.Level, at);
+                CAD_UpdateLevelGraphicsBounds(c.Level);
+                break;
+            }
+    if (IDrawingHost *host = e.Host)
         host->ConfirmCommands();
 }
 
@@ -252,8 +288,9 @@ void CAD_TransformMarkedItems()
     const TCAD_MovingObjectsRec &m = e.MovingObjects;
     std::set<TLevel *> graphicsMoved;
     // The list is copied: a save may refresh windows that read the marking.
-    const std::vector<TCAD_SelectionEntry> marked = e.MarkedList;
-    for (const TCAD_SelectionEntry &entry : marked) {
+    std::vector<TCAD_SelectionEntry> marked = e.MarkedList;
+    for (std::size_t k = 0; k < marked.size(); ++k) {
+        const TCAD_SelectionEntry entry = marked[k];
         if (entry.Kind == OT::otSections) {
             transformSection(entry.Index);
             continue;
@@ -297,7 +334,7 @@ void CAD_TransformMarkedItems()
         case OT::otLevelGraphics:
             // Moved already with a marked room of its level.
             if (!graphicsMoved.count(level))
-                transformGraphic(level, entry.Index);
+                transformGraphic(level, entry.Index, marked);
             break;
         case OT::otSections:
             break;

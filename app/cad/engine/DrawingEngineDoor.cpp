@@ -171,6 +171,11 @@ void TDrawingEngineDoor::RecalcAreaFromDrawing()
     CAD_Guarded("CAD_RecalcAreaFromDrawing", [] { CAD_RecalcAreaFromDrawing(); });
 }
 
+void TDrawingEngineDoor::SetProfessionalMode(bool On)
+{
+    CAD_Guarded("CAD_SetProfessionalMode", [On] { CAD_SetProfessionalMode(On); });
+}
+
 void TDrawingEngineDoor::StretchMarkedObjects(double Factor)
 {
     CAD_Guarded("CAD_StretchMarkedObjects", [Factor] {

@@ -65,6 +65,7 @@ public:
     void AskDeleteTexts() override;
     void AskResetTextAnchor() override;
     void RecalcAreaFromDrawing() override;
+    void SetProfessionalMode(bool On) override;
     void StretchMarkedObjects(double Factor) override;
     bool TextsGrouped() override;
     void ToggleTextsGrouped() override;

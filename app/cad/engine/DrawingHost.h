@@ -2,6 +2,7 @@
 // What the drawing engine reads of the main window and the drawing-tool panel, and the ports it
 // writes to. The program fills the host from its main window; tests use a recording fake.
 
+#include "app/shell/mainwindow/Subsystems.h"
 #include "domain/drawings/CADTypes.h"
 
 #include <QModelIndex>
@@ -20,14 +21,6 @@ class TCustomer;
 class TDefaultRoomTexts;
 class TGridManager;
 class TSection;
-
-// The symbol chosen in the tool panel for placing: its file, layer, alignment byte and size.
-struct TCAD_SymbolChoice {
-    QString FileName;
-    int Layer = 0;
-    std::uint8_t Alignment = 0;
-    double ScalePercent = 100;
-};
 
 // The texts of the drawing page's status line and information labels.
 struct TCAD_StatusTexts {

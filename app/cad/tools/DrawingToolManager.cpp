@@ -348,6 +348,18 @@ bool TDrawingToolManager::SymbolPlacementActive() const
     return symbols && symbols->IsPlacingSymbol();
 }
 
+bool TDrawingToolManager::ChosenSymbol(TCAD_SymbolChoice &Choice) const
+{
+    const TFrameSymbolList *symbols = GetSymbolListFrame();
+    if (!symbols || symbols->CurrentSymbolFile().isEmpty())
+        return false;
+    Choice.FileName = symbols->CurrentSymbolFile();
+    Choice.Layer = symbols->Layer();
+    Choice.Alignment = std::uint8_t(symbols->Positioning());
+    Choice.ScalePercent = symbols->SymbolSize();
+    return true;
+}
+
 void TDrawingToolManager::StopGridAssignMode()
 {
     if (TFrameGridManager *frame = GetGridManagerFrame())

@@ -24,6 +24,7 @@ namespace kv {
 class TFrameGridManager;
 class TFrameSectionList;
 class TFrameSymbolList;
+struct TCAD_SymbolChoice;
 class TGridManager;
 class TLevel;
 class TObject;
@@ -85,6 +86,9 @@ public:
 
     // --- What the drawing asks --------------------------------------------------------------------
     bool SymbolPlacementActive() const;
+    // The Symbols page's current symbol with its size, positioning and layer; false while the
+    // page is not made or no symbol is chosen.
+    bool ChosenSymbol(TCAD_SymbolChoice &Choice) const;
     void StopGridAssignMode();
     void UpdateGridInfo();
     void PageChanged();

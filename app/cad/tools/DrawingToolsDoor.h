@@ -45,6 +45,7 @@ public:
     void ShowSymbolsPage() override { m_tools.ShowSymbolsPage(); }
     bool SectionsPageShown() override { return m_tools.SectionsPageShown(); }
     bool SymbolPlacementActive() override { return m_tools.SymbolPlacementActive(); }
+    bool ChosenSymbol(TCAD_SymbolChoice &Choice) override { return m_tools.ChosenSymbol(Choice); }
     void UpdateGridInfo() override { m_tools.UpdateGridInfo(); }
     void SelectSection(TSection *Section) override { m_tools.SelectSection(Section); }
 

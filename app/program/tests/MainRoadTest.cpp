@@ -16,7 +16,9 @@
 #include "app/cad/patterns/GridManagers.h"
 #include "app/cad/engine/FrmEditSection.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
+#include "app/cad/tools/FraCategoryButtons.h"
 #include "app/cad/tools/FraSectionList.h"
+#include "app/cad/tools/FraSymbolList.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/SectionLayouts.h"
 #include "persistence/libraries/RpInterface.h"
@@ -50,6 +52,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +67,8 @@
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -1736,5 +1743,91 @@ TEST_F(MainRoad, ARoomIsMovedAndStretchedByDragsOnTheDrawingPage)
               0);
 }
 
+
+// A symbol chosen on the tool window's Symbols page and placed by a click on a room of the Drawing
+// page: it stands in the room's bottom-right corner, the page's positioning, at the page's size,
+// and is there again at the next log-on.
+TEST_F(MainRoad, ASymbolChosenOnTheToolWindowIsPlacedInTheClickedRoom)
+{
+    QTemporaryDir library;
+    ASSERT_TRUE(library.isValid());
+    ASSERT_TRUE(QDir(library.path()).mkpath(QStringLiteral("Symbols")));
+    const auto write = [&](const QString &Name, const QByteArray &Data) {
+        QFile file(library.filePath(Name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Data);
+    };
+    write(QStringLiteral("Symbols/ZVR Standard Symbols 2010 - English.ini"),
+          "[Symbol Categories]\r\n01=Floors\r\n[Symbol Groups]\r\n01-01=Cleaning\r\n"
+          "[Symbol Names 01]\r\n01-01-0001_Broom.png=Broom\r\n");
+    // A picture of 240 pixels, the symbol's nominal size, so that the placed symbol shows.
+    QImage picture(240, 240, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(library.filePath(QStringLiteral("Symbols/01-01-0001_Broom.png"))));
+    const QString file = QFileInfo(library.filePath(QStringLiteral("Symbols/01-01-0001_Broom.png"))).absoluteFilePath();
+
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  TLevel *floor = addFloor(Form);
+                  addLevel(floor->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1"))->SetDrawing(roomAt(0, 0, 1000, 1000));
+                  static_cast<TProxyList *>(TPDList::GetInstance()->GetProxyList())->Update(nullptr);
+              }),
+              0);
+    // 240 x 240 at the page's 15 % and 4 world units a point: 144, half of it and 12 in from the
+    // bottom-right corner.
+    const TCAD_XYRec corner = CAD_GetTextOrigin(roomAt(0, 0, 1000, 1000)->Objects[0].Walls, TCAD_Placement::plBottomRight, 84, 84);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  auto *door = dynamic_cast<TDrawingToolsDoor *>(Form.Doors().DrawingTools.get());
+                  ASSERT_NE(door, nullptr);
+                  door->Tools().MakeSymbolFrame = [&](QWidget *Parent) {
+                      return new TFrameSymbolList(Parent, TLanguageIDType::ltEnglish, library.path());
+                  };
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  TLevel *room1 = Form.GetCurrentLevel()->GetLevelList()->GetItems(0);
+                  ASSERT_NO_FATAL_FAILURE(menu({QStringLiteral("Drawing"), QStringLiteral("Drawing Mode")}));
+                  ASSERT_NO_FATAL_FAILURE(menu({QStringLiteral("Drawing"), QStringLiteral("Graphic Symbols")}));
+                  TFrameSymbolList *symbols = door->Tools().GetSymbolListFrame();
+                  ASSERT_NE(symbols, nullptr);
+                  ASSERT_TRUE(QTest::qWaitFor([symbols] { return symbols->isVisible(); }, 2000));
+                  TFrameCategoryButtons *floors = symbols->FindPanel(1);
+                  ASSERT_NE(floors, nullptr);
+                  QTest::mouseClick(floors->Header(), Qt::LeftButton);
+                  const components::TButtonPlace broom = floors->Buttons()->FindCaption(QStringLiteral("Broom"));
+                  ASSERT_TRUE(broom.IsValid());
+                  floors->Buttons()->ScrollIntoView(broom);
+                  QTest::mouseClick(floors->Buttons()->viewport(), Qt::LeftButton, {}, floors->Buttons()->ButtonRect(broom).center());
+                  ASSERT_NE(symbols->tbAssignSymbol, nullptr);
+                  ASSERT_TRUE(symbols->tbAssignSymbol->isEnabled());
+                  QTest::mouseClick(symbols->tbAssignSymbol, Qt::LeftButton);
+                  ASSERT_TRUE(symbols->IsPlacingSymbol());
+
+                  auto *viewport = Form.findChild<QWidget *>(QStringLiteral("CAD_Viewport"));
+                  ASSERT_NE(viewport, nullptr);
+                  const QPoint middle = CAD_WorldToScreen({500, 500}) + CAD_Engine().BitmapPos;
+                  QTest::mouseMove(viewport, middle);
+                  QTest::mouseClick(viewport, Qt::LeftButton, {}, middle);
+                  settle();
+                  ASSERT_EQ(room1->GetLevelGraphicsList()->GetCount(), 1);
+                  TLevelGraphics *placed = room1->GetLevelGraphicsList()->GetItems(0);
+                  EXPECT_TRUE(placed->IsSymbol());
+                  EXPECT_EQ(placed->GetFileName(), file);
+                  QTest::qWait(100);
+                  Form.grab().save(QStringLiteral("cad_symbol_placed.png"));
+              }),
+              0);
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  TLevel *room1 = Form.GetCurrentLevel()->GetLevelList()->GetItems(0);
+                  ASSERT_EQ(room1->GetLevelGraphicsList()->GetCount(), 1);
+                  TLevelGraphics *placed = room1->GetLevelGraphicsList()->GetItems(0);
+                  EXPECT_TRUE(placed->IsSymbol());
+                  EXPECT_EQ(placed->GetFileName(), file);
+                  EXPECT_EQ(placed->GetOffsetX(), NormRound(corner.X));
+                  EXPECT_EQ(placed->GetOffsetY(), NormRound(corner.Y));
+                  EXPECT_DOUBLE_EQ(placed->GetScaleX(), 0.15);
+                  EXPECT_EQ(placed->GetAlignment(), TCAD_Placement::plBottomRight);
+                  EXPECT_EQ(placed->GetLayer(), 1);
+              }),
+              0);
+}
 } // namespace
 } // namespace kv::test

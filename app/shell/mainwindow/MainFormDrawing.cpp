@@ -198,7 +198,12 @@ void TMainForm::buildDrawingCommands()
     auto *modes = new QActionGroup(this);
     modes->addAction(checkable(drawing, "acSelectMode", "&Selection Mode"))->setChecked(true);
     modes->addAction(checkable(drawing, "acDrawMode", "&Drawing Mode"));
-    checkable(drawing, "acProfessional", "&Calculate Areas");
+    // The action is checked anew before the engine hears the state it now shows.
+    checkable(drawing, "acProfessional", "&Calculate Areas", [this] {
+        m_doors.Drawing->SetProfessionalMode(MenuAction(QStringLiteral("acProfessional"))->isChecked());
+        if (MainTree()->isVisible() && MainTree()->isEnabled())
+            MainTree()->setFocus();
+    })->setStatusTip(QStringLiteral("Calculate Areas On / Off (Professional / Draft)"));
     checkable(drawing, "acViewLevelGraphics", "Visible Graphics/Images")->setChecked(true);
     checkable(drawing, "acRoomsUntouchables", "Rooms Untouchable");
     // The room-text layouts' menu is enabled as the drawing's text-layout command.

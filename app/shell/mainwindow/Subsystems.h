@@ -401,6 +401,8 @@ public:
     virtual void AskResetTextAnchor() {}
     // Asks, then stores the areas of the marked objects' levels from their drawings.
     virtual void RecalcAreaFromDrawing() {}
+    // Switches the drawings of the marked rooms to measured quality (On) or to draft, asking first.
+    virtual void SetProfessionalMode(bool /*On*/) {}
     // Stretches the marked objects by Factor in both directions.
     virtual void StretchMarkedObjects(double /*Factor*/) {}
     // The texts of all marked objects are grouped; and grouping them all, or ungrouping all when
@@ -431,6 +433,15 @@ public:
 };
 
 class TGridManager;
+
+// The symbol chosen on the tool window's Symbols page for placing: its picture file, layer,
+// alignment byte (the page's positioning) and size in percent.
+struct TCAD_SymbolChoice {
+    QString FileName;
+    int Layer = 0;
+    std::uint8_t Alignment = 0;
+    double ScalePercent = 100;
+};
 
 // The drawing tools and the grid manager.
 class IDrawingTools {
@@ -482,6 +493,8 @@ public:
     // the grid information again; a section clicked in the drawing selected in the list.
     virtual bool SectionsPageShown() { return false; }
     virtual bool SymbolPlacementActive() { return false; }
+    // The symbol the Symbols page places; false while none is chosen.
+    virtual bool ChosenSymbol(TCAD_SymbolChoice &) { return false; }
     virtual void UpdateGridInfo() {}
     virtual void SelectSection(TSection *) {}
 };

@@ -14,6 +14,8 @@
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/bases/tests/RightsFixture.h"
 #include "domain/drawings/CADFunc.h"
+#include "domain/drawings/LevelDrawing.h"
+#include "domain/levels/Levels.h"
 #include "domain/planning/Teams.h"
 #include "domain/timestandards/TimeStandardLists.h"
 #include "domain/users/Users.h"
@@ -227,6 +229,27 @@ void BM_StoreMovedDrawings(benchmark::State &State)
     State.SetItemsProcessed(State.iterations() * kRooms);
 }
 
+// The breakdown of the undo snapshot alone: the 500 marked levels as the move takes them (each
+// level's own line and its drawing's), and the 500 drawings without their levels' lines.
+void BM_UndoSnapshot(benchmark::State &State)
+{
+    application();
+    TStoredRooms rooms(TStoreFlavour::sqlite);
+    std::vector<TObject *> objects;
+    for (TLevel *room : rooms.rooms)
+        objects.push_back(State.range(0) == 0 ? static_cast<TObject *>(room) : room->GetLevelDrawing());
+    // The first export reads what the levels load on first use; the move's runs find it loaded.
+    rooms.domain.PushEditCommand(objects, false);
+    rooms.domain.GetCommandList().Clear();
+    for (auto _ : State) {
+        rooms.domain.PushEditCommand(objects, false);
+        State.PauseTiming();
+        rooms.domain.GetCommandList().Clear();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * kRooms);
+}
+
 void flavours(benchmark::internal::Benchmark *B) { B->ArgName("postgres")->Arg(0)->Arg(1); }
 
 BENCHMARK(BM_MoveMarkedRooms)
@@ -237,6 +260,7 @@ BENCHMARK(BM_MoveMarkedRooms)
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_UndoSnapshot)->ArgName("drawingsOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreMovedDrawings)->Apply(flavours)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/cad/engine/CADAreas.h"
 #include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADDrawing.h"
+#include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADSaveTransform.h"
 #include "domain/drawings/Sections.h"
 #include "domain/users/UserSettingsParts.h"
@@ -332,8 +333,9 @@ TEST_F(Commands, ASymbolGoesIntoTheRoomAtItsAlignmentThenToTheMouseOrBesideTheOt
     EXPECT_EQ(list->GetItems(1)->GetOffsetX(), 700) << "the alignment is taken: at the mouse";
     EXPECT_EQ(list->GetItems(1)->GetOffsetY(), 300);
 
-    // Snapping on: 10 right of the rightmost symbol of that alignment, on its bottom.
-    cad->SetGuidelinesSnap(true);
+    // Grid snapping on, the mouse on no guide line: 10 right of the rightmost symbol of that
+    // alignment, on its bottom.
+    cad->SetGridSnap(true);
     CAD_PlaceSymbol(r, choice);
     ASSERT_EQ(list->GetCount(), 3);
     const TLevelGraphicsBox &box = list->GetItems(1)->GetBox();
@@ -347,6 +349,59 @@ TEST_F(Commands, ASymbolGoesIntoTheRoomAtItsAlignmentThenToTheMouseOrBesideTheOt
     r->SetLockState(true);
     CAD_PlaceSymbol(r, choice);
     EXPECT_EQ(list->GetCount(), 4) << "a locked room gets none";
+
+    // Guideline snapping on: 30 and 20 from the second symbol's top-right corner, it goes onto
+    // the lines of that corner.
+    r->SetLockState(false);
+    cad->SetGuidelinesSnap(true);
+    const TLevelGraphicsBox second = list->GetItems(1)->GetBox();
+    CAD_Engine().MouseWorld = {second.Right + 30, second.Top + 20};
+    CAD_PlaceSymbol(r, choice);
+    ASSERT_EQ(list->GetCount(), 5);
+    EXPECT_EQ(list->GetItems(4)->GetOffsetX(), NormRound(second.Right));
+    EXPECT_EQ(list->GetItems(4)->GetOffsetY(), NormRound(second.Top));
+}
+
+// A moved symbol snaps to the level-graphics lines (a picture is only moved); dropped on a room
+// without graphics it goes centred into that room's level, and the marks follow it.
+TEST_F(Commands, AMovedSymbolSnapsToTheGraphicsLinesAndDropsIntoARoomWithoutGraphics)
+{
+    TLevel *r1 = addRoom("R1", {room(0, 0, 1000, 1000)});
+    TLevel *r2 = addRoom("R2", {room(3000, 0, 4000, 1000)});
+    TLevelGraphics *symbol = addGraphic(r1, TLevelGraphicsType::lgtSymbol, 200, 200);
+    TLevelGraphics *picture = addGraphic(r1, TLevelGraphicsType::lgtPicture, 500, 500);
+    symbol->SetScaleX(0.5), symbol->SetScaleY(0.5), picture->SetScaleX(0.5), picture->SetScaleY(0.5);
+    CAD_UpdateLevelGraphicsBounds(r1);
+    cad->SetGuidelinesSnap(true);
+    cad->SetGuidelinesInvisibles(1);
+    CAD_CollectLevelGraphicsGuidelines(r1);
+    CAD_Engine().CandidateList = {{r1, OT::otWalls, 0, 100, 0, false}};
+    mark(r1, OT::otSymbols, 0);
+    mark(r1, OT::otLevelGraphics, 1);
+    TCAD_MovingObjectsRec &m = CAD_Engine().MovingObjects;
+    m.Kind = TCAD_msrActionType::msrMove;
+    m.ScaleX = m.ScaleY = 1;
+    m.DX = 280, m.DY = 330;
+    CAD_TransformMarkedItems();
+    // Boxes of 20 x 20, steps of 22: (480, 530) snaps onto the picture's left line and one step
+    // above its top line.
+    EXPECT_EQ(symbol->GetOffsetX(), 490);
+    EXPECT_EQ(symbol->GetOffsetY(), 532);
+    EXPECT_EQ(picture->GetOffsetX(), 780);
+    EXPECT_EQ(picture->GetOffsetY(), 830);
+
+    CAD_Engine().CandidateList = {{r2, OT::otWalls, 0, 100, 0, false}};
+    m.DX = 3000, m.DY = 0;
+    CAD_TransformMarkedItems();
+    ASSERT_EQ(r2->GetLevelGraphicsList()->GetCount(), 1);
+    EXPECT_EQ(r2->GetLevelGraphicsList()->GetItems(0), symbol);
+    const TCAD_XYRec centre = CAD_GetTextOrigin(r2->GetDrawing()->Objects[0].Walls, TCAD_Placement::plCenterCenter, 23, 23);
+    EXPECT_EQ(symbol->GetOffsetX(), NormRound(centre.X));
+    EXPECT_EQ(symbol->GetOffsetY(), NormRound(centre.Y));
+    ASSERT_EQ(r1->GetLevelGraphicsList()->GetCount(), 1);
+    EXPECT_EQ(picture->GetOffsetX(), 3780) << "the picture's mark followed it to index 0";
+    EXPECT_TRUE(CAD_IsMarked(OT::otSymbols, r2, 0));
+    EXPECT_TRUE(CAD_IsMarked(OT::otLevelGraphics, r1, 0));
 }
 
 TEST_F(Commands, TwoMarkedRoomsOfOneLevelMoveItsGraphicsOnce)

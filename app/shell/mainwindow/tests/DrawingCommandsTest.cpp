@@ -43,6 +43,7 @@ struct TRecordingDrawing : IDrawingEngine {
         Calls << QStringLiteral("area %1 %2 %3").arg(Level->GetUserID()).arg(Area).arg(Circumference);
     }
     void UpdateLevelCircumference(TLevel *Level) override { Calls << QStringLiteral("circumference ") + Level->GetUserID(); }
+    void SetProfessionalMode(bool On) override { Calls << QStringLiteral("professional %1").arg(On); }
 };
 
 struct TRecordingTools : IDrawingTools {
@@ -296,6 +297,28 @@ TEST_F(DrawingCommands, CommandsOnTheMarkedLevelsAndTheRulerFollowTheMarksAndThe
                   EXPECT_EQ(drawing->Calls, (QStringList{QStringLiteral("area R2 1 1"), QStringLiteral("area R1 1 1"),
                                                          QStringLiteral("circumference R2"), QStringLiteral("circumference R1")}));
                   EXPECT_EQ(Form.StatusPanelText(4), QStringLiteral("Updating Done..."));
+              }),
+              0);
+}
+
+// "Calculate Areas" is offered in drawing mode on the Drawing page; each click hands the state the
+// item now shows to the engine and gives the tree the focus back.
+TEST_F(DrawingCommands, CalculateAreasHandsItsNewStateToTheEngine)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  select({floor1});
+                  showPage("TabSheet_CAD");
+                  EXPECT_FALSE(enabledInMenu("acProfessional")) << "not in selection mode";
+                  ASSERT_NO_FATAL_FAILURE(clickInMenu("acDrawMode"));
+                  drawing->Calls.clear();
+                  ASSERT_NO_FATAL_FAILURE(clickInMenu("acProfessional"));
+                  EXPECT_TRUE(item("acProfessional")->isChecked());
+                  EXPECT_TRUE(Form.MainTree()->hasFocus());
+                  ASSERT_NO_FATAL_FAILURE(clickInMenu("acProfessional"));
+                  EXPECT_FALSE(item("acProfessional")->isChecked());
+                  EXPECT_EQ(drawing->Calls.filter(QStringLiteral("professional")),
+                            (QStringList{QStringLiteral("professional 1"), QStringLiteral("professional 0")}));
               }),
               0);
 }
