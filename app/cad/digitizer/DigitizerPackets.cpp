@@ -7,6 +7,7 @@
 #include "app/cad/engine/EngineState.h"
 #include "domain/drawings/CADFunc.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -40,11 +41,18 @@ unsigned g_generation = 0;
 
 std::int64_t limit(std::int64_t Value, std::int64_t Bound) { return std::clamp(Value, -Bound, Bound); }
 
-// The viewport while it can take input.
+// The viewport while it can take input. An open menu or a modal window keeps the mouse from
+// the drawing; the puck's posted events would reach it past them, so they are not posted then.
 QWidget *drawingWidget()
 {
     QWidget *viewport = CAD_Engine().Viewport;
-    return viewport && viewport->isVisible() ? viewport : nullptr;
+    if (!viewport || !viewport->isVisible())
+        return nullptr;
+    if (QApplication::activePopupWidget())
+        return nullptr;
+    if (const QWidget *modal = QApplication::activeModalWidget(); modal && modal != viewport->window())
+        return nullptr;
+    return viewport;
 }
 
 Qt::MouseButtons heldButtons()
@@ -129,7 +137,9 @@ void movePointer(QPoint Global)
 void postButton(bool Press, Qt::MouseButton Button, std::int32_t Time)
 {
     TDigitizerProcessingState &s = CAD_DigitizerProcessing();
-    QWidget *viewport = drawingWidget();
+    // A press that reached the viewport is released there, a menu opened since or not.
+    QWidget *shown = CAD_Engine().Viewport;
+    QWidget *viewport = !Press && s.PressPosted && shown && shown->isVisible() ? shown : drawingWidget();
     if (!viewport) {
         s.PressPosted = false;
         return;
@@ -290,6 +300,7 @@ bool sendButtons(const TDigitizerPacket &Packet)
 
 void processPacket(const TDigitizerPacket &Packet)
 {
+
     EngineState &e = CAD_Engine();
     TCAD_Digitizer &d = e.Digitizer;
     TDigitizerProcessingState &s = CAD_DigitizerProcessing();

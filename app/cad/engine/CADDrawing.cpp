@@ -132,8 +132,10 @@ void insertPoint(TCAD_BasePtInfoTblRec &Tbl, PT Type)
     point.Pt = e.MouseWorld;
     Tbl.Points.insert(Tbl.Points.begin() + at, point);
     Tbl.Count = n + 1;
+    // A placed point is a guide line at once, so the next points line up with it before the
+    // rebuild after the save records it again.
     if (!CAD_SnapSegmentAngle(Tbl, at))
-        Tbl.Points[std::size_t(at)].Pt = CAD_SnapDrawingPoint(Tbl.Points[std::size_t(at)].Pt);
+        Tbl.Points[std::size_t(at)].Pt = CAD_SnapDrawingPoint(Tbl.Points[std::size_t(at)], true, true);
     if (CAD_State.Draw == DS::dsDrawAdd)
         if (TCAD_CADObjectsRec *d = drawingOf(e.ActLevel))
             CAD_CheckMinAndMaxCoords(Tbl.Points[std::size_t(at)].Pt, *d, e.ActObject, true);
@@ -329,7 +331,7 @@ void CAD_EndVertexMove()
             TCAD_PtInfoRec &corner = tbl->Points[std::size_t(e.HitPoint)];
             corner.Pt = e.MouseWorld;
             if (!CAD_SnapSegmentAngle(*tbl, e.HitPoint))
-                corner.Pt = CAD_SnapDrawingPoint(corner.Pt);
+                corner.Pt = CAD_SnapDrawingPoint(corner, true, true);
             const TCAD_XYRec moved = corner.Pt;
             if (moved.X != e.VertexStart.X || moved.Y != e.VertexStart.Y) {
                 CAD_CheckWallsForDoublePts(*tbl);

@@ -195,6 +195,21 @@ TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_PtInfoRec &Pt, bool Snap, bool Insert
 
 TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt) { return CAD_SnapDrawingPoint(Pt, true, false); }
 
+void CAD_RecordDrawingGuidelines(const TCAD_CADObjectsRec &Drawing)
+{
+    const auto record = [](const TCAD_BasePtInfoTblRec &Tbl) {
+        const int n = std::max(0, std::min(Tbl.Count, int(Tbl.Points.size())));
+        for (int i = 0; i < n; ++i)
+            CAD_SnapDrawingPoint(Tbl.Points[std::size_t(i)].Pt, false, true);
+    };
+    for (int i = 0; i < std::min<int>(Drawing.Count, int(Drawing.Objects.size())); ++i) {
+        const TCAD_CADObjectRec &object = Drawing.Objects[std::size_t(i)];
+        record(object.Walls);
+        for (const TCAD_BasePtInfoTblRec &hole : object.MinusWalls)
+            record(hole);
+    }
+}
+
 TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt, bool Snap, bool Record)
 {
     TCAD_PtInfoRec p;

@@ -58,6 +58,9 @@ TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt);
 // The same, recording with Record (the drawing-information refresh passes no Snap and Record).
 TCAD_XYRec CAD_SnapDrawingPoint(const TCAD_XYRec &Pt, bool Snap, bool Record);
 
+// Records every point of the walls and minus-walls tables of Drawing (lines are no guide lines).
+void CAD_RecordDrawingGuidelines(const TCAD_CADObjectsRec &Drawing);
+
 // Places Graphic at Pos: with Snap and guideline snapping, dropped into the smallest candidate room
 // that takes it (centred there when that level has no graphics yet; moved to that level) and
 // then false; otherwise its X and Y snapped to the level-graphics tables with steps Width and

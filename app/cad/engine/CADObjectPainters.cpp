@@ -377,16 +377,7 @@ void CAD_ChangeDrawingInfo(TLevel *Level, const QModelIndex &Node, TCAD_DrawActi
     if (!drawing)
         return;
     CAD_IndexLevelDrawing(Level);
-    const auto record = [](const TCAD_BasePtInfoTblRec &Tbl) {
-        for (int i = 0; i < used(Tbl); ++i)
-            CAD_SnapDrawingPoint(Tbl.Points[std::size_t(i)].Pt, false, true);
-    };
-    for (int i = 0; i < std::min<int>(drawing->Count, int(drawing->Objects.size())); ++i) {
-        const TCAD_CADObjectRec &object = drawing->Objects[std::size_t(i)];
-        record(object.Walls);
-        for (const TCAD_BasePtInfoTblRec &hole : object.MinusWalls)
-            record(hole);
-    }
+    CAD_RecordDrawingGuidelines(*drawing);
     if (graphics && nodeSelected(Node))
         for (int i = 0; i < graphics->GetCount(); ++i) {
             TLevelGraphics *graphic = graphics->GetItems(i);

@@ -103,6 +103,11 @@ void rebuildCaches()
     CAD_ClearKeepMarks();
     CAD_ResetExternalDrawingsInUse();
     CAD_ForEachShownLevel(CAD_Painters().ChangeDrawingInfo, POP_Bit(P::POP_ChangeDrawingInfo), TCAD_DrawAction::daChangeDrawingInfo, 0);
+    // The first room of a level is stored only when it is closed, so the walk passed its level
+    // by: the points placed so far stay guide lines all the same.
+    if (e.DrawingActive && e.ActLevel && !e.ActLevel->HasDrawing())
+        if (const TCAD_CADObjectsRec *drawing = e.ActLevel->GetDrawing())
+            CAD_RecordDrawingGuidelines(*drawing);
     CAD_FinishGuidelines();
     CAD_DropUnkeptMarks();
     CAD_RecalcMarkedBounds();

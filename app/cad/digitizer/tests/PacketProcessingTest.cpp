@@ -15,6 +15,9 @@
 #include "platform/tests/support/EnvironmentGuard.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -226,6 +229,48 @@ TEST_F(Packets, WheelPacketsSendOneNotchUnlessTheyRepeatWithin75Ms)
     }
     // The monotonic stamps wrap: a packet 20 ms after the wrap is 20 ms later, not 4 billion earlier.
     EXPECT_EQ(DigitizerElapsedMs(std::numeric_limits<std::int32_t>::max() - 10, std::numeric_limits<std::int32_t>::min() + 9), 20);
+}
+
+TEST_F(Packets, NothingReachesTheDrawingPastAnOpenMenuOrAModalWindow)
+{
+    // A menu open over the drawing: the puck moves the pointer, but its clicks do not draw behind
+    // the menu (as a mouse's would not).
+    QMenu menu;
+    menu.addAction(QStringLiteral("Draw walls"));
+    menu.popup(viewport()->mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    process({at(400, 600)});
+    process({at(400, 600, 1)});
+    process({at(400, 600, 0)});
+    EXPECT_EQ(log(), "");
+    EXPECT_FALSE(CAD_Engine().DrawingActive);
+    menu.close();
+    process({at(420, 600, 1)});
+    process({at(420, 600, 0)});
+    EXPECT_EQ(log(), "move, press L, release L");
+    EXPECT_TRUE(CAD_Engine().DrawingActive);
+
+    // A press held when a menu opens is still released where it went.
+    posted.clear();
+    process({at(600, 600, 1)});
+    menu.popup(viewport()->mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    process({at(600, 600, 0)});
+    EXPECT_EQ(log(), "move, press L, release L");
+    menu.close();
+
+    // A modal window of its own: the drawing behind it takes nothing either.
+    posted.clear();
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeModalWidget() == &dialog; }, 1000));
+    process({at(700, 600, 1)});
+    process({at(700, 600, 0)});
+    EXPECT_EQ(log(), "");
+    const TCAD_CADObjectsRec *d = r1->GetDrawing();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Objects[0].Walls.Count, 2) << "the points of the clicks that reached the drawing";
 }
 
 TEST_F(Packets, TheCalibrationTurnsThePointExceptWhileLengthsAreMeasured)

@@ -142,6 +142,69 @@ TEST_F(Drawing, DeletingTheOnlyPointDeletesTheObjectAndEndsTheAction)
     EXPECT_TRUE(CAD_Engine().DrawingActive);
 }
 
+TEST_F(Drawing, APlacedPointIsAGuideLineAtOnceAndARemovedOrMovedOneLeavesWithTheRebuild)
+{
+    cad->SetGuidelinesSnap(true);
+    cad->SetGridSnap(false);
+    cad->SetGuidelinesDistance(100);
+    cad->SetGuidelinesInvisibles(0);
+    r2->SetDrawing(drawingOf({room(0, 0, 100, 80)}));
+    show();
+    const TCAD_GuideLineTableType &g = CAD_Engine().GuideLines;
+    const auto count = [](const TCAD_GuideLineTable &T, double V) {
+        for (const TCAD_GuideLineEntry &E : T.Entries)
+            if (E.Value == V)
+                return E.Count;
+        return 0;
+    };
+    ASSERT_EQ(count(g.X, 100), 2);
+    CAD_Engine().ContinueDrawing = false;
+    draw(DS::dsDrawAdd);
+    click(303, 203);
+    click(600, 450);
+    const TCAD_BasePtInfoTblRec &walls = drawing(r1)->Objects[0].Walls;
+    const TCAD_XYRec a = walls.Points[0].Pt, b = walls.Points[1].Pt;
+    ASSERT_GT(a.X, 160) << "beyond the snapping band of the stored room";
+    EXPECT_EQ(count(g.X, a.X), 1) << "entered when placed, before any rebuild";
+    EXPECT_EQ(count(g.Y, a.Y), 1);
+    EXPECT_EQ(count(g.X, b.X), 1);
+    // The next point comes 9 units right of the first: it lines up with it and adds nothing.
+    click(a.X + 9, a.Y + 110);
+    const TCAD_XYRec c = walls.Points[2].Pt;
+    EXPECT_EQ(c.X, a.X);
+    EXPECT_EQ(count(g.X, a.X), 2) << "two points of the room on one line";
+    ASSERT_EQ(count(g.Y, c.Y), 1);
+
+    // Taking the point back: the rebuild of the repaint that follows leaves its Y out.
+    CAD_DeleteLastPoint();
+    EXPECT_EQ(count(g.Y, c.Y), 0);
+    EXPECT_EQ(count(g.X, a.X), 1);
+    CAD_EndDrawingAction();
+    ASSERT_EQ(drawing(r1)->Objects[0].Walls.Count, 4);
+    CAD_Repaint(true, QStringLiteral("test"));
+    ASSERT_EQ(count(g.X, b.X), 2) << "two corners of the rectangle";
+
+    // A corner dragged: its new place is a guide line, its old values count once less.
+    CAD_SetCADStateVars(int(GS::gsDraw), int(DS::dsNone));
+    click(a.X + 20, a.Y + 30);
+    QTest::mouseMove(viewport(), at(b.X, b.Y));
+    ASSERT_EQ(CAD_Engine().HitHandle, 9);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, at(b.X, b.Y));
+    QTest::mouseMove(viewport(), at(b.X + 150, b.Y - 150));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at(b.X + 150, b.Y - 150));
+    const TCAD_BasePtInfoTblRec &after = drawing(r1)->Objects[0].Walls;
+    ASSERT_EQ(after.Count, 4);
+    TCAD_XYRec moved = b;
+    for (int i = 0; i < after.Count; ++i)
+        if (after.Points[std::size_t(i)].Pt.X > b.X)
+            moved = after.Points[std::size_t(i)].Pt;
+    ASSERT_NE(moved.X, b.X);
+    EXPECT_EQ(count(g.X, moved.X), 1);
+    EXPECT_EQ(count(g.Y, moved.Y), 1);
+    EXPECT_EQ(count(g.X, b.X), 1);
+    EXPECT_EQ(count(g.Y, b.Y), 1);
+}
+
 TEST_F(Drawing, AHoleIsCutIntoTheCurrentRoomAndTheToolStays)
 {
     r1->SetDrawing(drawingOf({room(0, 0, 400, 300)}));

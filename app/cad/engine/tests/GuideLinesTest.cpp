@@ -3,6 +3,7 @@
 // points against external-drawing points and guide lines, and level graphics dropped into rooms.
 #include "app/cad/engine/tests/FloorFixture.h"
 
+#include "app/cad/engine/CADExternalDrawings.h"
 #include "app/cad/engine/CADGuideLines.h"
 #include "app/cad/engine/CADObjectPainters.h"
 #include "domain/drawings/CADFunc.h"
@@ -185,6 +186,18 @@ TEST_F(GuideLines, ExternalPointsNearestFirstOnTies)
     TCAD_XYRec q{550, 515};
     EXPECT_FALSE(CAD_SnapToExternalPoint(q, false)) << "not enabled";
     EXPECT_EQ(q, (TCAD_XYRec{550, 515}));
+
+    // A deleted drawing takes its entry and columns along; the current index stays as it is.
+    TExternalDrawing *first = CAD_Engine().ExternalDrawings.List[0].Drawing;
+    TExternalDrawing *second = CAD_Engine().ExternalDrawings.List[1].Drawing;
+    ASSERT_EQ(CAD_Engine().ExternalDrawings.Current, 1);
+    CAD_RemoveExternalDrawing(first);
+    ASSERT_EQ(CAD_Engine().ExternalDrawings.List.size(), 1u);
+    EXPECT_EQ(CAD_Engine().ExternalDrawings.List[0].Drawing, second);
+    EXPECT_EQ(CAD_Engine().ExternalDrawings.List[0].Columns.size(), 2u);
+    EXPECT_EQ(CAD_Engine().ExternalDrawings.Current, 1);
+    CAD_RemoveExternalDrawing(first);
+    EXPECT_EQ(CAD_Engine().ExternalDrawings.List.size(), 1u) << "a drawing not in the list changes nothing";
 }
 
 TEST_F(GuideLines, ASymbolDroppedOnARoomWithoutGraphicsIsCentredThereAndMovesToIt)

@@ -147,6 +147,41 @@ TEST_F(States, ADragStartsAfterThreePixels)
     EXPECT_EQ(undo.Pushed.size(), 2u) << "the drag and the transform at its release each recorded an undo step";
 }
 
+TEST_F(States, APressInsideARoomMarkedByOneClickMovesItInTheDrawingModeOnly)
+{
+    TLevel *r = addRoom("R1", {room(0, 0, 400, 400)});
+    show();
+    const auto left = [r] {
+        double x = 1e9;
+        const TCAD_BasePtInfoTblRec &walls = r->GetDrawing()->Objects[0].Walls;
+        for (int i = 0; i < walls.Count; ++i)
+            x = std::min(x, walls.Points[std::size_t(i)].Pt.X);
+        return x;
+    };
+    const auto drag = [this](double FromX, double ToX) {
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, at(FromX, 250));
+        QTest::mouseMove(viewport(), at((FromX + ToX) / 2, 250));
+        QTest::mouseMove(viewport(), at(ToX, 250));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at(ToX, 250));
+    };
+    // Select mode: one click gives the marked squares, which only mark; a drag inside moves nothing.
+    click(150, 250);
+    ASSERT_EQ(marked(), std::vector<QString>{"R1/0/0/0"});
+    ASSERT_EQ(mode(), MP::mpMarked);
+    drag(150, 250);
+    EXPECT_EQ(left(), 0);
+    EXPECT_EQ(mode(), MP::mpMarked);
+
+    // Drawing mode: one click gives the stretch marks, and a drag anywhere inside moves the room.
+    click(2000, 2000);
+    CAD_SetCADStateVars(int(GS::gsDraw), int(DS::dsNone));
+    click(150, 250);
+    ASSERT_EQ(mode(), MP::mpStretch);
+    drag(150, 250);
+    EXPECT_EQ(left(), 100);
+    EXPECT_EQ(marked(), std::vector<QString>{"R1/0/0/0"});
+}
+
 TEST_F(States, StretchingByAFrameHandle)
 {
     // A triangle: the frame's top-right handle lies off its outline, so no corner or edge of the

@@ -7,6 +7,7 @@
 #include "app/properties/PropertyPages.h"
 #include "app/components/values/GridBox.h"
 #include "app/shell/DMTimeFormats.h"
+#include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/Sections.h"
@@ -39,7 +40,9 @@ struct TFakeTrimViews : IRecalcViews {
 
 struct TCursorDrawing : IDrawingEngine {
     std::vector<int> Cursors;
+    std::vector<TBaseObject *> RemovedExternal;
     void SetDrawingCursor(int Cursor) override { Cursors.push_back(Cursor); }
+    void RemoveExternalDrawing(TBaseObject *Drawing) override { RemovedExternal.push_back(Drawing); }
 };
 
 struct TPrintingTools : IDrawingTools {
@@ -371,6 +374,20 @@ TEST_F(ViewCommands, AChangedReportDrawingRedrawsTheCurrentCustomersSectionsOnTh
                   collector->NotifyObservers(drawing, TUpdateType::utUpdate);
                   Form.ClearBusyFlag(9);
                   EXPECT_EQ(drawingTools->Redrawn.size(), 1u) << "not while a list loads";
+              }),
+              0);
+}
+
+TEST_F(ViewCommands, ADeletedExternalDrawingLeavesTheDrawingEngine)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  build(Form);
+                  auto *external = static_cast<TExternalDrawing *>(floor1->GetExternalDrawings()->Add());
+                  ICollector *collector = TCollectorFactory::Existing();
+                  collector->NotifyObservers(external, TUpdateType::utUpdate);
+                  EXPECT_TRUE(drawing->RemovedExternal.empty()) << "an update keeps it";
+                  collector->NotifyObservers(external, TUpdateType::utDelete);
+                  EXPECT_EQ(drawing->RemovedExternal, std::vector<TBaseObject *>{external});
               }),
               0);
 }
