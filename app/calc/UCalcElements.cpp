@@ -70,23 +70,23 @@ std::vector<TPropInfo> elementProperties()
 {
     using E = TCalcElement;
     std::vector<TPropInfo> props = {
-        PublishedField<&E::DBType>("DBType"), PublishedField<&E::ItemType>("ItemType"),
-        PublishedField<&E::ObjectType>("ObjectType"), PublishedField<&E::PlanType>("PlanType"),
-        PublishedField<&E::OID>("OID"), PublishedField<&E::RelationIndex>("RelationIndex"),
-        PublishedField<&E::New>("New"), PublishedField<&E::Locked>("Locked"), PublishedField<&E::IDText>("IDText"),
-        PublishedField<&E::NameText>("NameText"), PublishedField<&E::UnitText>("UnitText"),
-        PublishedField<&E::Amount>("Amount"), PublishedField<&E::Formula>("Formula"),
-        PublishedField<&E::LockedAmountFactor>("LockedAmountFactor"), PublishedField<&E::ParameterA>("ParameterA"),
-        PublishedField<&E::ParameterB>("ParameterB"), PublishedField<&E::RoundType>("RoundType"),
-        PublishedField<&E::UseLocalFreq>("UseLocalFreq"), PublishedField<&E::LocFreqMultiDiv>("LocFreqMultiDiv"),
-        PublishedField<&E::LocFreqPeriodType>("LocFreqPeriodType"),
-        PublishedField<&E::LocPeriodType>("LocPeriodType"), PublishedField<&E::GlobalFreqText>("GlobalFreqText"),
-        PublishedField<&E::GlobalPeriodType>("GlobalPeriodType"), PublishedField<&E::WorkType>("WorkType"),
-        PublishedField<&E::Time>("Time")};
+        PublishedField<&E::DBType, E>("DBType"), PublishedField<&E::ItemType, E>("ItemType"),
+        PublishedField<&E::ObjectType, E>("ObjectType"), PublishedField<&E::PlanType, E>("PlanType"),
+        PublishedField<&E::OID, E>("OID"), PublishedField<&E::RelationIndex, E>("RelationIndex"),
+        PublishedField<&E::New, E>("New"), PublishedField<&E::Locked, E>("Locked"), PublishedField<&E::IDText, E>("IDText"),
+        PublishedField<&E::NameText, E>("NameText"), PublishedField<&E::UnitText, E>("UnitText"),
+        PublishedField<&E::Amount, E>("Amount"), PublishedField<&E::Formula, E>("Formula"),
+        PublishedField<&E::LockedAmountFactor, E>("LockedAmountFactor"), PublishedField<&E::ParameterA, E>("ParameterA"),
+        PublishedField<&E::ParameterB, E>("ParameterB"), PublishedField<&E::RoundType, E>("RoundType"),
+        PublishedField<&E::UseLocalFreq, E>("UseLocalFreq"), PublishedField<&E::LocFreqMultiDiv, E>("LocFreqMultiDiv"),
+        PublishedField<&E::LocFreqPeriodType, E>("LocFreqPeriodType"),
+        PublishedField<&E::LocPeriodType, E>("LocPeriodType"), PublishedField<&E::GlobalFreqText, E>("GlobalFreqText"),
+        PublishedField<&E::GlobalPeriodType, E>("GlobalPeriodType"), PublishedField<&E::WorkType, E>("WorkType"),
+        PublishedField<&E::Time, E>("Time")};
     appendFamily(props, &E::Times, false, "Time");
-    props.push_back(PublishedField<&E::Cost>("Cost"));
+    props.push_back(PublishedField<&E::Cost, E>("Cost"));
     appendFamily(props, &E::Costs, false, "Cost");
-    props.push_back(PublishedField<&E::ModelFloorType>("ModelFloorType"));
+    props.push_back(PublishedField<&E::ModelFloorType, E>("ModelFloorType"));
     appendFamily(props, &E::AvgDailyFactors, true, "");
     props.push_back(PublishedField<&E::Priority>("Priority"));
     return props;
@@ -470,37 +470,12 @@ void TCalcElements::putElement(bool Insert, int Index, TElementInput &Input)
     } else if (!(row = GetElement(Index))) {
         return;
     }
-    row->DBType = Input.DBType;
-    row->ItemType = Input.ItemType;
-    row->ObjectType = Input.ObjectType;
-    row->PlanType = Input.PlanType;
-    row->OID = Input.OID;
-    row->RelationIndex = Input.RelationIndex;
-    row->New = Input.New;
-    row->Locked = Input.Locked;
-    row->IDText = std::move(Input.IDText);
-    row->NameText = std::move(Input.NameText);
-    row->UnitText = std::move(Input.UnitText);
-    row->Amount = Input.Amount;
-    row->Formula = std::move(Input.Formula);
-    row->LockedAmountFactor = Input.LockedAmountFactor;
-    row->ParameterA = Input.ParameterA;
-    row->ParameterB = Input.ParameterB;
-    row->RoundType = Input.RoundType;
-    row->UseLocalFreq = Input.UseLocalFreq;
-    row->LocFreqMultiDiv = Input.LocFreqMultiDiv;
-    row->LocFreqPeriodType = Input.LocFreqPeriodType;
-    row->LocPeriodType = Input.LocPeriodType;
-    if (Input.GlobalFreqKind != FK::fptNoPeriodType || Input.GlobalFreqCount != 0 || Input.GlobalFreqText.isEmpty())
-        row->SetGlobalFreq(std::move(Input.GlobalFreqText), Input.GlobalFreqCount, Input.GlobalFreqKind);
+    QString freq = std::move(Input.GlobalFreqText);
+    static_cast<TElementFields &>(*row) = std::move(static_cast<TElementFields &>(Input));
+    if (Input.GlobalFreqKind != FK::fptNoPeriodType || Input.GlobalFreqCount != 0 || freq.isEmpty())
+        row->SetGlobalFreq(std::move(freq), Input.GlobalFreqCount, Input.GlobalFreqKind);
     else
-        row->SetGlobalFreqText(Input.GlobalFreqText);
-    row->GlobalPeriodType = Input.GlobalPeriodType;
-    row->WorkType = Input.WorkType;
-    row->Time = Input.Time;
-    row->Cost = Input.Cost;
-    row->ModelFloorType = Input.ModelFloorType;
-    row->CustomObject = Input.CustomObject;
+        row->SetGlobalFreqText(freq);
     if (row->ModelFloorType == TModelFloorType::mftFloor)
         m_floorPos = row->OID;
 }
@@ -919,8 +894,8 @@ bool planPasses(TPlanType Requested, TPlanType Row, bool Costs)
 }
 } // namespace
 
-double TCalcElements::GetPeriodTimeSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType,
-                                       TWorkType WorkType) const
+double TCalcElements::periodSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType,
+                                bool Costs) const
 {
     if (!TSFObjFuncs::ObjectTypeHasWorkType(Ord(ObjectType), Ord(WorkType)))
         return 0;
@@ -929,9 +904,16 @@ double TCalcElements::GetPeriodTimeSum(TPeriodType PeriodType, TObjectType Objec
         if (IsPastObjectType(row->ObjectType, ObjectType))
             break;
         if ((ObjectType == TObjectType::otAllObjects || row->ObjectType == ObjectType) &&
-            (WorkType == TWorkType::wtAllTypes || row->WorkType == WorkType) && planPasses(PlanType, row->PlanType, false))
-            sum += row->GetTime(Ord(PeriodType));
+            (WorkType == TWorkType::wtAllTypes || row->WorkType == WorkType) && planPasses(PlanType, row->PlanType, Costs))
+            sum += Costs ? row->GetCost(Ord(PeriodType)) : row->GetTime(Ord(PeriodType));
     }
+    return sum;
+}
+
+double TCalcElements::GetPeriodTimeSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType,
+                                       TWorkType WorkType) const
+{
+    double sum = periodSum(PeriodType, ObjectType, PlanType, WorkType, false);
     NearZeroSetToZero(sum);
     return sum;
 }
@@ -939,17 +921,7 @@ double TCalcElements::GetPeriodTimeSum(TPeriodType PeriodType, TObjectType Objec
 double TCalcElements::GetPeriodCostSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType,
                                        TWorkType WorkType) const
 {
-    if (!TSFObjFuncs::ObjectTypeHasWorkType(Ord(ObjectType), Ord(WorkType)))
-        return 0;
-    double sum = 0;
-    for (const auto &row : m_rows) {
-        if (IsPastObjectType(row->ObjectType, ObjectType))
-            break;
-        if ((ObjectType == TObjectType::otAllObjects || row->ObjectType == ObjectType) &&
-            (WorkType == TWorkType::wtAllTypes || row->WorkType == WorkType) && planPasses(PlanType, row->PlanType, true))
-            sum += row->GetCost(Ord(PeriodType));
-    }
-    return sum;
+    return periodSum(PeriodType, ObjectType, PlanType, WorkType, true);
 }
 
 double TCalcElements::GetMaxAvgDailyFactor(TPeriodType PeriodType, TObjectType ObjectType, TWorkType WorkType) const

@@ -42,7 +42,40 @@ using TTextWidthFunction = std::function<int(const QString &Text, const TXLFont 
 // Values by period type; [0] (ptNone) stays 0.
 using TPeriodValues = std::array<double, 31>;
 
-class TCalcElement : public TObject {
+// What a row of a calculation and the input that puts it share; the row is put from its input in
+// one assignment.
+struct TElementFields {
+    TDBType DBType = TDBType::dbNone;
+    TItemType ItemType = TItemType::itNone;
+    TObjectType ObjectType = TObjectType::otAllObjects;
+    TPlanType PlanType = TPlanType::ptAllPlanTypes;
+    std::int32_t OID = -1;
+    std::int32_t RelationIndex = -1;
+    bool New = false;
+    bool Locked = false;
+    QString IDText;
+    QString NameText;
+    QString UnitText;
+    double Amount = 0;
+    QString Formula;
+    bool LockedAmountFactor = false;
+    TParameterType ParameterA = TParameterType::ptAmount;
+    TParameterType ParameterB = TParameterType::ptAmount;
+    TRoundType RoundType = TRoundType::rtNotRounded;
+    bool UseLocalFreq = false;
+    std::int32_t LocFreqMultiDiv = 0;
+    TFreqPeriodType LocFreqPeriodType = TFreqPeriodType::fptNoPeriodType;
+    TPeriodType LocPeriodType = TPeriodType::ptNone;
+    QString GlobalFreqText;
+    TPeriodType GlobalPeriodType = TPeriodType::ptNone;
+    TWorkType WorkType = TWorkType::wtAllTypes;
+    double Time = 0;
+    double Cost = 0;
+    TModelFloorType ModelFloorType = TModelFloorType::mftNo;
+    TCustomObject *CustomObject = nullptr; // not owned
+};
+
+class TCalcElement : public TObject, public TElementFields {
     KV_CLASS(TCalcElement)
 public:
     explicit TCalcElement(TCalcElements *AOwner = nullptr) : m_owner(AOwner) { InitValues(); }
@@ -78,38 +111,10 @@ public:
     double GetShownTrimTime(TPeriodType Period) const;
     double GetShownTrimCost(TPeriodType Period) const;
 
-    // --- Published fields ---
-    TDBType DBType = TDBType::dbNone;
-    TItemType ItemType = TItemType::itNone;
-    TObjectType ObjectType = TObjectType::otAllObjects;
-    TPlanType PlanType = TPlanType::ptAllPlanTypes;
-    std::int32_t OID = -1;
-    std::int32_t RelationIndex = -1;
-    bool New = false;
-    bool Locked = false;
-    QString IDText;
-    QString NameText;
-    QString UnitText;
-    double Amount = 0;
-    QString Formula;
-    bool LockedAmountFactor = false;
-    TParameterType ParameterA = TParameterType::ptAmount;
-    TParameterType ParameterB = TParameterType::ptAmount;
-    TRoundType RoundType = TRoundType::rtNotRounded;
-    bool UseLocalFreq = false;
-    std::int32_t LocFreqMultiDiv = 0;
-    TFreqPeriodType LocFreqPeriodType = TFreqPeriodType::fptNoPeriodType;
-    TPeriodType LocPeriodType = TPeriodType::ptNone;
-    QString GlobalFreqText;
-    TPeriodType GlobalPeriodType = TPeriodType::ptNone;
-    TWorkType WorkType = TWorkType::wtAllTypes;
-    double Time = 0;
+    // --- Published fields (with those of TElementFields) ---
     TPeriodValues Times{};
-    double Cost = 0;
     TPeriodValues Costs{};
-    TModelFloorType ModelFloorType = TModelFloorType::mftNo;
     TPeriodValues AvgDailyFactors{};
-    TCustomObject *CustomObject = nullptr; // not owned
     TPriority Priority = TPriority::priorityNone;
 
 private:
@@ -124,38 +129,11 @@ private:
                                                     kNoHint, kNoHint, kNoHint, kNoHint, kNoHint};
 };
 
-// The inputs of one row as the adders and loaders give them.
-struct TElementInput {
-    TDBType DBType = TDBType::dbNone;
-    TItemType ItemType = TItemType::itNone;
-    TObjectType ObjectType = TObjectType::otAllObjects;
-    TPlanType PlanType = TPlanType::ptAllPlanTypes;
-    std::int32_t OID = -1;
-    std::int32_t RelationIndex = -1;
-    bool New = false;
-    bool Locked = false;
-    QString IDText;
-    QString NameText;
-    QString UnitText;
-    double Amount = 0;
-    QString Formula;
-    bool LockedAmountFactor = false;
-    TParameterType ParameterA = TParameterType::ptAmount;
-    TParameterType ParameterB = TParameterType::ptAmount;
-    TRoundType RoundType = TRoundType::rtNotRounded;
-    bool UseLocalFreq = false;
-    std::int32_t LocFreqMultiDiv = 0;
-    TFreqPeriodType LocFreqPeriodType = TFreqPeriodType::fptNoPeriodType;
-    TPeriodType LocPeriodType = TPeriodType::ptNone;
-    QString GlobalFreqText;
+// The inputs of one row as the adders and loaders give them: the row's fields and the basis-set
+// frequency as looked up.
+struct TElementInput : TElementFields {
     std::int32_t GlobalFreqCount = 0;
     TFreqPeriodType GlobalFreqKind = TFreqPeriodType::fptNoPeriodType;
-    TPeriodType GlobalPeriodType = TPeriodType::ptNone;
-    TWorkType WorkType = TWorkType::wtAllTypes;
-    double Time = 0;
-    double Cost = 0;
-    TModelFloorType ModelFloorType = TModelFloorType::mftNo;
-    TCustomObject *CustomObject = nullptr; // not owned
 };
 
 // A stored row deleted from the model; the store step deletes its relation.
@@ -347,6 +325,9 @@ public:
                                  TPeriodType LocPeriodType);
 
 private:
+    // The time (Costs: the cost) of the period over the rows of the object, plan and work type.
+    double periodSum(TPeriodType PeriodType, TObjectType ObjectType, TPlanType PlanType, TWorkType WorkType,
+                     bool Costs) const;
     double modelValue(TParameterType Type, bool &Has, bool Shown) const;
     double amountOf(TParameterType ParameterA, TParameterType ParameterB, double Amount, TRoundType RoundType,
                     bool Shown) const;

@@ -2,8 +2,6 @@
 
 #include "app/shell/bases/FormEditBase.h"
 #include "app/shell/bases/SummaryChart.h"
-#include "domain/users/UserSettings.h"
-#include "domain/users/Users.h"
 
 namespace kv {
 
@@ -40,47 +38,34 @@ void TBasisSetListFrame::SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *
     SetCustomer(Customer);
 }
 
-bool TBasisSetListFrame::AutoCreateOn()
-{
-    const TUser *user = TUserList::GetActiveUser();
-    return user && user->GetSettings() && user->GetSettings()->GetAutoCreate();
-}
-
 void TBasisSetDialogListFrame::EditItem() { editObject(false); }
 
 void TBasisSetDialogListFrame::NewItem()
 {
     if (!GetList() || !MayWrite())
         return;
-    while (editObject(true) && AutoCreateOn()) {
-    }
+    RepeatWhileAutoCreate([this] { return editObject(true); });
+}
+
+QTreeWidgetItem *TBasisSetDialogListFrame::AddListItem(TBaseObject *Obj)
+{
+    QTreeWidgetItem *item = TBasisSetListFrame::AddListItem(Obj);
+    if (item && Obj)
+        ShowRowColumns(*item, *Obj);
+    return item;
+}
+
+void TBasisSetDialogListFrame::UpdateListItem(TBaseObject *Obj)
+{
+    TBasisSetListFrame::UpdateListItem(Obj);
+    if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
+        ShowRowColumns(*item, *Obj);
 }
 
 bool TBasisSetDialogListFrame::editObject(bool New)
 {
     std::unique_ptr<TFormEditBase> dialog = CreateDialog();
-    dialog->SetEditable(MayWrite());
-    dialog->SetList(GetList());
-    if (!New) {
-        TBaseObject *selected = GetSelectedItem();
-        if (!selected)
-            return false;
-        dialog->SetObject(selected);
-    }
-    dialog->SetNewMode(New);
-    if (RunModal(*dialog) != QDialog::Accepted)
-        return false;
-    MarkEdited();
-    if (!New) {
-        UpdateListItem(dialog->GetObject());
-        return false;
-    }
-    MarkAdded();
-    // The insert's notification may come later (or not at all in a bulk load): the row is made here.
-    if (dialog->GetObject() && !FindItem(dialog->GetObject()))
-        AddListItem(dialog->GetObject());
-    SelectObject(dialog->GetObject());
-    return true;
+    return RunEditDialog(*dialog, New, RunModal);
 }
 
 } // namespace kv

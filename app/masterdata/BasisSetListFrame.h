@@ -30,9 +30,6 @@ public:
     TCustomer *GetCustomer() const { return m_customer; }
     void SetBasisSetAndCustomer(TBasisSet *BasisSet, TCustomer *Customer);
 
-    // The active user's "AutoCreate" (false without an active user).
-    static bool AutoCreateOn();
-
 protected:
     // The basis set's list this frame shows.
     virtual TBaseList *ListOf(TBasisSet &BasisSet) const = 0;
@@ -43,7 +40,8 @@ protected:
 
 // A basis-set list frame whose objects are edited in an edit dialog: the dialog gets the frame's
 // list (and, to edit, the selected object), is editable with the frame's write right, and a
-// confirmed new object's row is selected.
+// confirmed new object's row is selected. A frame built on it names its dialog (CreateDialog) and
+// the columns of its rows beyond ID and name (ShowRowColumns).
 class TBasisSetDialogListFrame : public TBasisSetListFrame {
     Q_OBJECT
 public:
@@ -52,6 +50,9 @@ public:
     void EditItem() override;
     // Repeats the dialog while it is confirmed and the user's AutoCreate is on.
     void NewItem() override;
+    // The ID and name, then the kind's own columns (ShowRowColumns), on adding and on each change.
+    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
+    void UpdateListItem(TBaseObject *Obj) override;
 
     // Runs a created dialog modally; a test replaces it to drive the dialog.
     std::function<int(QDialog &)> RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
@@ -59,6 +60,8 @@ public:
 protected:
     // A new dialog for the frame's kind (the caller owns it).
     virtual std::unique_ptr<TFormEditBase> CreateDialog() = 0;
+    // The columns after the ID and name of an object's row; none here.
+    virtual void ShowRowColumns(QTreeWidgetItem &, TBaseObject &) {}
     // The dialog on the selected object or a new one; true when a new object was confirmed.
     bool editObject(bool New);
 };

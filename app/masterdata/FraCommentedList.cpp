@@ -2,8 +2,6 @@
 
 #include "app/shell/bases/FormEditBase.h"
 #include "domain/core/BaseObjects.h"
-#include "domain/users/UserSettings.h"
-#include "domain/users/Users.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -47,37 +45,13 @@ void TFrameCommentedList::EditItem() { EditEntry(false); }
 
 void TFrameCommentedList::NewItem()
 {
-    while (EditEntry(true)) {
-        const TUser *user = TUserList::GetActiveUser();
-        if (!user || !user->GetSettings() || !user->GetSettings()->GetAutoCreate())
-            return;
-    }
+    RepeatWhileAutoCreate([this] { return EditEntry(true); });
 }
 
 bool TFrameCommentedList::EditEntry(bool New)
 {
     std::unique_ptr<TFormEditBase> dialog = CreateEditDialog();
-    dialog->SetList(GetList());
-    if (!New) {
-        TBaseObject *selected = GetSelectedItem();
-        if (!selected)
-            return false;
-        dialog->SetObject(selected);
-    }
-    dialog->SetNewMode(New);
-    if (!MayWrite())
-        dialog->SetEditable(false);
-    const bool ok = RunModal(*dialog) == QDialog::Accepted;
-    if (ok)
-        MarkEdited();
-    if (!New || !ok)
-        return false;
-    MarkAdded();
-    // The insert's notification may come later (or not at all in a bulk load): the row is made here.
-    if (dialog->GetObject() && !FindItem(dialog->GetObject()))
-        AddListItem(dialog->GetObject());
-    SelectObject(dialog->GetObject());
-    return true;
+    return RunEditDialog(*dialog, New, RunModal);
 }
 
 } // namespace kv

@@ -9,19 +9,8 @@ namespace kv {
 TFrameFreqProfiles::TFrameFreqProfiles(QWidget *Parent) : TFrameCommentedList(QStringLiteral("FrameFreqProfiles"), Parent)
 {
     obGen->SetPDClassName(QStringLiteral("TFreqProfile"));
-    for (const char *kind : {"TFloorFreq", "TSuppTimeFreq", "TWindowFreq", "TWallFreq", "TCeilingFreq", "TInventoryFreq",
-                             "TOutDoorFreq"}) {
-        auto *observer = new shell::TObserver(this);
-        observer->setObjectName(QStringLiteral("ob") + QLatin1String(kind));
-        observer->SetParentList(osList);
-        observer->SetAssociateControl(lvList);
-        observer->SetPDClassName(QLatin1String(kind));
-        observer->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { obGenUpdate(Obj, Kind); };
-        observer->OnGetSelected = obGen->OnGetSelected;
-        observer->OnSetSelected = obGen->OnSetSelected;
-        observer->OnGetOwner = obGen->OnGetOwner;
-        m_kindObservers.push_back(observer);
-    }
+    m_kindObservers = ObserveAlso(
+        {"TFloorFreq", "TSuppTimeFreq", "TWindowFreq", "TWallFreq", "TCeilingFreq", "TInventoryFreq", "TOutDoorFreq"});
     SetWriteArea(TRightArea::raKeyFigures);
 }
 

@@ -52,23 +52,11 @@ std::unique_ptr<TFormEditBase> TFrameNIRImpurityList::CreateDialog()
     return dialog;
 }
 
-QTreeWidgetItem *TFrameNIRImpurityList::AddListItem(TBaseObject *Obj)
+void TFrameNIRImpurityList::ShowRowColumns(QTreeWidgetItem &Item, TBaseObject &Obj)
 {
-    QTreeWidgetItem *item = TFrameNIRCatalogueList::AddListItem(Obj);
-    if (auto *impurity = dynamic_cast<TNIRImpurity *>(Obj); item && impurity) {
-        item->setText(colShortName, impurity->GetShortName());
-        item->setText(colComment, impurity->GetComment());
-    }
-    return item;
-}
-
-void TFrameNIRImpurityList::UpdateListItem(TBaseObject *Obj)
-{
-    TFrameNIRCatalogueList::UpdateListItem(Obj);
-    QTreeWidgetItem *item = FindItem(Obj);
-    if (auto *impurity = dynamic_cast<TNIRImpurity *>(Obj); item && impurity) {
-        item->setText(colShortName, impurity->GetShortName());
-        item->setText(colComment, impurity->GetComment());
+    if (auto *impurity = dynamic_cast<TNIRImpurity *>(&Obj)) {
+        Item.setText(colShortName, impurity->GetShortName());
+        Item.setText(colComment, impurity->GetComment());
     }
 }
 
@@ -92,19 +80,9 @@ std::unique_ptr<TFormEditBase> TFrameNIRRiscPointList::CreateDialog()
     return dialog;
 }
 
-QTreeWidgetItem *TFrameNIRRiscPointList::AddListItem(TBaseObject *Obj)
+void TFrameNIRRiscPointList::ShowRowColumns(QTreeWidgetItem &Item, TBaseObject &Obj)
 {
-    QTreeWidgetItem *item = TFrameNIRCatalogueList::AddListItem(Obj);
-    if (item && Obj)
-        item->setText(colComment, Obj->GetComment());
-    return item;
-}
-
-void TFrameNIRRiscPointList::UpdateListItem(TBaseObject *Obj)
-{
-    TFrameNIRCatalogueList::UpdateListItem(Obj);
-    if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
-        item->setText(colComment, Obj->GetComment());
+    Item.setText(colComment, Obj.GetComment());
 }
 
 // ---- hygiene profiles ---------------------------------------------------------------------------------
@@ -130,7 +108,7 @@ std::unique_ptr<TFormEditBase> TFrameNIRProfileList::CreateDialog()
     return dialog;
 }
 
-void TFrameNIRProfileList::setRow(QTreeWidgetItem &Item, TBaseObject &Obj)
+void TFrameNIRProfileList::ShowRowColumns(QTreeWidgetItem &Item, TBaseObject &Obj)
 {
     auto *profile = dynamic_cast<TNIRHygieneProfile *>(&Obj);
     if (!profile)
@@ -138,21 +116,6 @@ void TFrameNIRProfileList::setRow(QTreeWidgetItem &Item, TBaseObject &Obj)
     for (int n = 1; n <= 5; ++n)
         Item.setText(colImpurity1 + n - 1, profile->ImpurityShortName(n));
     Item.setText(colComment, profile->GetComment());
-}
-
-QTreeWidgetItem *TFrameNIRProfileList::AddListItem(TBaseObject *Obj)
-{
-    QTreeWidgetItem *item = TFrameNIRCatalogueList::AddListItem(Obj);
-    if (item && Obj)
-        setRow(*item, *Obj);
-    return item;
-}
-
-void TFrameNIRProfileList::UpdateListItem(TBaseObject *Obj)
-{
-    TFrameNIRCatalogueList::UpdateListItem(Obj);
-    if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
-        setRow(*item, *Obj);
 }
 
 } // namespace kv

@@ -27,12 +27,11 @@ class TFrameNIRImpurityList : public TFrameNIRCatalogueList {
 public:
     enum TColumn { colID, colName, colShortName, colComment, ColumnCount };
     explicit TFrameNIRImpurityList(QWidget *Parent = nullptr);
-    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
-    void UpdateListItem(TBaseObject *Obj) override;
 
 protected:
     TBaseList *ListOf(TBasisSet &BasisSet) const override;
     std::unique_ptr<TFormEditBase> CreateDialog() override;
+    void ShowRowColumns(QTreeWidgetItem &Item, TBaseObject &Obj) override;
 };
 
 class TFrameNIRRiscPointList : public TFrameNIRCatalogueList {
@@ -40,12 +39,11 @@ class TFrameNIRRiscPointList : public TFrameNIRCatalogueList {
 public:
     enum TColumn { colID, colName, colComment, ColumnCount };
     explicit TFrameNIRRiscPointList(QWidget *Parent = nullptr);
-    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
-    void UpdateListItem(TBaseObject *Obj) override;
 
 protected:
     TBaseList *ListOf(TBasisSet &BasisSet) const override;
     std::unique_ptr<TFormEditBase> CreateDialog() override;
+    void ShowRowColumns(QTreeWidgetItem &Item, TBaseObject &Obj) override;
 };
 
 // The hygiene profiles: ID, name, the short names of the five impurities and the comment; edited
@@ -55,15 +53,11 @@ class TFrameNIRProfileList : public TFrameNIRCatalogueList {
 public:
     enum TColumn { colID, colName, colImpurity1, colComment = colImpurity1 + 5, ColumnCount };
     explicit TFrameNIRProfileList(QWidget *Parent = nullptr);
-    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
-    void UpdateListItem(TBaseObject *Obj) override;
 
 protected:
     TBaseList *ListOf(TBasisSet &BasisSet) const override;
     std::unique_ptr<TFormEditBase> CreateDialog() override;
-
-private:
-    void setRow(QTreeWidgetItem &Item, TBaseObject &Obj);
+    void ShowRowColumns(QTreeWidgetItem &Item, TBaseObject &Obj) override;
 };
 
 } // namespace kv

@@ -152,7 +152,7 @@ void TFrameAdditionalRequirementList::SetCustomer(TCustomer *Customer)
     Reload();
 }
 
-void TFrameAdditionalRequirementList::setTypes(QTreeWidgetItem &Item, TBaseObject &Obj)
+void TFrameAdditionalRequirementList::ShowRowColumns(QTreeWidgetItem &Item, TBaseObject &Obj)
 {
     auto *req = dynamic_cast<TAdditionalRequirement *>(&Obj);
     if (!req)
@@ -164,21 +164,6 @@ void TFrameAdditionalRequirementList::setTypes(QTreeWidgetItem &Item, TBaseObjec
     const auto impact = std::size_t(req->GetImpactType());
     Item.setText(colInputType, input < std::size(kInputTypes) && *kInputTypes[input] ? ResourceString(kInputTypes[input]) : QString());
     Item.setText(colImpactType, impact < std::size(kImpactTypes) ? ResourceString(kImpactTypes[impact]) : QString());
-}
-
-QTreeWidgetItem *TFrameAdditionalRequirementList::AddListItem(TBaseObject *Obj)
-{
-    QTreeWidgetItem *item = TBasisSetDialogListFrame::AddListItem(Obj);
-    if (item && Obj)
-        setTypes(*item, *Obj);
-    return item;
-}
-
-void TFrameAdditionalRequirementList::UpdateListItem(TBaseObject *Obj)
-{
-    TBasisSetDialogListFrame::UpdateListItem(Obj);
-    if (QTreeWidgetItem *item = FindItem(Obj); item && Obj)
-        setTypes(*item, *Obj);
 }
 
 } // namespace kv

@@ -45,15 +45,11 @@ public:
     explicit TFrameAdditionalRequirementList(QWidget *Parent = nullptr);
     // A changed customer is kept and the list reloaded; the chart stays as it is.
     void SetCustomer(TCustomer *Customer) override;
-    QTreeWidgetItem *AddListItem(TBaseObject *Obj) override;
-    void UpdateListItem(TBaseObject *Obj) override;
 
 protected:
     TBaseList *ListOf(TBasisSet &BasisSet) const override;
     std::unique_ptr<TFormEditBase> CreateDialog() override;
-
-private:
-    void setTypes(QTreeWidgetItem &Item, TBaseObject &Obj);
+    void ShowRowColumns(QTreeWidgetItem &Item, TBaseObject &Obj) override;
 };
 
 } // namespace kv

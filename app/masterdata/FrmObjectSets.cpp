@@ -42,18 +42,8 @@ TFrameObjectSets::TFrameObjectSets(QWidget *Parent) : TFrameStdList(QStringLiter
     setObjectName(QStringLiteral("FrameObjectSets"));
     pnHeader->setText(ResourceString("Object set"));
     obGen->SetPDClassName(QStringLiteral("TFloorObjectSet"));
-    for (const char *kind : {"TInventoryObjectSet", "TWallObjectSet", "TCeilingObjectSet", "TSuppTimeObjectSet",
-                             "TWindowObjectSet", "TOutdoorObjectSet"}) {
-        auto *observer = new shell::TObserver(this);
-        observer->setObjectName(QStringLiteral("ob") + QLatin1String(kind));
-        observer->SetParentList(osList);
-        observer->SetAssociateControl(lvList);
-        observer->SetPDClassName(QLatin1String(kind));
-        observer->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { obGenUpdate(Obj, Kind); };
-        observer->OnGetSelected = obGen->OnGetSelected;
-        observer->OnSetSelected = obGen->OnSetSelected;
-        observer->OnGetOwner = obGen->OnGetOwner;
-    }
+    ObserveAlso({"TInventoryObjectSet", "TWallObjectSet", "TCeilingObjectSet", "TSuppTimeObjectSet", "TWindowObjectSet",
+                 "TOutdoorObjectSet"});
     lvList->setColumnWidth(0, 100);
     SetWriteArea(TRightArea::raModelData);
     SetButtons({TStdButton::sbNew, TStdButton::sbEdit, TStdButton::sbDelete, TStdButton::sbClose});

@@ -1,5 +1,7 @@
 #include "app/masterdata/FrmProgramCodes.h"
 
+#include "app/shell/bases/FormBase.h"
+
 #include "app/components/values/MemoMask.h"
 #include "app/masterdata/FraPgmCode.h"
 #include "app/shell/bases/UpperCaseValidator.h"
@@ -106,21 +108,12 @@ TProgramCodeDescriptionForm::TProgramCodeDescriptionForm(QWidget *Owner, TProgra
     meComment = new components::TZVRMemo(this);
     meComment->setObjectName(QStringLiteral("meComment"));
     grid->addWidget(meComment, 4, 1, 1, 2);
-    btnOK = new QPushButton(ResourceString("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setToolTip(ResourceString("Save category informations."));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(ResourceString("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setToolTip(ResourceString("Don't save category informations."));
-    btnHelp = new QPushButton(ResourceString("Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->hide();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    grid->addLayout(buttons, 5, 0, 1, 3);
+    const TDialogButtons buttons = OkCancelHelpButtons(this, ResourceString("Save category informations."),
+                                                       ResourceString("Don't save category informations."));
+    btnOK = buttons.OK;
+    btnCancel = buttons.Cancel;
+    btnHelp = buttons.Help;
+    grid->addLayout(buttons.Row, 5, 0, 1, 3);
     resize(360, 300);
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (btnOK->isEnabled())

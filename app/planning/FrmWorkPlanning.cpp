@@ -789,22 +789,24 @@ void TFrWorkPlanning::refreshPlanFigures()
 
 void TFrWorkPlanning::refreshLeftFigures()
 {
-    const planning::TAreaSelectionFigures f = m_planning->LeftFigures(SelectedLeft());
-    pnLevelInfo->setTitle(QStringLiteral("(%1) Selected elements").arg(f.Count));
-    fnLevelArea->setText(QString::number(f.Area, 'f', 2));
-    stLevelTimeB->setText(m_planning->FormatTime(f.Basis));
-    stLevelTimeT->setText(m_planning->FormatTime(f.Trim));
-    stLevelTimeBT->setText(m_planning->FormatTime(f.Sum()));
+    showSelectionFigures(m_planning->LeftFigures(SelectedLeft()), *pnLevelInfo,
+                         {fnLevelArea, stLevelTimeB, stLevelTimeT, stLevelTimeBT});
 }
 
 void TFrWorkPlanning::refreshRightFigures()
 {
-    const planning::TAreaSelectionFigures f = m_planning->RightFigures(SelectedRight());
-    pnWPLevelInfo->setTitle(QStringLiteral("(%1) Selected elements").arg(f.Count));
-    fnWPLevelArea->setText(QString::number(f.Area, 'f', 2));
-    stWPLevelTimeB->setText(m_planning->FormatTime(f.Basis));
-    stWPLevelTimeT->setText(m_planning->FormatTime(f.Trim));
-    stWPLevelTimeBT->setText(m_planning->FormatTime(f.Sum()));
+    showSelectionFigures(m_planning->RightFigures(SelectedRight()), *pnWPLevelInfo,
+                         {fnWPLevelArea, stWPLevelTimeB, stWPLevelTimeT, stWPLevelTimeBT});
+}
+
+void TFrWorkPlanning::showSelectionFigures(const planning::TAreaSelectionFigures &Figures, QGroupBox &Box,
+                                           const std::array<QLabel *, 4> &AreaBasisTrimSum)
+{
+    Box.setTitle(QStringLiteral("(%1) Selected elements").arg(Figures.Count));
+    AreaBasisTrimSum[0]->setText(QString::number(Figures.Area, 'f', 2));
+    AreaBasisTrimSum[1]->setText(m_planning->FormatTime(Figures.Basis));
+    AreaBasisTrimSum[2]->setText(m_planning->FormatTime(Figures.Trim));
+    AreaBasisTrimSum[3]->setText(m_planning->FormatTime(Figures.Sum()));
 }
 
 // --- Selections ---------------------------------------------------------------------------------------
@@ -893,18 +895,7 @@ void TFrWorkPlanning::sbUnAssignClick()
     if (!sbUnAssign->isEnabled() || !WorkPlan())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<QTreeWidgetItem *> selected = treeWPLevels->selectedItems();
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-        TLevel *level = rightLevel(*it);
-        if (!level)
-            continue;
-        m_planning->Unassign(*level);
-        refreshLeftRowOf(level);
-        refreshRightRow(*it);
-    }
-    treeWPLevels->clearSelection();
-    removeUnplannedRightNodes();
-    afterMove();
+    moveRightSelection([this](TLevel &Level) { m_planning->Unassign(Level); });
     QApplication::restoreOverrideCursor();
 }
 
@@ -912,10 +903,16 @@ void TFrWorkPlanning::Reassign()
 {
     if (!sbUnAssign->isEnabled() || !WorkPlan())
         return;
+    moveRightSelection([this](TLevel &Level) { m_planning->Reassign(Level); });
+}
+
+void TFrWorkPlanning::moveRightSelection(const std::function<void(TLevel &)> &Move)
+{
+    // The last selected row first.
     const QList<QTreeWidgetItem *> selected = treeWPLevels->selectedItems();
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         if (TLevel *level = rightLevel(*it)) {
-            m_planning->Reassign(*level);
+            Move(*level);
             refreshLeftRowOf(level);
             refreshRightRow(*it);
         }

@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -149,9 +150,15 @@ private:
     // A right node for Level with its name, not yet in the tree (the tree owns it once added).
     QTreeWidgetItem *makeRightNode(TLevel &Level);
     void removeUnplannedRightNodes();
+    // Move on the level of each selected row of the plan's tree, then the rows and both trees
+    // brought up to date.
+    void moveRightSelection(const std::function<void(TLevel &)> &Move);
     void refreshPlanFigures();
     void refreshLeftFigures();
     void refreshRightFigures();
+    // The selection's count in the box's title, its area and its basis, trim and summed time.
+    void showSelectionFigures(const planning::TAreaSelectionFigures &Figures, QGroupBox &Box,
+                              const std::array<QLabel *, 4> &AreaBasisTrimSum);
     void afterMove();
     void selectionButtonToggled(QToolButton *Button, bool WithTime, bool Down);
     void selectionStep();

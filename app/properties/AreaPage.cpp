@@ -1,6 +1,7 @@
 #include "app/properties/AreaPage.h"
 
 #include "app/components/values/NumEdit.h"
+#include "app/properties/AreaPreview.h"
 #include "app/properties/MultiSelection.h"
 #include "app/shell/DMTimeFormats.h"
 #include "domain/levels/Levels.h"
@@ -242,18 +243,12 @@ void TAreaPage::RefreshAreaDifference()
 void TAreaPage::RefreshAreaTotals()
 {
     AreaEdited = true;
-    TLevel *level = m_host.IsAddingLevel() ? nullptr : m_host.CurrentLevel();
-    const double net = neAreaNetto->GetValueM2();
-    const double gross = neAreaBrutto->Value();
-    if (!level) {
-        neAreaTotalNetto->SetValue(net);
-        neAreaTotalBrutto->SetValue(gross);
-        neAreaWall->SetValue(neHeight->GetValueMeter() * neCircumference->GetValueMeter());
-        return;
-    }
-    neAreaTotalNetto->SetValue(level->GetAreaTotalNetto() - level->GetAreaNetto() + net);
-    neAreaTotalBrutto->SetValue(level->GetAreaTotalBrutto() - level->GetAreaBrutto() + gross);
-    neAreaWall->SetValue(level->GetWallSpace());
+    const TAreaPreviewTotals totals =
+        AreaPreviewTotals(m_host.IsAddingLevel() ? nullptr : m_host.CurrentLevel(), neAreaNetto->GetValueM2(),
+                          neAreaBrutto->Value(), neHeight->GetValueMeter(), neCircumference->GetValueMeter());
+    neAreaTotalNetto->SetValue(totals.TotalNet);
+    neAreaTotalBrutto->SetValue(totals.TotalGross);
+    neAreaWall->SetValue(totals.Wall);
 }
 
 void TAreaPage::RefreshAreaCaption()

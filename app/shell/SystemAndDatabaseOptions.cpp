@@ -141,7 +141,8 @@ TSystemOptionsServices TSystemOptionsServices::FromCollector(IDigitizer *Digitiz
 }
 
 TSystemAndDatabaseOptionsForm::TSystemAndDatabaseOptionsForm(TSystemOptionsServices Services, QWidget *Owner)
-    : TDialogMainBase(QStringLiteral("SystemAndDatabaseOptionsForm"), Owner), m_services(std::move(Services))
+    : TOptionTreeDialog(QStringLiteral("SystemAndDatabaseOptionsForm"), Nodes, {&RememberedPage, &SetRememberedPage}, Owner),
+      m_services(std::move(Services))
 {
     setWindowTitle(QStringLiteral("System & Database Options"));
     if (!m_services.Now)
@@ -157,12 +158,6 @@ TSystemAndDatabaseOptionsForm::TSystemAndDatabaseOptionsForm(TSystemOptionsServi
             return PromptPort().Show(prompt) == TModalResult::mrYes;
         };
 
-    m_tree = new QTreeWidget(this);
-    m_header = new QLabel(this);
-    m_pages = new QStackedWidget(this);
-    m_description = new QLabel(this);
-    m_description->setWordWrap(true);
-    m_nodes = BuildOptionTree(m_tree, Nodes, m_pages, m_header);
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TSystemAndDatabaseOptionsForm::showTreeMenu);
 
     m_save = new QPushButton(QStringLiteral("Save   "), this);
@@ -173,47 +168,22 @@ TSystemAndDatabaseOptionsForm::TSystemAndDatabaseOptionsForm(TSystemOptionsServi
 
     buildPages();
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_header);
-    right->addWidget(m_pages, 1);
-    right->addWidget(m_description);
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_tree);
-    top->addLayout(right, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(m_save);
     bottom->addWidget(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(bottom);
+    LayOutBesideTree(bottom);
     resize(720, 500);
 
     SelectPage(s_rememberedNode);
     loadAll();
 }
 
-TSystemAndDatabaseOptionsForm::~TSystemAndDatabaseOptionsForm() { s_rememberedNode = CurrentPage(); }
+TSystemAndDatabaseOptionsForm::~TSystemAndDatabaseOptionsForm() = default;
 
 int TSystemAndDatabaseOptionsForm::RememberedPage() { return s_rememberedNode; }
 void TSystemAndDatabaseOptionsForm::SetRememberedPage(int Page) { s_rememberedNode = Page; }
 
-QString TSystemAndDatabaseOptionsForm::NodeHint(int Node) const
-{
-    return OptionNodeHint(Nodes, Node);
-}
-
-QWidget *TSystemAndDatabaseOptionsForm::Page(int Index) const { return m_pages->widget(Index); }
-int TSystemAndDatabaseOptionsForm::CurrentPage() const { return m_pages->currentIndex(); }
-
-void TSystemAndDatabaseOptionsForm::SelectPage(int Page)
-{
-    if (Page < 0 || Page >= PageCount)
-        Page = 0;
-    m_tree->setCurrentItem(m_nodes[std::size_t(Page)]);
-    // A node that was current already tells the tree nothing: the notebook follows it all the same.
-    m_pages->setCurrentIndex(Page);
-}
 
 void TSystemAndDatabaseOptionsForm::OpenOnRuntimeSettings()
 {
@@ -249,7 +219,7 @@ void TSystemAndDatabaseOptionsForm::loadAll()
 
 void TSystemAndDatabaseOptionsForm::showEvent(QShowEvent *Event)
 {
-    TDialogMainBase::showEvent(Event);
+    TOptionTreeDialog::showEvent(Event);
     // The runtime texts are written at activation; the notebook shows the remembered page.
     const int page = CurrentPage();
     QTimer::singleShot(50, this, [this, page] {
@@ -257,8 +227,6 @@ void TSystemAndDatabaseOptionsForm::showEvent(QShowEvent *Event)
         SelectPage(page);
     });
 }
-
-void TSystemAndDatabaseOptionsForm::ApplicationHint(const QString &Hint) { m_description->setText(Hint); }
 
 bool TSystemAndDatabaseOptionsForm::checkWriteRight(QWidget *At)
 {

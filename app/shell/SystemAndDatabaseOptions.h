@@ -7,7 +7,7 @@
 // OWNERSHIP: the settings objects belong to the settings factory; imported files are held in
 // copies of the form's own until Save applies them.
 
-#include "app/shell/bases/FormBase.h"
+#include "app/shell/OptionTree.h"
 #include "platform/rtl/DateUtils.h"
 
 #include <array>
@@ -56,7 +56,7 @@ struct TSystemOptionsServices {
     static TSystemOptionsServices FromCollector(IDigitizer *Digitizer);
 };
 
-class TSystemAndDatabaseOptionsForm : public TDialogMainBase {
+class TSystemAndDatabaseOptionsForm : public TOptionTreeDialog {
     Q_OBJECT
 public:
     enum { PageCount = 9, DigitizerPage = 1, RuntimePage = 8 };
@@ -68,11 +68,8 @@ public:
     void OpenOnRuntimeSettings();
     // Opens on the digitizer profiles.
     void OpenOnDigitizerSettings();
-    void SelectPage(int Page);
-    int CurrentPage() const;
     static int RememberedPage();
     static void SetRememberedPage(int Page);
-    QString NodeHint(int Node) const;
 
     // Save: with read and write on system settings writes every page (and applied imports) and
     // closes with OK; otherwise stores nothing and shows the refusal balloon, and still closes.
@@ -96,7 +93,6 @@ public:
     void EditDigitizerProfile(int Row);
 
     // For the tests and the look.
-    QWidget *Page(int Index) const;
     QLabel *LastSearchLabel() const { return m_lastSearch; }
     QLabel *NextSearchLabel() const { return m_nextSearch; }
     QTreeWidget *ProfileList() const { return m_profiles; }
@@ -108,7 +104,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
-    void ApplicationHint(const QString &Hint) override;
 
 private:
     struct TPageIO {
@@ -129,11 +124,6 @@ private:
     TSystemOptionsServices m_services;
     std::unique_ptr<TSettings> m_importedSystem;
     std::unique_ptr<TSettings> m_importedData;
-    QTreeWidget *m_tree = nullptr;
-    std::vector<QTreeWidgetItem *> m_nodes;
-    QStackedWidget *m_pages = nullptr;
-    QLabel *m_header = nullptr;
-    QLabel *m_description = nullptr;
     QPushButton *m_save = nullptr;
     std::array<TPageIO, PageCount> m_io;
     QLabel *m_lastSearch = nullptr;

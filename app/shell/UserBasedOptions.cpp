@@ -93,7 +93,7 @@ void TSymbolCharEdit::keyPressEvent(QKeyEvent *Event)
 // --- The form ----------------------------------------------------------------------------------
 
 TUserBasedOptionsForm::TUserBasedOptionsForm(QWidget *Owner)
-    : TDialogMainBase(QStringLiteral("UserBasedOptionsForm"), Owner)
+    : TOptionTreeDialog(QStringLiteral("UserBasedOptionsForm"), Nodes, {&RememberedPage, &SetRememberedPage}, Owner)
 {
     setWindowTitle(QStringLiteral("User based options"));
     UnitSystem = [] { return TCollectorFactory::GetCollector()->GetUnitSystem(); };
@@ -103,11 +103,6 @@ TUserBasedOptionsForm::TUserBasedOptionsForm(QWidget *Owner)
         return selection.exec() == QDialog::Accepted ? selection.SelectedID() : 0;
     };
 
-    m_tree = new QTreeWidget(this);
-    m_header = new QLabel(this);
-    m_pages = new QStackedWidget(this);
-    m_description = new QLabel(this);
-    m_description->setWordWrap(true);
     m_defaultLabel = new QLabel(QStringLiteral("DEFAULT SETTINGS"), this);
     m_defaultLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     m_defaultLabel->hide();
@@ -128,51 +123,25 @@ TUserBasedOptionsForm::TUserBasedOptionsForm(QWidget *Owner)
         menu.exec(QCursor::pos());
     });
 
-    m_nodes = BuildOptionTree(m_tree, Nodes, m_pages, m_header);
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &TUserBasedOptionsForm::showTreeMenu);
     buildPages();
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_header);
-    right->addWidget(m_pages, 1);
-    right->addWidget(m_description);
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_tree);
-    top->addLayout(right, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_defaultLabel);
     bottom->addStretch(1);
     bottom->addWidget(m_defaultButton);
     bottom->addWidget(save);
     bottom->addWidget(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(bottom);
+    LayOutBesideTree(bottom);
     resize(760, 520);
     SelectPage(s_rememberedPage);
 }
 
-TUserBasedOptionsForm::~TUserBasedOptionsForm() { s_rememberedPage = CurrentPage(); }
+TUserBasedOptionsForm::~TUserBasedOptionsForm() = default;
 
 int TUserBasedOptionsForm::RememberedPage() { return s_rememberedPage; }
 void TUserBasedOptionsForm::SetRememberedPage(int Page) { s_rememberedPage = Page; }
 
-QString TUserBasedOptionsForm::NodeHint(int Node) const
-{
-    return OptionNodeHint(Nodes, Node);
-}
-
-QWidget *TUserBasedOptionsForm::Page(int Index) const { return m_pages->widget(Index); }
-
-int TUserBasedOptionsForm::CurrentPage() const { return m_pages->currentIndex(); }
-
-void TUserBasedOptionsForm::SelectPage(int Page)
-{
-    if (Page < 0 || Page >= PageCount)
-        Page = 0;
-    m_tree->setCurrentItem(m_nodes[std::size_t(Page)]);
-    m_tree->scrollToItem(m_nodes[std::size_t(Page)]);
-}
 
 void TUserBasedOptionsForm::showTreeMenu(const QPoint &At)
 {
@@ -364,7 +333,7 @@ void TUserBasedOptionsForm::loadFromUser()
 void TUserBasedOptionsForm::showEvent(QShowEvent *Event)
 {
     activate();
-    TDialogMainBase::showEvent(Event);
+    TOptionTreeDialog::showEvent(Event);
     m_tree->expandAll();
     SelectPage(CurrentPage());
 }
@@ -373,10 +342,8 @@ void TUserBasedOptionsForm::changeEvent(QEvent *Event)
 {
     if (Event->type() == QEvent::ActivationChange && isActiveWindow())
         activate();
-    TDialogMainBase::changeEvent(Event);
+    TOptionTreeDialog::changeEvent(Event);
 }
-
-void TUserBasedOptionsForm::ApplicationHint(const QString &Hint) { m_description->setText(Hint); }
 
 void TUserBasedOptionsForm::activate()
 {

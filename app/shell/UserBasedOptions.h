@@ -7,7 +7,7 @@
 // OWNERSHIP: the settings belong to their users; an imported file is held in a settings object
 // of the form's own until the form goes.
 
-#include "app/shell/bases/FormBase.h"
+#include "app/shell/OptionTree.h"
 
 #include <QLineEdit>
 
@@ -50,7 +50,7 @@ private:
     QString m_refused;
 };
 
-class TUserBasedOptionsForm : public TDialogMainBase {
+class TUserBasedOptionsForm : public TOptionTreeDialog {
     Q_OBJECT
 public:
     enum { PageCount = 16, CADPage = 7 };
@@ -70,9 +70,6 @@ public:
     bool DefaultMode() const { return m_defaultMode; }
     TUserSettings *Settings() const { return m_settings; }
 
-    // The shown page; selecting a page selects its tree node.
-    int CurrentPage() const;
-    void SelectPage(int Page);
     // The page the next dialog of this run opens on.
     static int RememberedPage();
     static void SetRememberedPage(int Page);
@@ -98,18 +95,15 @@ public:
 
     // For the tests and the main window's commands.
     QTreeWidget *OptionTree() const { return m_tree; }
-    QWidget *Page(int Index) const;
     QLabel *HeaderLabel() const { return m_header; }
     QLabel *DefaultLabel() const { return m_defaultLabel; }
     QPushButton *DefaultButton() const { return m_defaultButton; }
     QPushButton *ResetAllButton() const { return m_resetAll; }
     TXLSheet *LevelsSheet() const { return m_levelSheet.get(); }
-    QString NodeHint(int Node) const;
 
 protected:
     void showEvent(QShowEvent *Event) override;
     void changeEvent(QEvent *Event) override;
-    void ApplicationHint(const QString &Hint) override;
 
 private:
     struct TPageIO {
@@ -129,11 +123,6 @@ private:
     TUserSettings *m_settings = nullptr;
     std::unique_ptr<TUserSettings> m_imported;
     bool m_defaultMode = false;
-    QTreeWidget *m_tree = nullptr;
-    std::vector<QTreeWidgetItem *> m_nodes;
-    QStackedWidget *m_pages = nullptr;
-    QLabel *m_header = nullptr;
-    QLabel *m_description = nullptr;
     QLabel *m_defaultLabel = nullptr;
     QTimer *m_blinkTimer = nullptr;
     QPushButton *m_defaultButton = nullptr;

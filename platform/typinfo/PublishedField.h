@@ -14,11 +14,12 @@ template <typename C, typename T> struct MemberOf<T C::*> {
 } // namespace typinfo_detail
 
 // A published property kept in a plain data member (records whose fields are their properties),
-// with the same conversions and checks as a getter and setter pair.
-template <auto Member>
+// with the same conversions and checks as a getter and setter pair. Record is the published class
+// when the member is one of a plain base of it.
+template <auto Member, typename Record = typename typinfo_detail::MemberOf<decltype(Member)>::Class>
 TPropInfo PublishedField(const char *name, std::optional<TTypeKind> kind = std::nullopt)
 {
-    using C = typename typinfo_detail::MemberOf<decltype(Member)>::Class;
+    using C = Record;
     using T = typename typinfo_detail::MemberOf<decltype(Member)>::Type;
     static_assert(!std::is_pointer_v<T> && !typinfo_detail::IsSet<T>::value, "publish these through a getter");
     TPropInfo p;

@@ -42,10 +42,7 @@ private:
     TModelFloorType m_slot;
 };
 
-template <TModelFloorType S> class TFloorMethodColumn : public TFloorMethodGeneralColumn {
-public:
-    explicit TFloorMethodColumn(TPropManager &Manager) : TFloorMethodGeneralColumn(Manager, S) {}
-};
+template <TModelFloorType S> using TFloorMethodColumn = TFixedColumn<TFloorMethodGeneralColumn, S>;
 
 using TFloorMethodNormalMet1Period1Column = TFloorMethodColumn<TModelFloorType::mftNormalMet1P1>;
 using TFloorMethodNormalMet2Period1Column = TFloorMethodColumn<TModelFloorType::mftNormalMet2P1>;

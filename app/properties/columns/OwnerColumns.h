@@ -60,10 +60,7 @@ private:
     TOwnerValue m_value;
 };
 
-template <TOwnerFamily F, TOwnerValue V> class TOwnerColumn : public TOwnerIdentityColumn {
-public:
-    explicit TOwnerColumn(TPropManager &Manager) : TOwnerIdentityColumn(Manager, F, V) {}
-};
+template <TOwnerFamily F, TOwnerValue V> using TOwnerColumn = TFixedColumn<TOwnerIdentityColumn, F, V>;
 
 using TCustomerGroupIDColumn = TOwnerColumn<TOwnerFamily::ofCustomerGroup, TOwnerValue::ovID>;
 using TCustomerGroupNumberColumn = TOwnerColumn<TOwnerFamily::ofCustomerGroup, TOwnerValue::ovNumber>;

@@ -55,20 +55,13 @@ protected:
     void Set(TLevel &Level, double Value) const override;
 };
 
-template <int N> class TParameterColumnOf : public TNumberedParameterColumn {
-    static_assert(N >= 1 && N <= 20);
-
-public:
-    explicit TParameterColumnOf(TPropManager &Manager) : TNumberedParameterColumn(Manager, TRecord::rGeneral, N) {}
-};
-template <int N> class TWindowsParameterColumnOf : public TNumberedParameterColumn {
-    static_assert(N >= 1 && N <= 8);
-
-public:
-    explicit TWindowsParameterColumnOf(TPropManager &Manager) : TNumberedParameterColumn(Manager, TRecord::rWindows, N)
-    {
-    }
-};
+// Twenty general parameters and eight of the windows.
+template <int N>
+    requires(N >= 1 && N <= 20)
+using TParameterColumnOf = TFixedColumn<TNumberedParameterColumn, TNumberedParameterColumn::TRecord::rGeneral, N>;
+template <int N>
+    requires(N >= 1 && N <= 8)
+using TWindowsParameterColumnOf = TFixedColumn<TNumberedParameterColumn, TNumberedParameterColumn::TRecord::rWindows, N>;
 
 using TParameter1Column = TParameterColumnOf<1>;
 using TParameter2Column = TParameterColumnOf<2>;
@@ -113,20 +106,12 @@ private:
     int m_n;
 };
 
-template <int N> class TParameterTextColumnOf : public TParameterTextColumn {
-    static_assert(N >= 1 && N <= 20);
-
-public:
-    explicit TParameterTextColumnOf(TPropManager &Manager) : TParameterTextColumn(Manager, TRecord::rGeneral, N) {}
-};
-template <int N> class TWindowsParameterTextColumnOf : public TParameterTextColumn {
-    static_assert(N >= 1 && N <= 8);
-
-public:
-    explicit TWindowsParameterTextColumnOf(TPropManager &Manager) : TParameterTextColumn(Manager, TRecord::rWindows, N)
-    {
-    }
-};
+template <int N>
+    requires(N >= 1 && N <= 20)
+using TParameterTextColumnOf = TFixedColumn<TParameterTextColumn, TParameterTextColumn::TRecord::rGeneral, N>;
+template <int N>
+    requires(N >= 1 && N <= 8)
+using TWindowsParameterTextColumnOf = TFixedColumn<TParameterTextColumn, TParameterTextColumn::TRecord::rWindows, N>;
 
 using TParameter1TextColumn = TParameterTextColumnOf<1>;
 using TParameter2TextColumn = TParameterTextColumnOf<2>;

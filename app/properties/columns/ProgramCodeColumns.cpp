@@ -21,19 +21,6 @@ bool TPgmCodeTextColumn::SetValue(TBaseObject *Row, const QVariant &Value)
     return true;
 }
 
-TPgm1Column::TPgm1Column(TPropManager &Manager)
-    : TPgmCodeTextColumn(Manager, &TProgramInfo::GetProgramCode1, &TProgramInfo::SetProgramCode1)
-{
-}
-TPgm2Column::TPgm2Column(TPropManager &Manager)
-    : TPgmCodeTextColumn(Manager, &TProgramInfo::GetProgramCode2, &TProgramInfo::SetProgramCode2)
-{
-}
-TPgm3Column::TPgm3Column(TPropManager &Manager)
-    : TPgmCodeTextColumn(Manager, &TProgramInfo::GetProgramCode3, &TProgramInfo::SetProgramCode3)
-{
-}
-
 TStringList &TPgmColumn::GetChoices()
 {
     TStringList &choices = TObjectColumn::GetChoices();
@@ -65,31 +52,6 @@ bool TPgmColumn::SetValue(TBaseObject *Row, const QVariant &Value)
     const QString stored = (info->*m_get)();
     (info->*m_set)(id);
     return stored != id;
-}
-
-TPgmP1Column::TPgmP1Column(TPropManager &Manager)
-    : TPgmColumn(Manager, TPgmType::ptP1, &TProgramInfo::GetPgmP1, &TProgramInfo::SetPgmP1)
-{
-}
-TAltPgmP1Column::TAltPgmP1Column(TPropManager &Manager)
-    : TPgmColumn(Manager, TPgmType::ptAltP1, &TProgramInfo::GetAltPgmP1, &TProgramInfo::SetAltPgmP1)
-{
-}
-TPgmP2Column::TPgmP2Column(TPropManager &Manager)
-    : TPgmColumn(Manager, TPgmType::ptP2, &TProgramInfo::GetPgmP2, &TProgramInfo::SetPgmP2)
-{
-}
-TAltPgmP2Column::TAltPgmP2Column(TPropManager &Manager)
-    : TPgmColumn(Manager, TPgmType::ptAltP2, &TProgramInfo::GetAltPgmP2, &TProgramInfo::SetAltPgmP2)
-{
-}
-TPgmP3Column::TPgmP3Column(TPropManager &Manager)
-    : TPgmColumn(Manager, TPgmType::ptP3, &TProgramInfo::GetPgmP3, &TProgramInfo::SetPgmP3)
-{
-}
-TAltPgmP3Column::TAltPgmP3Column(TPropManager &Manager)
-    : TPgmColumn(Manager, TPgmType::ptAltP3, &TProgramInfo::GetAltPgmP3, &TProgramInfo::SetAltPgmP3)
-{
 }
 
 } // namespace kv::props

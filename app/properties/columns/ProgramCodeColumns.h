@@ -4,10 +4,10 @@
 // of programme codes of the column's kind. Every change asks for a recalculation.
 
 #include "app/properties/columns/PropManagers.h"
+#include "domain/timestandards/ProgramInfos.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 namespace kv {
-class TProgramInfo;
 }
 
 namespace kv::props {
@@ -35,18 +35,9 @@ private:
     TGetter m_get;
     TSetter m_set;
 };
-class TPgm1Column : public TPgmCodeTextColumn {
-public:
-    explicit TPgm1Column(TPropManager &Manager);
-};
-class TPgm2Column : public TPgmCodeTextColumn {
-public:
-    explicit TPgm2Column(TPropManager &Manager);
-};
-class TPgm3Column : public TPgmCodeTextColumn {
-public:
-    explicit TPgm3Column(TPropManager &Manager);
-};
+using TPgm1Column = TFixedColumn<TPgmCodeTextColumn, &TProgramInfo::GetProgramCode1, &TProgramInfo::SetProgramCode1>;
+using TPgm2Column = TFixedColumn<TPgmCodeTextColumn, &TProgramInfo::GetProgramCode2, &TProgramInfo::SetProgramCode2>;
+using TPgm3Column = TFixedColumn<TPgmCodeTextColumn, &TProgramInfo::GetProgramCode3, &TProgramInfo::SetProgramCode3>;
 
 // A programme-code reference of one kind. Its choices are an empty entry and the global list's
 // codes of that kind, built on the first request.
@@ -73,29 +64,11 @@ private:
     TSetter m_set;
     bool m_filled = false;
 };
-class TPgmP1Column : public TPgmColumn {
-public:
-    explicit TPgmP1Column(TPropManager &Manager);
-};
-class TAltPgmP1Column : public TPgmColumn {
-public:
-    explicit TAltPgmP1Column(TPropManager &Manager);
-};
-class TPgmP2Column : public TPgmColumn {
-public:
-    explicit TPgmP2Column(TPropManager &Manager);
-};
-class TAltPgmP2Column : public TPgmColumn {
-public:
-    explicit TAltPgmP2Column(TPropManager &Manager);
-};
-class TPgmP3Column : public TPgmColumn {
-public:
-    explicit TPgmP3Column(TPropManager &Manager);
-};
-class TAltPgmP3Column : public TPgmColumn {
-public:
-    explicit TAltPgmP3Column(TPropManager &Manager);
-};
+using TPgmP1Column = TFixedColumn<TPgmColumn, TPgmType::ptP1, &TProgramInfo::GetPgmP1, &TProgramInfo::SetPgmP1>;
+using TAltPgmP1Column = TFixedColumn<TPgmColumn, TPgmType::ptAltP1, &TProgramInfo::GetAltPgmP1, &TProgramInfo::SetAltPgmP1>;
+using TPgmP2Column = TFixedColumn<TPgmColumn, TPgmType::ptP2, &TProgramInfo::GetPgmP2, &TProgramInfo::SetPgmP2>;
+using TAltPgmP2Column = TFixedColumn<TPgmColumn, TPgmType::ptAltP2, &TProgramInfo::GetAltPgmP2, &TProgramInfo::SetAltPgmP2>;
+using TPgmP3Column = TFixedColumn<TPgmColumn, TPgmType::ptP3, &TProgramInfo::GetPgmP3, &TProgramInfo::SetPgmP3>;
+using TAltPgmP3Column = TFixedColumn<TPgmColumn, TPgmType::ptAltP3, &TProgramInfo::GetAltPgmP3, &TProgramInfo::SetAltPgmP3>;
 
 } // namespace kv::props

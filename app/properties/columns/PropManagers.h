@@ -194,6 +194,14 @@ private:
     bool m_recalc = true;
 };
 
+// A column of a family whose members differ only in what they pass their family's constructor:
+// Args follow the manager, so a member is one line, TFixedColumn<TFamilyColumn, A, B>, under the
+// name the catalogue and the stored layouts know.
+template <typename Family, auto... Args> class TFixedColumn : public Family {
+public:
+    explicit TFixedColumn(TPropManager &Manager) : Family(Manager, Args...) {}
+};
+
 // A column whose value is an object chosen from its choices.
 class TObjectColumn : public TRecalcColumn {
 public:

@@ -25,14 +25,8 @@ private:
     bool m_wp;
 };
 
-class TBasisModelColumn : public TBasisModelRefColumn {
-public:
-    explicit TBasisModelColumn(TPropManager &Manager) : TBasisModelRefColumn(Manager, false) {}
-};
-class TWPBasisModelColumn : public TBasisModelRefColumn {
-public:
-    explicit TWPBasisModelColumn(TPropManager &Manager) : TBasisModelRefColumn(Manager, true) {}
-};
+using TBasisModelColumn = TFixedColumn<TBasisModelRefColumn, false>;
+using TWPBasisModelColumn = TFixedColumn<TBasisModelRefColumn, true>;
 
 // One entry of the level-type choices.
 class TLevelTypeObj : public TObject {
@@ -103,10 +97,7 @@ private:
     TDepartmentType m_type;
 };
 
-template <TDepartmentType D> class TDepartmentSlotColumn : public TDepartmentColumn {
-public:
-    explicit TDepartmentSlotColumn(TPropManager &Manager) : TDepartmentColumn(Manager, D) {}
-};
+template <TDepartmentType D> using TDepartmentSlotColumn = TFixedColumn<TDepartmentColumn, D>;
 using TDepartmentAColumn = TDepartmentSlotColumn<TDepartmentType::dtDepA>;
 using TDepartmentBColumn = TDepartmentSlotColumn<TDepartmentType::dtDepB>;
 using TDepartmentCColumn = TDepartmentSlotColumn<TDepartmentType::dtDepC>;
@@ -141,10 +132,7 @@ private:
     TNIRHygieneProfileType m_slot;
 };
 
-template <TNIRHygieneProfileType S> class TNIRSlotColumn : public TNIRProfileColumn {
-public:
-    explicit TNIRSlotColumn(TPropManager &Manager) : TNIRProfileColumn(Manager, S) {}
-};
+template <TNIRHygieneProfileType S> using TNIRSlotColumn = TFixedColumn<TNIRProfileColumn, S>;
 using TNIRPrimaryColumn = TNIRSlotColumn<TNIRHygieneProfileType::nptPrimary>;
 using TNIRSecondaryColumn = TNIRSlotColumn<TNIRHygieneProfileType::nptSecondary>;
 using TNIRTertiaryColumn = TNIRSlotColumn<TNIRHygieneProfileType::nptTertiary>;

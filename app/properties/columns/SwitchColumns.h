@@ -4,6 +4,7 @@
 // recalculation.
 
 #include "app/properties/columns/PropManagers.h"
+#include "domain/levels/Levels.h"
 
 namespace kv::props {
 
@@ -39,64 +40,22 @@ private:
     TSetter m_set;
 };
 
-class TInclDailyFreqInPeriod1Column : public TLevelSwitchColumn {
-public:
-    explicit TInclDailyFreqInPeriod1Column(TPropManager &Manager);
-};
-class TInclDailyFreqInPeriod2Column : public TLevelSwitchColumn {
-public:
-    explicit TInclDailyFreqInPeriod2Column(TPropManager &Manager);
-};
-class TInclDailyFreqInPeriod3Column : public TLevelSwitchColumn {
-public:
-    explicit TInclDailyFreqInPeriod3Column(TPropManager &Manager);
-};
-class TCalcObjectBasedTimeColumn : public TLevelSwitchColumn {
-public:
-    explicit TCalcObjectBasedTimeColumn(TPropManager &Manager);
-};
-class TCalcAreaBasedTimeColumn : public TLevelSwitchColumn {
-public:
-    explicit TCalcAreaBasedTimeColumn(TPropManager &Manager);
-};
-class TCalcSimpleBasedTimeColumn : public TLevelSwitchColumn {
-public:
-    explicit TCalcSimpleBasedTimeColumn(TPropManager &Manager);
-};
-class TCalcTrimBasedTimeColumn : public TLevelSwitchColumn {
-public:
-    explicit TCalcTrimBasedTimeColumn(TPropManager &Manager);
-};
+using TInclDailyFreqInPeriod1Column = TFixedColumn<TLevelSwitchColumn, &TLevel::GetIDFIP1, &TLevel::SetIDFIP1>;
+using TInclDailyFreqInPeriod2Column = TFixedColumn<TLevelSwitchColumn, &TLevel::GetIDFIP2, &TLevel::SetIDFIP2>;
+using TInclDailyFreqInPeriod3Column = TFixedColumn<TLevelSwitchColumn, &TLevel::GetIDFIP3, &TLevel::SetIDFIP3>;
+using TCalcObjectBasedTimeColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetCOBT, &TLevel::SetCOBT>;
+using TCalcAreaBasedTimeColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetCABT, &TLevel::SetCABT>;
+using TCalcSimpleBasedTimeColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetCSBT, &TLevel::SetCSBT>;
+using TCalcTrimBasedTimeColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetCTBT, &TLevel::SetCTBT>;
 
 // The cost bases and the periodic and spring cleaning the level's calculation includes.
-class TCalcCustomerBasedCostsColumn : public TLevelSwitchColumn {
-public:
-    explicit TCalcCustomerBasedCostsColumn(TPropManager &Manager);
-};
-class TCalcWorkPlanBasedCostsColumn : public TLevelSwitchColumn {
-public:
-    explicit TCalcWorkPlanBasedCostsColumn(TPropManager &Manager);
-};
-class TCalcDepartmentBasedCostsColumn : public TLevelSwitchColumn {
-public:
-    explicit TCalcDepartmentBasedCostsColumn(TPropManager &Manager);
-};
-class TCalcObjectAndMethodBasedCostsColumn : public TLevelSwitchColumn {
-public:
-    explicit TCalcObjectAndMethodBasedCostsColumn(TPropManager &Manager);
-};
-class TIncludePeriodic1CalcColumn : public TLevelSwitchColumn {
-public:
-    explicit TIncludePeriodic1CalcColumn(TPropManager &Manager);
-};
-class TIncludePeriodic2CalcColumn : public TLevelSwitchColumn {
-public:
-    explicit TIncludePeriodic2CalcColumn(TPropManager &Manager);
-};
-class TIncludeSpringCleaningCalcColumn : public TLevelSwitchColumn {
-public:
-    explicit TIncludeSpringCleaningCalcColumn(TPropManager &Manager);
-};
+using TCalcCustomerBasedCostsColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetCalcCustomerBasedCosts, &TLevel::SetCalcCustomerBasedCosts>;
+using TCalcWorkPlanBasedCostsColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetCalcWorkPlanBasedCosts, &TLevel::SetCalcWorkPlanBasedCosts>;
+using TCalcDepartmentBasedCostsColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetCalcDepartmentBasedCosts, &TLevel::SetCalcDepartmentBasedCosts>;
+using TCalcObjectAndMethodBasedCostsColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetCalcObjectAndMethodBasedCosts, &TLevel::SetCalcObjectAndMethodBasedCosts>;
+using TIncludePeriodic1CalcColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetIncludePeriodic1Calc, &TLevel::SetIncludePeriodic1Calc>;
+using TIncludePeriodic2CalcColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetIncludePeriodic2Calc, &TLevel::SetIncludePeriodic2Calc>;
+using TIncludeSpringCleaningCalcColumn = TFixedColumn<TLevelSwitchColumn, &TLevel::GetIncludeSpringCleaningCalc, &TLevel::SetIncludeSpringCleaningCalc>;
 
 // "Active" / "Inactive": inactive when the level or an owner is; a write sets the level's own flag.
 class TActiveInactiveStateColumn : public TBooleanColumn {

@@ -72,36 +72,12 @@ private:
     TPeriodType m_basis, m_trim;
 };
 
-class TP1TotalTimeColumn : public TPeriodTotalTimeColumn {
-public:
-    explicit TP1TotalTimeColumn(TPropManager &Manager)
-        : TPeriodTotalTimeColumn(Manager, TPeriodType::ptPeriod1, TPeriodType::ptPeriod1Trim) {}
-};
-class TP2TotalTimeColumn : public TPeriodTotalTimeColumn {
-public:
-    explicit TP2TotalTimeColumn(TPropManager &Manager)
-        : TPeriodTotalTimeColumn(Manager, TPeriodType::ptPeriod2, TPeriodType::ptPeriod2Trim) {}
-};
-class TP3TotalTimeColumn : public TPeriodTotalTimeColumn {
-public:
-    explicit TP3TotalTimeColumn(TPropManager &Manager)
-        : TPeriodTotalTimeColumn(Manager, TPeriodType::ptPeriod3, TPeriodType::ptPeriod3Trim) {}
-};
-class TP1TotalCostColumn : public TPeriodTotalCostColumn {
-public:
-    explicit TP1TotalCostColumn(TPropManager &Manager)
-        : TPeriodTotalCostColumn(Manager, TPeriodType::ptPeriod1, TPeriodType::ptPeriod1Trim) {}
-};
-class TP2TotalCostColumn : public TPeriodTotalCostColumn {
-public:
-    explicit TP2TotalCostColumn(TPropManager &Manager)
-        : TPeriodTotalCostColumn(Manager, TPeriodType::ptPeriod2, TPeriodType::ptPeriod2Trim) {}
-};
-class TP3TotalCostColumn : public TPeriodTotalCostColumn {
-public:
-    explicit TP3TotalCostColumn(TPropManager &Manager)
-        : TPeriodTotalCostColumn(Manager, TPeriodType::ptPeriod3, TPeriodType::ptPeriod3Trim) {}
-};
+using TP1TotalTimeColumn = TFixedColumn<TPeriodTotalTimeColumn, TPeriodType::ptPeriod1, TPeriodType::ptPeriod1Trim>;
+using TP2TotalTimeColumn = TFixedColumn<TPeriodTotalTimeColumn, TPeriodType::ptPeriod2, TPeriodType::ptPeriod2Trim>;
+using TP3TotalTimeColumn = TFixedColumn<TPeriodTotalTimeColumn, TPeriodType::ptPeriod3, TPeriodType::ptPeriod3Trim>;
+using TP1TotalCostColumn = TFixedColumn<TPeriodTotalCostColumn, TPeriodType::ptPeriod1, TPeriodType::ptPeriod1Trim>;
+using TP2TotalCostColumn = TFixedColumn<TPeriodTotalCostColumn, TPeriodType::ptPeriod2, TPeriodType::ptPeriod2Trim>;
+using TP3TotalCostColumn = TFixedColumn<TPeriodTotalCostColumn, TPeriodType::ptPeriod3, TPeriodType::ptPeriod3Trim>;
 
 // The single-period columns only set their period type.
 template <typename Base, TPeriodType P> class TPeriodColumn : public Base {

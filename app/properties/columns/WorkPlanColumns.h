@@ -104,10 +104,7 @@ private:
     TStaffingKind m_kind;
 };
 
-template <TStaffingKind K, TPeriodType P> class TStaffingPeriodColumn : public TStaffingColumn {
-public:
-    explicit TStaffingPeriodColumn(TPropManager &Manager) : TStaffingColumn(Manager, K, P) {}
-};
+template <TStaffingKind K, TPeriodType P> using TStaffingPeriodColumn = TFixedColumn<TStaffingColumn, K, P>;
 using TSupervisorsPeriod1Column = TStaffingPeriodColumn<TStaffingKind::skSupervisor, TPeriodType::ptPeriod1>;
 using TSupervisorsPeriod2Column = TStaffingPeriodColumn<TStaffingKind::skSupervisor, TPeriodType::ptPeriod2>;
 using TSupervisorsPeriod3Column = TStaffingPeriodColumn<TStaffingKind::skSupervisor, TPeriodType::ptPeriod3>;

@@ -56,10 +56,21 @@ namespace {
 
 ICustomerOptionsWindows *registeredWindows = nullptr;
 
-const char *const nodeCaptions[customeroptions::PageCount] = {
-    "General options", "Connections", "Workspeed and Pers. %-supp.", "Costs", "Calculation - Production",
-    "Calculation - Other", "Trim", "Trim - CAD graphics", "Plan types", "Frequency texts", "Contact Types",
-    "ISO codes", "CAD - Gridtype headers"};
+const TOptionNode nodes[customeroptions::PageCount] = {
+    {"General options", "", "Xxxx.........", -1},
+    {"Connections", "", "Xxxx.........", -1},
+    {"Workspeed and Pers. %-supp.", "", "Xxxx.........", -1},
+    {"Costs", "", "Xxxx.........", -1},
+    {"Calculation - Production", "", "Xxxx.........", -1},
+    {"Calculation - Other", "", "Xxxx.........", -1},
+    {"Trim", "", "Xxxx.........", -1},
+    {"Trim - CAD graphics", "", "Xxxx.........", -1},
+    {"Plan types", "", "Xxxx.........", -1},
+    {"Frequency texts", "", "Xxxx.........", -1},
+    {"Contact Types", "", "Xxxx.........", -1},
+    {"ISO codes", "", "Xxxx.........", -1},
+    {"CAD - Gridtype headers", "", "Xxxx.........", -1},
+};
 const char *const pageNames[customeroptions::PageCount] = {
     "tsGeneralOptions", "tsConnections", "tsWorkSpeedAndPersSupp", "tsCosts", "tsCalculationProduction",
     "tsCalculationOther", "tsTrim", "tsTrimCADGraphics", "tsPlanTypes", "tsFrequencyTexts", "tsContactTypes",
@@ -114,7 +125,10 @@ void setTextColor(QWidget *Widget, const QColor &Color)
 void ICustomerOptionsWindows::Register(ICustomerOptionsWindows *Windows) { registeredWindows = Windows; }
 ICustomerOptionsWindows *ICustomerOptionsWindows::Registered() { return registeredWindows; }
 
-TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner) : TDialogMainBase(QStringLiteral("CustomerOptionsNewForm"), Owner)
+TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner)
+    : TOptionTreeDialog(QStringLiteral("CustomerOptionsNewForm"), nodes,
+                        {&TCustomerOptionsModel::StartPage, &TCustomerOptionsModel::SetStartPage}, Owner,
+                        TTreeLook::FlatNodeTips)
 {
     setWindowTitle(QStringLiteral("Customer Options"));
     setModal(true);
@@ -126,29 +140,17 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner) : TDialogMainBa
 
     auto *layout = new QVBoxLayout(this);
     auto *body = new QHBoxLayout;
-    treeviewOptions = named(new QTreeWidget(this), "treeviewOptions");
-    treeviewOptions->setHeaderHidden(true);
-    treeviewOptions->setMouseTracking(true);
-    treeviewOptions->setItemsExpandable(false);
-    treeviewOptions->setToolTip(QStringLiteral("Select an option node....."));
-    PageControl = named(new QStackedWidget(this), "PageControl");
+    named(treeviewOptions, "treeviewOptions");
+    named(PageControl, "PageControl");
     const std::array<QWidget *, customeroptions::PageCount> built = {
         buildGeneralPage(), buildConnectionsPage(), buildWorkSpeedPage(), buildCostsPage(), buildProductionPage(),
         buildRoundsPage(), buildTrimPage(), buildTrimGraphicsPage(), buildPlanTypesPage(), buildFrequencyTextsPage(),
         buildContactNamesPage(), buildISONamesPage(), buildHeadersPage()};
     for (int i = 0; i < customeroptions::PageCount; ++i) {
-        auto *item = new QTreeWidgetItem(treeviewOptions, {QLatin1String(nodeCaptions[i])});
-        item->setToolTip(0, QStringLiteral("Xxxx........."));
         QWidget *page = built[size_t(i)];
         page->setObjectName(QLatin1String(pageNames[i]));
         PageControl->addWidget(page);
     }
-    connect(treeviewOptions, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *Item) {
-        if (!Item)
-            return;
-        treeviewOptions->scrollToItem(Item);
-        PageControl->setCurrentIndex(treeviewOptions->indexOfTopLevelItem(Item));
-    });
     treeviewOptions->setMinimumWidth(190);
     treeviewOptions->setMaximumWidth(230);
     body->addWidget(treeviewOptions);
@@ -199,11 +201,7 @@ TCustomerOptionsNewForm::TCustomerOptionsNewForm(QWidget *Owner) : TDialogMainBa
     SetCustomer(nullptr);
 }
 
-TCustomerOptionsNewForm::~TCustomerOptionsNewForm()
-{
-    if (treeviewOptions->currentItem())
-        TCustomerOptionsModel::SetStartPage(CurrentPage());
-}
+TCustomerOptionsNewForm::~TCustomerOptionsNewForm() = default;
 
 // --- Frame ------------------------------------------------------------------------------------------
 
@@ -273,21 +271,9 @@ void TCustomerOptionsNewForm::showPages(int Page)
         showHeaders();
 }
 
-int TCustomerOptionsNewForm::CurrentPage() const
-{
-    QTreeWidgetItem *item = treeviewOptions->currentItem();
-    return item ? treeviewOptions->indexOfTopLevelItem(item) : -1;
-}
-
-void TCustomerOptionsNewForm::SelectPage(int Index)
-{
-    if (QTreeWidgetItem *item = treeviewOptions->topLevelItem(Index))
-        treeviewOptions->setCurrentItem(item);
-}
-
 void TCustomerOptionsNewForm::showEvent(QShowEvent *Event)
 {
-    TDialogMainBase::showEvent(Event);
+    TOptionTreeDialog::showEvent(Event);
     showCalculationData();
     showFrequencyLetters();
     SelectPage(TCustomerOptionsModel::StartPage());
@@ -402,7 +388,7 @@ bool TCustomerOptionsNewForm::eventFilter(QObject *Watched, QEvent *Event)
         if (group >= 1 && group <= TCustomerCostGroups::GroupCount)
             sbX[size_t(group - 1)]->click();
     }
-    return TDialogMainBase::eventFilter(Watched, Event);
+    return TOptionTreeDialog::eventFilter(Watched, Event);
 }
 
 // --- General options ----------------------------------------------------------------------------------

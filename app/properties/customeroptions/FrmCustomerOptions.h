@@ -8,7 +8,7 @@
 // the customer is not owned. The page shown last and the cost period live on at class level.
 
 #include "app/properties/customeroptions/CustomerOptionsModel.h"
-#include "app/shell/bases/FormBase.h"
+#include "app/shell/OptionTree.h"
 
 #include <QHash>
 #include <QStringList>
@@ -55,7 +55,7 @@ public:
     static ICustomerOptionsWindows *Registered();
 };
 
-class TCustomerOptionsNewForm : public TDialogMainBase {
+class TCustomerOptionsNewForm : public TOptionTreeDialog {
     Q_OBJECT
 public:
     explicit TCustomerOptionsNewForm(QWidget *Owner = nullptr);
@@ -79,9 +79,6 @@ public:
     // The folder browser (caption, start folder) giving the chosen folder, empty when cancelled.
     std::function<QString(QWidget *, const QString &, const QString &)> BrowseFolder;
 
-    // The page shown.
-    int CurrentPage() const;
-    void SelectPage(int Index);
     // The "Default" menu's items: 0 this page, 1 all pages, 2 other customers.
     void DefaultMenuItem(int Item);
     // "Save": the write right is asked first; without it the balloon and nothing written.
@@ -117,8 +114,8 @@ public:
     void ApplicationHint(const QString &Hint) override;
 
     // Controls.
-    QTreeWidget *treeviewOptions;
-    QStackedWidget *PageControl;
+    QTreeWidget *treeviewOptions = m_tree;
+    QStackedWidget *PageControl = m_pages;
     QPlainTextEdit *memoDescription;
     QLabel *lblDefaultSettings;
     QPushButton *bitbtnDefault, *bitbtnOK, *bitbtnCancel;

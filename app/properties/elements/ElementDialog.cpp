@@ -6,8 +6,14 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 
+#include "platform/rtl/SysUtils.h"
+
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QKeyEvent>
@@ -103,51 +109,127 @@ void TRoomElementDialog::FillChoices(QComboBox &Box, const TChoices &Choices)
         Box.addItem(c.Text, c.Code);
 }
 
-void TRoomElementDialog::watchDetails(std::initializer_list<QWidget *> Widgets)
+QWidget *TRoomElementDialog::buildBody(int Height)
 {
-    for (QWidget *w : Widgets) {
+    m_body = new QWidget(this);
+    m_body->setGeometry(0, 0, DialogWidth, Height);
+    m_grid = new QGridLayout(m_body);
+    return m_body;
+}
+
+QLabel *TRoomElementDialog::addLabel(const QString &Text, int Row, int Col)
+{
+    auto *label = new QLabel(Text, m_body);
+    m_grid->addWidget(label, Row, Col);
+    return label;
+}
+
+void TRoomElementDialog::bindRow(TRowEditorModel &Model, const TRowControls &Controls,
+                                 std::initializer_list<QWidget *> MoreDetails)
+{
+    m_row = &Model;
+    m_rowControls = Controls;
+    const TRowControls &c = m_rowControls;
+    FillChoices(*c.PlanType, PlanTypeChoices());
+    c.PlanType->setEnabled(Model.PlanTypeEnabled());
+    c.PlanTypeLabel->setEnabled(Model.PlanTypeEnabled());
+    std::vector<QWidget *> details(c.Times.begin(), c.Times.end());
+    details.insert(details.end(), {c.Cost, c.GlobalFreq, c.GlobalPeriod, c.Memo->viewport()});
+    details.insert(details.end(), MoreDetails);
+    for (QWidget *w : details) {
         w->installEventFilter(this);
         m_details.insert(w);
     }
+    c.LocalFreq->installEventFilter(this);
+    connect(c.UseLocal, &QCheckBox::toggled, this, [this](bool On) { m_row->Local.UseLocal = On; });
+    connect(c.LocalPeriod, &QComboBox::currentIndexChanged, this, [this](int I) { m_row->LocalPeriod = I; });
+    connect(c.PlanType, &QComboBox::currentIndexChanged, this, [this](int I) { m_row->PlanType = I; });
+    connect(bitbtnOK, &QPushButton::clicked, this, &TRoomElementDialog::bitbtnOKClick);
 }
 
-void TRoomElementDialog::watchLocalFrequency(QLineEdit *Edit, TLocalFrequency &Local)
+void TRoomElementDialog::resetRow()
 {
-    m_localFrequency = Edit;
-    m_local = &Local;
-    Edit->installEventFilter(this);
+    const TRowControls &c = m_rowControls;
+    FillChoices(*c.LocalPeriod, m_row->LocalPeriods);
+    const QColor mark(232, 236, 179);
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit *edit = c.Times[std::size_t(i)];
+        edit->setStyleSheet(i + 1 == m_row->MarkedTimeSet ? QStringLiteral("background-color: %1").arg(mark.name())
+                                                          : QString());
+        edit->setEnabled(m_row->TimesEnabled);
+    }
+    c.Cost->setEnabled(m_row->TimesEnabled);
 }
 
-void TRoomElementDialog::runGlobalChange(TRowEditorModel &Model)
+void TRoomElementDialog::showRow()
 {
-    const TGlobalChangeTarget target = Model.GlobalChangeTarget();
+    const TRowControls &c = m_rowControls;
+    const TRowEditorModel &d = *m_row;
+    SetEditText(*c.GlobalFreq, d.Item.FreqText);
+    c.GlobalFreq->setToolTip(d.GlobalFrequencyHint);
+    SetEditText(*c.GlobalPeriod, d.GlobalPeriodText);
+    SetEditText(*c.LocalFreq, d.Local.Text);
+    c.LocalFreq->setToolTip(d.Local.Hint);
+    {
+        const QSignalBlocker block(c.UseLocal);
+        c.UseLocal->setChecked(d.Local.UseLocal);
+    }
+    SelectIndex(*c.LocalPeriod, d.LocalPeriod);
+    SelectIndex(*c.PlanType, d.PlanType);
+    for (int i = 0; i < 5; ++i)
+        SetEditText(*c.Times[std::size_t(i)], FloatToStrF(d.ShownTimes[std::size_t(i)], TFloatFormat::ffFixed, 15, 0));
+    SetEditText(*c.Cost, FloatToStrF(d.ShownCost, TFloatFormat::ffFixed, 15, 5));
+    SetEditText(*c.WorkType, d.WorkTypeName);
+    if (c.Memo->toPlainText() != d.Item.Comment)
+        c.Memo->setPlainText(d.Item.Comment);
+    bitbtnOK->setEnabled(d.OkEnabled());
+}
+
+void TRoomElementDialog::loadRow()
+{
+    m_row->LoadElement();
+    showData();
+}
+
+void TRoomElementDialog::FormActivate()
+{
+    m_row->FillFromLookup();
+    showData();
+    if (QWidget *focus = initialFocus())
+        focus->setFocus();
+}
+
+void TRoomElementDialog::bitbtnOKClick()
+{
+    if (m_row->Write())
+        accept();
+}
+
+void TRoomElementDialog::localFrequencyKeyUp()
+{
+    QString text = m_rowControls.LocalFreq->text();
+    m_row->Local.Typed(text);
+    showData();
+}
+
+void TRoomElementDialog::globalChangeClick()
+{
+    const TGlobalChangeTarget target = m_row->GlobalChangeTarget();
     if (target.Method) {
         TElementGlobalChangeForm form(this);
         form.ShowMethod(target.Method, target.Frequency, target.PeriodProfile);
         if (RunModal(form) == QDialog::Accepted && form.StoreMethod(target.Method, target.Frequency))
-            Model.GlobalChangeStored();
+            m_row->GlobalChangeStored();
     }
-    Model.FillFromLookup();
-}
-
-void TRoomElementDialog::markTimes(const std::array<QLineEdit *, 5> &Times, QLineEdit &Cost,
-                                   const TRowEditorModel &Model)
-{
-    const QColor mark(232, 236, 179);
-    for (int i = 0; i < 5; ++i) {
-        QLineEdit *edit = Times[std::size_t(i)];
-        edit->setStyleSheet(i + 1 == Model.MarkedTimeSet ? QStringLiteral("background-color: %1").arg(mark.name())
-                                                         : QString());
-        edit->setEnabled(Model.TimesEnabled);
-    }
-    Cost.setEnabled(Model.TimesEnabled);
+    m_row->FillFromLookup();
+    showData();
 }
 
 bool TRoomElementDialog::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == m_localFrequency) {
+    if (m_row && Watched == m_rowControls.LocalFreq) {
         if (Event->type() == QEvent::FocusIn)
-            m_local->Entered();
+            m_row->Local.Entered();
         else if (Event->type() == QEvent::KeyRelease)
             localFrequencyKeyUp();
     } else if (Event->type() == QEvent::MouseButtonPress && m_details.count(Watched)) {

@@ -3,24 +3,45 @@
 // that switches between the two client heights (its state the active user's
 // "ShowDetailsObjectRelation", written back and stored when the dialog closes), the view mode in
 // which Cancel reads "Close", takes OK's place and Enter confirms nothing, and F1 for the help topic.
+//
+// An editor built on it names its row model and the controls of the row's shared values
+// (TRowControls) through bindRow and gets: the plan types and their enabling, the local frequency
+// typed and normalised, the global change on a click on a looked-up value, the looked-up values,
+// times, cost and comment shown (showRow), the lookup, show and focus on first showing, and OK
+// writing the row. It builds its own layout and shows its own fields.
 
 #include "app/properties/elements/ElementChoices.h"
+#include "app/properties/elements/RowEditorModel.h"
 #include "app/shell/bases/FormBase.h"
 
 #include <array>
 #include <functional>
 #include <set>
 
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
 namespace kv::elements {
 
-class TLocalFrequency;
-class TRowEditorModel;
+
+// The controls in which both editors show a row's looked-up and local values.
+struct TRowControls {
+    QLineEdit *GlobalFreq = nullptr, *GlobalPeriod = nullptr, *LocalFreq = nullptr;
+    QComboBox *LocalPeriod = nullptr;
+    QCheckBox *UseLocal = nullptr;
+    QComboBox *PlanType = nullptr;
+    QLabel *PlanTypeLabel = nullptr;
+    std::array<QLineEdit *, 5> Times{};
+    QLineEdit *Cost = nullptr, *WorkType = nullptr;
+    QPlainTextEdit *Memo = nullptr;
+};
 
 class TRoomElementDialog : public TDialogMainBase {
     Q_OBJECT
@@ -41,7 +62,9 @@ public:
     std::function<int(QDialog &)> RunModal;
 
     // Fill from the lookup, the OK button and the focus, when the dialog is first shown.
-    virtual void FormActivate() = 0;
+    void FormActivate();
+    // OK: the row written, then the dialog closed.
+    void bitbtnOKClick();
 
     // Widget helpers: a text or an index set without firing, a read-only edit.
     static void SetEditText(QLineEdit &Edit, const QString &Text);
@@ -51,17 +74,27 @@ public:
     static void FillChoices(QComboBox &Box, const TChoices &Choices);
 
 protected:
-    // A click on one of these widgets offers the global change.
-    void watchDetails(std::initializer_list<QWidget *> Widgets);
-    // The local frequency edit: entering remembers its text, every key release normalises it.
-    void watchLocalFrequency(QLineEdit *Edit, TLocalFrequency &Local);
-    virtual void localFrequencyKeyUp() = 0;
-    virtual void globalChangeClick() = 0;
-    // The global change of the row's shared method, when the model offers one: the window, and on
-    // its confirmed OK the store and the refresh of the rows; then the lookup again.
-    void runGlobalChange(TRowEditorModel &Model);
-    // The time edit of the basis set's time set marked, the times and the cost usable by the right.
-    static void markTimes(const std::array<QLineEdit *, 5> &Times, QLineEdit &Cost, const TRowEditorModel &Model);
+    // The client area of Height above the buttons and its grid; a caption in the grid.
+    QWidget *buildBody(int Height);
+    QLabel *addLabel(const QString &Text, int Row, int Col = 0);
+    QWidget *m_body = nullptr;
+    QGridLayout *m_grid = nullptr;
+    TRowEditorModel &row() const { return *m_row; }
+    // The row model and its shared controls; a click on one of them or on MoreDetails offers the
+    // global change, the local frequency edit normalises what is typed, the plan types are filled.
+    void bindRow(TRowEditorModel &Model, const TRowControls &Controls, std::initializer_list<QWidget *> MoreDetails);
+    // The local periods filled, the time edit of the basis set's time set marked, the times and
+    // the cost usable by the right.
+    void resetRow();
+    // The shared controls and OK from the row model, without firing.
+    void showRow();
+    // The row's values read, then shown.
+    void loadRow();
+    // Every control from the model; m_showing is set meanwhile.
+    virtual void showData() = 0;
+    // Where the focus goes when the dialog is first shown.
+    virtual QWidget *initialFocus() const = 0;
+    bool m_showing = false;
 
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
@@ -72,14 +105,32 @@ protected:
     void placeButtons();
 
 private:
+    void localFrequencyKeyUp();
+    // The global change of the row's shared method, when the model offers one: the window, and on
+    // its confirmed OK the store and the refresh of the rows; then the lookup again and the show.
+    void globalChangeClick();
     void storeDetailsSetting();
     bool m_editable;
     int m_withDetails, m_withoutDetails;
     bool m_stored = false;
     bool m_activated = false;
     std::set<QObject *> m_details;
-    QLineEdit *m_localFrequency = nullptr;
-    TLocalFrequency *m_local = nullptr;
+    TRowEditorModel *m_row = nullptr;
+    TRowControls m_rowControls;
+};
+
+// An editor of the element list's Interface on the dialog: the caller's fields go into the row
+// model named by bindRow, Execute runs the dialog.
+template <class Interface>
+class TRoomElementEditor : public TRoomElementDialog, public Interface {
+public:
+    using TRoomElementDialog::TRoomElementDialog;
+    void SetObjectType(TObjectType Type) override { row().ObjectType = Type; }
+    void SetCurrentColumn(int Column) override { row().FocusColumn = Column; }
+    void SetRowIndex(int Index) override { row().ElementIndex = Index; }
+    void LoadElement() override { loadRow(); }
+    bool Execute() override { return exec() == QDialog::Accepted; }
+    int AddedIndex() const override { return row().NewElementIndex; }
 };
 
 } // namespace kv::elements

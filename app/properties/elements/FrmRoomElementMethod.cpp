@@ -19,19 +19,14 @@ namespace kv::elements {
 
 TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Model, calc::TCalcElements &Elements,
                                            int Mode, bool Editable)
-    : TRoomElementDialog(QStringLiteral("FrRoomElementMethod"), Owner, Editable, 407, 211),
+    : TRoomElementEditor(QStringLiteral("FrRoomElementMethod"), Owner, Editable, 407, 211),
       m_data(Model, Elements, Mode, Editable)
 {
     setWindowTitle(QStringLiteral("Method"));
-    auto *body = new QWidget(this);
-    body->setGeometry(0, 0, 560, 370);
-    auto *grid = new QGridLayout(body);
+    QWidget *body = buildBody(370);
+    QGridLayout *grid = m_grid;
     int row = 0;
-    auto label = [&](const QString &Text, int Row, int Col = 0) {
-        auto *l = new QLabel(Text, body);
-        grid->addWidget(l, Row, Col);
-        return l;
-    };
+    const auto label = [this](const QString &Text, int Row, int Col = 0) { return addLabel(Text, Row, Col); };
     label(QStringLiteral("ID"), row);
     BMO_ID = ReadOnlyEdit(body, QStringLiteral("BMO_ID"));
     BMO_Name = ReadOnlyEdit(body, QStringLiteral("BMO_Name"));
@@ -83,26 +78,18 @@ TFrRoomElementMethod::TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Mod
     BMM_Memo->setMaximumHeight(40);
     grid->addWidget(BMM_Memo, row++, 1, 1, 3);
 
-    FillChoices(*cbPlanType, PlanTypeChoices());
-    cbPlanType->setEnabled(m_data.PlanTypeEnabled());
-    lbPlanType->setEnabled(m_data.PlanTypeEnabled());
-
-    watchDetails({BMM_Times[0], BMM_Times[1], BMM_Times[2], BMM_Times[3], BMM_Times[4], BMM_Cost, BMM_GlobalFreq,
-                  BMM_GlobalFreqPeriodDefinition, BMM_Memo->viewport()});
-    watchLocalFrequency(BMM_LocalFreq, m_data.Local);
+    bindRow(m_data,
+            {BMM_GlobalFreq, BMM_GlobalFreqPeriodDefinition, BMM_LocalFreq, BMM_cboxPeriodDefinition,
+             BMM_chkboxUseLocalFreq, cbPlanType, lbPlanType, BMM_Times, BMM_Cost, BMM_WorkType, BMM_Memo},
+            {});
     BMM_ID->OnChange = [this] { BMM_IDChange(); };
     connect(BMM_ID, &QLineEdit::textEdited, this, [this] { BMM_IDChange(); });
-    connect(BMM_chkboxUseLocalFreq, &QCheckBox::toggled, this, [this](bool On) { m_data.Local.UseLocal = On; });
-    connect(BMM_cboxPeriodDefinition, &QComboBox::currentIndexChanged, this, [this](int I) { m_data.LocalPeriod = I; });
-    connect(cbPlanType, &QComboBox::currentIndexChanged, this, [this](int I) { m_data.PlanType = I; });
-    connect(bitbtnOK, &QPushButton::clicked, this, &TFrRoomElementMethod::bitbtnOKClick);
 }
 
 void TFrRoomElementMethod::ClearFields()
 {
     m_data.ClearFields();
-    FillChoices(*BMM_cboxPeriodDefinition, m_data.LocalPeriods);
-    markTimes(BMM_Times, *BMM_Cost, m_data);
+    resetRow();
     showData();
 }
 
@@ -118,12 +105,6 @@ void TFrRoomElementMethod::LoadOwnerObject(int Index)
     showData();
 }
 
-void TFrRoomElementMethod::LoadElement()
-{
-    m_data.LoadElement();
-    showData();
-}
-
 void TFrRoomElementMethod::showData()
 {
     if (m_showing)
@@ -134,35 +115,13 @@ void TFrRoomElementMethod::showData()
     SetEditText(*BMO_Name, d.OwnerName);
     SetEditText(*BMM_ID, d.MethodID);
     SetEditText(*BMM_Name, d.Item.Name);
-    SetEditText(*BMM_GlobalFreq, d.Item.FreqText);
-    BMM_GlobalFreq->setToolTip(d.GlobalFrequencyHint);
-    SetEditText(*BMM_GlobalFreqPeriodDefinition, d.GlobalPeriodText);
-    SetEditText(*BMM_LocalFreq, d.Local.Text);
-    BMM_LocalFreq->setToolTip(d.Local.Hint);
-    {
-        const QSignalBlocker block(BMM_chkboxUseLocalFreq);
-        BMM_chkboxUseLocalFreq->setChecked(d.Local.UseLocal);
-    }
-    SelectIndex(*BMM_cboxPeriodDefinition, d.LocalPeriod);
-    SelectIndex(*cbPlanType, d.PlanType);
-    for (int i = 0; i < 5; ++i)
-        SetEditText(*BMM_Times[std::size_t(i)], FloatToStrF(d.ShownTimes[std::size_t(i)], TFloatFormat::ffFixed, 15, 0));
-    SetEditText(*BMM_Cost, FloatToStrF(d.ShownCost, TFloatFormat::ffFixed, 15, 5));
-    SetEditText(*BMM_WorkType, d.WorkTypeName);
-    if (BMM_Memo->toPlainText() != d.Item.Comment)
-        BMM_Memo->setPlainText(d.Item.Comment);
-    bitbtnOK->setEnabled(d.OkEnabled());
+    showRow();
     m_showing = false;
 }
 
-void TFrRoomElementMethod::FormActivate()
+QWidget *TFrRoomElementMethod::initialFocus() const
 {
-    m_data.FillFromLookup();
-    showData();
-    if (m_data.FocusOnLocalFrequency())
-        BMM_LocalFreq->setFocus();
-    else
-        BMM_ID->setFocus();
+    return m_data.FocusOnLocalFrequency() ? static_cast<QWidget *>(BMM_LocalFreq) : BMM_ID;
 }
 
 void TFrRoomElementMethod::BMM_IDChange()
@@ -171,25 +130,6 @@ void TFrRoomElementMethod::BMM_IDChange()
         return;
     m_data.SetMethodID(BMM_ID->text());
     showData();
-}
-
-void TFrRoomElementMethod::BMM_LocalFreqKeyUp()
-{
-    QString text = BMM_LocalFreq->text();
-    m_data.Local.Typed(text);
-    showData();
-}
-
-void TFrRoomElementMethod::BMM_GlobalFreqClick()
-{
-    runGlobalChange(m_data);
-    showData();
-}
-
-void TFrRoomElementMethod::bitbtnOKClick()
-{
-    if (m_data.Write())
-        accept();
 }
 
 } // namespace kv::elements

@@ -6,14 +6,6 @@
 #include "app/properties/elements/ElementDialog.h"
 #include "app/properties/elements/MethodEditorModel.h"
 
-#include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-
 namespace kv::components {
 class TGridBox;
 class TZVRComboBox;
@@ -21,7 +13,7 @@ class TZVRComboBox;
 
 namespace kv::elements {
 
-class TFrRoomElementMethod : public TRoomElementDialog, public calc::IRoomElementMethodEditor {
+class TFrRoomElementMethod : public TRoomElementEditor<calc::IRoomElementMethodEditor> {
     Q_OBJECT
 public:
     TFrRoomElementMethod(QWidget *Owner, calc::TCalcModel &Model, calc::TCalcElements &Elements, int Mode,
@@ -30,20 +22,10 @@ public:
     TRoomElementMethodModel &Data() { return m_data; }
 
     void SetOwnerOID(std::int32_t OID) override { m_data.OwnerReference = OID; }
-    void SetObjectType(TObjectType Type) override { m_data.ObjectType = Type; }
-    void SetCurrentColumn(int Column) override { m_data.FocusColumn = Column; }
-    void SetRowIndex(int Index) override { m_data.ElementIndex = Index; }
     void ClearFields() override;
     void LoadOwnerObject(int Index) override;
-    void LoadElement() override;
-    bool Execute() override { return exec() == QDialog::Accepted; }
-    int AddedIndex() const override { return m_data.NewElementIndex; }
 
-    void FormActivate() override;
     void BMM_IDChange();
-    void BMM_LocalFreqKeyUp();
-    void BMM_GlobalFreqClick();
-    void bitbtnOKClick();
 
     QLineEdit *BMO_ID, *BMO_Name, *BMM_Name, *BMM_GlobalFreq, *BMM_GlobalFreqPeriodDefinition, *BMM_LocalFreq;
     components::TGridBox *BMM_ID;
@@ -56,13 +38,11 @@ public:
     QPlainTextEdit *BMM_Memo;
 
 protected:
-    void localFrequencyKeyUp() override { BMM_LocalFreqKeyUp(); }
-    void globalChangeClick() override { BMM_GlobalFreqClick(); }
+    void showData() override;
+    QWidget *initialFocus() const override;
 
 private:
-    void showData();
     TRoomElementMethodModel m_data;
-    bool m_showing = false;
 };
 
 } // namespace kv::elements

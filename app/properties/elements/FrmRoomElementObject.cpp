@@ -26,19 +26,14 @@ namespace kv::elements {
 
 TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Model, calc::TCalcElements &Elements,
                                            int Mode, bool Editable)
-    : TRoomElementDialog(QStringLiteral("FrRoomElementObject"), Owner, Editable, 537, 355),
+    : TRoomElementEditor(QStringLiteral("FrRoomElementObject"), Owner, Editable, 537, 355),
       m_data(Model, Elements, Mode, Editable)
 {
     setWindowTitle(QStringLiteral("Object"));
-    auto *body = new QWidget(this);
-    body->setGeometry(0, 0, 560, 490);
-    auto *grid = new QGridLayout(body);
+    QWidget *body = buildBody(490);
+    QGridLayout *grid = m_grid;
     int row = 0;
-    auto label = [&](const char *Text, int Row, int Col = 0) {
-        auto *l = new QLabel(QString::fromLatin1(Text), body);
-        grid->addWidget(l, Row, Col);
-        return l;
-    };
+    const auto label = [this](const char *Text, int Row, int Col = 0) { return addLabel(QString::fromLatin1(Text), Row, Col); };
     pnHeader = new QLabel(body);
     pnHeader->setObjectName(QStringLiteral("pnHeader"));
     grid->addWidget(pnHeader, row++, 0, 1, 4);
@@ -146,15 +141,13 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
     grid->addWidget(EditFormulaResult, row++, 3);
 
     FillChoices(*cbRounding, RoundingChoices());
-    FillChoices(*cbPlanType, PlanTypeChoices());
     FillChoices(*BMO_cbInclMethods, IncludeMethodChoices());
-    cbPlanType->setEnabled(m_data.PlanTypeEnabled());
-    lbPlanType->setEnabled(m_data.PlanTypeEnabled());
     cbCalcM2Based->setVisible(m_data.ShowsAreaBasedSwitch());
 
-    watchDetails({BMO_Times[0], BMO_Times[1], BMO_Times[2], BMO_Times[3], BMO_Times[4], BMO_Cost, BMO_GlobalFreq,
-                  BMO_GlobalFreqPeriodDefinition, BMO_Memo->viewport(), BMO_WorkType});
-    watchLocalFrequency(BMO_LocalFreq, m_data.Local);
+    bindRow(m_data,
+            {BMO_GlobalFreq, BMO_GlobalFreqPeriodDefinition, BMO_LocalFreq, BMO_cboxPeriodDefinition,
+             BMO_chkboxUseLocalFreq, cbPlanType, lbPlanType, BMO_Times, BMO_Cost, BMO_WorkType, BMO_Memo},
+            {BMO_WorkType});
     BMO_ID->installEventFilter(this);
 
     BMO_ID->OnChange = [this] { BMO_IDChange(); };
@@ -172,15 +165,11 @@ TFrRoomElementObject::TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Mod
             BMO_cbParametersChange();
         });
     connect(cbCalcM2Based, &QCheckBox::toggled, this, [this](bool On) { m_data.CalcAreaBased = On; });
-    connect(BMO_chkboxUseLocalFreq, &QCheckBox::toggled, this, [this](bool On) { m_data.Local.UseLocal = On; });
-    connect(BMO_cboxPeriodDefinition, &QComboBox::currentIndexChanged, this, [this](int I) { m_data.LocalPeriod = I; });
-    connect(cbPlanType, &QComboBox::currentIndexChanged, this, [this](int I) { m_data.PlanType = I; });
     connect(BMO_cbInclMethods, &QComboBox::currentIndexChanged, this, [this](int I) { m_data.IncludeMethods = I; });
     connect(EditFormulaDefined, &QLineEdit::textChanged, this, [this](const QString &Text) {
         m_data.SetFormula(Text);
         showData();
     });
-    connect(bitbtnOK, &QPushButton::clicked, this, &TFrRoomElementObject::bitbtnOKClick);
 }
 
 void TFrRoomElementObject::InitNewObject(bool IncludeMethods)
@@ -196,15 +185,8 @@ void TFrRoomElementObject::InitNewObject(bool IncludeMethods)
     }
     FillChoices(*BMO_cbParameters, m_data.Parameters1);
     FillChoices(*BMO_cbParameters2, m_data.Parameters2);
-    FillChoices(*BMO_cboxPeriodDefinition, m_data.LocalPeriods);
+    resetRow();
     BMO_cbInclMethods->SetDefaultItem(m_data.IncludeMethods);
-    markTimes(BMO_Times, *BMO_Cost, m_data);
-    showData();
-}
-
-void TFrRoomElementObject::LoadElement()
-{
-    m_data.LoadElement();
     showData();
 }
 
@@ -230,46 +212,25 @@ void TFrRoomElementObject::showData()
         cbCalcM2Based->setChecked(d.CalcAreaBased);
     }
     BMO_XAmount->setText(d.Preview);
-    SetEditText(*BMO_GlobalFreq, d.Item.FreqText);
-    BMO_GlobalFreq->setToolTip(d.GlobalFrequencyHint);
-    SetEditText(*BMO_GlobalFreqPeriodDefinition, d.GlobalPeriodText);
-    SetEditText(*BMO_LocalFreq, d.Local.Text);
-    BMO_LocalFreq->setToolTip(d.Local.Hint);
-    {
-        const QSignalBlocker block(BMO_chkboxUseLocalFreq);
-        BMO_chkboxUseLocalFreq->setChecked(d.Local.UseLocal);
-    }
-    SelectIndex(*BMO_cboxPeriodDefinition, d.LocalPeriod);
     for (QWidget *w : {static_cast<QWidget *>(BMO_LocalFreq), static_cast<QWidget *>(BMO_cboxPeriodDefinition),
                        static_cast<QWidget *>(BMO_chkboxUseLocalFreq)})
         w->setEnabled(d.LocalFrequencyEnabled());
-    SelectIndex(*cbPlanType, d.PlanType);
     SelectIndex(*BMO_cbInclMethods, d.IncludeMethods);
     BMO_cbInclMethods->setEnabled(d.IncludeMethodsUsable());
-    for (int i = 0; i < 5; ++i)
-        SetEditText(*BMO_Times[std::size_t(i)], FloatToStrF(d.ShownTimes[std::size_t(i)], TFloatFormat::ffFixed, 15, 0));
-    SetEditText(*BMO_Cost, FloatToStrF(d.ShownCost, TFloatFormat::ffFixed, 15, 5));
-    SetEditText(*BMO_WorkType, d.WorkTypeName);
-    if (BMO_Memo->toPlainText() != d.Item.Comment)
-        BMO_Memo->setPlainText(d.Item.Comment);
     SetEditText(*EditFormulaDefined, d.Formula);
     SetEditText(*EditFormulaReduced, d.FormulaReduced);
     SetEditText(*EditFormulaResult, d.FormulaResult);
-    updateOK();
+    showRow();
     m_showing = false;
 }
 
-void TFrRoomElementObject::updateOK() { bitbtnOK->setEnabled(m_data.OkEnabled()); }
-
-void TFrRoomElementObject::FormActivate()
+QWidget *TFrRoomElementObject::initialFocus() const
 {
-    m_data.FillFromLookup();
-    showData();
     switch (m_data.InitialFocus()) {
-    case TObjectFocus::foAmount: BMO_Amount->setFocus(); break;
-    case TObjectFocus::foParameter1: BMO_cbParameters->setFocus(); break;
-    case TObjectFocus::foLocalFreq: BMO_LocalFreq->setFocus(); break;
-    default: BMO_ID->setFocus(); break;
+    case TObjectFocus::foAmount: return BMO_Amount;
+    case TObjectFocus::foParameter1: return BMO_cbParameters;
+    case TObjectFocus::foLocalFreq: return BMO_LocalFreq;
+    default: return BMO_ID;
     }
 }
 
@@ -297,31 +258,12 @@ void TFrRoomElementObject::BMO_IDDblClick()
     showData();
 }
 
-void TFrRoomElementObject::BMO_LocalFreqKeyUp()
-{
-    QString text = BMO_LocalFreq->text();
-    m_data.Local.Typed(text);
-    showData();
-}
-
-void TFrRoomElementObject::BMO_GlobalFreqClick()
-{
-    runGlobalChange(m_data);
-    showData();
-}
-
 void TFrRoomElementObject::BMO_cbParametersChange()
 {
     if (m_showing)
         return;
     m_data.UpdatePreview();
     showData();
-}
-
-void TFrRoomElementObject::bitbtnOKClick()
-{
-    if (m_data.Write())
-        accept();
 }
 
 bool TFrRoomElementObject::eventFilter(QObject *Watched, QEvent *Event)

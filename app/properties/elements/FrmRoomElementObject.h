@@ -7,13 +7,7 @@
 #include "app/properties/elements/ElementDialog.h"
 #include "app/properties/elements/ObjectEditorModel.h"
 
-class QCheckBox;
-class QComboBox;
 class QDoubleSpinBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QToolButton;
 
 namespace kv {
 class TFormObjectList;
@@ -26,7 +20,7 @@ class TZVRComboBox;
 
 namespace kv::elements {
 
-class TFrRoomElementObject : public TRoomElementDialog, public calc::IRoomElementObjectEditor {
+class TFrRoomElementObject : public TRoomElementEditor<calc::IRoomElementObjectEditor> {
     Q_OBJECT
 public:
     TFrRoomElementObject(QWidget *Owner, calc::TCalcModel &Model, calc::TCalcElements &Elements, int Mode,
@@ -35,22 +29,12 @@ public:
     TRoomElementObjectModel &Data() { return m_data; }
 
     // --- The element list's editor interface ---
-    void SetObjectType(TObjectType Type) override { m_data.ObjectType = Type; }
-    void SetCurrentColumn(int Column) override { m_data.FocusColumn = Column; }
-    void SetRowIndex(int Index) override { m_data.ElementIndex = Index; }
     void InitNewObject(bool IncludeMethods) override;
-    void LoadElement() override;
-    bool Execute() override { return exec() == QDialog::Accepted; }
-    int AddedIndex() const override { return m_data.NewElementIndex; }
 
     // Handlers.
-    void FormActivate() override;
     void BMO_IDChange();
     void BMO_IDDblClick();
-    void BMO_LocalFreqKeyUp();
-    void BMO_GlobalFreqClick();
     void BMO_cbParametersChange();
-    void bitbtnOKClick();
 
     QLabel *pnHeader, *BMO_Name, *BMO_Unit, *BMO_XAmount, *lbPlanType;
     components::TGridBox *BMO_ID;
@@ -67,14 +51,11 @@ public:
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
-    void localFrequencyKeyUp() override { BMO_LocalFreqKeyUp(); }
-    void globalChangeClick() override { BMO_GlobalFreqClick(); }
+    void showData() override;
+    QWidget *initialFocus() const override;
 
 private:
-    void showData();
-    void updateOK();
     TRoomElementObjectModel m_data;
-    bool m_showing = false;
 };
 
 } // namespace kv::elements

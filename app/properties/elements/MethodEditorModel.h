@@ -33,17 +33,17 @@ public:
     void ClearFields();
     // The owner: the nearest row at or above Index that is not a method row, and its methods.
     void LoadOwnerObject(int Index);
-    void LoadElement();
+    void LoadElement() override;
     void SetMethodID(const QString &Value);
     void FillFromLookup() override;
-    bool OkEnabled() const { return !MethodID.isEmpty() && m_editable; }
+    bool OkEnabled() const override { return !MethodID.isEmpty() && m_editable; }
     bool FocusOnLocalFrequency() const { return FocusColumn == 7; }
 
     // The chosen method of the owning object and its frequency for the model's profile, when the
     // user may change key figures and the type has an object set and a real profile.
     TGlobalChangeTarget GlobalChangeTarget() const override;
 
-    bool Write();
+    bool Write() override;
 
 private:
     TCustomObject *ownerObject() const;

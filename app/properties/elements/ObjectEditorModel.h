@@ -44,7 +44,7 @@ public:
     // Clears the dialog for ObjectType; IncludeMethods enables the methods choice.
     void InitNewObject(bool IncludeMethodsOnCreate);
     // The values of row ElementIndex.
-    void LoadElement();
+    void LoadElement() override;
     // A new ID: the lookup and, for an existing object, its unit type as parameter 1 and
     // "[Not used]" as parameter 2.
     void SetID(const QString &Value);
@@ -58,7 +58,7 @@ public:
     bool LocalFrequencyEnabled() const { return !IsGroup(); }
     bool IncludeMethodsUsable() const { return IncludeMethodsEnabled && !IsGroup(); }
     bool ShowsAreaBasedSwitch() const { return m_model.GetCalcObjectsAreaBased(); }
-    bool OkEnabled() const { return !ID.isEmpty() && m_editable; }
+    bool OkEnabled() const override { return !ID.isEmpty() && m_editable; }
     TObjectFocus InitialFocus() const;
 
 
@@ -77,7 +77,7 @@ public:
     void SetParameterB(TParameterType Type);
 
     // OK: writes the rows (false when it may not: not editable or no ID).
-    bool Write();
+    bool Write() override;
 
 private:
     void addMethods(TCustomObject &Object, TIncludeMethods Which, TPlanType PlanType, std::int32_t OwnerOID);

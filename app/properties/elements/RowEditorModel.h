@@ -68,6 +68,11 @@ public:
     bool TimesEnabled = true;
 
     virtual void FillFromLookup() = 0;
+    // The row's values from the calculation (an existing row).
+    virtual void LoadElement() = 0;
+    // OK may be pressed; OK writes the row (false: nothing written, the dialog stays).
+    virtual bool OkEnabled() const = 0;
+    virtual bool Write() = 0;
     // The row's shared method and its frequency, when a global change of them is allowed.
     virtual TGlobalChangeTarget GlobalChangeTarget() const = 0;
     // After a confirmed global change: every row of the type re-read from the basis set.

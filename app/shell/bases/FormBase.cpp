@@ -1,10 +1,13 @@
 #include "app/shell/bases/FormBase.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHideEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusTipEvent>
@@ -447,6 +450,27 @@ void TDialogMainBase::hideEvent(QHideEvent *Event)
     if (!Event->spontaneous())
         formHidden();
     QDialog::hideEvent(Event);
+}
+
+TDialogButtons OkCancelHelpButtons(QWidget *Dialog, const QString &OkHint, const QString &CancelHint)
+{
+    TDialogButtons b{};
+    b.OK = new QPushButton(ResourceString("OK"), Dialog);
+    b.OK->setObjectName(QStringLiteral("btnOK"));
+    b.OK->setToolTip(OkHint);
+    b.OK->setDefault(true);
+    b.Cancel = new QPushButton(ResourceString("Cancel"), Dialog);
+    b.Cancel->setObjectName(QStringLiteral("btnCancel"));
+    if (!CancelHint.isEmpty())
+        b.Cancel->setToolTip(CancelHint);
+    b.Help = new QPushButton(ResourceString("Help"), Dialog);
+    b.Help->setObjectName(QStringLiteral("btnHelp"));
+    b.Help->hide();
+    b.Row = new QHBoxLayout;
+    b.Row->addStretch();
+    b.Row->addWidget(b.OK);
+    b.Row->addWidget(b.Cancel);
+    return b;
 }
 
 } // namespace kv

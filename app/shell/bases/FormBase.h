@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+class QHBoxLayout;
+class QPushButton;
 class QToolBar;
 
 namespace kv {
@@ -115,5 +117,13 @@ protected:
     void showEvent(QShowEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
 };
+
+// The OK (the default), Cancel and hidden Help buttons of a small edit dialog, named btnOK,
+// btnCancel and btnHelp, right-aligned in a row of their own; the hints are their tooltips.
+struct TDialogButtons {
+    QPushButton *OK, *Cancel, *Help;
+    QHBoxLayout *Row;
+};
+TDialogButtons OkCancelHelpButtons(QWidget *Dialog, const QString &OkHint, const QString &CancelHint = QString());
 
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include "app/components/values/NumEditAs.h"
 #include "app/shell/bases/CollSort.h"
+#include "app/shell/bases/FormEditBase.h"
 #include "app/shell/bases/SummaryChart.h"
 #include "domain/core/BaseLists.h"
 #include "domain/core/BaseObjects.h"
@@ -593,6 +594,61 @@ void TFrameStdList::obGenUpdate(TObject *Obj, TUpdateType UpdateType)
         break;
     case TUpdateType::utDelete: DeleteListItem(obj); break;
     default: break;
+    }
+}
+
+bool TFrameStdList::AutoCreateOn()
+{
+    const TUser *user = TUserList::GetActiveUser();
+    return user && user->GetSettings() && user->GetSettings()->GetAutoCreate();
+}
+
+std::vector<shell::TObserver *> TFrameStdList::ObserveAlso(std::initializer_list<const char *> ClassNames)
+{
+    std::vector<shell::TObserver *> observers;
+    for (const char *kind : ClassNames) {
+        auto *observer = new shell::TObserver(this);
+        observer->setObjectName(QStringLiteral("ob") + QLatin1String(kind));
+        observer->SetParentList(osList);
+        observer->SetAssociateControl(lvList);
+        observer->SetPDClassName(QLatin1String(kind));
+        observer->OnUpdate = [this](QObject *, TObject *Obj, QObject *, TUpdateType Kind) { obGenUpdate(Obj, Kind); };
+        observer->OnGetSelected = obGen->OnGetSelected;
+        observer->OnSetSelected = obGen->OnSetSelected;
+        observer->OnGetOwner = obGen->OnGetOwner;
+        observers.push_back(observer);
+    }
+    return observers;
+}
+
+bool TFrameStdList::RunEditDialog(TFormEditBase &Dialog, bool New, const std::function<int(QDialog &)> &RunModal)
+{
+    Dialog.SetEditable(MayWrite());
+    Dialog.SetList(GetList());
+    if (!New) {
+        TBaseObject *selected = GetSelectedItem();
+        if (!selected)
+            return false;
+        Dialog.SetObject(selected);
+    }
+    Dialog.SetNewMode(New);
+    if (RunModal(Dialog) != QDialog::Accepted)
+        return false;
+    MarkEdited();
+    if (!New) {
+        UpdateListItem(Dialog.GetObject());
+        return false;
+    }
+    MarkAdded();
+    if (Dialog.GetObject() && !FindItem(Dialog.GetObject()))
+        AddListItem(Dialog.GetObject());
+    SelectObject(Dialog.GetObject());
+    return true;
+}
+
+void TFrameStdList::RepeatWhileAutoCreate(const std::function<bool()> &NewOne)
+{
+    while (NewOne() && AutoCreateOn()) {
     }
 }
 

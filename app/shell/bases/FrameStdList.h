@@ -4,7 +4,9 @@
 // commands, a row count, and a summary pie chart that can take the list's place. Its observer keeps
 // the rows in step with every insert, change and delete of the domain objects. Descendants supply
 // EditItem and NewItem, name the class of the list's objects on obGen (SetPDClassName) and, where
-// needed, give their own row texts. The frame owns none of the objects it shows.
+// needed, give their own row texts. A list of several classes observes the others through
+// ObserveAlso; a list edited in an edit dialog runs it through RunEditDialog (and New through
+// RepeatWhileAutoCreate). The frame owns none of the objects it shows.
 //
 // Row layout: each row carries its object. When column 0 has the tag 1 the caption is the object's
 // name and column 1 its user ID; otherwise the caption is the user ID and column 1 the name.
@@ -19,9 +21,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -32,6 +37,7 @@ namespace kv {
 
 class TBaseList;
 class TBaseObject;
+class TFormEditBase;
 class TSummaryChart;
 namespace components {
 class TZVRNumEditAs;
@@ -128,6 +134,9 @@ public:
     // A descendant may add conditions of its own (a locked owner, say).
     virtual bool MayWrite() const { return !m_writeArea || TUserRights::MayWrite(*m_writeArea); }
 
+    // The active user's "AutoCreate" (false without an active user).
+    static bool AutoCreateOn();
+
     // Called by Select when assigned (instead of closing the window).
     std::function<void(QObject *Sender)> OnSelect;
 
@@ -163,6 +172,16 @@ protected:
     void EditCut1Execute();
     void EditPaste1Execute();
     void obGenUpdate(TObject *Obj, TUpdateType UpdateType);
+    // Observers as obGen for the further classes of a list of several kinds; the frame owns them.
+    std::vector<shell::TObserver *> ObserveAlso(std::initializer_list<const char *> ClassNames);
+    // The kind's edit dialog on the selected object or a new one: it gets the list, the mode and
+    // the frame's write right, and RunModal runs it. A confirmed run marks the list edited and
+    // refreshes the edited row; a confirmed new object marks it added, gets its row when the
+    // insert's notification has not made it (it may come later, or not at all in a bulk load),
+    // and is selected. True for a confirmed new object.
+    bool RunEditDialog(TFormEditBase &Dialog, bool New, const std::function<int(QDialog &)> &RunModal);
+    // NewOne again while it confirms a new object and the user's AutoCreate is on.
+    static void RepeatWhileAutoCreate(const std::function<bool()> &NewOne);
 
 private:
     // Runs Work under the busy cursor when Action is enabled after a fresh look at the state.
