@@ -29,7 +29,10 @@
 #include "domain/quality/LevelImages.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/NIRImpurities.h"
+#include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SamplingPlans.h"
+#include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/BasisSet.h"
@@ -443,6 +446,36 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             profile->SetUserID(QStringLiteral("Q1"));
             return profile;
         });
+        // ---- The quality records: a scheme of the customer, a plan in it, an inspection of the plan
+        // and a stratum of the inspection.
+        const auto scheme = [](TPlace &Place) {
+            auto *s = Place.Db.Make<TSamplingScheme>(Place.Customer);
+            s->SetUserID(QStringLiteral("S1"));
+            Place.Db.List->Update(nullptr);
+            return s;
+        };
+        const auto plan = [scheme](TPlace &Place) {
+            auto *p = Place.Db.Make<TSamplingPlan>(scheme(Place));
+            p->SetUserID(QStringLiteral("P1"));
+            Place.Db.List->Update(nullptr);
+            return p;
+        };
+        const auto inspection = [plan](TPlace &Place) {
+            auto *i = Place.Db.Make<TInspection>(plan(Place));
+            i->SetUserID(QStringLiteral("I1"));
+            i->SetStartDate(46000.5);
+            Place.Db.List->Update(nullptr);
+            return i;
+        };
+        l.emplace_back(&TSamplingScheme::StaticClassInfo(), [scheme](TPlace &Place) -> TBaseObject * { return scheme(Place); });
+        l.emplace_back(&TSamplingPlan::StaticClassInfo(), [plan](TPlace &Place) -> TBaseObject * { return plan(Place); });
+        l.emplace_back(&TInspection::StaticClassInfo(), [inspection](TPlace &Place) -> TBaseObject * { return inspection(Place); });
+        l.emplace_back(&TStrataData::StaticClassInfo(), [inspection](TPlace &Place) -> TBaseObject * {
+            auto *stratum = static_cast<TStrataData *>(inspection(Place)->GetStrataDataList()->Add());
+            stratum->SetStrataID(QStringLiteral("Q1"));
+            return stratum;
+        });
+        // ---- end of the quality records
         return l;
     }();
     return list;
@@ -462,6 +495,16 @@ const std::map<QString, QString> &propertiesLeftAsTheyAre()
     return names;
 }
 
+// Enumerations whose lowest ordinals no stored object holds ("class.property" of the object's class):
+// the round trip gives them values from the ordinal given on, with the reason.
+const std::map<QString, std::pair<int, QString>> &lowestOrdinals()
+{
+    static const std::map<QString, std::pair<int, QString>> names{
+        {"TSamplingScheme.RevisionType", {1, "the unknown revision marks a scheme of the first layout, which its load upgrades"}},
+    };
+    return names;
+}
+
 // Classes with a mapper whose columns their mapper still declares by hand: their stored fields
 // move through their published properties already, but what a column is comes from the mapper, so
 // the round trip has no column to make a value for.
@@ -475,7 +518,12 @@ protected:
     static std::vector<QVariant> fill(TBaseObject &Obj, const std::vector<const TPropInfo *> &Props, int Round)
     {
         for (const TPropInfo *p : Props) {
-            const QVariant v = valueFor(*p, p->Get(Obj), Round);
+            QVariant v = valueFor(*p, p->Get(Obj), Round);
+            if (const auto low = lowestOrdinals().find(Obj.ClassName() + QLatin1Char('.') + p->Name);
+                low != lowestOrdinals().end() && v.toInt() < low->second.first && p->EnumType) {
+                const int last = int(p->EnumType->Names.size()) - 1;
+                v = p->Get(Obj).toInt() == last ? last - 1 : last;
+            }
             try {
                 if (!setNarrowed(Obj, *p, v))
                     p->Set(Obj, v);
@@ -647,11 +695,11 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
         "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
-        "THygienicRoomType", "TISOInfo", "TInspection",
+        "THygienicRoomType", "TISOInfo", 
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
-        "TSamplingScheme", "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
-        "TSheet", "TSimpleCalcInfo", "TStrataData", "TSuppTimeFreq", "TSuppTimeGroupList",
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", 
+        "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
+        "TSheet", "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
         "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
         "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
         "TWallGroupList", "TWindowFreq",
