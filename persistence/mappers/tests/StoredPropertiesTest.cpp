@@ -31,6 +31,9 @@
 #include "domain/quality/NIRImpurities.h"
 #include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleHygienics.h"
+#include "domain/quality/SampleNIRs.h"
+#include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingPlans.h"
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"
@@ -53,6 +56,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -475,6 +479,17 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             stratum->SetStrataID(QStringLiteral("Q1"));
             return stratum;
         });
+        // A room's records, each a row of its own that the room's row keys.
+        const auto record = [](const TClassInfo &Class) {
+            return [&Class](TPlace &Place) -> TBaseObject * {
+                return static_cast<TBaseObject *>(Place.Db.MapperOf(Class).CreateInstance(0));
+            };
+        };
+        l.emplace_back(&TSampleScale::StaticClassInfo(), record(TSampleScale::StaticClassInfo()));
+        for (const TClassInfo *c : TSampleHygienic::KindClasses())
+            l.emplace_back(c, record(*c));
+        for (const TClassInfo *c : {&TSampleNIRPrimary::StaticClassInfo(), &TSampleNIRExtra::StaticClassInfo()})
+            l.emplace_back(c, record(*c));
         // ---- end of the quality records
         return l;
     }();
@@ -505,6 +520,25 @@ const std::map<QString, std::pair<int, QString>> &lowestOrdinals()
     return names;
 }
 
+// Integers whose values are narrower than their column's ("class.property" of the object's class):
+// the round trip gives them the extremes of their own range, with the reason.
+struct TIntegerRange {
+    qlonglong Low, High;
+    const char *Reason;
+};
+const std::map<QString, TIntegerRange> &integerRanges()
+{
+    // A scale's count of faults is summed with two others into its part's total, which must hold
+    // in 32 bits (the level written beside them is computed from it).
+    static constexpr TIntegerRange count{std::numeric_limits<std::int32_t>::min() / 3,
+                                         std::numeric_limits<std::int32_t>::max() / 3, "summed by threes"};
+    static const std::map<QString, TIntegerRange> names{
+        {"TSampleScale.GarbageEasy", count}, {"TSampleScale.DustEasy", count}, {"TSampleScale.SmallSpotsEasy", count},
+        {"TSampleScale.GarbageHard", count}, {"TSampleScale.DustHard", count}, {"TSampleScale.SmallSpotsHard", count},
+    };
+    return names;
+}
+
 // Classes with a mapper whose columns their mapper still declares by hand: their stored fields
 // move through their published properties already, but what a column is comes from the mapper, so
 // the round trip has no column to make a value for.
@@ -524,6 +558,9 @@ protected:
                 const int last = int(p->EnumType->Names.size()) - 1;
                 v = p->Get(Obj).toInt() == last ? last - 1 : last;
             }
+            if (const auto range = integerRanges().find(Obj.ClassName() + QLatin1Char('.') + p->Name);
+                range != integerRanges().end())
+                v = std::clamp(v.toLongLong(), range->second.Low, range->second.High);
             try {
                 if (!setNarrowed(Obj, *p, v))
                     p->Set(Obj, v);
@@ -693,11 +730,11 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TCostInfo", "TCustomerPlan", "TDefaultRoomTexts", "TDepartmentSum",
         "TDepartmentTotalSum", "TDepartmentsLevels", "TFactorInfo", "TFloorFreq",
         "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
-        "TFurnishTime5", "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
-        "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
+        "TFurnishTime5", "TGridList", 
+        
         "THygienicRoomType", "TISOInfo", 
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", 
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", "TSampleLevel", 
         "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
         "TSheet", "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
         "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
