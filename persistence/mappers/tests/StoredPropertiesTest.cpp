@@ -32,6 +32,7 @@
 #include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
 #include "domain/quality/SampleHygienics.h"
+#include "domain/quality/SampleLevels.h"
 #include "domain/quality/SampleNIRs.h"
 #include "domain/quality/SampleScales.h"
 #include "domain/quality/SamplingPlans.h"
@@ -479,6 +480,11 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             stratum->SetStrataID(QStringLiteral("Q1"));
             return stratum;
         });
+        l.emplace_back(&TSampleLevel::StaticClassInfo(), [inspection](TPlace &Place) -> TBaseObject * {
+            auto *room = Place.Db.Make<TSampleLevel>(inspection(Place));
+            room->SetLevel(Place.Room);
+            return room;
+        });
         // A room's records, each a row of its own that the room's row keys.
         const auto record = [](const TClassInfo &Class) {
             return [&Class](TPlace &Place) -> TBaseObject * {
@@ -734,7 +740,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         
         "THygienicRoomType", "TISOInfo", 
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", "TSampleLevel", 
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", 
         "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
         "TSheet", "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
         "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
