@@ -21,6 +21,8 @@
 #include "domain/planning/Instructions.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
+#include "domain/planning/SheetCells.h"
+#include "domain/planning/Sheets.h"
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WeekPlannings.h"
 #include "domain/planning/WorkPlanTimes.h"
@@ -497,6 +499,41 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
         for (const TClassInfo *c : {&TSampleNIRPrimary::StaticClassInfo(), &TSampleNIRExtra::StaticClassInfo()})
             l.emplace_back(c, record(*c));
         // ---- end of the quality records
+        // ---- The cost sheets: a master sheet, the first sheet it makes and a cell of it, of the
+        // customer's database and of the user database.
+        const auto master = [](const TClassInfo &Class) {
+            return [&Class](TPlace &Place) {
+                if (&Class == &TMasterSystemSheet::StaticClassInfo()) {
+                    Place.Db.VerifyUserDatabase();
+                    RegisterSheetLists();
+                }
+                auto *m = static_cast<TMasterCustomSheet *>(TBaseObject::CreateInstance(Class, nullptr, 0));
+                m->SetUserID(QStringLiteral("Offer"));
+                Place.Db.List->Update(nullptr);
+                return m;
+            };
+        };
+        const auto sheet = [master](const TClassInfo &Class) {
+            return [made = master(Class)](TPlace &Place) {
+                TSheetList *sheets = made(Place)->GetSheetList();
+                sheets->GetCount(); // a stored master sheet shows its first sheet when counted
+                TSheet *s = sheets->GetItems(0);
+                Place.Db.List->Update(nullptr);
+                return s;
+            };
+        };
+        for (const TClassInfo *c : {&TMasterSheet::StaticClassInfo(), &TMasterSystemSheet::StaticClassInfo()}) {
+            const TClassInfo &sheetClass = c == &TMasterSheet::StaticClassInfo() ? TSheet::StaticClassInfo()
+                                                                                 : TSystemSheet::StaticClassInfo();
+            const TClassInfo &cellClass = c == &TMasterSheet::StaticClassInfo() ? TCell::StaticClassInfo()
+                                                                                : TSystemCell::StaticClassInfo();
+            l.emplace_back(c, [made = master(*c)](TPlace &Place) -> TBaseObject * { return made(Place); });
+            l.emplace_back(&sheetClass, [made = sheet(*c)](TPlace &Place) -> TBaseObject * { return made(Place); });
+            l.emplace_back(&cellClass, [made = sheet(*c)](TPlace &Place) -> TBaseObject * {
+                return made(Place)->GetCellList()->AddCell(5, 6);
+            });
+        }
+        // ---- end of the cost sheets
         return l;
     }();
     return list;
@@ -512,6 +549,7 @@ const std::map<QString, QString> &propertiesLeftAsTheyAre()
                                             "catalogue; none (0 new, -1 once stored) is all the round trip can give"},
         {"TAdress.AdressType", "one of three kinds, one address of each per level: the maker gives it one"},
         {"TContact.ContactType", "a contact of kind 0 is none: the maker gives it a kind"},
+        {"TSheet.ChangeDateTime", "stamped with the time of each write"},
     };
     return names;
 }
@@ -732,18 +770,18 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
     static const std::set<QString> names{
         "TAltCalcInfo", "TAreaCalcInfo",
         "TBasisModelSum", "TCalendarProfile", "TCeilingFreq",
-        "TCeilingGroupList", "TCell", "TCleaningDays",
+        "TCeilingGroupList", "TCleaningDays",
         "TCostInfo", "TCustomerPlan", "TDefaultRoomTexts", "TDepartmentSum",
         "TDepartmentTotalSum", "TDepartmentsLevels", "TFactorInfo", "TFloorFreq",
         "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGridList", 
         
         "THygienicRoomType", "TISOInfo", 
-        "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMasterSheet", "TMasterSystemSheet", "TMaterial",
+        "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMaterial",
         "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", 
         "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
-        "TSheet", "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
-        "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
+        "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
+        "TSyncFolder", "TSystemGridList", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
         "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
         "TWallGroupList", "TWindowFreq",
         "TWindowGroupList", "TWorkList",         "TWorkPlanSum", "TWorkPlanTotalSum",
