@@ -49,6 +49,7 @@
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
+#include "persistence/mappers/SyncFolders.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
 
@@ -534,6 +535,14 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             });
         }
         // ---- end of the cost sheets
+        // ---- The user database's sync folders.
+        l.emplace_back(&TSyncFolder::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            Place.Db.VerifyUserDatabase();
+            auto *folder = static_cast<TSyncFolder *>(Place.Db.MapperOf(TSyncFolder::StaticClassInfo()).CreateInstance(0));
+            folder->SetText(QStringLiteral("Device"));
+            return folder;
+        });
+        // ---- end of the sync folders
         return l;
     }();
     return list;
@@ -550,6 +559,7 @@ const std::map<QString, QString> &propertiesLeftAsTheyAre()
         {"TAdress.AdressType", "one of three kinds, one address of each per level: the maker gives it one"},
         {"TContact.ContactType", "a contact of kind 0 is none: the maker gives it a kind"},
         {"TSheet.ChangeDateTime", "stamped with the time of each write"},
+        {"TSyncFolder.FTPPassive", "a loaded folder always uses passive transfers"},
     };
     return names;
 }
@@ -781,7 +791,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", 
         "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
         "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
-        "TSyncFolder", "TSystemGridList", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
+        "TSystemGridList", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
         "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
         "TWallGroupList", "TWindowFreq",
         "TWindowGroupList", "TWorkList",         "TWorkPlanSum", "TWorkPlanTotalSum",
