@@ -543,6 +543,11 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             return folder;
         });
         // ---- end of the sync folders
+        // ---- A customer's plan of a kind.
+        l.emplace_back(&TCustomerPlan::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return Place.Db.Make<TCustomerPlan>(Place.Customer);
+        });
+        // ---- end of the customer's plan
         return l;
     }();
     return list;
@@ -781,7 +786,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TAltCalcInfo", "TAreaCalcInfo",
         "TBasisModelSum", "TCalendarProfile", "TCeilingFreq",
         "TCeilingGroupList", "TCleaningDays",
-        "TCostInfo", "TCustomerPlan", "TDefaultRoomTexts", "TDepartmentSum",
+        "TCostInfo", "TDefaultRoomTexts", "TDepartmentSum",
         "TDepartmentTotalSum", "TDepartmentsLevels", "TFactorInfo", "TFloorFreq",
         "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGridList", 
