@@ -9,6 +9,8 @@
 #include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/drawings/LevelGraphics.h"
+#include "domain/drawings/ReportDrawings.h"
+#include "domain/drawings/SectionLayouts.h"
 #include "domain/drawings/Sections.h"
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Contacts.h"
@@ -548,6 +550,16 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             return Place.Db.Make<TCustomerPlan>(Place.Customer);
         });
         // ---- end of the customer's plan
+        // ---- The user database's section layouts, report drawings and default room texts.
+        for (const TClassInfo *c : {&TSectionLayout::StaticClassInfo(), &TReportDrawing::StaticClassInfo(),
+                                    &TDefaultRoomTexts::StaticClassInfo()})
+            l.emplace_back(c, [c](TPlace &Place) -> TBaseObject * {
+                Place.Db.VerifyUserDatabase();
+                auto *obj = static_cast<TBaseObject *>(Place.Db.MapperOf(*c).CreateInstance(0));
+                obj->SetText(QStringLiteral("Standard"));
+                return obj;
+            });
+        // ---- end of the user database's drawing settings
         return l;
     }();
     return list;
@@ -786,15 +798,15 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TAltCalcInfo", "TAreaCalcInfo",
         "TBasisModelSum", "TCalendarProfile", "TCeilingFreq",
         "TCeilingGroupList", "TCleaningDays",
-        "TCostInfo", "TDefaultRoomTexts", "TDepartmentSum",
+        "TCostInfo", "TDepartmentSum",
         "TDepartmentTotalSum", "TDepartmentsLevels", "TFactorInfo", "TFloorFreq",
         "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGridList", 
         
         "THygienicRoomType", "TISOInfo", 
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TReportDrawing", "TResultField",         "TSalary", 
-        "TSchemeLevelList", "TSectionLayout", "TServiceInfo", "TServiceProfile",
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TResultField",         "TSalary", 
+        "TSchemeLevelList", "TServiceInfo", "TServiceProfile",
         "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
         "TSystemGridList", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
         "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
