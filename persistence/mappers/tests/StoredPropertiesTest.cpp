@@ -20,7 +20,10 @@
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/Rooms.h"
+#include "domain/planning/FactorInfos.h"
 #include "domain/planning/Instructions.h"
+#include "domain/planning/ParameterInfos.h"
+#include "domain/planning/WPParameterInfos.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/planning/SheetCells.h"
@@ -560,6 +563,13 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
                 return obj;
             });
         // ---- end of the user database's drawing settings
+        // ---- A room's parameter, window-parameter and factor records, each a row of its own.
+        for (const TClassInfo *c : {&TParameterInfo::StaticClassInfo(), &TWPParameterInfo::StaticClassInfo(),
+                                    &TFactorInfo::StaticClassInfo()})
+            l.emplace_back(c, [c](TPlace &Place) -> TBaseObject * {
+                return static_cast<TBaseObject *>(Place.Db.MapperOf(*c).CreateInstance(0));
+            });
+        // ---- end of the room's records
         return l;
     }();
     return list;
@@ -799,17 +809,17 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         "TBasisModelSum", "TCalendarProfile", "TCeilingFreq",
         "TCeilingGroupList", "TCleaningDays",
         "TCostInfo", "TDepartmentSum",
-        "TDepartmentTotalSum", "TDepartmentsLevels", "TFactorInfo", "TFloorFreq",
+        "TDepartmentTotalSum", "TDepartmentsLevels", "TFloorFreq",
         "TFurnishTime1", "TFurnishTime2", "TFurnishTime3", "TFurnishTime4",
         "TFurnishTime5", "TGridList", 
         
         "THygienicRoomType", "TISOInfo", 
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterInfo", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TResultField",         "TSalary", 
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TResultField",         "TSalary", 
         "TSchemeLevelList", "TServiceInfo", "TServiceProfile",
         "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
         "TSystemGridList", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
-        "TUserNotifyer", "TVariable", "TWPParameterInfo", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
+        "TUserNotifyer", "TVariable", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
         "TWallGroupList", "TWindowFreq",
         "TWindowGroupList", "TWorkList",         "TWorkPlanSum", "TWorkPlanTotalSum",
     };
