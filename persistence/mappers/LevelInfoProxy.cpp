@@ -140,21 +140,16 @@ void TPeriodTotalInfoProxy::SetProperties()
 {
     TProxyNotifyer::SetProperties();
     record(*this, TPeriodTotalInfo::StaticClassInfo(), "PeriodTotalInfo");
-    TAttributeList &a = Attributes();
-    for (const char *name : {"Period1", "Period1Trim", "Period2", "Period2Trim", "Period3", "Period3Trim",
-                             "Periodic1", "Periodic2", "Spring"})
-        column(a, QLatin1String(name), F::ftFloat, 0.0);
-    key(a);
+    // The key, after the totals the record declares (PeriodTotalInfos.cpp).
+    key(Attributes());
 }
 
 void TWTSPInfoProxy::SetProperties()
 {
     TProxyNotifyer::SetProperties();
     record(*this, TWTSPInfo::StaticClassInfo(), "WTSPInfo", false);
-    TAttributeList &a = Attributes();
-    for (const char *name : {"Floor", "Inventory", "Wall", "Ceiling", "Window", "SupplTime", "Outdoor"})
-        column(a, QLatin1String(name), F::ftFloat, 0.0);
-    key(a);
+    // The key, after the values the record declares (WTSPInfos.cpp).
+    key(Attributes());
 }
 
 void TCostInfoProxy::SetProperties()

@@ -23,6 +23,7 @@
 #include "domain/planning/FactorInfos.h"
 #include "domain/planning/Instructions.h"
 #include "domain/planning/ParameterInfos.h"
+#include "domain/planning/PeriodTotalInfos.h"
 #include "domain/planning/WPParameterInfos.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
@@ -54,6 +55,7 @@
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/RoomGrps.h"
+#include "domain/timestandards/WTSPInfos.h"
 #include "persistence/mappers/SyncFolders.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
@@ -565,7 +567,8 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
         // ---- end of the user database's drawing settings
         // ---- A room's parameter, window-parameter and factor records, each a row of its own.
         for (const TClassInfo *c : {&TParameterInfo::StaticClassInfo(), &TWPParameterInfo::StaticClassInfo(),
-                                    &TFactorInfo::StaticClassInfo()})
+                                    &TFactorInfo::StaticClassInfo(), &TPeriodTotalInfo::StaticClassInfo(),
+                                    &TWTSPInfo::StaticClassInfo()})
             l.emplace_back(c, [c](TPlace &Place) -> TBaseObject * {
                 return static_cast<TBaseObject *>(Place.Db.MapperOf(*c).CreateInstance(0));
             });
@@ -815,11 +818,11 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
         
         "THygienicRoomType", "TISOInfo", 
         "TInstructionInfo", "TInventoryFreq", "TInventoryGroupList", "TInvestment", "TLevelDrawing",         "TLevelSum", "TLevelTotalSum", "TMaterial",
-        "TOutDoorFreq", "TOutDoorGroupList", "TParameterTextInfo", "TPeriodTotalInfo",         "TProgramCode", "TProgramInfo", "TProgramKey", "TResultField",         "TSalary", 
+        "TOutDoorFreq", "TOutDoorGroupList", "TParameterTextInfo", "TProgramCode", "TProgramInfo", "TProgramKey", "TResultField",         "TSalary", 
         "TSchemeLevelList", "TServiceInfo", "TServiceProfile",
         "TSimpleCalcInfo", "TSuppTimeFreq", "TSuppTimeGroupList",
         "TSystemGridList", "TTrimInfo", "TTrimInfo2", "TTrimInfoWP", "TUser",
-        "TUserNotifyer", "TVariable", "TWPParameterTextInfo", "TWTSPInfo", "TWallFreq",
+        "TUserNotifyer", "TVariable", "TWPParameterTextInfo", "TWallFreq",
         "TWallGroupList", "TWindowFreq",
         "TWindowGroupList", "TWorkList",         "TWorkPlanSum", "TWorkPlanTotalSum",
     };
