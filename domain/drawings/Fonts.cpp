@@ -46,7 +46,8 @@ KV_IMPLEMENT_CLASS(TRoomText, TBaseObject, KV_FACTORY(TRoomText),
                        .StoredIn(TFieldType::ftSmallint).ColumnAt(4))
 KV_IMPLEMENT_CLASS(TRoomTextList, TBaseList, KV_FACTORY(TRoomTextList))
 KV_IMPLEMENT_CLASS(TDefaultRoomTexts, TBaseObject, KV_FACTORY(TDefaultRoomTexts),
-                   kv::Published("Text", &TBaseObject::GetText, &TBaseObject::SetText).StoredAs("Name"),
+                   kv::Published("Text", &TBaseObject::GetText, &TBaseObject::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).ColumnAt(1).LoadedDirectly(),
                    kv::Published("UserID", &TDefaultRoomTexts::GetUserID, &TDefaultRoomTexts::SetUserID),
                    kv::Published("RoomTextList", &TDefaultRoomTexts::GetRoomTextList))
 KV_IMPLEMENT_CLASS(TDefaultRoomTextsList, TBaseList, KV_FACTORY(TDefaultRoomTextsList))

@@ -5,6 +5,7 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "platform/typinfo/ComponentStream.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
@@ -22,9 +23,11 @@ KV_IMPLEMENT_CLASS(TPropertyLayout, TObject, KV_FACTORY(TPropertyLayout),
 KV_IMPLEMENT_CLASS(TReportDrawing, TBaseObject, KV_FACTORY(TReportDrawing),
                    kv::Published("Text", &TReportDrawing::GetText, &TReportDrawing::SetText),
                    kv::PublishedReadOnly("ChildReportList", &TReportDrawing::GetChildReportList),
-                   kv::Published("Height", &TReportDrawing::GetHeight, &TReportDrawing::SetHeight),
+                   kv::Published("Height", &TReportDrawing::GetHeight, &TReportDrawing::SetHeight)
+                       .StoredAs("DrawingHeight").StoredIn(TFieldType::ftInteger).ColumnAt(3),
                    kv::Published("Language", &TReportDrawing::GetLanguage, &TReportDrawing::SetLanguage),
-                   kv::Published("Width", &TReportDrawing::GetWidth, &TReportDrawing::SetWidth),
+                   kv::Published("Width", &TReportDrawing::GetWidth, &TReportDrawing::SetWidth)
+                       .StoredAs("DrawingWidth").StoredIn(TFieldType::ftInteger).ColumnAt(2).LoadedDirectly(),
                    kv::Published("PropertyLayout", &TReportDrawing::GetPropertyLayoutText,
                                  &TReportDrawing::SetPropertyLayoutText))
 KV_IMPLEMENT_CLASS(TReportDrawingList, TBaseList, KV_FACTORY(TReportDrawingList))

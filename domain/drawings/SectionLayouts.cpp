@@ -2,6 +2,7 @@
 
 #include "domain/core/AssignChanged.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
@@ -19,7 +20,9 @@ KV_IMPLEMENT_CLASS(TLegendLayout, TLayoutBase, KV_FACTORY(TLegendLayout),
                    kv::Published("ShowID", &TLegendLayout::GetShowID, &TLegendLayout::SetShowID),
                    kv::Published("ShowText", &TLegendLayout::GetShowText, &TLegendLayout::SetShowText))
 KV_IMPLEMENT_CLASS(TSectionLayout, TBaseObject, KV_FACTORY(TSectionLayout),
-                   kv::Published("Text", &TSectionLayout::GetText, &TSectionLayout::SetText),
+                   // The name stands after the layout's colours, frames and legend fonts.
+                   kv::Published("Text", &TSectionLayout::GetText, &TSectionLayout::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).ColumnAt(19),
                    kv::PublishedReadOnly("BackgroundLayout", &TSectionLayout::GetBackgroundLayout),
                    kv::PublishedReadOnly("FrameLayout", &TSectionLayout::GetFrameLayout),
                    kv::PublishedReadOnly("LegendLayout", &TSectionLayout::GetLegendLayout))

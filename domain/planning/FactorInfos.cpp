@@ -2,18 +2,18 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/planning/InfoRecords.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
-KV_IMPLEMENT_CLASS(TFactorInfo, TSingleObject, KV_FACTORY(TFactorInfo),
-                   kv::Published("Ceiling", &TFactorInfo::GetCeiling, &TFactorInfo::SetCeiling),
-                   kv::Published("Floor", &TFactorInfo::GetFloor, &TFactorInfo::SetFloor),
-                   kv::Published("Inventory", &TFactorInfo::GetInventory, &TFactorInfo::SetInventory),
-                   kv::Published("Outdoor", &TFactorInfo::GetOutdoor, &TFactorInfo::SetOutdoor),
-                   kv::Published("SupplementaryTime", &TFactorInfo::GetSupplementaryTime,
-                                 &TFactorInfo::SetSupplementaryTime),
-                   kv::Published("Wall", &TFactorInfo::GetWall, &TFactorInfo::SetWall),
-                   kv::Published("Window", &TFactorInfo::GetWindow, &TFactorInfo::SetWindow))
+// Whole percentages after the key, each at its place: 100 is neutral, and a record of neutral
+// factors only is empty.
+#define KV_FACTOR_P(Name, At)                                                                      \
+    kv::Published(#Name, &TFactorInfo::Get##Name, &TFactorInfo::Set##Name).StoredIn(TFieldType::ftInteger).ColumnAt(At).NullAs(100)
+KV_IMPLEMENT_CLASS(TFactorInfo, TSingleObject, KV_FACTORY(TFactorInfo), KV_FACTOR_P(Ceiling, 4), KV_FACTOR_P(Floor, 1),
+                   KV_FACTOR_P(Inventory, 2), KV_FACTOR_P(Outdoor, 7), KV_FACTOR_P(SupplementaryTime, 6),
+                   KV_FACTOR_P(Wall, 3), KV_FACTOR_P(Window, 5))
+#undef KV_FACTOR_P
 
 TFactorInfo::TFactorInfo(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID)
 {

@@ -2,19 +2,28 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/planning/InfoRecords.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
-#define KV_PARAMETER_PROP(N)                                                                       \
-    kv::Published("ParameterValue" #N, &TParameterInfo::GetParameterValue##N, &TParameterInfo::SetParameterValue##N)
-KV_IMPLEMENT_CLASS(TParameterInfo, TSingleObject, KV_FACTORY(TParameterInfo), KV_PARAMETER_PROP(1),
-                   KV_PARAMETER_PROP(2), KV_PARAMETER_PROP(3), KV_PARAMETER_PROP(4), KV_PARAMETER_PROP(5),
-                   KV_PARAMETER_PROP(6), KV_PARAMETER_PROP(7), KV_PARAMETER_PROP(8), KV_PARAMETER_PROP(9),
-                   KV_PARAMETER_PROP(10), KV_PARAMETER_PROP(11), KV_PARAMETER_PROP(12), KV_PARAMETER_PROP(13),
-                   KV_PARAMETER_PROP(14), KV_PARAMETER_PROP(15), KV_PARAMETER_PROP(16), KV_PARAMETER_PROP(17),
-                   KV_PARAMETER_PROP(18), KV_PARAMETER_PROP(19), KV_PARAMETER_PROP(20),
+// "Param1" to "Param9", the key, "ParamPersons", then "Param10" to "Param20"; a record of zeros
+// only is empty.
+#define KV_PARAMETER_PROP(N, At)                                                                   \
+    kv::Published("ParameterValue" #N, &TParameterInfo::GetParameterValue##N, &TParameterInfo::SetParameterValue##N) \
+        .StoredAs("Param" #N)                                                                      \
+        .StoredIn(TFieldType::ftFloat)                                                             \
+        .ColumnAt(At)                                                                              \
+        .NullAs(0.0)
+KV_IMPLEMENT_CLASS(TParameterInfo, TSingleObject, KV_FACTORY(TParameterInfo), KV_PARAMETER_PROP(1, 0),
+                   KV_PARAMETER_PROP(2, 1), KV_PARAMETER_PROP(3, 2), KV_PARAMETER_PROP(4, 3), KV_PARAMETER_PROP(5, 4),
+                   KV_PARAMETER_PROP(6, 5), KV_PARAMETER_PROP(7, 6), KV_PARAMETER_PROP(8, 7), KV_PARAMETER_PROP(9, 8),
+                   KV_PARAMETER_PROP(10, 11), KV_PARAMETER_PROP(11, 12), KV_PARAMETER_PROP(12, 13),
+                   KV_PARAMETER_PROP(13, 14), KV_PARAMETER_PROP(14, 15), KV_PARAMETER_PROP(15, 16),
+                   KV_PARAMETER_PROP(16, 17), KV_PARAMETER_PROP(17, 18), KV_PARAMETER_PROP(18, 19),
+                   KV_PARAMETER_PROP(19, 20), KV_PARAMETER_PROP(20, 21),
                    kv::Published("ParameterValuePersons", &TParameterInfo::GetParameterValuePersons,
-                                 &TParameterInfo::SetParameterValuePersons))
+                                 &TParameterInfo::SetParameterValuePersons)
+                       .StoredAs("ParamPersons").StoredIn(TFieldType::ftFloat).ColumnAt(10).NullAs(0.0))
 #undef KV_PARAMETER_PROP
 
 TParameterInfo::TParameterInfo(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID)

@@ -1,14 +1,20 @@
 #include "domain/planning/PeriodTotalInfos.h"
 
 #include "domain/planning/InfoRecords.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
-#define KV_TOTAL_PROP(Name) kv::Published(#Name, &TPeriodTotalInfo::Get##Name, &TPeriodTotalInfo::Set##Name)
-KV_IMPLEMENT_CLASS(TPeriodTotalInfo, TSingleObject, KV_FACTORY(TPeriodTotalInfo), KV_TOTAL_PROP(Period1),
-                   KV_TOTAL_PROP(Period1Trim), KV_TOTAL_PROP(Period2), KV_TOTAL_PROP(Period2Trim),
-                   KV_TOTAL_PROP(Period3), KV_TOTAL_PROP(Period3Trim), KV_TOTAL_PROP(Periodic1),
-                   KV_TOTAL_PROP(Periodic2), KV_TOTAL_PROP(Spring))
+// The totals in column order, the key last; a record of zeros only is empty.
+#define KV_TOTAL_PROP(Name, At)                                                                    \
+    kv::Published(#Name, &TPeriodTotalInfo::Get##Name, &TPeriodTotalInfo::Set##Name)              \
+        .StoredIn(TFieldType::ftFloat)                                                             \
+        .ColumnAt(At)                                                                              \
+        .NullAs(0.0)
+KV_IMPLEMENT_CLASS(TPeriodTotalInfo, TSingleObject, KV_FACTORY(TPeriodTotalInfo), KV_TOTAL_PROP(Period1, 0),
+                   KV_TOTAL_PROP(Period1Trim, 1), KV_TOTAL_PROP(Period2, 2), KV_TOTAL_PROP(Period2Trim, 3),
+                   KV_TOTAL_PROP(Period3, 4), KV_TOTAL_PROP(Period3Trim, 5), KV_TOTAL_PROP(Periodic1, 6),
+                   KV_TOTAL_PROP(Periodic2, 7), KV_TOTAL_PROP(Spring, 8))
 #undef KV_TOTAL_PROP
 
 TPeriodTotalInfo::TPeriodTotalInfo(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID) {}

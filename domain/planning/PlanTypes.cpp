@@ -27,31 +27,38 @@ using P = TPeriodType;
 using TEndCalcValue = TCustomerPlan::TEndCalcValue;
 
 // "EndCalcP1Active" … "EndCalcSpTimeOrigSetDateTime": the group's properties in field order.
+// The table keeps, after the key, the owner, the plan type and the recalculation switch, each
+// group's time, production and factor, then every group's kind, every group's average production
+// and every group's original time; the time the original was set is not stored.
 template <int G> void addEndCalcGroup(std::vector<TPropInfo> &Props, const QByteArray &Group)
 {
     const QByteArray n = "EndCalc" + Group;
-    const auto value = [&](const char *Name, auto Get, auto Set) {
-        Props.push_back(kv::Published((n + Name).constData(), Get, Set));
+    const auto value = [&](const char *Name, auto Get, auto Set, int At) {
+        Props.push_back(kv::Published((n + Name).constData(), Get, Set).StoredIn(TFieldType::ftFloat).ColumnAt(At));
     };
     // A kind outside the enumeration (rows of older versions) means no end calculation.
     Props.push_back(kv::Published((n + "Active").constData(), &TCustomerPlan::GetEndCalcActiveN<G>,
                                   &TCustomerPlan::SetEndCalcActiveN<G>)
-                        .OutOfRangeAs(TEndCalcFactor::ecNone));
+                        .OutOfRangeAs(TEndCalcFactor::ecNone)
+                        .StoredIn(TFieldType::ftSmallint)
+                        .ColumnAt(22 + G));
     value("Factor", &TCustomerPlan::GetEndCalcValueN<G, TEndCalcValue::Factor>,
-          &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::Factor>);
+          &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::Factor>, 6 + 3 * G);
     value("Production", &TCustomerPlan::GetEndCalcValueN<G, TEndCalcValue::Production>,
-          &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::Production>);
+          &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::Production>, 5 + 3 * G);
     value("AvgProduction", &TCustomerPlan::GetEndCalcValueN<G, TEndCalcValue::AvgProduction>,
-          &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::AvgProduction>);
+          &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::AvgProduction>, 28 + G);
     value("Time", &TCustomerPlan::GetEndCalcValueN<G, TEndCalcValue::Time>,
-          &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::Time>);
+          &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::Time>, 4 + 3 * G);
 }
 
 template <int G> void addTimeOrig(std::vector<TPropInfo> &Props, const QByteArray &Group)
 {
     Props.push_back(kv::Published(("EndCalc" + Group + "TimeOrig").constData(),
                                   &TCustomerPlan::GetEndCalcValueN<G, TEndCalcValue::TimeOrig>,
-                                  &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::TimeOrig>));
+                                  &TCustomerPlan::SetEndCalcValueN<G, TEndCalcValue::TimeOrig>)
+                        .StoredIn(TFieldType::ftFloat)
+                        .ColumnAt(34 + G));
 }
 
 template <int G> void addTimeOrigSetDateTime(std::vector<TPropInfo> &Props, const QByteArray &Group)
@@ -70,9 +77,13 @@ std::vector<TPropInfo> customerPlanProperties()
     addEndCalcGroup<3>(props, "Pc1");
     addEndCalcGroup<4>(props, "Pc2");
     addEndCalcGroup<5>(props, "Sp");
-    props.push_back(kv::Published("NeedsRecalc", &TCustomerPlan::GetNeedsRecalc, &TCustomerPlan::SetNeedsRecalc));
+    props.push_back(kv::Published("NeedsRecalc", &TCustomerPlan::GetNeedsRecalc, &TCustomerPlan::SetNeedsRecalc)
+                        .StoredIn(TFieldType::ftBoolean)
+                        .ColumnAt(3));
     props.push_back(kv::Published("PlanType", &TCustomerPlan::GetPlanType, &TCustomerPlan::SetPlanType)
-                        .OutOfRangeAs(TPlanType::ptNoPlanType));
+                        .OutOfRangeAs(TPlanType::ptNoPlanType)
+                        .StoredIn(TFieldType::ftSmallint)
+                        .ColumnAt(2));
     addTimeOrig<0>(props, "P1");
     addTimeOrig<1>(props, "P2");
     addTimeOrig<2>(props, "P3");

@@ -6,6 +6,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/planning/Sheets.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 
@@ -31,18 +32,18 @@ KV_IMPLEMENT_CLASS(TCellGraphics, TObject, KV_FACTORY(TCellGraphics),
                    kv::PublishedReadOnly("RightLine", &TCellGraphics::GetRightLine),
                    kv::PublishedReadOnly("TopLine", &TCellGraphics::GetTopLine),
                    kv::Published("Transparent", &TCellGraphics::GetTransparent, &TCellGraphics::SetTransparent))
-KV_IMPLEMENT_CLASS(TCell, TBaseObject, KV_FACTORY(TCell),
-                   kv::Published("Comment", &TCell::GetComment, &TCell::SetComment),
-                   kv::Published("Mask", &TCell::GetMask, &TCell::SetMask),
-                   kv::Published("Alignment", &TCell::GetAlignment, &TCell::SetAlignment),
+// The stored fields declare their columns at their places; the key, the sheet, the look and the
+// result field by user ID are the mapper's.
+#define KV_CELL_P(Name, Type, Size, At) kv::Published(#Name, &TCell::Get##Name, &TCell::Set##Name).StoredIn(TFieldType::Type, Size).ColumnAt(At)
+KV_IMPLEMENT_CLASS(TCell, TBaseObject, KV_FACTORY(TCell), KV_CELL_P(Comment, ftMemo, 120, 4),
+                   KV_CELL_P(Mask, ftString, 50, 10), KV_CELL_P(Alignment, ftInteger, 0, 9),
                    kv::PublishedReadOnly("CellGraphics", &TCell::GetCellGraphics),
-                   kv::Published("Col", &TCell::GetCol, &TCell::SetCol),
-                   kv::Published("Formula", &TCell::GetFormula, &TCell::SetFormula),
-                   kv::Published("Height", &TCell::GetHeight, &TCell::SetHeight),
+                   KV_CELL_P(Col, ftInteger, 0, 3).LoadedDirectly(), KV_CELL_P(Formula, ftString, 200, 1),
+                   KV_CELL_P(Height, ftInteger, 0, 5),
                    kv::Published("ResultField", &TCell::GetResultField, &TCell::SetResultField),
-                   kv::Published("Row", &TCell::GetRow, &TCell::SetRow),
-                   kv::Published("Width", &TCell::GetWidth, &TCell::SetWidth),
-                   kv::Published("Locked", &TCell::GetLocked, &TCell::SetLocked))
+                   KV_CELL_P(Row, ftInteger, 0, 2).LoadedDirectly(), KV_CELL_P(Width, ftInteger, 0, 6),
+                   KV_CELL_P(Locked, ftBoolean, 0, 12))
+#undef KV_CELL_P
 KV_IMPLEMENT_CLASS(TSystemCell, TCell, KV_FACTORY(TSystemCell))
 KV_IMPLEMENT_CLASS(TCellList, TBaseList, KV_FACTORY(TCellList))
 KV_IMPLEMENT_CLASS(TSystemCellList, TCellList, KV_FACTORY(TSystemCellList))

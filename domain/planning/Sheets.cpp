@@ -7,38 +7,47 @@
 #include "domain/core/PDInterface.h"
 #include "domain/core/Proxies.h"
 #include "domain/levels/Customers.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
+// The stored fields declare their columns at their places; the key and the master sheet are the
+// mapper's.
+#define KV_SHEET_CORNER(Name, Column, At)                                                          \
+    kv::Published(#Name, &TSheet::Get##Name, &TSheet::Set##Name).StoredAs(Column).StoredIn(TFieldType::ftSmallint).ColumnAt(At)
 KV_IMPLEMENT_CLASS(TSheet, TBaseObject, KV_FACTORY(TSheet),
-                   kv::Published("CreateDateTime", &TSheet::GetCreateDateTime, &TSheet::SetCreateDateTime, TTypeKind::tkDateTime),
-                   kv::Published("ChangeDateTime", &TSheet::GetChangeDateTime, &TSheet::SetChangeDateTime, TTypeKind::tkDateTime),
-                   kv::Published("UserID", &TSheet::GetUserID, &TSheet::SetUserID).StoredAs("ID"),
-                   kv::Published("Text", &TSheet::GetText, &TSheet::SetText).StoredAs("Name"),
-                   kv::Published("Comment", &TSheet::GetComment, &TSheet::SetComment),
-                   kv::Published("PrintFromCol", &TSheet::GetPrintFromCol, &TSheet::SetPrintFromCol).StoredAs("PrintFromX"),
-                   kv::Published("PrintFromRow", &TSheet::GetPrintFromRow, &TSheet::SetPrintFromRow).StoredAs("PrintFromY"),
-                   kv::Published("PrintToCol", &TSheet::GetPrintToCol, &TSheet::SetPrintToCol).StoredAs("PrintToX"),
-                   kv::Published("PrintToRow", &TSheet::GetPrintToRow, &TSheet::SetPrintToRow).StoredAs("PrintToY"))
+                   kv::Published("CreateDateTime", &TSheet::GetCreateDateTime, &TSheet::SetCreateDateTime, TTypeKind::tkDateTime)
+                       .StoredIn(TFieldType::ftDateTime).ColumnAt(8),
+                   kv::Published("ChangeDateTime", &TSheet::GetChangeDateTime, &TSheet::SetChangeDateTime, TTypeKind::tkDateTime)
+                       .StoredIn(TFieldType::ftDateTime).ColumnAt(9),
+                   kv::Published("UserID", &TSheet::GetUserID, &TSheet::SetUserID)
+                       .StoredAs("ID").StoredIn(TFieldType::ftString, 12).ColumnAt(1).LoadedDirectly(),
+                   kv::Published("Text", &TSheet::GetText, &TSheet::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).ColumnAt(2),
+                   kv::Published("Comment", &TSheet::GetComment, &TSheet::SetComment).StoredIn(TFieldType::ftMemo, 120).ColumnAt(3),
+                   KV_SHEET_CORNER(PrintFromCol, "PrintFromX", 4), KV_SHEET_CORNER(PrintFromRow, "PrintFromY", 5),
+                   KV_SHEET_CORNER(PrintToCol, "PrintToX", 6), KV_SHEET_CORNER(PrintToRow, "PrintToY", 7))
+#undef KV_SHEET_CORNER
 KV_IMPLEMENT_CLASS(TSystemSheet, TSheet, KV_FACTORY(TSystemSheet))
 KV_IMPLEMENT_CLASS(TSheetList, TBaseList, KV_FACTORY(TSheetList))
 KV_IMPLEMENT_CLASS(TSystemSheetList, TSheetList, KV_FACTORY(TSystemSheetList))
+// Both master-sheet tables keep these columns after the key, at these places; the customer's
+// table then its owner, the system table its switch.
+#define KV_MASTER_P(Name, Type, Size, At)                                                          \
+    kv::Published(#Name, &TMasterCustomSheet::Get##Name, &TMasterCustomSheet::Set##Name).StoredIn(TFieldType::Type, Size).ColumnAt(At)
 KV_IMPLEMENT_CLASS(TMasterCustomSheet, TBaseObject, nullptr,
                    kv::PublishedReadOnly("SheetList", &TMasterCustomSheet::GetSheetList),
-                   kv::Published("UserID", &TMasterCustomSheet::GetUserID, &TMasterCustomSheet::SetUserID),
-                   kv::Published("Text", &TMasterCustomSheet::GetText, &TMasterCustomSheet::SetText),
-                   kv::Published("AmountOffSet", &TMasterCustomSheet::GetAmountOffSet, &TMasterCustomSheet::SetAmountOffSet),
-                   kv::Published("NameOffSet", &TMasterCustomSheet::GetNameOffSet, &TMasterCustomSheet::SetNameOffSet),
-                   kv::Published("ResultOffSet", &TMasterCustomSheet::GetResultOffSet, &TMasterCustomSheet::SetResultOffSet),
-                   kv::Published("UseAmount", &TMasterCustomSheet::GetUseAmount, &TMasterCustomSheet::SetUseAmount),
-                   kv::Published("UseName", &TMasterCustomSheet::GetUseName, &TMasterCustomSheet::SetUseName),
-                   kv::Published("UseResult", &TMasterCustomSheet::GetUseResult, &TMasterCustomSheet::SetUseResult),
-                   kv::Published("UserIDOffSet", &TMasterCustomSheet::GetUserIDOffSet, &TMasterCustomSheet::SetUserIDOffSet),
-                   kv::Published("UseUserID", &TMasterCustomSheet::GetUseUserID, &TMasterCustomSheet::SetUseUserID),
-                   kv::Published("ValueOffSet", &TMasterCustomSheet::GetValueOffSet, &TMasterCustomSheet::SetValueOffSet))
+                   KV_MASTER_P(UserID, ftString, 12, 1), KV_MASTER_P(Text, ftString, 30, 2),
+                   KV_MASTER_P(AmountOffSet, ftInteger, 0, 10), KV_MASTER_P(NameOffSet, ftInteger, 0, 9),
+                   KV_MASTER_P(ResultOffSet, ftInteger, 0, 11), KV_MASTER_P(UseAmount, ftBoolean, 0, 5),
+                   KV_MASTER_P(UseName, ftBoolean, 0, 4), KV_MASTER_P(UseResult, ftBoolean, 0, 6),
+                   KV_MASTER_P(UserIDOffSet, ftInteger, 0, 8), KV_MASTER_P(UseUserID, ftBoolean, 0, 3),
+                   KV_MASTER_P(ValueOffSet, ftInteger, 0, 7))
+#undef KV_MASTER_P
 KV_IMPLEMENT_CLASS(TMasterSheet, TMasterCustomSheet, KV_FACTORY(TMasterSheet))
 KV_IMPLEMENT_CLASS(TMasterSystemSheet, TMasterCustomSheet, KV_FACTORY(TMasterSystemSheet),
-                   kv::Published("AutoCreate", &TMasterSystemSheet::GetAutoCreate, &TMasterSystemSheet::SetAutoCreate))
+                   kv::Published("AutoCreate", &TMasterSystemSheet::GetAutoCreate, &TMasterSystemSheet::SetAutoCreate)
+                       .StoredIn(TFieldType::ftBoolean).ColumnAt(12))
 KV_IMPLEMENT_CLASS(TMasterCustomSheetList, TBaseList, nullptr)
 KV_IMPLEMENT_CLASS(TMasterSheetList, TMasterCustomSheetList, KV_FACTORY(TMasterSheetList))
 KV_BULK_POOLED(TMasterSheetList)

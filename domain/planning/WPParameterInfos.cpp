@@ -2,16 +2,35 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "domain/planning/InfoRecords.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
-#define KV_WP_PROP(Name) kv::Published(#Name, &TWPParameterInfo::Get##Name, &TWPParameterInfo::Set##Name)
-KV_IMPLEMENT_CLASS(TWPParameterInfo, TSingleObject, KV_FACTORY(TWPParameterInfo), KV_WP_PROP(ParameterValue1),
-                   KV_WP_PROP(ParameterValue2), KV_WP_PROP(ParameterValue3), KV_WP_PROP(ParameterValue4),
-                   KV_WP_PROP(ParameterValue5), KV_WP_PROP(ParameterValue6), KV_WP_PROP(ParameterValue7),
-                   KV_WP_PROP(ParameterValue8), KV_WP_PROP(ParameterValue9), KV_WP_PROP(Amount), KV_WP_PROP(Area),
-                   KV_WP_PROP(SmallPanes), KV_WP_PROP(NormalPanes), KV_WP_PROP(LargePanes), KV_WP_PROP(Length),
-                   KV_WP_PROP(Width), KV_WP_PROP(Circumference))
+// The values in column order, the key last; a record of zeros only is empty.
+#define KV_WP_PROP(Name, Column, At)                                                               \
+    kv::Published(#Name, &TWPParameterInfo::Get##Name, &TWPParameterInfo::Set##Name)              \
+        .StoredAs(Column)                                                                          \
+        .StoredIn(TFieldType::ftFloat)                                                             \
+        .ColumnAt(At)                                                                              \
+        .NullAs(0.0)
+KV_IMPLEMENT_CLASS(TWPParameterInfo, TSingleObject, KV_FACTORY(TWPParameterInfo),
+                   KV_WP_PROP(ParameterValue1, "Param1", 0),
+                   KV_WP_PROP(ParameterValue2, "Param2", 1),
+                   KV_WP_PROP(ParameterValue3, "Param3", 2),
+                   KV_WP_PROP(ParameterValue4, "Param4", 3),
+                   KV_WP_PROP(ParameterValue5, "Param5", 4),
+                   KV_WP_PROP(ParameterValue6, "Param6", 5),
+                   KV_WP_PROP(ParameterValue7, "Param7", 6),
+                   KV_WP_PROP(ParameterValue8, "Param8", 7),
+                   KV_WP_PROP(ParameterValue9, "Param9", 8),
+                   KV_WP_PROP(Amount, "WPAmount", 9),
+                   KV_WP_PROP(Area, "WPArea", 10),
+                   KV_WP_PROP(SmallPanes, "SmallPanes", 11),
+                   KV_WP_PROP(NormalPanes, "NormalPanes", 12),
+                   KV_WP_PROP(LargePanes, "LargePanes", 13),
+                   KV_WP_PROP(Length, "WPLength", 14),
+                   KV_WP_PROP(Width, "WPWidth", 15),
+                   KV_WP_PROP(Circumference, "WPCircumference", 16))
 #undef KV_WP_PROP
 
 namespace {

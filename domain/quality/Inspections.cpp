@@ -15,6 +15,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 #include "platform/typinfo/TypInfo.h"
 #include "platform/ui/Ports.h"
 
@@ -40,27 +41,42 @@ namespace kv {
 #define KV_PUBLISH_HYGIENE_CheckHumanBio KV_PUBLISH_HYGIENE_HumanBio
 #define KV_PUBLISH_HYGIENE_HygienicLevelAcceptance(K, V)
 #define KV_PUBLISH_HYGIENE_KIND(K) KV_HYGIENE_SUM_VALUES(KV_PUBLISH_HYGIENE_VALUE, K)
-#define KV_PUBLISH_TIME(Name)                                                                      \
-    kv::Published(#Name, &TInspection::Get##Name, &TInspection::Set##Name, TTypeKind::tkDateTime)
+// Each stored field declares its column at its place in the table; the key, the plan, the level
+// copies, the unique ID, the comment and the action history are the mapper's.
+#define KV_PUBLISH_TIME(Name, At)                                                                  \
+    kv::Published(#Name, &TInspection::Get##Name, &TInspection::Set##Name, TTypeKind::tkDateTime)  \
+        .StoredIn(TFieldType::ftDateTime)                                                          \
+        .ColumnAt(At)
+#define KV_PUBLISH_COLUMN(Name, Type, Size, At) KV_PUBLISH(TInspection, Name).StoredIn(TFieldType::Type, Size).ColumnAt(At)
 KV_IMPLEMENT_CLASS(TInspection, TSampleObject, KV_FACTORY(TInspection),
-                   kv::Published("UserID", &TInspection::GetUserID, &TInspection::SetUserID),
-                   kv::Published("Text", &TInspection::GetText, &TInspection::SetText).StoredAs("Name"),
-                   KV_PUBLISH(TInspection, SampleState).StoredAs("State"), KV_PUBLISH_TIME(StartDate), KV_PUBLISH(TInspection, Inspected),
-                   KV_PUBLISH(TInspection, SampleCount),
-                   kv::Published("LevelCount", &TInspection::GetLevelCountEx, &TInspection::SetLevelCountEx),
-                   KV_PUBLISH(TInspection, AcceptanceNo), KV_PUBLISH(TInspection, RejectionNo),
-                   KV_PUBLISH(TInspection, AcceptanceNoRound2), KV_PUBLISH(TInspection, RejectionNoRound2),
-                   KV_PUBLISH(TInspection, ActivePlanMode).StoredAs("SamplingPlanState"), KV_PUBLISH_TIME(GenerateDateTime),
-                   KV_PUBLISH(TInspection, FileNamez).StoredAs("FileName"), KV_PUBLISH_TIME(FileDateTime),
-                   KV_PUBLISH(TInspection, SyncPathType), KV_PUBLISH(TInspection, SyncReferenceName),
-                   KV_PUBLISH(TInspection, DirectoryCode), KV_PUBLISH(TInspection, DisableInfluenceINSTA800),
-                   KV_PUBLISH(TInspection, DisableInfluenceHygienic), KV_PUBLISH(TInspection, DisableInfluenceAddReq),
-                   KV_PUBLISH(TInspection, DisableInfluenceNIR), KV_PUBLISH(TInspection, InspStates),
-                   KV_PUBLISH_TIME(FinalizationDateTime), KV_PUBLISH_TIME(PrintedResultDateTime),
-                   KV_PUBLISH_TIME(ExportedResultDateTime), KV_PUBLISH(TInspection, Prop_StatisticalVersion),
-                   KV_PUBLISH(TInspection, Prop_AreaTypeSetID), KV_PUBLISH(TInspection, Prop_AreaTypeSetName),
-                   KV_PUBLISH(TInspection, Prop_PlanTypeID), KV_PUBLISH(TInspection, Prop_PlanTypeName),
-                   KV_PUBLISH_TIME(ExportedResultDateTime), KV_PUBLISH_READ(RejectedOnINSTA800),
+                   kv::Published("UserID", &TInspection::GetUserID, &TInspection::SetUserID)
+                       .StoredIn(TFieldType::ftString, 15).ColumnAt(14).LoadedDirectly(),
+                   kv::Published("Text", &TInspection::GetText, &TInspection::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 60).ColumnAt(13),
+                   KV_PUBLISH(TInspection, SampleState).StoredAs("State").StoredIn(TFieldType::ftSmallint).ColumnAt(1),
+                   KV_PUBLISH_TIME(StartDate, 2).LoadedDirectly(), KV_PUBLISH_COLUMN(Inspected, ftBoolean, 0, 3),
+                   KV_PUBLISH_COLUMN(SampleCount, ftInteger, 0, 4),
+                   kv::Published("LevelCount", &TInspection::GetLevelCountEx, &TInspection::SetLevelCountEx)
+                       .StoredIn(TFieldType::ftInteger).ColumnAt(20),
+                   KV_PUBLISH_COLUMN(AcceptanceNo, ftInteger, 0, 21), KV_PUBLISH_COLUMN(RejectionNo, ftInteger, 0, 22),
+                   KV_PUBLISH_COLUMN(AcceptanceNoRound2, ftInteger, 0, 25),
+                   KV_PUBLISH_COLUMN(RejectionNoRound2, ftInteger, 0, 26),
+                   KV_PUBLISH(TInspection, ActivePlanMode).StoredAs("SamplingPlanState").StoredIn(TFieldType::ftInteger).ColumnAt(15),
+                   KV_PUBLISH_TIME(GenerateDateTime, 19).LoadedDirectly(),
+                   KV_PUBLISH(TInspection, FileNamez).StoredAs("FileName").StoredIn(TFieldType::ftMemo, 200).ColumnAt(18),
+                   KV_PUBLISH_TIME(FileDateTime, 32).LoadedDirectly(), KV_PUBLISH_COLUMN(SyncPathType, ftInteger, 0, 23),
+                   KV_PUBLISH_COLUMN(SyncReferenceName, ftString, 50, 24), KV_PUBLISH_COLUMN(DirectoryCode, ftString, 50, 37),
+                   KV_PUBLISH_COLUMN(DisableInfluenceINSTA800, ftBoolean, 0, 27),
+                   KV_PUBLISH_COLUMN(DisableInfluenceHygienic, ftBoolean, 0, 28),
+                   KV_PUBLISH_COLUMN(DisableInfluenceAddReq, ftBoolean, 0, 29),
+                   KV_PUBLISH_COLUMN(DisableInfluenceNIR, ftBoolean, 0, 38), KV_PUBLISH_COLUMN(InspStates, ftInteger, 0, 31),
+                   KV_PUBLISH_TIME(FinalizationDateTime, 33).LoadedDirectly(),
+                   KV_PUBLISH_TIME(PrintedResultDateTime, 35).LoadedDirectly(),
+                   KV_PUBLISH_TIME(ExportedResultDateTime, 34).LoadedDirectly(),
+                   KV_PUBLISH_COLUMN(Prop_StatisticalVersion, ftSmallint, 0, 39),
+                   KV_PUBLISH_COLUMN(Prop_AreaTypeSetID, ftMemo, 1, 40), KV_PUBLISH_COLUMN(Prop_AreaTypeSetName, ftMemo, 1, 41),
+                   KV_PUBLISH_COLUMN(Prop_PlanTypeID, ftSmallint, 1, 42), KV_PUBLISH_COLUMN(Prop_PlanTypeName, ftMemo, 1, 43),
+                   KV_PUBLISH_READ(RejectedOnINSTA800),
                    KV_PUBLISH_READ(RejectedOnHygienic), KV_PUBLISH_READ(RejectedOnAddReq), KV_PUBLISH_READ(RejectedOnNIR),
                    KV_PUBLISH_READ(RejectedAmountINSTA800), KV_PUBLISH_READ(RejectedAmountHygienic),
                    KV_PUBLISH_READ(RejectedAmountAddReq), KV_PUBLISH_READ(RejectedAmountNIR),
@@ -76,6 +92,7 @@ KV_IMPLEMENT_CLASS(TInspection, TSampleObject, KV_FACTORY(TInspection),
                    KV_PUBLISH_READ(RejectedRoomsInventory), KV_PUBLISH_READ(RejectedRoomsFloor),
                    KV_PUBLISH_READ(RejectedRoomsWall), KV_PUBLISH_READ(RejectedRoomsCeiling), KV_PUBLISH_READ(ImageCount)
                    KV_SAMPLE_LEVEL_HYGIENE(KV_PUBLISH_HYGIENE_KIND))
+#undef KV_PUBLISH_COLUMN
 #undef KV_PUBLISH_TIME
 #undef KV_PUBLISH_READ
 #undef KV_PUBLISH_HYGIENE_KIND

@@ -4,17 +4,25 @@
 
 #include "domain/core/DataBaseTable.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <algorithm>
 #include <array>
 
 namespace kv {
 
-#define KV_HYG_PUBLISH(Name) kv::Published(#Name, &TSampleHygienic::Get##Name, &TSampleHygienic::Set##Name)
-KV_IMPLEMENT_CLASS(TSampleHygienic, TSingleObject, KV_FACTORY(TSampleHygienic), KV_HYG_PUBLISH(HumanBio),
-                   KV_HYG_PUBLISH(DustVisible), KV_HYG_PUBLISH(DustHardlyVisible), KV_HYG_PUBLISH(WasteLooseDirtVisible),
-                   KV_HYG_PUBLISH(WasteLooseDirtHardlyVisible), KV_HYG_PUBLISH(Rejected), KV_HYG_PUBLISH(CheckHumanBio),
-                   KV_HYG_PUBLISH(HygienicLevelAcceptance),
+// Each stored field declares its column at its place after the key, in every kind's table rows.
+#define KV_HYG_PUBLISH(Name, Type, At)                                                             \
+    kv::Published(#Name, &TSampleHygienic::Get##Name, &TSampleHygienic::Set##Name).StoredIn(TFieldType::Type).ColumnAt(At)
+KV_IMPLEMENT_CLASS(TSampleHygienic, TSingleObject, KV_FACTORY(TSampleHygienic), KV_HYG_PUBLISH(HumanBio, ftSmallint, 4),
+                   KV_HYG_PUBLISH(DustVisible, ftSmallint, 5), KV_HYG_PUBLISH(DustHardlyVisible, ftSmallint, 6),
+                   KV_HYG_PUBLISH(WasteLooseDirtVisible, ftSmallint, 7),
+                   // The stored name is cut to 23 characters.
+                   kv::Published("WasteLooseDirtHardlyVisible", &TSampleHygienic::GetWasteLooseDirtHardlyVisible,
+                                 &TSampleHygienic::SetWasteLooseDirtHardlyVisible)
+                       .StoredAs("WasteLooseDirtHardlyVis").StoredIn(TFieldType::ftSmallint).ColumnAt(8),
+                   KV_HYG_PUBLISH(Rejected, ftBoolean, 1), KV_HYG_PUBLISH(CheckHumanBio, ftBoolean, 3),
+                   KV_HYG_PUBLISH(HygienicLevelAcceptance, ftSmallint, 2),
                    kv::PublishedReadOnly("RejectedAsInteger", &TSampleHygienic::GetRejectedAsInteger),
                    kv::PublishedReadOnly("AcceptedAsInteger", &TSampleHygienic::GetAcceptedAsInteger))
 #undef KV_HYG_PUBLISH

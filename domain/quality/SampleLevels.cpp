@@ -21,6 +21,7 @@
 #include "domain/timestandards/ServiceInfos.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 #include "platform/typinfo/TypInfo.h"
 
 namespace kv {
@@ -34,7 +35,13 @@ using S = TInspectionState;
 #define KV_PUBLISH_READ(Name) kv::Published(#Name, &TSampleLevel::Get##Name)
 #define KV_PUBLISH_TIME(Name)                                                                      \
     kv::Published(#Name, &TSampleLevel::Get##Name, &TSampleLevel::Set##Name, TTypeKind::tkDateTime)
-#define KV_PUBLISH_TEXT(Name) , KV_PUBLISH(Name)
+// The stored fields declare their columns: the first at their places, the texts, verdicts and
+// levels after the mapper's columns in declaration order.
+#define KV_STORED(Name, Type, Size, At) KV_PUBLISH(Name).StoredIn(TFieldType::Type, Size).ColumnAt(At)
+#define KV_STORED_TIME(Name, At) KV_PUBLISH_TIME(Name).StoredIn(TFieldType::ftDateTime).ColumnAt(At)
+#define KV_PUBLISH_TEXT(Name) , KV_PUBLISH(Name).StoredIn(TFieldType::ftMemo, 1)
+#define KV_PUBLISH_FLAG(Name) , KV_PUBLISH(Name).StoredIn(TFieldType::ftBoolean)
+#define KV_PUBLISH_LEVEL_REACHED(Name) , KV_PUBLISH(Name).StoredIn(TFieldType::ftInteger)
 #define KV_PUBLISH_COUNT(P, S, Prop) , KV_PUBLISH_READ(P##Prop)
 #define KV_PUBLISH_SURFACE(E, S, Sfx, G, P) , KV_PUBLISH_READ(E##Sfx##Rejected), KV_PUBLISH_READ(E##Sfx##Error)
 #define KV_PUBLISH_TOTALS(E, S)                                                                    \
@@ -48,16 +55,19 @@ using S = TInspectionState;
 
 // The stored values first, in the column order of the table; then what reports read.
 KV_IMPLEMENT_CLASS(TSampleLevel, TBaseObject, KV_FACTORY(TSampleLevel),
-                   KV_PUBLISH(Area), KV_PUBLISH(UserNumber), KV_PUBLISH_TIME(InspectionDate),
-                   KV_PUBLISH_TIME(InspectedDate), KV_PUBLISH(SampleState),
-                   kv::Published("Text", &TSampleLevel::GetText, &TSampleLevel::SetText).StoredAs("Name"),
-                   kv::Published("UserID", &TSampleLevel::GetUserID, &TSampleLevel::SetUserID).StoredAs("UserIndex"),
-                   KV_PUBLISH(Comment), KV_PUBLISH(SortIndex), KV_PUBLISH(SampleRound),
-                   KV_PUBLISH(QualityProfileUserID), KV_PUBLISH(QualityProfileText),
+                   KV_STORED(Area, ftFloat, 0, 1), KV_STORED(UserNumber, ftString, 20, 2),
+                   KV_STORED_TIME(InspectionDate, 3), KV_STORED_TIME(InspectedDate, 4), KV_PUBLISH(SampleState),
+                   kv::Published("Text", &TSampleLevel::GetText, &TSampleLevel::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).ColumnAt(13),
+                   kv::Published("UserID", &TSampleLevel::GetUserID, &TSampleLevel::SetUserID)
+                       .StoredAs("UserIndex").StoredIn(TFieldType::ftString, 20).ColumnAt(14),
+                   KV_STORED(Comment, ftMemo, 120, 15), KV_STORED(SortIndex, ftInteger, 0, 16),
+                   KV_STORED(SampleRound, ftInteger, 0, 27), KV_STORED(QualityProfileUserID, ftString, 20, 28),
+                   KV_STORED(QualityProfileText, ftString, 50, 29),
                    kv::Published("HygienicRoomType", &TSampleLevel::GetHygienicRoomTypeCode),
                    kv::Published("ExtraLevelHygienicRT", &TSampleLevel::GetExtraLevelHygienicRoomTypeCode)
-                   KV_SAMPLE_LEVEL_TEXTS(KV_PUBLISH_TEXT) KV_SAMPLE_LEVEL_RESULT_FLAGS(KV_PUBLISH_TEXT)
-                   KV_SAMPLE_LEVEL_RESULT_LEVELS(KV_PUBLISH_TEXT),
+                   KV_SAMPLE_LEVEL_TEXTS(KV_PUBLISH_TEXT) KV_SAMPLE_LEVEL_RESULT_FLAGS(KV_PUBLISH_FLAG)
+                   KV_SAMPLE_LEVEL_RESULT_LEVELS(KV_PUBLISH_LEVEL_REACHED),
                    KV_PUBLISH_READ(Floor), KV_PUBLISH_READ(Building), KV_PUBLISH_READ(ExtraRoomArea),
                    KV_PUBLISH_READ(ExtraRoomBuilding), KV_PUBLISH_READ(ExtraRoomFloor),
                    KV_PUBLISH_READ(ExtraRoomUserID), KV_PUBLISH_READ(ExtraRoomUserNumber),
@@ -89,6 +99,10 @@ KV_IMPLEMENT_CLASS(TSampleLevelList, TBaseList, KV_FACTORY(TSampleLevelList))
 #undef KV_PUBLISH_READ
 #undef KV_PUBLISH_TIME
 #undef KV_PUBLISH_TEXT
+#undef KV_PUBLISH_FLAG
+#undef KV_PUBLISH_LEVEL_REACHED
+#undef KV_STORED_TIME
+#undef KV_STORED
 #undef KV_PUBLISH_COUNT
 #undef KV_PUBLISH_SURFACE
 #undef KV_PUBLISH_TOTALS

@@ -4,15 +4,21 @@
 
 #include "domain/core/Proxies.h"
 #include "domain/quality/NIRHygieneProfiles.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
 #define KV_NIR_PUBLISH(Name) kv::Published(#Name, &TSampleNIR::Get##Name, &TSampleNIR::Set##Name)
-KV_IMPLEMENT_CLASS(TSampleNIR, TSingleObject, KV_FACTORY(TSampleNIR), KV_NIR_PUBLISH(UsedNIRProfile),
-                   KV_NIR_PUBLISH(InspectedNIRProfileID), KV_NIR_PUBLISH(InspectedNIRProfileName),
+// The stored fields declare their columns at their places; the profiles by user ID and their info
+// texts are the mapper's.
+KV_IMPLEMENT_CLASS(TSampleNIR, TSingleObject, KV_FACTORY(TSampleNIR),
+                   KV_NIR_PUBLISH(UsedNIRProfile).StoredIn(TFieldType::ftSmallint).ColumnAt(5),
+                   KV_NIR_PUBLISH(InspectedNIRProfileID).StoredIn(TFieldType::ftString, 12).ColumnAt(9),
+                   KV_NIR_PUBLISH(InspectedNIRProfileName).StoredIn(TFieldType::ftString, 50).ColumnAt(10),
                    kv::PublishedReadOnly("InspectedNIRProfile", &TSampleNIR::GetInspectedNIRProfile),
                    kv::PublishedReadOnly("InspectedNIRInfo", &TSampleNIR::GetInspectedNIRInfo),
-                   KV_NIR_PUBLISH(Rejected), kv::PublishedReadOnly("AcceptedAsInteger", &TSampleNIR::GetAcceptedAsInteger),
+                   KV_NIR_PUBLISH(Rejected).StoredIn(TFieldType::ftBoolean).ColumnAt(1),
+                   kv::PublishedReadOnly("AcceptedAsInteger", &TSampleNIR::GetAcceptedAsInteger),
                    kv::PublishedReadOnly("RejectedAsInteger", &TSampleNIR::GetRejectedAsInteger))
 #undef KV_NIR_PUBLISH
 KV_IMPLEMENT_CLASS(TSampleNIRPrimary, TSampleNIR, KV_FACTORY(TSampleNIRPrimary))

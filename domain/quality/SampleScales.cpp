@@ -6,17 +6,22 @@
 #include "domain/quality/SampleCalcs.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
 #define KV_SCALE_PUBLISH(Name) kv::Published(#Name, &TSampleScale::Get##Name, &TSampleScale::Set##Name)
-KV_IMPLEMENT_CLASS(TSampleScale, TSingleObject, KV_FACTORY(TSampleScale), KV_SCALE_PUBLISH(BigSpotsEasy),
-                   KV_SCALE_PUBLISH(BigSpotsHard), KV_SCALE_PUBLISH(DustEasy), KV_SCALE_PUBLISH(DustHard),
-                   KV_SCALE_PUBLISH(GarbageEasy), KV_SCALE_PUBLISH(GarbageHard), KV_SCALE_PUBLISH(SmallSpotsEasy),
-                   KV_SCALE_PUBLISH(SmallSpotsHard), KV_SCALE_PUBLISH(RequiredBigSpotsLevel),
-                   KV_SCALE_PUBLISH(RequiredGreesLevel), KV_SCALE_PUBLISH(GreesLevel), KV_SCALE_PUBLISH(BigSpotsLevel),
+// The counts and the required levels declare their columns at their places; the two levels a
+// normal inspection computes are written by the mapper for other readers and never read back.
+#define KV_SCALE_STORED(Name, At) KV_SCALE_PUBLISH(Name).StoredIn(TFieldType::ftInteger).ColumnAt(At)
+KV_IMPLEMENT_CLASS(TSampleScale, TSingleObject, KV_FACTORY(TSampleScale), KV_SCALE_STORED(BigSpotsEasy, 7),
+                   KV_SCALE_STORED(BigSpotsHard, 4), KV_SCALE_STORED(DustEasy, 3), KV_SCALE_STORED(DustHard, 5),
+                   KV_SCALE_STORED(GarbageEasy, 2), KV_SCALE_STORED(GarbageHard, 1), KV_SCALE_STORED(SmallSpotsEasy, 8),
+                   KV_SCALE_STORED(SmallSpotsHard, 6), KV_SCALE_STORED(RequiredBigSpotsLevel, 11),
+                   KV_SCALE_STORED(RequiredGreesLevel, 12), KV_SCALE_PUBLISH(GreesLevel), KV_SCALE_PUBLISH(BigSpotsLevel),
                    kv::PublishedReadOnly("TotalGreesEasy", &TSampleScale::GetTotalGreesEasy),
                    kv::PublishedReadOnly("TotalGreesHard", &TSampleScale::GetTotalGreesHard))
+#undef KV_SCALE_STORED
 #undef KV_SCALE_PUBLISH
 
 std::int32_t CheckedCountSum(std::int32_t A, std::int32_t B, std::int32_t C)

@@ -13,19 +13,32 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Translate.h"
 
+#include "platform/typinfo/FieldType.h"
 #include <QDateTime>
 
 #include <algorithm>
 
 namespace kv {
 
-#define KV_PUBLISH(Name) kv::Published(#Name, &TSamplingPlan::Get##Name, &TSamplingPlan::Set##Name)
+// Each stored field declares its column at its place in the table; the key, the scheme, the
+// references by user ID, the unique ID and the stamps are the mapper's.
+#define KV_PUBLISH(Name, Type, At)                                                                 \
+    kv::Published(#Name, &TSamplingPlan::Get##Name, &TSamplingPlan::Set##Name).StoredIn(TFieldType::Type).ColumnAt(At)
+#define KV_PUBLISH_STORED(Name, Stored, At)                                                        \
+    kv::Published(#Name, &TSamplingPlan::Get##Stored, &TSamplingPlan::Set##Stored).StoredIn(TFieldType::ftInteger).ColumnAt(At)
 KV_IMPLEMENT_CLASS(TSamplingPlan, TSampleObject, KV_FACTORY(TSamplingPlan),
-                   kv::Published("UserID", &TSamplingPlan::GetUserID, &TSamplingPlan::SetUserID),
-                   kv::Published("Text", &TSamplingPlan::GetText, &TSamplingPlan::SetText).StoredAs("Name"), KV_PUBLISH(AQL),
-                   KV_PUBLISH(PR), KV_PUBLISH(CR), KV_PUBLISH(PlanMode), KV_PUBLISH(UsedSampleSizeType),
-                   kv::Published("AC", &TSamplingPlan::GetStoredAC, &TSamplingPlan::SetStoredAC), kv::Published("RC", &TSamplingPlan::GetStoredRC, &TSamplingPlan::SetStoredRC), kv::Published("AC2", &TSamplingPlan::GetStoredAC2, &TSamplingPlan::SetStoredAC2), kv::Published("RC2", &TSamplingPlan::GetStoredRC2, &TSamplingPlan::SetStoredRC2), KV_PUBLISH(HistoricalStatus),
-                   kv::Published("LevelCount", &TSamplingPlan::GetLevelCountEx, &TSamplingPlan::SetLevelCountEx))
+                   kv::Published("UserID", &TSamplingPlan::GetUserID, &TSamplingPlan::SetUserID)
+                       .StoredIn(TFieldType::ftString, 15).ColumnAt(8).LoadedDirectly(),
+                   kv::Published("Text", &TSamplingPlan::GetText, &TSamplingPlan::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 60).ColumnAt(9),
+                   KV_PUBLISH(AQL, ftFloat, 4), KV_PUBLISH(PR, ftFloat, 2), KV_PUBLISH(CR, ftFloat, 3),
+                   KV_PUBLISH(PlanMode, ftSmallint, 5), KV_PUBLISH(UsedSampleSizeType, ftInteger, 18),
+                   KV_PUBLISH_STORED(AC, StoredAC, 1), KV_PUBLISH_STORED(RC, StoredRC, 7),
+                   KV_PUBLISH_STORED(AC2, StoredAC2, 19), KV_PUBLISH_STORED(RC2, StoredRC2, 20),
+                   kv::Published("HistoricalStatus", &TSamplingPlan::GetHistoricalStatus, &TSamplingPlan::SetHistoricalStatus)
+                       .StoredIn(TFieldType::ftString, 30).ColumnAt(22),
+                   KV_PUBLISH_STORED(LevelCount, LevelCountEx, 11))
+#undef KV_PUBLISH_STORED
 #undef KV_PUBLISH
 KV_IMPLEMENT_CLASS(TSamplingPlanList, TBaseList, KV_FACTORY(TSamplingPlanList))
 

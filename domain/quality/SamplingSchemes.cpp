@@ -17,6 +17,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Translate.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <QDate>
 #include <QFile>
@@ -27,23 +28,38 @@
 
 namespace kv {
 
-#define KV_PUBLISH(Name) kv::Published(#Name, &TSamplingScheme::Get##Name, &TSamplingScheme::Set##Name)
-#define KV_PUBLISH_TIME(Name)                                                                      \
-    kv::Published(#Name, &TSamplingScheme::Get##Name, &TSamplingScheme::Set##Name, TTypeKind::tkDateTime)
+// Each stored field declares its column at its place in the table; the key, the customer, the
+// unique ID, the two stamps and a column no scheme uses any more are the mapper's.
+#define KV_PUBLISH(Name, Type, Size, At)                                                           \
+    kv::Published(#Name, &TSamplingScheme::Get##Name, &TSamplingScheme::Set##Name).StoredIn(TFieldType::Type, Size).ColumnAt(At)
+#define KV_PUBLISH_TIME(Name, At)                                                                  \
+    kv::Published(#Name, &TSamplingScheme::Get##Name, &TSamplingScheme::Set##Name, TTypeKind::tkDateTime) \
+        .StoredIn(TFieldType::ftDateTime)                                                          \
+        .ColumnAt(At)
 KV_IMPLEMENT_CLASS(TSamplingScheme, TSampleObject, KV_FACTORY(TSamplingScheme),
-                   kv::Published("UserID", &TSamplingScheme::GetUserID, &TSamplingScheme::SetUserID),
-                   kv::Published("Text", &TSamplingScheme::GetText, &TSamplingScheme::SetText).StoredAs("Name"),
-                   KV_PUBLISH_TIME(InspectStart), KV_PUBLISH_TIME(InspectStop), KV_PUBLISH(InspectCount),
-                   KV_PUBLISH(InspectDays), KV_PUBLISH(NormalInspection), KV_PUBLISH(RevisionType),
-                   KV_PUBLISH(INSTA800Inspection), KV_PUBLISH(HygienicInspection), KV_PUBLISH(Level1To5Inspection),
-                   KV_PUBLISH(AddReqInspection), KV_PUBLISH(NIRInspection), KV_PUBLISH(Insta800InspectionType),
-                   KV_PUBLISH(SampleSizeType), KV_PUBLISH(SampleStatisticsType), KV_PUBLISH(StratificationType),
-                   KV_PUBLISH(SplittingType), KV_PUBLISH(AdminInspectionsManually), KV_PUBLISH(ShowResultOnTulmDevice),
-                   KV_PUBLISH(QuitInspectionOnRejection), KV_PUBLISH(PhotoFunctionEnabled), KV_PUBLISH(EditableProps),
-                   KV_PUBLISH(PlanType), KV_PUBLISH(PeriodType), KV_PUBLISH(DisableInfluenceINSTA800),
-                   KV_PUBLISH(DisableInfluenceHygienic), KV_PUBLISH(DisableInfluenceAddReq),
-                   KV_PUBLISH(DisableInfluenceNIR), KV_PUBLISH(SwitchingNotUsed), KV_PUBLISH(InspectionLevel),
-                   KV_PUBLISH_TIME(BowlDateTime))
+                   kv::Published("UserID", &TSamplingScheme::GetUserID, &TSamplingScheme::SetUserID)
+                       .StoredIn(TFieldType::ftString, 15).ColumnAt(5).LoadedDirectly(),
+                   kv::Published("Text", &TSamplingScheme::GetText, &TSamplingScheme::SetText)
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 60).ColumnAt(6),
+                   KV_PUBLISH_TIME(InspectStart, 1), KV_PUBLISH_TIME(InspectStop, 2),
+                   KV_PUBLISH(InspectCount, ftInteger, 0, 3), KV_PUBLISH(InspectDays, ftInteger, 0, 4),
+                   // The column holds the negation, as the stored databases and their peers read it.
+                   kv::Published("NormalInspection", &TSamplingScheme::GetNormalInspection, &TSamplingScheme::SetNormalInspection)
+                       .StoredInvertedAs("NormalInspection").StoredIn(TFieldType::ftBoolean).ColumnAt(8),
+                   KV_PUBLISH(RevisionType, ftInteger, 0, 18), KV_PUBLISH(INSTA800Inspection, ftBoolean, 0, 10),
+                   KV_PUBLISH(HygienicInspection, ftBoolean, 0, 11), KV_PUBLISH(Level1To5Inspection, ftBoolean, 0, 12),
+                   KV_PUBLISH(AddReqInspection, ftBoolean, 0, 13), KV_PUBLISH(NIRInspection, ftBoolean, 0, 35),
+                   KV_PUBLISH(Insta800InspectionType, ftInteger, 0, 14), KV_PUBLISH(SampleSizeType, ftInteger, 0, 15),
+                   KV_PUBLISH(SampleStatisticsType, ftInteger, 0, 22), KV_PUBLISH(StratificationType, ftInteger, 0, 17),
+                   KV_PUBLISH(SplittingType, ftInteger, 0, 16), KV_PUBLISH(AdminInspectionsManually, ftBoolean, 0, 21),
+                   KV_PUBLISH(ShowResultOnTulmDevice, ftBoolean, 0, 23),
+                   KV_PUBLISH(QuitInspectionOnRejection, ftBoolean, 0, 24), KV_PUBLISH(PhotoFunctionEnabled, ftBoolean, 0, 27),
+                   KV_PUBLISH(EditableProps, ftMemo, 200, 28), KV_PUBLISH(PlanType, ftInteger, 0, 26),
+                   KV_PUBLISH(PeriodType, ftInteger, 0, 25), KV_PUBLISH(DisableInfluenceINSTA800, ftBoolean, 0, 29),
+                   KV_PUBLISH(DisableInfluenceHygienic, ftBoolean, 0, 30),
+                   KV_PUBLISH(DisableInfluenceAddReq, ftBoolean, 0, 31), KV_PUBLISH(DisableInfluenceNIR, ftBoolean, 0, 36),
+                   KV_PUBLISH(SwitchingNotUsed, ftBoolean, 0, 32), KV_PUBLISH(InspectionLevel, ftInteger, 0, 33),
+                   KV_PUBLISH_TIME(BowlDateTime, 37))
 #undef KV_PUBLISH_TIME
 #undef KV_PUBLISH
 KV_IMPLEMENT_CLASS(TSamplingSchemeList, TBaseList, KV_FACTORY(TSamplingSchemeList))

@@ -6,6 +6,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/quality/SampleLevels.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/typinfo/FieldType.h"
 #include "platform/typinfo/TypInfo.h"
 
 #include <cmath>
@@ -47,9 +48,12 @@ namespace {
 
 } // namespace
 
-KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData), KV_PUBLISH(StrataOID), KV_PUBLISH(StrataID),
-                   KV_PUBLISH(StrataName), KV_PUBLISH(SpacesInStrata), KV_PUBLISH(CalculatedQuota),
-                   KV_PUBLISH(NeededQuotaAmount), KV_PUBLISH(PickedQuotaAmount)
+// The stored fields follow the key and the inspection's key in declaration order.
+#define KV_PUBLISH_STORED(Name, Type, Size) KV_PUBLISH(Name).StoredIn(TFieldType::Type, Size)
+KV_IMPLEMENT_CLASS(TStrataData, TBaseObject, KV_FACTORY(TStrataData), KV_PUBLISH_STORED(StrataOID, ftInteger, 0),
+                   KV_PUBLISH_STORED(StrataID, ftString, 20), KV_PUBLISH_STORED(StrataName, ftString, 60),
+                   KV_PUBLISH_STORED(SpacesInStrata, ftInteger, 0), KV_PUBLISH_STORED(CalculatedQuota, ftFloat, 0),
+                   KV_PUBLISH_STORED(NeededQuotaAmount, ftInteger, 0), KV_PUBLISH_STORED(PickedQuotaAmount, ftInteger, 0)
                    KV_STRATA_COUNTS(KV_PUBLISH_COUNT)
                    KV_SURFACE_SUFFIXES(KV_PUBLISH_SURFACE, Inventory, sfEquipment)
                    KV_PUBLISH_SURFACE(Inventory, sfEquipment, Gr2Easy, gr2, ptEasy)

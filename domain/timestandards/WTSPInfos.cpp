@@ -1,17 +1,17 @@
 #include "domain/timestandards/WTSPInfos.h"
 
 #include "domain/core/DataBaseTable.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
-KV_IMPLEMENT_CLASS(TWTSPInfo, TSingleObject, KV_FACTORY(TWTSPInfo),
-                   kv::Published("Ceiling", &TWTSPInfo::GetCeiling, &TWTSPInfo::SetCeiling),
-                   kv::Published("Floor", &TWTSPInfo::GetFloor, &TWTSPInfo::SetFloor),
-                   kv::Published("Inventory", &TWTSPInfo::GetInventory, &TWTSPInfo::SetInventory),
-                   kv::Published("Outdoor", &TWTSPInfo::GetOutdoor, &TWTSPInfo::SetOutdoor),
-                   kv::Published("SupplTime", &TWTSPInfo::GetSupplTime, &TWTSPInfo::SetSupplTime),
-                   kv::Published("Wall", &TWTSPInfo::GetWall, &TWTSPInfo::SetWall),
-                   kv::Published("Window", &TWTSPInfo::GetWindow, &TWTSPInfo::SetWindow))
+// The values by object kind at their places, the key last; a record of zeros only is empty.
+#define KV_WTSP_P(Name, At)                                                                        \
+    kv::Published(#Name, &TWTSPInfo::Get##Name, &TWTSPInfo::Set##Name).StoredIn(TFieldType::ftFloat).ColumnAt(At).NullAs(0.0)
+KV_IMPLEMENT_CLASS(TWTSPInfo, TSingleObject, KV_FACTORY(TWTSPInfo), KV_WTSP_P(Ceiling, 3), KV_WTSP_P(Floor, 0),
+                   KV_WTSP_P(Inventory, 1), KV_WTSP_P(Outdoor, 6), KV_WTSP_P(SupplTime, 5), KV_WTSP_P(Wall, 2),
+                   KV_WTSP_P(Window, 4))
+#undef KV_WTSP_P
 
 TWTSPInfo::TWTSPInfo(TBaseObject *AOwner, std::int32_t AOID) : TSingleObject(AOwner, AOID) {}
 

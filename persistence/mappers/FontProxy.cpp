@@ -111,8 +111,8 @@ void TDefaultRoomTextsProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("DefaultRoomText"));
     TAttributeList &a = Attributes();
+    // The key; the texts declare their name beside their property (Fonts.cpp).
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50, false, true);
 }
 
 void TDefaultRoomTextsProxy::DoBeforInitList(TBaseList *List)

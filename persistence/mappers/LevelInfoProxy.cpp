@@ -46,49 +46,30 @@ void record(TProxyObject &M, const TClassInfo &Class, const char *Table, bool Al
     M.SetTableName(QLatin1String(Table));
 }
 
-void parameterColumns(TAttributeList &A, int From, int To)
-{
-    for (int i = From; i <= To; ++i)
-        column(A, QStringLiteral("Param%1").arg(i), F::ftFloat, 0.0, QStringLiteral("ParameterValue%1").arg(i));
-}
-
 } // namespace
 
 void TParameterProxy::SetProperties()
 {
     TProxyObject::SetProperties();
     record(*this, TParameterInfo::StaticClassInfo(), "ParameterInfo");
-    TAttributeList &a = Attributes();
-    parameterColumns(a, 1, 9);
-    key(a); // the tenth column
-    column(a, QStringLiteral("ParamPersons"), F::ftFloat, 0.0, QStringLiteral("ParameterValuePersons"));
-    parameterColumns(a, 10, 20);
+    // The key, the tenth column; the record declares its values at their places (ParameterInfos.cpp).
+    key(Attributes());
 }
 
 void TWPParameterProxy::SetProperties()
 {
     TProxyObject::SetProperties();
     record(*this, TWPParameterInfo::StaticClassInfo(), "WPParamInfo");
-    TAttributeList &a = Attributes();
-    parameterColumns(a, 1, 9);
-    const std::pair<const char *, const char *> values[] = {
-        {"WPAmount", "Amount"},           {"WPArea", "Area"},         {"SmallPanes", "SmallPanes"},
-        {"NormalPanes", "NormalPanes"},   {"LargePanes", "LargePanes"}, {"WPLength", "Length"},
-        {"WPWidth", "Width"},             {"WPCircumference", "Circumference"}};
-    for (const auto &[name, property] : values)
-        column(a, QLatin1String(name), F::ftFloat, 0.0, QLatin1String(property));
-    key(a);
+    // The key, after the values the record declares (WPParameterInfos.cpp).
+    key(Attributes());
 }
 
 void TFactorInfoProxy::SetProperties()
 {
     TProxyNotifyer::SetProperties();
     record(*this, TFactorInfo::StaticClassInfo(), "FactorInfo");
-    TAttributeList &a = Attributes();
-    key(a);
-    // Whole percentages: 100 is neutral.
-    for (const char *name : {"Floor", "Inventory", "Wall", "Ceiling", "Window", "SupplementaryTime", "Outdoor"})
-        column(a, QLatin1String(name), F::ftInteger, 100);
+    // The key; the record declares its factors (FactorInfos.cpp).
+    key(Attributes());
 }
 
 namespace {
@@ -159,21 +140,16 @@ void TPeriodTotalInfoProxy::SetProperties()
 {
     TProxyNotifyer::SetProperties();
     record(*this, TPeriodTotalInfo::StaticClassInfo(), "PeriodTotalInfo");
-    TAttributeList &a = Attributes();
-    for (const char *name : {"Period1", "Period1Trim", "Period2", "Period2Trim", "Period3", "Period3Trim",
-                             "Periodic1", "Periodic2", "Spring"})
-        column(a, QLatin1String(name), F::ftFloat, 0.0);
-    key(a);
+    // The key, after the totals the record declares (PeriodTotalInfos.cpp).
+    key(Attributes());
 }
 
 void TWTSPInfoProxy::SetProperties()
 {
     TProxyNotifyer::SetProperties();
     record(*this, TWTSPInfo::StaticClassInfo(), "WTSPInfo", false);
-    TAttributeList &a = Attributes();
-    for (const char *name : {"Floor", "Inventory", "Wall", "Ceiling", "Window", "SupplTime", "Outdoor"})
-        column(a, QLatin1String(name), F::ftFloat, 0.0);
-    key(a);
+    // The key, after the values the record declares (WTSPInfos.cpp).
+    key(Attributes());
 }
 
 void TCostInfoProxy::SetProperties()

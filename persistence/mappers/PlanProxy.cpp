@@ -231,18 +231,7 @@ void TCustomerPlanProxy::SetProperties()
     SetSPVersion(QStringLiteral("Vx01"));
     SetTableName(QStringLiteral("CustomerPlan"));
     keyAndOwner(*this);
-    TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("PlanType"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("NeedsRecalc"), F::ftBoolean);
-    const char *const groups[] = {"P1", "P2", "P3", "Pc1", "Pc2", "Sp"};
-    for (const char *g : groups)
-        for (const char *q : {"Time", "Production", "Factor"})
-            a.AddAttribute(QStringLiteral("EndCalc%1%2").arg(QLatin1String(g), QLatin1String(q)), F::ftFloat);
-    for (const char *g : groups)
-        a.AddAttribute(QStringLiteral("EndCalc%1Active").arg(QLatin1String(g)), F::ftSmallint);
-    for (const char *q : {"AvgProduction", "TimeOrig"})
-        for (const char *g : groups)
-            a.AddAttribute(QStringLiteral("EndCalc%1%2").arg(QLatin1String(g), QLatin1String(q)), F::ftFloat);
+    // The plan declares its type, switch and end calculations beside its properties (PlanTypes.cpp).
     ownerIndex(*this);
 }
 

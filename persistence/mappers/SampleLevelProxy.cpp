@@ -20,12 +20,12 @@ namespace {
 using F = TFieldType;
 using L = TSampleLevel;
 
-// The columns the mapper moves by hand, by position; the rest are bound to the published values.
+// The key, the owner, the state and the records and levels the room keys, at their places in the
+// table; the room's properties declare the others beside them (SampleLevels.cpp).
 enum Column {
-    cIDX, cArea, cUserNumber, cInspectionDate, cInspectedDate, cState, cInventoryScaleIDX, cWallScaleIDX,
-    cFloorScaleIDX, cCeilingScaleIDX, cExtraLevel, cLevelIDX, cPrevious, cName, cUserIndex, cComment, cSortIndex,
-    cHygFirstIDX, cSampleRound = cHygFirstIDX + L::HygieneKindCount, cQualityProfileUserID, cQualityProfileText,
-    cHygienicRoomType, cExtraLevelHygienicRT, cSampleNIRIDX, cSampleNIRExtraIDX, cFirstText
+    cIDX = 0, cState = 5, cInventoryScaleIDX, cWallScaleIDX, cFloorScaleIDX, cCeilingScaleIDX, cExtraLevel, cLevelIDX,
+    cPrevious, cHygFirstIDX = 17, cHygienicRoomType = cHygFirstIDX + L::HygieneKindCount + 3, cExtraLevelHygienicRT,
+    cSampleNIRIDX, cSampleNIRExtraIDX
 };
 
 // The scale keys in column order.
@@ -71,41 +71,21 @@ void TSampleLevelProxy::SetProperties()
     SetTableName(QStringLiteral("SampleLevel"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("Area"), F::ftFloat);
-    a.AddAttribute(QStringLiteral("UserNumber"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("InspectionDate"), F::ftDateTime);
-    a.AddAttribute(QStringLiteral("InspectedDate"), F::ftDateTime);
     a.AddAttribute(QStringLiteral("State"), F::ftSmallint);
     for (const char *column : {"InventoryScaleIDX", "WallScaleIDX", "FloorScaleIDX", "CeilingScaleIDX", "ExtraLevel",
                                "LevelIDX"})
         a.AddAttribute(QLatin1String(column), F::ftInteger);
     a.AddAttribute(QStringLiteral("Previous"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("UserIndex"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("SortIndex"), F::ftInteger);
 #define KV_ENTRY(Name) a.AddAttribute(QStringLiteral("Hyg" #Name "IDX"), F::ftInteger);
     KV_SAMPLE_LEVEL_HYGIENE(KV_ENTRY)
 #undef KV_ENTRY
-    a.AddAttribute(QStringLiteral("SampleRound"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("QualityProfileUserID"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("QualityProfileText"), F::ftString, 50);
     a.AddAttribute(QStringLiteral("HygienicRoomType"), F::ftString, 20);
     a.AddAttribute(QStringLiteral("ExtraLevelHygienicRT"), F::ftString, 20);
     a.AddAttribute(QStringLiteral("SampleNIRIDX"), F::ftInteger);
     a.AddAttribute(QStringLiteral("SampleNIRExtraIDX"), F::ftInteger);
-#define KV_ENTRY(Name) a.AddAttribute(QStringLiteral(#Name), F::ftMemo, 1);
-    KV_SAMPLE_LEVEL_TEXTS(KV_ENTRY)
-#undef KV_ENTRY
-#define KV_ENTRY(Name) a.AddAttribute(QStringLiteral(#Name), F::ftBoolean);
-    KV_SAMPLE_LEVEL_RESULT_FLAGS(KV_ENTRY)
-#undef KV_ENTRY
-#define KV_ENTRY(Name) a.AddAttribute(QStringLiteral(#Name), F::ftInteger);
-    KV_SAMPLE_LEVEL_RESULT_LEVELS(KV_ENTRY)
-#undef KV_ENTRY
     TIndexItem *byInspection = a.IndexList().Add();
     byInspection->Name = QStringLiteral("IDXPREVIOUS");
-    byInspection->Attributes().Add(a.GetItem(cPrevious));
+    byInspection->Attributes().Add(a.AttByName(QStringLiteral("Previous")));
     SetIndexName(byInspection->Name);
 }
 

@@ -50,15 +50,9 @@ enum ProfileColumn { qIDX, qID, qSetID = 13 };
 
 // ---- sampling schemes ---------------------------------------------------------------------------------
 
-enum SchemeColumn {
-    sID, sInspectStart, sInspectStop, sInspectCount, sInspectDays, sUserID, sName, sCustomerIDX, sNormalInspection,
-    sUniqueID, sINSTA800Inspection, sHygienicInspection, sLevel1To5Inspection, sAddReqInspection,
-    sInsta800InspectionType, sSampleSizeType, sSplittingType, sStratificationType, sRevisionType, sCreateDateTime,
-    sChangeDateTime, sAdminInspectionsManually, sSampleStatisticsType, sShowResultOnTulmDevice,
-    sQuitInspectionOnRejection, sPeriodType, sPlanType, sPhotoFunctionEnabled, sEditableProps,
-    sDisableInfluenceINSTA800, sDisableInfluenceHygienic, sDisableInfluenceAddReq, sSwitchingNotUsed,
-    sInspectionLevel, sNIHGInspection, sNIRInspection, sDisableInfluenceNIR, sBowlDateTime
-};
+// The key, the customer and the columns the hooks move, at their places in the table; the scheme's
+// properties declare the others beside them (SamplingSchemes.cpp).
+enum SchemeColumn { sID = 0, sCustomerIDX = 7, sUniqueID = 9, sCreateDateTime = 19, sChangeDateTime = 20, sNIHGInspection = 34 };
 
 // A scheme of the first layout knew INSTA 800 only, its kind told by NormalInspection alone.
 void upgradeFirstLayout(TSamplingScheme &S)
@@ -77,24 +71,20 @@ void upgradeFirstLayout(TSamplingScheme &S)
     S.SetRevisionType(TRevisionType::rtRev200X);
 }
 
-enum StrataColumn {
-    tIDX, tOwnerIDX, tStrataOID, tStrataID, tStrataName, tSpacesInStrata, tCalculatedQuota, tNeededQuotaAmount,
-    tPickedQuotaAmount
-};
+// The key and the inspection's key; the stratum declares its other columns (StrataData.cpp).
+enum StrataColumn { tIDX, tOwnerIDX };
 
+// The key, the scheme and the columns the hooks move, at their places in the table; the plan's
+// properties declare the others beside them (SamplingPlans.cpp).
 enum PlanColumn {
-    pID, pAC, pPR, pCR, pAQL, pPlanMode, pQualityProfileID, pRC, pUserID, pName, pSamplingSchemeIDX, pLevelCount,
-    pInspectorID, pUniqueID, pHygienicRoomTypeID, pHygienicLevel, pCreateDateTime, pChangeDateTime,
-    pUsedSampleSizeType, pAC2, pRC2, pGroupObjectID, pHistoricalStatus
+    pID = 0, pQualityProfileID = 6, pSamplingSchemeIDX = 10, pInspectorID = 12, pUniqueID, pHygienicRoomTypeID,
+    pHygienicLevel, pCreateDateTime, pChangeDateTime, pGroupObjectID = 21
 };
 
+// The key, the plan and the columns the hooks move, at their places in the table; the inspection's
+// properties declare the others beside them (Inspections.cpp).
 enum InspectionColumn {
-    iID, iState, iStartDate, iInspected, iSampleCount, iGaEqLevel, iName = iGaEqLevel + 8, iUserID,
-    iSamplingPlanState, iSamplingPlanIDX, iUniqueID, iFileName, iGenerateDateTime, iLevelCount, iAcceptanceNo,
-    iRejectionNo, iSyncPathType, iSyncReferenceName, iAcceptanceNoRound2, iRejectionNoRound2,
-    iDisableInfluenceINSTA800, iDisableInfluenceHygienic, iDisableInfluenceAddReq, iComment, iInspStates,
-    iFileDateTime, iFinalizationDateTime, iExportedResultDateTime, iPrintedResultDateTime, iActionHistory,
-    iDirectoryCode, iDisableInfluenceNIR
+    iID = 0, iGaEqLevel = 5, iSamplingPlanIDX = 16, iUniqueID = 17, iComment = 30, iActionHistory = 36
 };
 
 // The user ID a reference column holds; empty for none or the class's empty placeholder.
@@ -158,40 +148,15 @@ void TSamplingSchemeProxy::SetProperties()
     SetTableName(QStringLiteral("SamplingScheme"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("InspectStart"), F::ftDateTime);
-    a.AddAttribute(QStringLiteral("InspectStop"), F::ftDateTime);
-    a.AddAttribute(QStringLiteral("InspectCount"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("InspectDays"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 15, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 60);
     a.AddAttribute(QStringLiteral("CustomerIDX"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("NormalInspection"), F::ftBoolean);
     a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
-    for (const char *flag : {"INSTA800Inspection", "HygienicInspection", "Level1To5Inspection", "AddReqInspection"})
-        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
-    for (const char *kind : {"Insta800InspectionType", "SampleSizeType", "SplittingType", "StratificationType",
-                             "RevisionType"})
-        a.AddAttribute(QLatin1String(kind), F::ftInteger);
     a.AddAttribute(QStringLiteral("CreateDateTime"), F::ftDateTime);
     a.AddAttribute(QStringLiteral("ChangeDateTime"), F::ftDateTime);
-    a.AddAttribute(QStringLiteral("AdminInspectionsManually"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("SampleStatisticsType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("ShowResultOnTulmDevice"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("QuitInspectionOnRejection"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("PeriodType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("PlanType"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("PhotoFunctionEnabled"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("EditableProps"), F::ftMemo, 200);
-    for (const char *flag : {"DisableInfluenceINSTA800", "DisableInfluenceHygienic", "DisableInfluenceAddReq",
-                             "SwitchingNotUsed"})
-        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("InspectionLevel"), F::ftInteger);
-    for (const char *flag : {"NIHGInspection", "NIRInspection", "DisableInfluenceNIR"})
-        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("BowlDateTime"), F::ftDateTime);
+    // Kept for peers that still read it; no scheme is of that kind any more.
+    a.AddAttribute(QStringLiteral("NIHGInspection"), F::ftBoolean);
     TIndexItem *byCustomer = a.IndexList().Add();
     byCustomer->Name = QStringLiteral("idxCustomerIDX");
-    byCustomer->Attributes().Add(a.GetItem(sCustomerIDX));
+    byCustomer->Attributes().Add(a.AttByName(QStringLiteral("CustomerIDX")));
     SetIndexName(byCustomer->Name);
 }
 
@@ -201,18 +166,16 @@ void TSamplingSchemeProxy::GetValues(TCustomPersistent *Obj)
     if (!s)
         return;
     const TAttributeList &a = Attributes();
-    const auto flag = [&](int Column) { return a.GetItem(Column)->GetAsInteger() != 0; };
     guarded(*this, "Error writing ", [&] { SetOID(s, a.GetItem(sID)->GetValue()); });
     // The published values by property; what the columns hold otherwise follows.
     TProxyObject::GetValues(Obj);
     guarded(*this, "Error writing ", [&] {
-        // The column holds the negation, as the stored databases and their peers read it.
-        s->SetNormalInspection(!flag(sNormalInspection));
         s->SetUniqueID(a.GetItem(sUniqueID)->GetAsString());
         if (s->GetRevisionType() == TRevisionType::rtUnknown) {
-            upgradeFirstLayout(*s);
             // The stored NIR flag wins over the upgrade.
-            s->SetNIRInspection(flag(sNIRInspection));
+            const bool nir = s->GetNIRInspection();
+            upgradeFirstLayout(*s);
+            s->SetNIRInspection(nir);
         }
         s->SetCreateDateTime(a.GetItem(sCreateDateTime)->GetAsFloat());
         s->SetChangeDateTime(a.GetItem(sChangeDateTime)->GetAsFloat());
@@ -230,7 +193,6 @@ void TSamplingSchemeProxy::SetValues(TCustomPersistent *Obj)
         a.GetItem(sID)->SetAsInteger(s->GetOID());
         if (s->OwnerRef())
             a.GetItem(sCustomerIDX)->SetAsInteger(s->OwnerRef()->GetOID());
-        a.GetItem(sNormalInspection)->SetAsBoolean(!s->GetNormalInspection());
         a.GetItem(sUniqueID)->SetAsString(s->GetUniqueID());
         a.GetItem(sCreateDateTime)->SetAsFloat(s->GetCreateDateTime());
         a.GetItem(sChangeDateTime)->SetAsFloat(s->GetChangeDateTime());
@@ -332,29 +294,18 @@ void TSamplingPlanProxy::SetProperties()
     SetTableName(QStringLiteral("SamplingPlan"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("AC"), F::ftInteger);
-    for (const char *column : {"PR", "CR", "AQL"})
-        a.AddAttribute(QLatin1String(column), F::ftFloat);
-    a.AddAttribute(QStringLiteral("PlanMode"), F::ftSmallint);
     a.AddAttribute(QStringLiteral("QualityProfileID"), F::ftString, 15);
-    a.AddAttribute(QStringLiteral("RC"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 15, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 60);
     a.AddAttribute(QStringLiteral("SamplingSchemeIDX"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("LevelCount"), F::ftInteger);
     a.AddAttribute(QStringLiteral("InspectorID"), F::ftString, 15);
     a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
     a.AddAttribute(QStringLiteral("HygienicRoomTypeID"), F::ftString, 15);
     a.AddAttribute(QStringLiteral("HygienicLevel"), F::ftInteger);
     a.AddAttribute(QStringLiteral("CreateDateTime"), F::ftDateTime);
     a.AddAttribute(QStringLiteral("ChangeDateTime"), F::ftDateTime);
-    for (const char *column : {"UsedSampleSizeType", "AC2", "RC2"})
-        a.AddAttribute(QLatin1String(column), F::ftInteger);
     a.AddAttribute(QStringLiteral("GroupObjectID"), F::ftString, 15);
-    a.AddAttribute(QStringLiteral("HistoricalStatus"), F::ftString, 30);
     TIndexItem *byScheme = a.IndexList().Add();
     byScheme->Name = QStringLiteral("IDXSCHEME");
-    byScheme->Attributes().Add(a.GetItem(pSamplingSchemeIDX));
+    byScheme->Attributes().Add(a.AttByName(QStringLiteral("SamplingSchemeIDX")));
     SetIndexName(byScheme->Name);
 }
 
@@ -416,42 +367,17 @@ void TInspectionProxy::SetProperties()
     SetTableName(QStringLiteral("Inspection"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("State"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("StartDate"), F::ftDateTime, 0, false, true);
-    a.AddAttribute(QStringLiteral("Inspected"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("SampleCount"), F::ftInteger);
+    // The plan's acceptance levels as the inspection was made, in the profile's order.
     for (const char *column : {"GaEqLevel", "SpEqLevel", "GaWaLevel", "SpWaLevel", "GaFlLevel", "SpFlLevel", "GaLoLevel",
                                "SpLoLevel"})
         a.AddAttribute(QLatin1String(column), F::ftInteger);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 60);
-    a.AddAttribute(QStringLiteral("UserID"), F::ftString, 15, false, true);
-    a.AddAttribute(QStringLiteral("SamplingPlanState"), F::ftInteger);
     a.AddAttribute(QStringLiteral("SamplingPlanIDX"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("FileName"), F::ftMemo, 200);
-    a.AddAttribute(QStringLiteral("GenerateDateTime"), F::ftDateTime, 0, false, true);
-    for (const char *column : {"LevelCount", "AcceptanceNo", "RejectionNo", "SyncPathType"})
-        a.AddAttribute(QLatin1String(column), F::ftInteger);
-    a.AddAttribute(QStringLiteral("SyncReferenceName"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("AcceptanceNoRound2"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("RejectionNoRound2"), F::ftInteger);
-    for (const char *flag : {"DisableInfluenceINSTA800", "DisableInfluenceHygienic", "DisableInfluenceAddReq"})
-        a.AddAttribute(QLatin1String(flag), F::ftBoolean);
     a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("InspStates"), F::ftInteger);
-    for (const char *time : {"FileDateTime", "FinalizationDateTime", "ExportedResultDateTime", "PrintedResultDateTime"})
-        a.AddAttribute(QLatin1String(time), F::ftDateTime, 0, false, true);
     a.AddAttribute(QStringLiteral("ActionHistory"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("DirectoryCode"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("DisableInfluenceNIR"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("Prop_StatisticalVersion"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("Prop_AreaTypeSetID"), F::ftMemo, 1);
-    a.AddAttribute(QStringLiteral("Prop_AreaTypeSetName"), F::ftMemo, 1);
-    a.AddAttribute(QStringLiteral("Prop_PlanTypeID"), F::ftSmallint, 1);
-    a.AddAttribute(QStringLiteral("Prop_PlanTypeName"), F::ftMemo, 1);
     TIndexItem *byPlan = a.IndexList().Add();
     byPlan->Name = QStringLiteral("idxSamplingPlan");
-    byPlan->Attributes().Add(a.GetItem(iSamplingPlanIDX));
+    byPlan->Attributes().Add(a.AttByName(QStringLiteral("SamplingPlanIDX")));
     SetIndexName(byPlan->Name);
 }
 
@@ -460,7 +386,7 @@ void TInspectionProxy::InitValues(TBaseObject *Obj)
     TProxyObject::InitValues(Obj);
     if (auto *i = dynamic_cast<TInspection *>(Obj)) {
         TMapperStateScope scope(i, {TBaseStateMember::bsInitializing});
-        i->SetStartDate(Attributes().GetItem(iStartDate)->GetAsFloat());
+        i->SetStartDate(Attributes().AttByName(QStringLiteral("StartDate"))->GetAsFloat());
     }
 }
 
@@ -533,13 +459,6 @@ void TStrataDataProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("StrataOID"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("StrataID"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("StrataName"), F::ftString, 60);
-    a.AddAttribute(QStringLiteral("SpacesInStrata"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("CalculatedQuota"), F::ftFloat);
-    a.AddAttribute(QStringLiteral("NeededQuotaAmount"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("PickedQuotaAmount"), F::ftInteger);
     TIndexItem *byInspection = a.IndexList().Add();
     byInspection->Name = QStringLiteral("idxInspection");
     byInspection->Attributes().Add(a.GetItem(tOwnerIDX));
@@ -551,17 +470,8 @@ void TStrataDataProxy::GetValues(TCustomPersistent *Obj)
     auto *d = dynamic_cast<TStrataData *>(Obj);
     if (!d)
         return;
-    const TAttributeList &a = Attributes();
-    guarded(*this, "Error writing ", [&] {
-        SetOID(d, a.GetItem(tIDX)->GetValue());
-        d->SetStrataOID(a.GetItem(tStrataOID)->GetAsInteger());
-        d->SetStrataID(a.GetItem(tStrataID)->GetAsString());
-        d->SetStrataName(a.GetItem(tStrataName)->GetAsString());
-        d->SetSpacesInStrata(a.GetItem(tSpacesInStrata)->GetAsInteger());
-        d->SetCalculatedQuota(a.GetItem(tCalculatedQuota)->GetAsFloat());
-        d->SetNeededQuotaAmount(a.GetItem(tNeededQuotaAmount)->GetAsInteger());
-        d->SetPickedQuotaAmount(a.GetItem(tPickedQuotaAmount)->GetAsInteger());
-    });
+    guarded(*this, "Error writing ", [&] { SetOID(d, Attributes().GetItem(tIDX)->GetValue()); });
+    TProxyObject::GetValues(Obj);
 }
 
 void TStrataDataProxy::SetValues(TCustomPersistent *Obj)
@@ -569,18 +479,12 @@ void TStrataDataProxy::SetValues(TCustomPersistent *Obj)
     auto *d = dynamic_cast<TStrataData *>(Obj);
     if (!d)
         return;
+    TProxyObject::SetValues(Obj);
     TAttributeList &a = Attributes();
     guarded(*this, "Error reading ", [&] {
         a.GetItem(tIDX)->SetAsInteger(d->GetOID());
         if (d->OwnerRef())
             a.GetItem(tOwnerIDX)->SetAsInteger(d->OwnerRef()->GetOID());
-        a.GetItem(tStrataOID)->SetAsInteger(d->GetStrataOID());
-        a.GetItem(tStrataID)->SetAsString(d->GetStrataID());
-        a.GetItem(tStrataName)->SetAsString(d->GetStrataName());
-        a.GetItem(tSpacesInStrata)->SetAsInteger(d->GetSpacesInStrata());
-        a.GetItem(tCalculatedQuota)->SetAsFloat(d->GetCalculatedQuota());
-        a.GetItem(tNeededQuotaAmount)->SetAsInteger(d->GetNeededQuotaAmount());
-        a.GetItem(tPickedQuotaAmount)->SetAsInteger(d->GetPickedQuotaAmount());
     });
 }
 

@@ -35,36 +35,10 @@ namespace {
 
 using F = TFieldType;
 
-// The scale's integer columns after the key, in the table's order, with their fields.
-struct TScaleColumn {
-    const char *Name;
-    std::int32_t (TSampleScale::*Get)() const;
-    void (TSampleScale::*Set)(std::int32_t);
-};
-constexpr TScaleColumn kScaleColumns[] = {
-    {"GarbageHard", &TSampleScale::GetGarbageHard, &TSampleScale::SetGarbageHard},
-    {"GarbageEasy", &TSampleScale::GetGarbageEasy, &TSampleScale::SetGarbageEasy},
-    {"DustEasy", &TSampleScale::GetDustEasy, &TSampleScale::SetDustEasy},
-    {"BigSpotsHard", &TSampleScale::GetBigSpotsHard, &TSampleScale::SetBigSpotsHard},
-    {"DustHard", &TSampleScale::GetDustHard, &TSampleScale::SetDustHard},
-    {"SmallSpotsHard", &TSampleScale::GetSmallSpotsHard, &TSampleScale::SetSmallSpotsHard},
-    {"BigSpotsEasy", &TSampleScale::GetBigSpotsEasy, &TSampleScale::SetBigSpotsEasy},
-    {"SmallSpotsEasy", &TSampleScale::GetSmallSpotsEasy, &TSampleScale::SetSmallSpotsEasy},
-    // Written for other readers, never read back: in a normal inspection they are computed.
-    {"BigSpotsLevel", &TSampleScale::GetBigSpotsLevel, nullptr},
-    {"GreesLevel", &TSampleScale::GetGreesLevel, nullptr},
-    {"RequiredBigSpotsLevel", &TSampleScale::GetRequiredBigSpotsLevel, &TSampleScale::SetRequiredBigSpotsLevel},
-    {"RequiredGreesLevel", &TSampleScale::GetRequiredGreesLevel, &TSampleScale::SetRequiredGreesLevel},
-};
-
-enum HygienicColumn {
-    yIDX, yRejected, yHygienicLevelAcceptance, yCheckHumanBio, yHumanBio, yDustVisible, yDustHardlyVisible,
-    yWasteVisible, yWasteHardlyVisible
-};
-enum NIRColumn {
-    nIDX, nRejected, nProfilePrimary, nUsedNIRProfile = nProfilePrimary + 3, nInfoTextPrimary,
-    nInspectedNIRProfileID = nInfoTextPrimary + 3, nInspectedNIRProfileName
-};
+// The columns the hooks move, at their places in the table; the records' properties declare the
+// others beside them (SampleScales.cpp, SampleHygienics.cpp, SampleNIRs.cpp).
+enum ScaleColumn { kIDX = 0, kBigSpotsLevel = 9, kGreesLevel };
+enum NIRColumn { nIDX = 0, nProfilePrimary = 2, nInfoTextPrimary = 6 };
 constexpr TNIRHygieneProfileType kSlots[] = {TNIRHygieneProfileType::nptPrimary, TNIRHygieneProfileType::nptSecondary,
                                              TNIRHygieneProfileType::nptTertiary};
 
@@ -80,8 +54,9 @@ void TSampleScaleProxy::SetProperties()
     SetTableName(QStringLiteral("SampleScale"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    for (const TScaleColumn &c : kScaleColumns)
-        a.AddAttribute(QLatin1String(c.Name), F::ftInteger);
+    // Written for other readers, never read back: in a normal inspection they are computed.
+    a.AddAttribute(QStringLiteral("BigSpotsLevel"), F::ftInteger);
+    a.AddAttribute(QStringLiteral("GreesLevel"), F::ftInteger);
 }
 
 void TSampleScaleProxy::GetValues(TCustomPersistent *Obj)
@@ -89,13 +64,8 @@ void TSampleScaleProxy::GetValues(TCustomPersistent *Obj)
     auto *s = dynamic_cast<TSampleScale *>(Obj);
     if (!s)
         return;
-    const TAttributeList &a = Attributes();
-    GuardedMapperCall(*this, "Error writing ", [&] {
-        SetOID(s, a.GetItem(0)->GetValue());
-        for (int i = 0; i < int(std::size(kScaleColumns)); ++i)
-            if (kScaleColumns[i].Set)
-                (s->*kScaleColumns[i].Set)(a.GetItem(i + 1)->GetAsInteger());
-    });
+    GuardedMapperCall(*this, "Error writing ", [&] { SetOID(s, Attributes().GetItem(kIDX)->GetValue()); });
+    TProxyObject::GetValues(Obj);
 }
 
 void TSampleScaleProxy::SetValues(TCustomPersistent *Obj)
@@ -103,11 +73,12 @@ void TSampleScaleProxy::SetValues(TCustomPersistent *Obj)
     auto *s = dynamic_cast<TSampleScale *>(Obj);
     if (!s)
         return;
+    TProxyObject::SetValues(Obj);
     TAttributeList &a = Attributes();
     GuardedMapperCall(*this, "Error reading ", [&] {
-        a.GetItem(0)->SetAsInteger(s->GetOID());
-        for (int i = 0; i < int(std::size(kScaleColumns)); ++i)
-            a.GetItem(i + 1)->SetAsInteger((s->*kScaleColumns[i].Get)());
+        a.GetItem(kIDX)->SetAsInteger(s->GetOID());
+        a.GetItem(kBigSpotsLevel)->SetAsInteger(s->GetBigSpotsLevel());
+        a.GetItem(kGreesLevel)->SetAsInteger(s->GetGreesLevel());
     });
 }
 
@@ -120,14 +91,8 @@ void TSampleHygienicProxy::SetProperties()
     SetOwnerClass(&TSampleLevel::StaticClassInfo());
     SetTableName(QStringLiteral("SampleHygienic"));
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("Rejected"), F::ftBoolean);
-    a.AddAttribute(QStringLiteral("HygienicLevelAcceptance"), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("CheckHumanBio"), F::ftBoolean);
-    for (const char *column : {"HumanBio", "DustVisible", "DustHardlyVisible", "WasteLooseDirtVisible"})
-        a.AddAttribute(QLatin1String(column), F::ftSmallint);
-    // The stored name is cut to 23 characters.
-    a.AddAttribute(QStringLiteral("WasteLooseDirtHardlyVis"), F::ftSmallint);
+    // The key; the record declares its columns (SampleHygienics.cpp).
+    Attributes().AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
 }
 
 void TSampleHygienicProxy::GetValues(TCustomPersistent *Obj)
@@ -135,18 +100,8 @@ void TSampleHygienicProxy::GetValues(TCustomPersistent *Obj)
     auto *h = dynamic_cast<TSampleHygienic *>(Obj);
     if (!h)
         return;
-    const TAttributeList &a = Attributes();
-    GuardedMapperCall(*this, "Error writing ", [&] {
-        SetOID(h, a.GetItem(yIDX)->GetValue());
-        h->SetRejected(a.GetItem(yRejected)->GetAsBoolean());
-        h->SetHygienicLevelAcceptance(a.GetItem(yHygienicLevelAcceptance)->GetAsInteger());
-        h->SetCheckHumanBio(a.GetItem(yCheckHumanBio)->GetAsBoolean());
-        h->SetHumanBio(a.GetItem(yHumanBio)->GetAsInteger());
-        h->SetDustVisible(a.GetItem(yDustVisible)->GetAsInteger());
-        h->SetDustHardlyVisible(a.GetItem(yDustHardlyVisible)->GetAsInteger());
-        h->SetWasteLooseDirtVisible(a.GetItem(yWasteVisible)->GetAsInteger());
-        h->SetWasteLooseDirtHardlyVisible(a.GetItem(yWasteHardlyVisible)->GetAsInteger());
-    });
+    GuardedMapperCall(*this, "Error writing ", [&] { SetOID(h, Attributes().GetItem(0)->GetValue()); });
+    TProxyObject::GetValues(Obj);
 }
 
 void TSampleHygienicProxy::SetValues(TCustomPersistent *Obj)
@@ -154,18 +109,8 @@ void TSampleHygienicProxy::SetValues(TCustomPersistent *Obj)
     auto *h = dynamic_cast<TSampleHygienic *>(Obj);
     if (!h)
         return;
-    TAttributeList &a = Attributes();
-    GuardedMapperCall(*this, "Error reading ", [&] {
-        a.GetItem(yIDX)->SetAsInteger(h->GetOID());
-        a.GetItem(yRejected)->SetAsBoolean(h->GetRejected());
-        a.GetItem(yHygienicLevelAcceptance)->SetAsInteger(h->GetHygienicLevelAcceptance());
-        a.GetItem(yCheckHumanBio)->SetAsBoolean(h->GetCheckHumanBio());
-        a.GetItem(yHumanBio)->SetAsInteger(h->GetHumanBio());
-        a.GetItem(yDustVisible)->SetAsInteger(h->GetDustVisible());
-        a.GetItem(yDustHardlyVisible)->SetAsInteger(h->GetDustHardlyVisible());
-        a.GetItem(yWasteVisible)->SetAsInteger(h->GetWasteLooseDirtVisible());
-        a.GetItem(yWasteHardlyVisible)->SetAsInteger(h->GetWasteLooseDirtHardlyVisible());
-    });
+    TProxyObject::SetValues(Obj);
+    GuardedMapperCall(*this, "Error reading ", [&] { Attributes().GetItem(0)->SetAsInteger(h->GetOID()); });
 }
 
 // ---- TSampleNIRProxy ----------------------------------------------------------------------------------
@@ -178,14 +123,10 @@ void TSampleNIRProxy::SetProperties()
     SetTableName(QStringLiteral("SampleNIR"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("Rejected"), F::ftBoolean);
     for (const char *column : {"NIRProfilePrimary", "NIRProfileSecondary", "NIRProfileTertiary"})
         a.AddAttribute(QLatin1String(column), F::ftString, 12);
-    a.AddAttribute(QStringLiteral("UsedNIRProfile"), F::ftSmallint);
     for (const char *column : {"NIRInfoTextPrimary", "NIRInfoTextSecondary", "NIRInfoTextTertiary"})
         a.AddAttribute(QLatin1String(column), F::ftString, 30);
-    a.AddAttribute(QStringLiteral("InspectedNIRProfileID"), F::ftString, 12);
-    a.AddAttribute(QStringLiteral("InspectedNIRProfileName"), F::ftString, 50);
 }
 
 void TSampleNIRProxy::GetValues(TCustomPersistent *Obj)
@@ -194,19 +135,16 @@ void TSampleNIRProxy::GetValues(TCustomPersistent *Obj)
     if (!n)
         return;
     const TAttributeList &a = Attributes();
+    GuardedMapperCall(*this, "Error writing ", [&] { SetOID(n, a.GetItem(nIDX)->GetValue()); });
+    TProxyObject::GetValues(Obj);
     GuardedMapperCall(*this, "Error writing ", [&] {
-        SetOID(n, a.GetItem(nIDX)->GetValue());
-        n->SetRejected(a.GetItem(nRejected)->GetAsBoolean());
         // An empty profile column leaves that profile as it was.
         for (int slot = 0; slot < 3; ++slot)
             if (const QString id = a.GetItem(nProfilePrimary + slot)->GetAsString(); !id.isEmpty())
                 n->LoadNIRProfileID(kSlots[slot], id);
-        n->SetUsedNIRProfile(TNIRHygieneProfileType(a.GetItem(nUsedNIRProfile)->GetAsInteger()));
         n->SetNIRInfoTextPrimary(a.GetItem(nInfoTextPrimary)->GetAsString());
         n->SetNIRInfoTextSecondary(a.GetItem(nInfoTextPrimary + 1)->GetAsString());
         n->SetNIRInfoTextTertiary(a.GetItem(nInfoTextPrimary + 2)->GetAsString());
-        n->SetInspectedNIRProfileID(a.GetItem(nInspectedNIRProfileID)->GetAsString());
-        n->SetInspectedNIRProfileName(a.GetItem(nInspectedNIRProfileName)->GetAsString());
     });
 }
 
@@ -215,10 +153,10 @@ void TSampleNIRProxy::SetValues(TCustomPersistent *Obj)
     auto *n = dynamic_cast<TSampleNIR *>(Obj);
     if (!n)
         return;
+    TProxyObject::SetValues(Obj);
     TAttributeList &a = Attributes();
     GuardedMapperCall(*this, "Error reading ", [&] {
         a.GetItem(nIDX)->SetAsInteger(n->GetOID());
-        a.GetItem(nRejected)->SetAsBoolean(n->GetRejected());
         // A profile may have been looked up by its user ID and not read yet: its stored user ID is
         // asked for (which reads it), else the row would lose the link.
         for (int slot = 0; slot < 3; ++slot) {
@@ -226,12 +164,9 @@ void TSampleNIRProxy::SetValues(TCustomPersistent *Obj)
             a.GetItem(nProfilePrimary + slot)
                 ->SetAsString(profile && !profile->GetEmptyInstance() ? profile->GetUserID() : QString());
         }
-        a.GetItem(nUsedNIRProfile)->SetAsInteger(int(n->GetUsedNIRProfile()));
         a.GetItem(nInfoTextPrimary)->SetAsString(n->GetNIRInfoTextPrimary());
         a.GetItem(nInfoTextPrimary + 1)->SetAsString(n->GetNIRInfoTextSecondary());
         a.GetItem(nInfoTextPrimary + 2)->SetAsString(n->GetNIRInfoTextTertiary());
-        a.GetItem(nInspectedNIRProfileID)->SetAsString(n->GetInspectedNIRProfileID());
-        a.GetItem(nInspectedNIRProfileName)->SetAsString(n->GetInspectedNIRProfileName());
     });
 }
 

@@ -156,9 +156,9 @@ void TReportDrawingProxy::SetProperties()
     SetTableName(QStringLiteral("ReportItem"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("ItemID"), FT::ftAutoInc, 0, true);
+    // The name and the language are keys of the indexes below; the drawing declares its size beside
+    // its properties (ReportDrawings.cpp).
     a.AddItem(QStringLiteral("Name"), QStringLiteral("Text"), FT::ftString, 60);
-    a.GetItem(a.AddAttribute(QStringLiteral("DrawingWidth"), FT::ftInteger, 0, false, true))->SetPropertyName(QStringLiteral("Width"));
-    a.AddItem(QStringLiteral("DrawingHeight"), QStringLiteral("Height"), FT::ftInteger);
     a.AddAttribute(QStringLiteral("Language"), FT::ftInteger);
     byHand(a.GetItem(a.AddAttribute(QStringLiteral("PropertyLayout"), FT::ftBlob, 240)));
     // The rest belongs to the report data: neither read nor written here.
@@ -286,7 +286,7 @@ void TSectionLayoutProxy::SetProperties()
                                                std::tuple{"Type", FT::ftInteger, 0}, std::tuple{"Color", FT::ftInteger, 0}})
             byHand(a.GetItem(a.AddAttribute(prefix + QLatin1String(part), type, size)));
     }
-    a.AddItem(QStringLiteral("Name"), QStringLiteral("Text"), FT::ftString, 50);
+    // The layout declares its name beside its property (SectionLayouts.cpp).
     add("ShowID", FT::ftBoolean);
     add("ShowName", FT::ftBoolean);
 }

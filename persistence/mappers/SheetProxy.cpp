@@ -17,21 +17,13 @@ namespace {
 
 using F = TFieldType;
 
-// The columns the hooks move; the others are the objects' published properties.
+// The columns the hooks move, at their places; the objects' properties declare the others beside
+// them (Sheets.cpp, SheetCells.cpp).
 enum SheetColumn { sMasterSheetIDX = 10 };
-enum CellColumn { cRow = 2, cCol, cSheetIDX = 7, cFont, cResultField = 11 };
+enum CellColumn { cSheetIDX = 7, cFont, cResultField = 11 };
 
-// The columns both master-sheet tables share, each bound to the property of its name.
-void declareMasterColumns(TAttributeList &A)
-{
-    A.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    A.AddAttribute(QStringLiteral("UserID"), F::ftString, 12);
-    A.AddAttribute(QStringLiteral("Text"), F::ftString, 30);
-    for (const char *flag : {"UseUserID", "UseName", "UseAmount", "UseResult"})
-        A.AddAttribute(QLatin1String(flag), F::ftBoolean);
-    for (const char *offset : {"ValueOffSet", "UserIDOffSet", "NameOffSet", "AmountOffSet", "ResultOffSet"})
-        A.AddAttribute(QLatin1String(offset), F::ftInteger);
-}
+// The key both master-sheet tables start with; the sheets declare the columns they share.
+void declareMasterColumns(TAttributeList &A) { A.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true); }
 
 void addIndex(TProxyObject &M, const QString &Name, const QString &Column)
 {
@@ -70,7 +62,6 @@ void TMasterSystemSheetProxy::SetProperties()
     SetTableName(QStringLiteral("SystemMasterSheet"));
     TAttributeList &a = Attributes();
     declareMasterColumns(a);
-    a.AddAttribute(QStringLiteral("AutoCreate"), F::ftBoolean);
 }
 
 // ---- sheets -------------------------------------------------------------------------------------------
@@ -84,13 +75,6 @@ void TSheetProxy::declareSheet(const TClassInfo &ObjectClass, const TClassInfo &
     SetTableName(Table);
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    a.AddAttribute(QStringLiteral("Name"), F::ftString, 50);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    for (const char *corner : {"PrintFromX", "PrintFromY", "PrintToX", "PrintToY"})
-        a.AddAttribute(QLatin1String(corner), F::ftSmallint);
-    a.AddAttribute(QStringLiteral("CreateDateTime"), F::ftDateTime);
-    a.AddAttribute(QStringLiteral("ChangeDateTime"), F::ftDateTime);
     a.AddAttribute(QStringLiteral("MasterSheetIDX"), F::ftInteger, 0, false, false, true);
     addIndex(*this, QStringLiteral("idxMasterSheetIDX"), QStringLiteral("MasterSheetIDX"));
 }
@@ -136,16 +120,8 @@ void TCellProxy::declareCell(const TClassInfo &ObjectClass, const TClassInfo &Li
     SetTableName(Table);
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("Formula"), F::ftString, 200);
-    a.AddAttribute(QStringLiteral("Row"), F::ftInteger, 0, false, true);
-    a.AddAttribute(QStringLiteral("Col"), F::ftInteger, 0, false, true);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("Height"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("Width"), F::ftInteger);
     a.AddAttribute(QStringLiteral("SheetIDX"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("Font"), F::ftBlob, 240);
-    a.AddAttribute(QStringLiteral("Alignment"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("Mask"), F::ftString, 50);
     // The result field by its user ID, read back as a placeholder by the hooks (the generic move
     // of a reference would rename the field the cell holds).
     a.GetItem(a.AddAttribute(QStringLiteral("ResultField"), F::ftString, 12))->SetPropertyName(QString());
@@ -171,8 +147,8 @@ void TSystemCellProxy::SetProperties()
 void TCellProxy::InitValues(TBaseObject *Obj)
 {
     if (auto *c = dynamic_cast<TCell *>(Obj)) {
-        c->SetRow(Attributes()[cRow]->GetAsInteger());
-        c->SetCol(Attributes()[cCol]->GetAsInteger());
+        c->SetRow(Attributes().AttByName(QStringLiteral("Row"))->GetAsInteger());
+        c->SetCol(Attributes().AttByName(QStringLiteral("Col"))->GetAsInteger());
     }
     TProxyObject::InitValues(Obj);
 }

@@ -2,24 +2,25 @@
 
 #include "domain/core/AssignChanged.h"
 #include "domain/core/PDInterface.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
+// The stored fields declare their columns at their places; the key, the unique ID, the enciphered
+// password, the two times and the port (0 read as 21) are the mapper's.
+#define KV_FOLDER_P(Name, Type, Size, At)                                                          \
+    Published(#Name, &TSyncFolder::Get##Name, &TSyncFolder::Set##Name).StoredIn(TFieldType::Type, Size).ColumnAt(At)
 KV_IMPLEMENT_CLASS(TSyncFolder, TBaseObject, KV_FACTORY(TSyncFolder),
                    Published<TSyncFolder, QString, const QString &>("Text", &TSyncFolder::GetText, &TSyncFolder::SetText)
-                       .StoredAs("Name"),
-                   Published("Filepath", &TSyncFolder::GetFilepath, &TSyncFolder::SetFilepath),
-                   Published("ExternalFilepath", &TSyncFolder::GetExternalFilepath, &TSyncFolder::SetExternalFilepath),
-                   Published("Description", &TSyncFolder::GetDescription, &TSyncFolder::SetDescription),
-                   Published("SyncPathType", &TSyncFolder::GetSyncPathType, &TSyncFolder::SetSyncPathType),
-                   Published("FTPServer", &TSyncFolder::GetFTPServer, &TSyncFolder::SetFTPServer),
-                   Published("FTPUserName", &TSyncFolder::GetFTPUserName, &TSyncFolder::SetFTPUserName),
+                       .StoredAs("Name").StoredIn(TFieldType::ftString, 50).ColumnAt(1).LoadedDirectly(),
+                   KV_FOLDER_P(Filepath, ftMemo, 30, 2).LoadedDirectly(), KV_FOLDER_P(ExternalFilepath, ftMemo, 30, 13),
+                   KV_FOLDER_P(Description, ftMemo, 30, 4).LoadedDirectly(), KV_FOLDER_P(SyncPathType, ftSmallint, 0, 5),
+                   KV_FOLDER_P(FTPServer, ftMemo, 30, 6), KV_FOLDER_P(FTPUserName, ftString, 30, 7),
                    Published("FTPPassword", &TSyncFolder::GetFTPPassword, &TSyncFolder::SetFTPPassword),
-                   Published("FTPFolder", &TSyncFolder::GetFTPFolder, &TSyncFolder::SetFTPFolder),
-                   Published("FTPPort", &TSyncFolder::GetFTPPort, &TSyncFolder::SetFTPPort),
-                   Published("FTPPassive", &TSyncFolder::GetFTPPassive, &TSyncFolder::SetFTPPassive),
-                   Published("DisabledDevice", &TSyncFolder::GetDisabledDevice, &TSyncFolder::SetDisabledDevice),
-                   Published("Grouping", &TSyncFolder::GetGrouping, &TSyncFolder::SetGrouping))
+                   KV_FOLDER_P(FTPFolder, ftMemo, 30, 9), Published("FTPPort", &TSyncFolder::GetFTPPort, &TSyncFolder::SetFTPPort),
+                   KV_FOLDER_P(FTPPassive, ftBoolean, 0, 14), KV_FOLDER_P(DisabledDevice, ftBoolean, 0, 15),
+                   KV_FOLDER_P(Grouping, ftString, 80, 16))
+#undef KV_FOLDER_P
 KV_IMPLEMENT_CLASS(TSyncFolderList, TBaseList, KV_FACTORY(TSyncFolderList))
 
 namespace {

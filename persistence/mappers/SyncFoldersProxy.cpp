@@ -10,7 +10,8 @@ namespace kv {
 KV_IMPLEMENT_CLASS(TSyncFolderProxy, TProxyUser, nullptr)
 
 namespace {
-// The columns the hooks move; the others are the folder's published properties.
+// The columns the hooks move, at their places; the folder's properties declare the others beside
+// them (SyncFolders.cpp).
 enum Column { cUniqueID = 3, cFTPPassword = 8, cCreateDateTime = 10, cChangeDateTime, cFTPPort };
 constexpr int kDefaultFTPPort = 21;
 } // namespace
@@ -39,23 +40,12 @@ void TSyncFolderProxy::SetProperties()
     SetTableName(QStringLiteral("SyncFolders"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("Name"), FT::ftString, 50, false, true);
-    a.AddAttribute(QStringLiteral("Filepath"), FT::ftMemo, 30, false, true);
     a.AddAttribute(QStringLiteral("UniqueID"), FT::ftString, 20, false, true);
-    a.AddAttribute(QStringLiteral("Description"), FT::ftMemo, 30, false, true);
-    a.AddAttribute(QStringLiteral("SyncPathType"), FT::ftSmallint);
-    a.AddAttribute(QStringLiteral("FTPServer"), FT::ftMemo, 30);
-    a.AddAttribute(QStringLiteral("FTPUserName"), FT::ftString, 30);
     // Stored encrypted and read with its default by the hooks.
     a.GetItem(a.AddAttribute(QStringLiteral("FTPPassword"), FT::ftMemo, 10))->SetPropertyName(QString());
-    a.AddAttribute(QStringLiteral("FTPFolder"), FT::ftMemo, 30);
     a.AddAttribute(QStringLiteral("CreateDateTime"), FT::ftDateTime);
     a.AddAttribute(QStringLiteral("ChangeDateTime"), FT::ftDateTime);
     a.GetItem(a.AddAttribute(QStringLiteral("FTPPort"), FT::ftSmallint))->SetPropertyName(QString());
-    a.AddAttribute(QStringLiteral("ExternalFilepath"), FT::ftMemo, 30);
-    a.AddAttribute(QStringLiteral("FTPPassive"), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("DisabledDevice"), FT::ftBoolean);
-    a.AddAttribute(QStringLiteral("Grouping"), FT::ftString, 80);
 }
 
 void TSyncFolderProxy::GetValues(TCustomPersistent *Obj)

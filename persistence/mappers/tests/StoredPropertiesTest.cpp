@@ -9,6 +9,8 @@
 #include "domain/drawings/ExternalDrawings.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/drawings/LevelGraphics.h"
+#include "domain/drawings/ReportDrawings.h"
+#include "domain/drawings/SectionLayouts.h"
 #include "domain/drawings/Sections.h"
 #include "domain/levels/Adresses.h"
 #include "domain/levels/Contacts.h"
@@ -19,22 +21,35 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/Rooms.h"
 #include "domain/planning/AltCalcInfos.h"
+#include "domain/planning/FactorInfos.h"
 #include "domain/planning/ISOInfos.h"
 #include "domain/planning/Instructions.h"
+#include "domain/planning/ParameterInfos.h"
 #include "domain/planning/ParameterTextInfos.h"
-#include "domain/planning/SheetCosts.h"
-#include "domain/planning/TrimInfos.h"
+#include "domain/planning/PeriodTotalInfos.h"
 #include "domain/planning/Personnel.h"
 #include "domain/planning/PlanTypes.h"
+#include "domain/planning/SheetCells.h"
+#include "domain/planning/SheetCosts.h"
+#include "domain/planning/Sheets.h"
+#include "domain/planning/Teams.h"
 #include "domain/planning/TimeCosts.h"
+#include "domain/planning/TrimInfos.h"
+#include "domain/planning/WPParameterInfos.h"
 #include "domain/planning/WeekPlannings.h"
 #include "domain/planning/WorkPlanTimes.h"
-#include "domain/planning/Teams.h"
 #include "domain/quality/AdditionalRequirements.h"
 #include "domain/quality/LevelImages.h"
 #include "domain/quality/NIRHygieneProfiles.h"
 #include "domain/quality/NIRImpurities.h"
+#include "domain/quality/Inspections.h"
 #include "domain/quality/QualityProfiles.h"
+#include "domain/quality/SampleHygienics.h"
+#include "domain/quality/SampleLevels.h"
+#include "domain/quality/SampleNIRs.h"
+#include "domain/quality/SampleScales.h"
+#include "domain/quality/SamplingPlans.h"
+#include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/CalendarProfiles.h"
 #include "domain/timestandards/BasisSet.h"
@@ -49,7 +64,9 @@
 #include "domain/timestandards/ProgramInfos.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "domain/timestandards/WTSPInfos.h"
 #include "domain/users/Users.h"
+#include "persistence/mappers/SyncFolders.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/typinfo/FieldType.h"
 
@@ -60,6 +77,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -600,6 +618,118 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
         l.emplace_back(&TBasisModelSum::StaticClassInfo(),
                        sum([](TPlace &Place) -> TBaseList * { return storedBasisModel(Place)->GetSumList(); }));
         // ---- end of records, cost items, programme codes, service profiles, users and calendars ----
+        // ---- The quality records: a scheme of the customer, a plan in it, an inspection of the plan
+        // and a stratum of the inspection.
+        const auto scheme = [](TPlace &Place) {
+            auto *s = Place.Db.Make<TSamplingScheme>(Place.Customer);
+            s->SetUserID(QStringLiteral("S1"));
+            Place.Db.List->Update(nullptr);
+            return s;
+        };
+        const auto plan = [scheme](TPlace &Place) {
+            auto *p = Place.Db.Make<TSamplingPlan>(scheme(Place));
+            p->SetUserID(QStringLiteral("P1"));
+            Place.Db.List->Update(nullptr);
+            return p;
+        };
+        const auto inspection = [plan](TPlace &Place) {
+            auto *i = Place.Db.Make<TInspection>(plan(Place));
+            i->SetUserID(QStringLiteral("I1"));
+            i->SetStartDate(46000.5);
+            Place.Db.List->Update(nullptr);
+            return i;
+        };
+        l.emplace_back(&TSamplingScheme::StaticClassInfo(), [scheme](TPlace &Place) -> TBaseObject * { return scheme(Place); });
+        l.emplace_back(&TSamplingPlan::StaticClassInfo(), [plan](TPlace &Place) -> TBaseObject * { return plan(Place); });
+        l.emplace_back(&TInspection::StaticClassInfo(), [inspection](TPlace &Place) -> TBaseObject * { return inspection(Place); });
+        l.emplace_back(&TStrataData::StaticClassInfo(), [inspection](TPlace &Place) -> TBaseObject * {
+            auto *stratum = static_cast<TStrataData *>(inspection(Place)->GetStrataDataList()->Add());
+            stratum->SetStrataID(QStringLiteral("Q1"));
+            return stratum;
+        });
+        l.emplace_back(&TSampleLevel::StaticClassInfo(), [inspection](TPlace &Place) -> TBaseObject * {
+            auto *room = Place.Db.Make<TSampleLevel>(inspection(Place));
+            room->SetLevel(Place.Room);
+            return room;
+        });
+        // A room's records, each a row of its own that the room's row keys.
+        const auto record = [](const TClassInfo &Class) {
+            return [&Class](TPlace &Place) -> TBaseObject * {
+                return static_cast<TBaseObject *>(Place.Db.MapperOf(Class).CreateInstance(0));
+            };
+        };
+        l.emplace_back(&TSampleScale::StaticClassInfo(), record(TSampleScale::StaticClassInfo()));
+        for (const TClassInfo *c : TSampleHygienic::KindClasses())
+            l.emplace_back(c, record(*c));
+        for (const TClassInfo *c : {&TSampleNIRPrimary::StaticClassInfo(), &TSampleNIRExtra::StaticClassInfo()})
+            l.emplace_back(c, record(*c));
+        // ---- end of the quality records
+        // ---- The cost sheets: a master sheet, the first sheet it makes and a cell of it, of the
+        // customer's database and of the user database.
+        const auto master = [](const TClassInfo &Class) {
+            return [&Class](TPlace &Place) {
+                if (&Class == &TMasterSystemSheet::StaticClassInfo()) {
+                    Place.Db.VerifyUserDatabase();
+                    RegisterSheetLists();
+                }
+                auto *m = static_cast<TMasterCustomSheet *>(TBaseObject::CreateInstance(Class, nullptr, 0));
+                m->SetUserID(QStringLiteral("Offer"));
+                Place.Db.List->Update(nullptr);
+                return m;
+            };
+        };
+        const auto sheet = [master](const TClassInfo &Class) {
+            return [made = master(Class)](TPlace &Place) {
+                TSheetList *sheets = made(Place)->GetSheetList();
+                sheets->GetCount(); // a stored master sheet shows its first sheet when counted
+                TSheet *s = sheets->GetItems(0);
+                Place.Db.List->Update(nullptr);
+                return s;
+            };
+        };
+        for (const TClassInfo *c : {&TMasterSheet::StaticClassInfo(), &TMasterSystemSheet::StaticClassInfo()}) {
+            const TClassInfo &sheetClass = c == &TMasterSheet::StaticClassInfo() ? TSheet::StaticClassInfo()
+                                                                                 : TSystemSheet::StaticClassInfo();
+            const TClassInfo &cellClass = c == &TMasterSheet::StaticClassInfo() ? TCell::StaticClassInfo()
+                                                                                : TSystemCell::StaticClassInfo();
+            l.emplace_back(c, [made = master(*c)](TPlace &Place) -> TBaseObject * { return made(Place); });
+            l.emplace_back(&sheetClass, [made = sheet(*c)](TPlace &Place) -> TBaseObject * { return made(Place); });
+            l.emplace_back(&cellClass, [made = sheet(*c)](TPlace &Place) -> TBaseObject * {
+                return made(Place)->GetCellList()->AddCell(5, 6);
+            });
+        }
+        // ---- end of the cost sheets
+        // ---- The user database's sync folders.
+        l.emplace_back(&TSyncFolder::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            Place.Db.VerifyUserDatabase();
+            auto *folder = static_cast<TSyncFolder *>(Place.Db.MapperOf(TSyncFolder::StaticClassInfo()).CreateInstance(0));
+            folder->SetText(QStringLiteral("Device"));
+            return folder;
+        });
+        // ---- end of the sync folders
+        // ---- A customer's plan of a kind.
+        l.emplace_back(&TCustomerPlan::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            return Place.Db.Make<TCustomerPlan>(Place.Customer);
+        });
+        // ---- end of the customer's plan
+        // ---- The user database's section layouts, report drawings and default room texts.
+        for (const TClassInfo *c : {&TSectionLayout::StaticClassInfo(), &TReportDrawing::StaticClassInfo(),
+                                    &TDefaultRoomTexts::StaticClassInfo()})
+            l.emplace_back(c, [c](TPlace &Place) -> TBaseObject * {
+                Place.Db.VerifyUserDatabase();
+                auto *obj = static_cast<TBaseObject *>(Place.Db.MapperOf(*c).CreateInstance(0));
+                obj->SetText(QStringLiteral("Standard"));
+                return obj;
+            });
+        // ---- end of the user database's drawing settings
+        // ---- A room's parameter, window-parameter and factor records, each a row of its own.
+        for (const TClassInfo *c : {&TParameterInfo::StaticClassInfo(), &TWPParameterInfo::StaticClassInfo(),
+                                    &TFactorInfo::StaticClassInfo(), &TPeriodTotalInfo::StaticClassInfo(),
+                                    &TWTSPInfo::StaticClassInfo()})
+            l.emplace_back(c, [c](TPlace &Place) -> TBaseObject * {
+                return static_cast<TBaseObject *>(Place.Db.MapperOf(*c).CreateInstance(0));
+            });
+        // ---- end of the room's records
         return l;
     }();
     return list;
@@ -615,6 +745,37 @@ const std::map<QString, QString> &propertiesLeftAsTheyAre()
                                             "catalogue; none (0 new, -1 once stored) is all the round trip can give"},
         {"TAdress.AdressType", "one of three kinds, one address of each per level: the maker gives it one"},
         {"TContact.ContactType", "a contact of kind 0 is none: the maker gives it a kind"},
+        {"TSheet.ChangeDateTime", "stamped with the time of each write"},
+        {"TSyncFolder.FTPPassive", "a loaded folder always uses passive transfers"},
+    };
+    return names;
+}
+
+// Enumerations whose lowest ordinals no stored object holds ("class.property" of the object's class):
+// the round trip gives them values from the ordinal given on, with the reason.
+const std::map<QString, std::pair<int, QString>> &lowestOrdinals()
+{
+    static const std::map<QString, std::pair<int, QString>> names{
+        {"TSamplingScheme.RevisionType", {1, "the unknown revision marks a scheme of the first layout, which its load upgrades"}},
+    };
+    return names;
+}
+
+// Integers whose values are narrower than their column's ("class.property" of the object's class):
+// the round trip gives them the extremes of their own range, with the reason.
+struct TIntegerRange {
+    qlonglong Low, High;
+    const char *Reason;
+};
+const std::map<QString, TIntegerRange> &integerRanges()
+{
+    // A scale's count of faults is summed with two others into its part's total, which must hold
+    // in 32 bits (the level written beside them is computed from it).
+    static constexpr TIntegerRange count{std::numeric_limits<std::int32_t>::min() / 3,
+                                         std::numeric_limits<std::int32_t>::max() / 3, "summed by threes"};
+    static const std::map<QString, TIntegerRange> names{
+        {"TSampleScale.GarbageEasy", count}, {"TSampleScale.DustEasy", count}, {"TSampleScale.SmallSpotsEasy", count},
+        {"TSampleScale.GarbageHard", count}, {"TSampleScale.DustHard", count}, {"TSampleScale.SmallSpotsHard", count},
     };
     return names;
 }
@@ -632,7 +793,15 @@ protected:
     static std::vector<QVariant> fill(TBaseObject &Obj, const std::vector<const TPropInfo *> &Props, int Round)
     {
         for (const TPropInfo *p : Props) {
-            const QVariant v = valueFor(*p, p->Get(Obj), Round);
+            QVariant v = valueFor(*p, p->Get(Obj), Round);
+            if (const auto low = lowestOrdinals().find(Obj.ClassName() + QLatin1Char('.') + p->Name);
+                low != lowestOrdinals().end() && v.toInt() < low->second.first && p->EnumType) {
+                const int last = int(p->EnumType->Names.size()) - 1;
+                v = p->Get(Obj).toInt() == last ? last - 1 : last;
+            }
+            if (const auto range = integerRanges().find(Obj.ClassName() + QLatin1Char('.') + p->Name);
+                range != integerRanges().end())
+                v = std::clamp(v.toLongLong(), range->second.Low, range->second.High);
             try {
                 if (!setNarrowed(Obj, *p, v))
                     p->Set(Obj, v);
@@ -796,20 +965,10 @@ TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBa
 const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
-        "TCeilingGroupList", "TCell", "TCleaningDays",
-        "TCostInfo", "TCustomerPlan", "TDefaultRoomTexts",
-        "TDepartmentsLevels", "TFactorInfo",
-        "TGridList", "THygBedside", "THygGrip", "THygOtherSanitary", "THygOtherTechInst",
-        "THygPatientLight", "THygScreens", "THygSinkAndFaucet", "THygStands", "THygTable", "THygTechInst",
-        "THygienicRoomType", "TInspection",
-        "TInstructionInfo", "TInventoryGroupList", "TLevelDrawing",         "TMasterSheet", "TMasterSystemSheet",
-        "TOutDoorGroupList", "TParameterInfo", "TPeriodTotalInfo",         "TProgramKey", "TReportDrawing", "TSampleLevel", "TSampleNIRExtra", "TSampleNIRPrimary", "TSampleScale", "TSamplingPlan",
-        "TSamplingScheme", "TSchemeLevelList", "TSectionLayout", "TServiceInfo",
-        "TSheet", "TStrataData", "TSuppTimeGroupList",
-        "TSyncFolder", "TSystemCell",         "TSystemGridList", "TSystemSheet",
-        "TUserNotifyer", "TWPParameterInfo", "TWTSPInfo",
-        "TWallGroupList",
-        "TWindowGroupList", "TWorkList",
+        "TCeilingGroupList", "TCleaningDays", "TCostInfo", "TDepartmentsLevels", "TGridList",
+        "THygienicRoomType", "TInstructionInfo", "TInventoryGroupList", "TLevelDrawing", "TOutDoorGroupList",
+        "TProgramKey", "TSchemeLevelList", "TServiceInfo", "TSuppTimeGroupList", "TSystemGridList",
+        "TUserNotifyer", "TWallGroupList", "TWindowGroupList", "TWorkList",
     };
     return names;
 }
