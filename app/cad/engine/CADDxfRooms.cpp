@@ -2,7 +2,6 @@
 
 #include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADDrawing.h"
-#include "app/cad/engine/CADQuality.h"
 #include "app/cad/engine/CADSaveTransform.h"
 #include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/CADUndo.h"
@@ -138,7 +137,6 @@ void CAD_MakeRoomFromPolyline(const TDXFVertexList &Vertices, const TLayer *Laye
     }
     if (object.Texts.Count == 0)
         CAD_AddDefaultRoomTexts(object);
-    CAD_MatchDrawingQuality(drawing.Quality);
     CalcObjectArea(object.Walls, object.MinusWalls, object.AreaBrutto, object.AreaNetto, object.Circumference, drawing.Quality);
     // Until it is saved, the room asks again whether it has a drawing.
     room->SetDrawingDataExist(TDataExistState::deUnknown);

@@ -101,8 +101,6 @@ protected:
     void SetUp() override
     {
         open(TStoreFlavour::sqlite, 1);
-        // Measured drawings: their areas go to the rooms.
-        host.Checked.append(QStringLiteral("acProfessional"));
         CAD_InstallDxfRoomsImport();
     }
     void TearDown() override
@@ -205,6 +203,7 @@ TEST_F(DxfRooms, ClosedPolylinesFillThePreparedRoomsInOrder)
     EXPECT_EQ(undo.Pushed.size(), 2u) << "an undo step before each room changes";
     EXPECT_TRUE(host.Checked.contains(QStringLiteral("acViewTransparent")));
     EXPECT_FALSE(CAD_Engine().PaintSuspended);
+    EXPECT_TRUE(prompt.Shown.empty()) << "no question while the drawing is painted";
 }
 
 // The bulge of the last vertex runs back to the first: a counter-clockwise 4 x 2 m rectangle

@@ -1,7 +1,7 @@
 // "External drawings ..." of the program's main window over the stored tree of TTreeFixture: the
 // window opens modally on the focused floor, imports the underlay DXF, and "Make rooms from DXF" on
-// its WALLS layer makes the rooms under the floor through the drawing view; a failing creation
-// says so.
+// its WALLS layer makes the rooms under the floor through the drawing view and fills them from the
+// layer's closed polylines; a failing creation says so.
 
 #include "app/cad/engine/DMCAD.h"
 #include "app/cad/engine/EngineState.h"
@@ -9,7 +9,10 @@
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/tests/TreeFixture.h"
+#include "domain/drawings/CADTypes.h"
 #include "domain/drawings/ExternalDrawings.h"
+#include "domain/levels/LevelLists.h"
+#include "domain/levels/Levels.h"
 #include "platform/tests/support/TestPaths.h"
 
 #include <QApplication>
@@ -84,7 +87,13 @@ TEST_F(ExternalDrawingsRoad, TheWallsLayerGivesARoomUnderTheFloorAndAFailureIsSh
                       EXPECT_EQ(prompt.Shown.size(), 1) << "the question only, no error";
                   });
                   EXPECT_EQ(floor2->GetExternalDrawings()->GetCount(), 1);
-                  EXPECT_EQ(roomTexts(floor2), QStringList{"#ZVR#WALLS#1"});
+                  // The repaint in the rooms mode gave the prepared room the 12 x 9 m outline.
+                  EXPECT_EQ(roomTexts(floor2), QStringList{"DXF 1"});
+                  TLevel *made = floor2->GetLevelList()->GetItems(0);
+                  ASSERT_NE(made->GetDrawing(), nullptr);
+                  EXPECT_EQ(made->GetDrawing()->Objects[0].Walls.Count, 4);
+                  EXPECT_NEAR(made->GetAreaNetto(), 108, 1e-9);
+                  EXPECT_TRUE(Form.MenuAction(QStringLiteral("acViewTransparent"))->isChecked());
                   EXPECT_FALSE(CAD_Engine().MakeRoomsMode);
 
                   // With no node current in the tree no room can be made: the window says so.
@@ -100,7 +109,7 @@ TEST_F(ExternalDrawingsRoad, TheWallsLayerGivesARoomUnderTheFloorAndAFailureIsSh
                       EXPECT_EQ(prompt.Shown[1].Type, TMsgDlgType::mtError);
                       EXPECT_TRUE(prompt.Shown[1].Text.contains(QStringLiteral("DXF layer: WALLS"))) << prompt.Shown[1].Text.toStdString();
                   });
-                  EXPECT_EQ(roomTexts(floor2), QStringList{"#ZVR#WALLS#1"});
+                  EXPECT_EQ(roomTexts(floor2), QStringList{"DXF 1"});
               }),
               0);
 }
