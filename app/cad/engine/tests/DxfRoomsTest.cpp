@@ -3,7 +3,8 @@
 // filled in list order and renamed, corners and bulges give their point types, a closing bulge an
 // arc (and its area), a prepared room with a drawing blocks its layer, a locked one is passed
 // over, the drawing's placement and a scaled insert with its block's base point move the outline
-// where it is painted, and without the drawing write right nothing changes.
+// where it is painted, an outline out of range makes no room, and without the drawing write right
+// nothing changes.
 #include "app/cad/engine/tests/StoredDrawingsFixture.h"
 
 #include "app/cad/engine/CADDxfRooms.h"
@@ -275,6 +276,24 @@ TEST_F(DxfRooms, WithoutTheDrawingWriteRightNothingChanges)
     ASSERT_NE(named(QStringLiteral("#ZVR#L#1")), nullptr);
     EXPECT_FALSE(named(QStringLiteral("#ZVR#L#1"))->HasDrawing());
     EXPECT_TRUE(undo.Pushed.empty());
+    EXPECT_FALSE(CAD_Engine().PaintSuspended);
+}
+
+// A polyline whose arc leaves the drawing's range makes no room: the room stays prepared for the
+// next polyline of its layer.
+TEST_F(DxfRooms, AnOutlineOutOfRangeLeavesTheRoomPrepared)
+{
+    prepare({QStringLiteral("#ZVR#L#1")});
+    TDxfFile dxf;
+    dxf.LWPolyline(kRectangle, {0, 1e300});
+    dxf.LWPolyline({{1000, 0}, {1300, 0}, {1300, 300}, {1000, 300}});
+    import(dxf);
+
+    EXPECT_EQ(named(QStringLiteral("#ZVR#L#1")), nullptr);
+    TLevel *room = named(QStringLiteral("DXF 1"));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(corners(room), (Points{{1100, 100}, {1400, 100}, {1400, 400}, {1100, 400}})) << "from the second polyline";
+    EXPECT_NEAR(room->GetAreaNetto(), 9.0, 1e-9);
     EXPECT_FALSE(CAD_Engine().PaintSuspended);
 }
 
