@@ -1,7 +1,6 @@
 #include "app/cad/tools/FrmScaleDrawing.h"
 
 #include "app/components/values/NumEdit.h"
-#include "domain/helpers/TextHelpers.h"
 #include "persistence/collector/Collector.h"
 #include "persistence/collector/ICollector.h"
 #include "platform/rtl/Translate.h"
@@ -17,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace kv {
 
@@ -36,8 +34,6 @@ double valueOf(const TFnpNumericEdit *Edit)
         return 0;
     }
 }
-
-double squareRootOf(double Ratio) { return Ratio > 0 ? std::sqrt(Ratio) : 0; }
 
 TFnpNumericEdit *numericEdit(QWidget *Parent, const char *Name, int Decimals)
 {
@@ -218,7 +214,7 @@ void TFrameScaleDrawing::SetRoomArea(double Area)
         OnFactorChanged();
 }
 
-template <typename F> void TFrameScaleDrawing::recompute(QRadioButton *Row, F Body)
+void TFrameScaleDrawing::recompute(QRadioButton *Row, const std::function<TScaleDrawingRows(const TScaleDrawingBase &)> &Edited)
 {
     if (m_updating)
         return;
@@ -228,16 +224,20 @@ template <typename F> void TFrameScaleDrawing::recompute(QRadioButton *Row, F Bo
         ~TClear() { Flag = false; }
     } clear{m_updating};
     Row->setChecked(true);
-    m_factor = Body();
+    const TScaleDrawingRows r = Edited({valueOf(neCurrentDrawingScale), m_markedArea, m_roomArea});
+    // The edited value stays as typed; the others show what follows from it.
+    if (Row != rbScale)
+        neFutureDrawingScale->SetValue(r.FutureScale);
+    if (Row != rbArea)
+        neFutureArea2->SetUnitValue(TEnterAs::eaM2, r.MarkedArea);
+    neFutureArea1->SetUnitValue(TEnterAs::eaM2, r.MarkedArea);
+    if (Row != rbRoomArea)
+        neFutureRoomArea->SetUnitValue(TEnterAs::eaM2, r.RoomArea);
+    if (Row != rbProcentage)
+        neProcentage->SetValue(r.Percentage);
+    m_factor = r.Factor;
     if (OnFactorChanged)
         OnFactorChanged();
-}
-
-void TFrameScaleDrawing::showAreas(double MarkedArea, double RoomArea)
-{
-    neFutureArea1->SetUnitValue(TEnterAs::eaM2, MarkedArea);
-    neFutureArea2->SetUnitValue(TEnterAs::eaM2, MarkedArea);
-    neFutureRoomArea->SetUnitValue(TEnterAs::eaM2, RoomArea);
 }
 
 void TFrameScaleDrawing::sbCurrentDrawingScaleClick()
@@ -262,49 +262,26 @@ void TFrameScaleDrawing::N501Click(QAction *Item)
 
 void TFrameScaleDrawing::neCurrentDrawingScaleValidChange()
 {
-    recompute(rbScale, [this] {
-        const double k = DivideWithoutError(valueOf(neFutureDrawingScale), valueOf(neCurrentDrawingScale));
-        showAreas(k * k * m_markedArea, k * k * m_roomArea);
-        neProcentage->SetValue(100 * k);
-        return k;
-    });
+    const double future = valueOf(neFutureDrawingScale);
+    recompute(rbScale, [future](const TScaleDrawingBase &Base) { return ScaleByScales(Base, future); });
 }
 
 void TFrameScaleDrawing::neFutureArea2ValidChange()
 {
-    recompute(rbArea, [this] {
-        const double area = neFutureArea2->GetValueM2();
-        const double ratio = DivideWithoutError(area, m_markedArea);
-        const double k = squareRootOf(ratio);
-        neFutureDrawingScale->SetValue(valueOf(neCurrentDrawingScale) * k);
-        neFutureArea1->SetUnitValue(TEnterAs::eaM2, area);
-        neFutureRoomArea->SetUnitValue(TEnterAs::eaM2, ratio * m_roomArea);
-        neProcentage->SetValue(100 * k);
-        return k;
-    });
+    const double area = neFutureArea2->GetValueM2();
+    recompute(rbArea, [area](const TScaleDrawingBase &Base) { return ScaleByArea(Base, area); });
 }
 
 void TFrameScaleDrawing::neFutureRoomAreaValidChange()
 {
-    recompute(rbRoomArea, [this] {
-        const double ratio = DivideWithoutError(neFutureRoomArea->GetValueM2(), m_roomArea);
-        const double k = squareRootOf(ratio);
-        neFutureDrawingScale->SetValue(valueOf(neCurrentDrawingScale) * k);
-        neFutureArea1->SetUnitValue(TEnterAs::eaM2, ratio * m_markedArea);
-        neFutureArea2->SetUnitValue(TEnterAs::eaM2, ratio * m_markedArea);
-        neProcentage->SetValue(100 * k);
-        return k;
-    });
+    const double rooms = neFutureRoomArea->GetValueM2();
+    recompute(rbRoomArea, [rooms](const TScaleDrawingBase &Base) { return ScaleByRoomArea(Base, rooms); });
 }
 
 void TFrameScaleDrawing::neProcentageValidChange()
 {
-    recompute(rbProcentage, [this] {
-        const double k = valueOf(neProcentage) / 100;
-        neFutureDrawingScale->SetValue(valueOf(neCurrentDrawingScale) * k);
-        showAreas(k * k * m_markedArea, k * k * m_roomArea);
-        return k;
-    });
+    const double percentage = valueOf(neProcentage);
+    recompute(rbProcentage, [percentage](const TScaleDrawingBase &Base) { return ScaleByPercentage(Base, percentage); });
 }
 
 TFormScaleDrawing::TFormScaleDrawing(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormScaleDrawing"), Owner)

@@ -4,6 +4,7 @@
 // tree or from a percentage. Editing one row recomputes the others and checks that row's radio
 // button; OK is open only while the factor is above 0, since 0 would collapse the marked parts.
 
+#include "app/cad/tools/ScaleDrawing.h"
 #include "app/shell/bases/FormBase.h"
 
 #include <QFrame>
@@ -54,9 +55,9 @@ private:
     void neFutureArea2ValidChange();
     void neFutureRoomAreaValidChange();
     void neProcentageValidChange();
-    // The guard set for Body; the row's radio button checked, the factor stored and announced.
-    template <typename F> void recompute(QRadioButton *Row, F Body);
-    void showAreas(double MarkedArea, double RoomArea);
+    // With the guard set: the row's radio button checked, the other rows shown from what Edited
+    // computes, the factor stored and announced; nothing while the guard is set.
+    void recompute(QRadioButton *Row, const std::function<TScaleDrawingRows(const TScaleDrawingBase &)> &Edited);
 
     double m_markedArea = 0;
     double m_roomArea = 0;

@@ -1,10 +1,12 @@
 // "Scale Drawing" through the drawing tools' door, shown offscreen and driven by typing into its
 // rows, clicking its buttons and choosing from the scale menu: each row gives the factor, the
 // other rows follow on the screen, the edited row's radio button is checked, the radio buttons
-// themselves change nothing, OK stays closed while the factor is 0 and Cancel gives no factor.
+// themselves change nothing, OK stays closed while the factor is 0 and Cancel gives no factor; the
+// arithmetic's divisions by 0 alone.
 
 #include "app/cad/tools/DrawingToolsDoor.h"
 #include "app/cad/tools/FrmScaleDrawing.h"
+#include "app/cad/tools/ScaleDrawing.h"
 #include "app/components/values/NumEdit.h"
 #include "utilities/FnpNumericEdit.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
@@ -155,6 +157,32 @@ TEST_F(ScaleDrawing, AZeroFactorKeepsOKClosedAndCancelGivesNone)
 
     EXPECT_FALSE(ask([&](TFormScaleDrawing &Form) { type(Form.FrameScaleDrawing->neFutureDrawingScale, "300"); }, false));
     EXPECT_EQ(factor, -1) << "Cancel leaves the factor alone";
+}
+
+// Without widgets: a zero current scale, marked area or room area divides into 0, and every row
+// follows from that 0.
+TEST(ScaleDrawingRows, ADivisionByZeroGivesAFactorOf0)
+{
+    struct TCase {
+        const char *Name;
+        TScaleDrawingRows Rows;
+        TScaleDrawingRows Expected;
+    };
+    const TCase cases[] = {
+        {"current scale 0", ScaleByScales({0, 100, 40}, 200), {0, 200, 0, 0, 0}},
+        {"marked area 0", ScaleByArea({100, 0, 40}, 25), {0, 0, 25, 0, 0}},
+        {"room area 0", ScaleByRoomArea({100, 100, 0}, 160), {0, 0, 0, 160, 0}},
+        {"percentage 0", ScaleByPercentage({100, 100, 40}, 0), {0, 0, 0, 0, 0}},
+        {"a negative area", ScaleByArea({100, 100, 40}, -25), {0, 0, -25, -10, 0}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Rows.Factor, c.Expected.Factor);
+        EXPECT_EQ(c.Rows.FutureScale, c.Expected.FutureScale);
+        EXPECT_EQ(c.Rows.MarkedArea, c.Expected.MarkedArea);
+        EXPECT_EQ(c.Rows.RoomArea, c.Expected.RoomArea);
+        EXPECT_EQ(c.Rows.Percentage, c.Expected.Percentage);
+    }
 }
 
 } // namespace
