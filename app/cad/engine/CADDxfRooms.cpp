@@ -35,6 +35,10 @@ TLevel *preparedRoom(TLevel *Owner, const QString &Key)
 
 TCAD_CADObjectRec &firstObject(TLevel *Level) { return Level->GetDrawing()->Objects.front(); }
 
+// The import pass of CAD_ImportDxfRooms: only this layer's polylines, and the rooms they filled.
+const QString *g_passLayer = nullptr;
+int g_passFilled = 0;
+
 // Steps 3 to 5: the outline, each bulge as an arc through its middle point, the last vertex's
 // bulge as an arc back to the first vertex.
 void buildOutline(TLevel *Room, const TDXFVertexList &Vertices, const TCAD_DxfPaintState &State)
@@ -105,12 +109,16 @@ void CAD_AddOutlinePoint(TLevel *Level, const TCAD_XYRec &Vertex, TCAD_PointType
 
 void CAD_MakeRoomFromPolyline(const TDXFVertexList &Vertices, const TLayer *Layer, TCAD_DxfPaintState &State)
 {
+    if (g_passLayer && (!Layer || Layer->GetLN() != *g_passLayer))
+        return;
     EngineState &e = CAD_Engine();
-    // Nothing started from here repaints or imports again until the room is done.
+    // Nothing started from here repaints or imports again until the room is done; afterwards the
+    // flags are as the paint or the import pass had them.
+    const bool suspended = e.PaintSuspended;
     e.MakeRoomsMode = false;
     e.PaintSuspended = true;
-    const auto restore = OnScopeExit([&e] {
-        e.PaintSuspended = false;
+    const auto restore = OnScopeExit([&e, suspended] {
+        e.PaintSuspended = suspended;
         e.MakeRoomsMode = true;
     });
     if (!Layer || Vertices.Count() == 0 || !CAD_MayChangeDrawings())
@@ -143,8 +151,36 @@ void CAD_MakeRoomFromPolyline(const TDXFVertexList &Vertices, const TLayer *Laye
     CAD_UpdateAreaFromDrawing(room, true, true);
     CAD_IndexLevelDrawing(room);
     CAD_SaveLevelDrawing(room);
+    ++g_passFilled;
     if (IDrawingHost *host = e.Host)
         host->CheckAction(QStringLiteral("acViewTransparent"));
+}
+
+int CAD_ImportDxfRooms(TExternalDrawing *Drawing, TLevel *Level, const QString &Layer)
+{
+    if (!Drawing || !Level)
+        return 0;
+    EngineState &e = CAD_Engine();
+    // A pass of its own, without canvas: no shown page, back buffer or repaint is needed, and no
+    // repaint during it imports a second time.
+    const bool mode = e.MakeRoomsMode, suspended = e.PaintSuspended;
+    QPainter *canvas = e.Canvas;
+    const QString *layer = g_passLayer;
+    const int filled = g_passFilled;
+    e.MakeRoomsMode = true;
+    e.PaintSuspended = true;
+    e.Canvas = nullptr;
+    g_passLayer = &Layer;
+    g_passFilled = 0;
+    const auto restore = OnScopeExit([&] {
+        e.MakeRoomsMode = mode;
+        e.PaintSuspended = suspended;
+        e.Canvas = canvas;
+        g_passLayer = layer;
+        g_passFilled = filled;
+    });
+    CAD_DrawExternalDrawing(Drawing, Level, false);
+    return g_passFilled;
 }
 
 void CAD_InstallDxfRoomsImport() { CAD_SetDxfRoomsImport(CAD_MakeRoomFromPolyline); }

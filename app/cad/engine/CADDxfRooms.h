@@ -16,6 +16,11 @@ QString CAD_DxfRoomKey(const QString &Layer);
 // prepared room is left for the layer, or when the first such room has a drawing already. A
 // closing segment with a bulge becomes an arc back to the first vertex.
 void CAD_MakeRoomFromPolyline(const TDXFVertexList &Vertices, const TLayer *Layer, TCAD_DxfPaintState &State);
+// The rooms import of one layer: a pass over Drawing (owned by Level) without a canvas, in the
+// rooms-import mode and with repaints held off, hands each closed polyline of Layer to the import,
+// so each fills one room prepared below Level. The number of rooms filled; the engine's flags and
+// canvas are as before.
+int CAD_ImportDxfRooms(TExternalDrawing *Drawing, TLevel *Level, const QString &Layer);
 // Puts CAD_MakeRoomFromPolyline on the painters' rooms-import seam.
 void CAD_InstallDxfRoomsImport();
 // One empty drawing object appended to the level's drawing.
