@@ -207,6 +207,35 @@ TEST_F(DxfRooms, ClosedPolylinesFillThePreparedRoomsInOrder)
     EXPECT_TRUE(prompt.Shown.empty()) << "no question while the drawing is painted";
 }
 
+// The command's import pass over one layer: each polyline of that layer fills one room, another
+// layer's prepared room is left alone, and the engine's flags are as before.
+TEST_F(DxfRooms, TheImportPassFillsOneRoomPerPolylineOfItsLayer)
+{
+    prepare({QStringLiteral("#ZVR#L#1"), QStringLiteral("#ZVR#L#2"), QStringLiteral("#ZVR#0#1")});
+    TDxfFile dxf;
+    dxf.LWPolyline(kRectangle);
+    dxf.LWPolyline({{0, 1000}, {100, 1000}, {100, 1100}}, {}, "0");
+    const QString path = pictures.filePath(QStringLiteral("plan.dxf"));
+    dxf.Write(path);
+    TExternalDrawing *drawing = floor()->GetExternalDrawings()->AddFile(path);
+    ASSERT_NE(drawing, nullptr);
+    store->List->Update(nullptr);
+    EXPECT_EQ(CAD_ImportDxfRooms(drawing, floor(), QStringLiteral("L")), 1);
+    EXPECT_FALSE(CAD_Engine().MakeRoomsMode);
+    EXPECT_FALSE(CAD_Engine().PaintSuspended);
+    reopen();
+
+    TLevel *filled = named(QStringLiteral("DXF 1"));
+    ASSERT_NE(filled, nullptr);
+    EXPECT_FALSE(storedDrawing(filled->GetOID()).isEmpty());
+    EXPECT_EQ(corners(filled), (Points{{100, 100}, {500, 100}, {500, 300}, {100, 300}}));
+    for (const char *name : {"#ZVR#L#2", "#ZVR#0#1"}) {
+        TLevel *prepared = named(QString::fromLatin1(name));
+        ASSERT_NE(prepared, nullptr) << name;
+        EXPECT_FALSE(prepared->HasDrawing()) << name;
+    }
+}
+
 // The bulge of the last vertex runs back to the first: a counter-clockwise 4 x 2 m rectangle
 // whose left side bulges out by a half circle of 1 m radius, from either kind of polyline.
 TEST_F(DxfRooms, TheClosingBulgeIsAnArc)
