@@ -173,12 +173,16 @@ TEST_F(ExternalDrawingsRoad, TheRoomsAreFilledOnceWhateverPageIsShown)
                   TLevel *left = leftOver[0];
                   left->SetText(QStringLiteral("#ZVR#WALLS#7"));
                   flush();
+                  const int floorDrawing = storedDrawingSize(floor2->GetOID());
                   clickLevel(floor2);
                   makeRooms(false);
                   QStringList texts = roomTexts(floor2);
                   texts.sort();
                   EXPECT_EQ(texts, QStringList({"#ZVR#WALLS#1", "DXF 1", "DXF 7"})) << "one polyline, one room filled";
                   EXPECT_EQ(stored(left->GetOID(), "Name"), QStringLiteral("DXF 7"));
+                  // The drawing is stored in the room's own row; the floor's row keeps what it had.
+                  EXPECT_GT(storedDrawingSize(left->GetOID()), 0);
+                  EXPECT_EQ(storedDrawingSize(floor2->GetOID()), floorDrawing);
                   ASSERT_NE(left->GetDrawing(), nullptr);
                   EXPECT_EQ(left->GetDrawing()->Objects[0].Walls.Count, 4);
 
