@@ -43,9 +43,6 @@ int g_passFilled = 0;
 // bulge as an arc back to the first vertex.
 void buildOutline(TLevel *Room, const TDXFVertexList &Vertices, const TCAD_DxfPaintState &State)
 {
-    // Read first: a stored level makes its drawing holder on first use, and the new drawing
-    // must go into the holder that stays.
-    (void)Room->GetDrawing();
     Room->SetDrawing(InitializeCADPtr());
     if (!Room->GetDrawing())
         throw ECADException(QStringLiteral("The room's drawing could not be made."));
