@@ -48,6 +48,12 @@ public:
         const QAction *action = m_form.MenuAction(Name);
         return action && action->isChecked();
     }
+    void CheckAction(const QString &Name) override
+    {
+        // Called while the page is painted: the check shows with the next repaint, none starts now.
+        if (QAction *action = m_form.MenuAction(Name); action && action->isCheckable())
+            action->setChecked(true);
+    }
     bool DrawingModeDown() const override { return false; }
     bool SectionsPageShown() const override { return m_form.Doors().DrawingTools->SectionsPageShown(); }
     void ShowStatus(const TCAD_StatusTexts &Texts) override

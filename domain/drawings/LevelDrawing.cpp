@@ -107,8 +107,13 @@ bool TLevelDrawing::AnyData() const
 void TLevelDrawing::AssignTo(TBaseObject *Source)
 {
     if (auto *src = dynamic_cast<TLevelDrawing *>(Source)) {
-        const TCAD_CADObjectsRec *record = src->GetDrawing();
-        SetDrawing(record ? std::make_unique<TCAD_CADObjectsRec>(*record) : nullptr);
+        // A stored string is copied as it is: it need not be decoded to be moved.
+        if (src->StringCurrent()) {
+            SetStrDrawing(src->m_strDrawing);
+        } else {
+            const TCAD_CADObjectsRec *record = src->GetDrawing();
+            SetDrawing(record ? std::make_unique<TCAD_CADObjectsRec>(*record) : nullptr);
+        }
     }
     TSingleObject::AssignTo(Source);
 }

@@ -1471,7 +1471,9 @@ void TLevel::Notification(TBaseObject *Partner, TOperation Operation)
             ChangeAggregation(m_wpParameterInfo, Partner, Operation, this);
         else if (Partner == m_drawing) {
             ChangeAggregation(m_drawing, Partner, Operation, this);
-            if (m_drawing)
+            // The shared empty holder keeps no level's key: with one it would read and write that
+            // level's row for every other level still holding it.
+            if (m_drawing && !m_drawing->GetEmptyInstance())
                 m_drawing->SetOIDEx(GetOID());
             IconUpdate();
         } else if (!Partner->GetInitializing()) {

@@ -245,19 +245,6 @@ void closeTable(DS Sub, TCAD_BasePtInfoTblRec &Tbl)
         e.FullRepaint = true;
 }
 
-void addDefaultRoomTexts(TCAD_CADObjectRec &Object)
-{
-    IDrawingHost *h = host();
-    TCustomer *customer = h ? h->CurrentCustomer() : nullptr;
-    TDefaultRoomTexts *layout = customer ? customer->GetDefaultRoomTexts() : (h ? h->SelectedRoomTextLayout() : nullptr);
-    TRoomTextList *texts = layout ? layout->GetRoomTextList() : nullptr;
-    if (!texts)
-        return;
-    for (int i = 0; i < texts->GetCount(); ++i)
-        if (TRoomText *text = texts->GetItems(i))
-            CAD_AddObjectText(Object, text->GetTextType(), text->GetMarginX(), text->GetMarginY(), text->GetSystemFont());
-}
-
 void measure(TCAD_CADObjectRec &Object, TCAD_CADObjectsRec &Drawing)
 {
     CAD_MatchDrawingQuality(Drawing.Quality);
@@ -279,7 +266,7 @@ void finishValid(DS Sub)
         o->Texts.Anchor.Pt = CAD_GetTextOrigin(o->Walls, TCAD_Placement::plTopLeft, 12, 12);
     }
     if (Sub == DS::dsDrawAdd && o->Texts.Count == 0)
-        addDefaultRoomTexts(*o);
+        CAD_AddDefaultRoomTexts(*o);
     measure(*o, *d);
 }
 
@@ -297,6 +284,19 @@ void editStart(int TableKind)
 }
 
 } // namespace
+
+void CAD_AddDefaultRoomTexts(TCAD_CADObjectRec &Object)
+{
+    IDrawingHost *h = host();
+    TCustomer *customer = h ? h->CurrentCustomer() : nullptr;
+    TDefaultRoomTexts *layout = customer ? customer->GetDefaultRoomTexts() : (h ? h->SelectedRoomTextLayout() : nullptr);
+    TRoomTextList *texts = layout ? layout->GetRoomTextList() : nullptr;
+    if (!texts)
+        return;
+    for (int i = 0; i < texts->GetCount(); ++i)
+        if (TRoomText *text = texts->GetItems(i))
+            CAD_AddObjectText(Object, text->GetTextType(), text->GetMarginX(), text->GetMarginY(), text->GetSystemFont());
+}
 
 // ---- the mouse ----------------------------------------------------------------------------------
 

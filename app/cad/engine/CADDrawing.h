@@ -48,6 +48,9 @@ bool CAD_IsTooSmallRectangle(const TCAD_BasePtInfoTblRec &Tbl);
 // saving the drawing (CADSaveTransform.cpp). The observer hears of every save after it was stored;
 // what it raises ends the run that saved (tests inject failures through it).
 void CAD_AddObjectText(TCAD_CADObjectRec &Object, TCAD_TextRefType Type, int MarginX, int MarginY, TSystemFont *Font);
+// The current customer's default room texts (without one, the layout checked in the Text Layout
+// menu) added to the object.
+void CAD_AddDefaultRoomTexts(TCAD_CADObjectRec &Object);
 void CAD_UpdateAreaFromDrawing(TLevel *Level, bool WriteAreas = true, bool WriteCircumference = false);
 void CAD_SaveLevelDrawing(TLevel *Level);
 void CAD_SetSaveObserver(std::function<void(TLevel *)> Observer);

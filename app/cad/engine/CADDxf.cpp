@@ -854,7 +854,7 @@ void CAD_DrawDxfEntity(TCAD_DxfPaintState &State)
     }
 }
 
-void CAD_DrawExternalDrawing(TExternalDrawing *Drawing, TLevel *Level)
+void CAD_DrawExternalDrawing(TExternalDrawing *Drawing, TLevel *Level, bool GuidePoints)
 {
     if (!Drawing)
         return;
@@ -870,7 +870,7 @@ void CAD_DrawExternalDrawing(TExternalDrawing *Drawing, TLevel *Level)
     state.ExtMin = Drawing->GetDxfExtMin();
     state.Xcm = Drawing->GetXcm();
     state.Ycm = Drawing->GetYcm();
-    state.CollectGuidePoints = Drawing->GetGuidepointsChanged();
+    state.CollectGuidePoints = GuidePoints && Drawing->GetGuidepointsChanged();
     if (QPainter *p = CAD_Engine().Canvas) {
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
         p->setBrush(Qt::NoBrush);

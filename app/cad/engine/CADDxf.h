@@ -84,8 +84,8 @@ void CAD_SetDxfRoomsImport(TCAD_DxfRoomsImport Import);
 // The per-level painter of the level's external drawings (slot DrawDxfFile).
 void CAD_DrawDxfFile(TLevel *Level, const QModelIndex &Node, TCAD_DrawAction Action, std::uint8_t Pass);
 // Sets up State for Drawing (the outermost context, the unit factor; a unitless drawing becomes a
-// millimetre one) and walks its entities.
-void CAD_DrawExternalDrawing(TExternalDrawing *Drawing, TLevel *Level);
+// millimetre one) and walks its entities; the guide points are collected only with GuidePoints.
+void CAD_DrawExternalDrawing(TExternalDrawing *Drawing, TLevel *Level, bool GuidePoints = true);
 // Paints the innermost context's entity.
 void CAD_DrawDxfEntity(TCAD_DxfPaintState &State);
 // DXF units per centimetre of the drawing's unit; stores millimetres into a unitless drawing.

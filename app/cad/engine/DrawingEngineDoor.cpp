@@ -3,6 +3,7 @@
 #include "app/cad/engine/CADAreas.h"
 #include "app/cad/engine/CADCommands.h"
 #include "app/cad/engine/CADDrawing.h"
+#include "app/cad/engine/CADDxfRooms.h"
 #include "app/cad/engine/CADExternalDrawings.h"
 #include "app/cad/engine/CADGeneral.h"
 #include "app/cad/engine/CADGuard.h"
@@ -38,6 +39,7 @@ void TDrawingEngineDoor::Initialize()
         CAD_LoadCursors();
         CAD_InstallObjectPainters();
         CAD_InstallOverlayPainters();
+        CAD_InstallDxfRoomsImport();
     });
 }
 

@@ -49,6 +49,8 @@ public:
     // The checked state of a main-window action (acViewTexts, acViewSymbols, acViewDXFs,
     // acProfessional, acViewLevelGraphics, acRoomsUntouchables); false for one that does not exist.
     virtual bool ActionChecked(const QString &Name) const = 0;
+    // Checks a checkable main-window action; what it shows follows with the next repaint.
+    virtual void CheckAction(const QString & /*Name*/) {}
     // The drawing-mode button is down; the tool panel shows its sections page.
     virtual bool DrawingModeDown() const = 0;
     virtual bool SectionsPageShown() const = 0;

@@ -12,6 +12,7 @@
 #include "app/cad/tools/FrmCADOptions.h"
 #include "app/cad/tools/FrmExternalDrawing.h"
 #include "app/cad/tools/FrmLevelGraphics.h"
+#include "app/cad/tools/FrmScaleDrawing.h"
 #include "app/cad/tools/FrmVisibleSymbolLayers.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "app/shell/mainwindow/MainForm.h"
@@ -128,6 +129,20 @@ void checkMainAction(QWidget *Owner, const char *Name)
         action->trigger();
 }
 } // namespace
+
+bool TDrawingToolsDoor::AskScaleFactor(QWidget *Owner, double MarkedArea, double NetArea, double &Factor)
+{
+    TFormScaleDrawing form(Owner);
+    form.FrameScaleDrawing->SetMarkedArea(MarkedArea);
+    form.FrameScaleDrawing->SetRoomArea(NetArea);
+    if ((DialogRunner ? DialogRunner(form) : form.exec()) != QDialog::Accepted)
+        return false;
+    const double factor = form.FrameScaleDrawing->GetScaleFactor();
+    if (!(factor > 0))
+        return false;
+    Factor = factor;
+    return true;
+}
 
 bool TDrawingToolsDoor::AskLevelGraphicsLength(QWidget *Owner, double &Metres)
 {

@@ -35,6 +35,8 @@ public:
     void ShowGridType(TCustomer *Customer, TGridType Type) override;
     void ShowVisibleSymbolLayers(QWidget *Owner) override;
     bool AskLevelGraphicsLength(QWidget *Owner, double &Metres) override;
+    // "Scale Marked Drawing Parts": true on OK with a factor above 0.
+    bool AskScaleFactor(QWidget *Owner, double MarkedArea, double NetArea, double &Factor) override;
     void ShowExternalDrawings(QWidget *Owner, TLevel *Level, const std::function<void(bool)> &Repaint) override;
     void ShowLevelGraphics(QWidget *Owner, TLevel *Current, const std::vector<TLevel *> &Marked,
                            const std::function<void(bool)> &Repaint) override;

@@ -782,12 +782,11 @@ std::vector<TLevel *> TDrawingViewActions::AddNewRooms(const QString &Layer, int
         return rooms;
     TUser *user = TUserList::GetActiveUser();
     const int step = AutomaticStep(user && user->GetSettings() ? user->GetSettings()->GetAutomaticIDSteps() : 0);
-    EngineState &engine = CAD_Engine();
+    // The rooms-import mode stays off: a repaint while the rooms are made would fill them, and
+    // the import that follows would find them taken.
     m_form.SetNewLevelType(TLevelType::ltRoom);
     list->BeginUpdate();
-    engine.MakeRoomsMode = true;
     const auto restore = [&] {
-        engine.MakeRoomsMode = false;
         list->EndUpdate();
         m_form.SetNewLevelType(saved);
     };

@@ -1,5 +1,6 @@
 #include "app/cad/tools/FrmExternalDrawing.h"
 
+#include "app/cad/engine/CADDxfRooms.h"
 #include "app/cad/engine/CADExternalDrawings.h"
 #include "app/cad/engine/CADRepaint.h"
 #include "app/cad/engine/EngineState.h"
@@ -789,6 +790,7 @@ void TFormExternalDrawing::makeRoomsFromDXF()
     if (!layersActive() || !MakeRooms || !levelDataWritable())
         return;
     QStringList done;
+    TExternalDrawing *drawing = m_shown ? m_shown : SelectedDrawing();
     for (TLayer *layer : selectedLayers()) {
         if (!layer->Status || layer->LTID == 0)
             continue;
@@ -803,10 +805,9 @@ void TFormExternalDrawing::makeRoomsFromDXF()
         EngineState &engine = CAD_Engine();
         try {
             MakeRooms(layer->GetLN(), layer->LTID);
-            // The engine's paint in the rooms mode fills the new rooms with the polylines.
-            engine.MakeRoomsMode = true;
-            const auto off = OnScopeExit([&engine] { engine.MakeRoomsMode = false; });
-            NotifyChanged();
+            // The rooms are filled once, by a pass of the engine's own over the drawing: a repaint
+            // depends on the page shown and can come again.
+            CAD_ImportDxfRooms(drawing, m_level, layer->GetLN());
         } catch (const std::exception &E) {
             engine.MakeRoomsMode = false;
             // Stopping here must not look like success: say what failed and what was done.

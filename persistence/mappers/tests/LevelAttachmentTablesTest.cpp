@@ -157,6 +157,70 @@ TEST_P(LevelAttachmentTablesTest, RoomDrawingsSetBeforeTheFirstSaveReadBackAfter
     }
 }
 
+// A stored level asking for its drawing first is handed the mapper's shared empty holder; a stored
+// room drawn afterwards writes its own row, and the floor's row and every other level's empty
+// drawing stay as they were.
+TEST_P(LevelAttachmentTablesTest, ARoomDrawnAfterItsFloorAskedForItsDrawingWritesItsOwnRow)
+{
+    TLevel *floor = storedBuilding()->GetLevelList()->Add(TLevelType::ltFloor);
+    floor->SetUserID(QStringLiteral("FL"));
+    db.List->Update(nullptr);
+    ASSERT_GT(floor->GetOID(), 0);
+    EXPECT_FALSE(floor->HasDrawing());
+    ASSERT_NE(floor->GetLevelDrawing(), nullptr);
+    TLevel *room = floor->GetLevelList()->Add(TLevelType::ltRoom);
+    room->SetUserID(QStringLiteral("R1"));
+    TLevel *other = floor->GetLevelList()->Add(TLevelType::ltRoom);
+    other->SetUserID(QStringLiteral("R2"));
+    db.List->Update(nullptr);
+    ASSERT_GT(room->GetOID(), 0);
+
+    const auto rectangle = [](double Width) {
+        auto d = InitializeCADPtr();
+        TCAD_CADObjectRec o;
+        for (TCAD_XYRec c : {TCAD_XYRec{0, 0}, {Width, 0}, {Width, 800}, {0, 800}}) {
+            TCAD_PtInfoRec p;
+            p.PointType = o.Walls.Points.empty() ? TCAD_PointType::ptPlusWallStart : TCAD_PointType::ptPlusWall;
+            p.Pt = c;
+            o.Walls.Points.push_back(p);
+        }
+        o.Walls.Count = 4;
+        d->Objects.push_back(o);
+        d->Count = 1;
+        return d;
+    };
+    ASSERT_EQ(room->GetDrawing(), nullptr);
+    room->SetDrawing(rectangle(900));
+    db.List->Update(nullptr);
+
+    EXPECT_NE(room->GetLevelDrawing(), floor->GetLevelDrawing()) << "one holder per level";
+    EXPECT_EQ(floor->GetDrawing(), nullptr);
+    EXPECT_EQ(other->GetDrawing(), nullptr);
+    const auto storedCad = [&](TLevel *Level) {
+        const QString cad = levelRow(Level->GetOID()).at("cad");
+        return cad == QStringLiteral("<null>") ? QString() : cad;
+    };
+    EXPECT_FALSE(storedCad(room).isEmpty());
+    EXPECT_TRUE(storedCad(floor).isEmpty());
+    EXPECT_TRUE(storedCad(other).isEmpty());
+    const std::int32_t roomOID = room->GetOID(), otherOID = other->GetOID(), floorOID = floor->GetOID();
+    TLevel *back = reloadLevel(roomOID);
+    TCAD_CADObjectsRec *drawing = nullptr;
+    ASSERT_NO_THROW(drawing = back->GetDrawing());
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->Objects[0].Walls.Points[2].Pt.X, 900.0);
+
+    // A level read back, drawn at once without reading its drawing first, keeps that drawing.
+    back = reloadLevel(otherOID);
+    back->SetDrawing(rectangle(500));
+    db.List->Update(nullptr);
+    back = reloadLevel(otherOID);
+    ASSERT_NO_THROW(drawing = back->GetDrawing());
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->Objects[0].Walls.Points[2].Pt.X, 500.0);
+    EXPECT_EQ(reloadLevel(floorOID)->GetDrawing(), nullptr);
+}
+
 TEST_P(LevelAttachmentTablesTest, ADrawingWithoutAStoredLevelRowAddsNoRow)
 {
     storedBuilding();

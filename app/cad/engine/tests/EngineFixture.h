@@ -38,6 +38,11 @@ public:
     }
     int ShownDrawingPeriod() const override { return Period; }
     bool ActionChecked(const QString &Name) const override { return Checked.contains(Name); }
+    void CheckAction(const QString &Name) override
+    {
+        if (!Checked.contains(Name))
+            Checked.append(Name);
+    }
     bool DrawingModeDown() const override { return DrawingMode; }
     bool SectionsPageShown() const override { return SectionsShown; }
     void ShowStatus(const TCAD_StatusTexts &Texts) override { Shown.push_back(Texts); }

@@ -2,18 +2,22 @@
 // building BU, floors F1 with the rooms R1 to R3 and F2): the drawing actions as the Drawing menu
 // and the drawing page's tool bar show them, the scale menu with its input boxes, the visible-levels
 // box, the calibration display, the next room without a drawing, the rooms made for a DXF layer,
-// and the period actions with the room texts that show the chosen period.
+// the period actions with the room texts that show the chosen period, and the rescale of the
+// marked parts.
 #include "app/cad/engine/DMCAD.h"
+#include "app/cad/engine/CADSelection.h"
 #include "app/cad/engine/EngineState.h"
 #include "app/cad/patterns/GridManagers.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
 #include "app/cad/tools/DrawingViewActions.h"
+#include "app/cad/tools/FrmScaleDrawing.h"
 #include "app/cad/tools/ToolPageFrames.h"
 #include "app/planning/FraWorkPlanList.h"
 #include "app/program/DrawingEngineInstall.h"
 #include "app/program/ProgramDoors.h"
 #include "app/shell/mainwindow/MenuItems.h"
 #include "app/shell/mainwindow/tests/TreeFixture.h"
+#include "domain/drawings/CADFunc.h"
 #include "domain/drawings/Fonts.h"
 #include "domain/levels/Customers.h"
 #include "domain/timestandards/BasisModels.h"
@@ -174,6 +178,57 @@ TEST_F(DrawingView, TheDrawingActionsFollowTheModeTheLevelAndItsDrawing)
                   clickTool("acSelectMode");
                   EXPECT_EQ(CAD_State.General, TCAD_GeneralStates::gsSelect);
                   EXPECT_FALSE(enabledInMenu("acDrawPlusWalls"));
+              }),
+              0);
+}
+
+// "Scale Marked Drawing Parts" on a marked room of 10 x 5 m: the dialog opens over its 50 m², 200 %
+// typed and OK stretch the room to twice its sides with its bottom-left corner in place.
+TEST_F(DrawingView, ScaleMarkedDrawingPartsStretchesTheMarkedRoomByTheDialogsFactor)
+{
+    ASSERT_EQ(start([this](TMainForm &Form) {
+                  build(Form);
+                  TLevel *r1 = room(floor1, QStringLiteral("R1"));
+                  auto drawing = OneRoomDrawing();
+                  TCAD_CADObjectRec &o = drawing->Objects[0];
+                  CalcObjectArea(o.Walls, o.MinusWalls, o.AreaBrutto, o.AreaNetto, o.Circumference, drawing->Quality);
+                  CAD_ReinitializeCADPtr(drawing.get());
+                  r1->SetDrawing(std::move(drawing));
+                  showDrawingPage();
+                  clickLevel(r1);
+                  clickTool("acDrawMode");
+                  EXPECT_FALSE(enabledInMenu("acScaleDrawing")) << "nothing marked";
+                  CAD_Mark({r1, TCAD_ObjType::otWalls, 0, 50, 0, false});
+                  CAD_RecalcMarkedBounds();
+                  ASSERT_TRUE(enabledInMenu("acScaleDrawing"));
+
+                  QString currentArea;
+                  QTimer::singleShot(0, [&] {
+                      auto *dialog = qobject_cast<TFormScaleDrawing *>(QApplication::activeModalWidget());
+                      if (!dialog) {
+                          if (QWidget *other = QApplication::activeModalWidget())
+                              other->close();
+                          ADD_FAILURE() << "no rescale dialog";
+                          return;
+                      }
+                      auto *area = dialog->findChild<QLineEdit *>(QStringLiteral("neCurrentArea1"));
+                      auto *percent = dialog->findChild<QLineEdit *>(QStringLiteral("neProcentage"));
+                      if (area && percent) {
+                          currentArea = area->text();
+                          percent->setFocus();
+                          percent->selectAll();
+                          QTest::keyClicks(percent, QStringLiteral("200"));
+                      }
+                      QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+                  });
+                  item("acScaleDrawing")->trigger();
+                  EXPECT_EQ(currentArea, QStringLiteral("50.00"));
+                  const TCAD_BasePtInfoTblRec &walls = r1->GetDrawing()->Objects[0].Walls;
+                  ASSERT_EQ(walls.Count, 4);
+                  const std::vector<TCAD_XYRec> expected = {{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}};
+                  for (int i = 0; i < 4; ++i)
+                      EXPECT_EQ(walls.Points[std::size_t(i)].Pt, expected[std::size_t(i)]) << i;
+                  EXPECT_NEAR(r1->GetDrawing()->Objects[0].AreaNetto, 200, 1e-9);
               }),
               0);
 }
