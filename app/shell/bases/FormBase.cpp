@@ -10,6 +10,7 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -249,9 +250,10 @@ void TFormBase::ReadFormSettings(TRegistry &Registry)
         m_form->setWindowState(Qt::WindowNoState);
         const int top = Registry.ReadInteger(QStringLiteral("Top"));
         const int left = Registry.ReadInteger(QStringLiteral("Left"));
-        m_form->move(left, top);
+        // The size first: resizing a created window sets its place again.
         if (!HasDialogBorder())
             m_form->resize(Registry.ReadInteger(QStringLiteral("Width")), Registry.ReadInteger(QStringLiteral("Height")));
+        PlaceFrameAt(m_form, QPoint(left, top));
         const QRect screen = ScreenOf(m_form);
         const int width = m_form->width(), height = m_form->height();
         if (top + height - 10 < 0 || screen.height() < top || left + width - 10 < 0 || screen.width() < left)
@@ -266,6 +268,17 @@ void TFormBase::ReadFormSettings(TRegistry &Registry)
     }
     if (Registry.ValueExists(QStringLiteral("PanelWidth")))
         SetPanelWidth(Registry.ReadInteger(QStringLiteral("PanelWidth")));
+}
+
+void TFormBase::PlaceFrameAt(QWidget *Form, QPoint TopLeft)
+{
+    // Left and Top are the frame's corner (what x() and y() answer). A window already created but
+    // not shown yet knows no frame, and move() would put its inner area there: the window would
+    // creep up by its title bar on every restart. Its platform window places the frame itself.
+    if (Form->testAttribute(Qt::WA_WState_Created) && Form->windowHandle() && !Form->isVisible())
+        Form->windowHandle()->setFramePosition(TopLeft);
+    else
+        Form->move(TopLeft);
 }
 
 void TFormBase::centreAndClamp(TRegistry &Registry)
@@ -299,8 +312,8 @@ void TFormBase::LoadFormSettingsOf(QWidget *Form)
         const int state = reg.ReadInteger(QStringLiteral("WindowState"));
         Form->setWindowState(StateOf(state));
         if (state == 0) {
-            Form->move(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top")));
             Form->resize(reg.ReadInteger(QStringLiteral("Width")), reg.ReadInteger(QStringLiteral("Height")));
+            PlaceFrameAt(Form, QPoint(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top"))));
             m_showTitle = reg.ReadBool(QStringLiteral("ShowTitle"));
         }
         if (reg.ValueExists(QStringLiteral("PanelWidth")))
