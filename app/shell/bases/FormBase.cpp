@@ -272,10 +272,11 @@ void TFormBase::ReadFormSettings(TRegistry &Registry)
 
 void TFormBase::PlaceFrameAt(QWidget *Form, QPoint TopLeft)
 {
-    // Left and Top are the frame's corner (what x() and y() answer). A window already created but
-    // not shown yet knows no frame, and move() would put its inner area there: the window would
-    // creep up by its title bar on every restart. Its platform window places the frame itself.
-    if (Form->testAttribute(Qt::WA_WState_Created) && Form->windowHandle() && !Form->isVisible())
+    // Left and Top are the frame's corner (what x() and y() answer). A window that exists before
+    // the window manager has framed it knows no frame yet, and move() would put its inner area
+    // there: the window would creep up by its title bar on every restart. Its platform window asks
+    // the window manager to place the frame instead.
+    if (Form->testAttribute(Qt::WA_WState_Created) && Form->windowHandle())
         Form->windowHandle()->setFramePosition(TopLeft);
     else
         Form->move(TopLeft);
