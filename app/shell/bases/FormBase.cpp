@@ -10,7 +10,6 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -250,10 +249,9 @@ void TFormBase::ReadFormSettings(TRegistry &Registry)
         m_form->setWindowState(Qt::WindowNoState);
         const int top = Registry.ReadInteger(QStringLiteral("Top"));
         const int left = Registry.ReadInteger(QStringLiteral("Left"));
-        // The size first: resizing a created window sets its place again.
+        m_form->move(left, top);
         if (!HasDialogBorder())
             m_form->resize(Registry.ReadInteger(QStringLiteral("Width")), Registry.ReadInteger(QStringLiteral("Height")));
-        PlaceFrameAt(m_form, QPoint(left, top));
         const QRect screen = ScreenOf(m_form);
         const int width = m_form->width(), height = m_form->height();
         if (top + height - 10 < 0 || screen.height() < top || left + width - 10 < 0 || screen.width() < left)
@@ -268,18 +266,6 @@ void TFormBase::ReadFormSettings(TRegistry &Registry)
     }
     if (Registry.ValueExists(QStringLiteral("PanelWidth")))
         SetPanelWidth(Registry.ReadInteger(QStringLiteral("PanelWidth")));
-}
-
-void TFormBase::PlaceFrameAt(QWidget *Form, QPoint TopLeft)
-{
-    // Left and Top are the frame's corner (what x() and y() answer). A window that exists before
-    // the window manager has framed it knows no frame yet, and move() would put its inner area
-    // there: the window would creep up by its title bar on every restart. Its platform window asks
-    // the window manager to place the frame instead.
-    if (Form->testAttribute(Qt::WA_WState_Created) && Form->windowHandle())
-        Form->windowHandle()->setFramePosition(TopLeft);
-    else
-        Form->move(TopLeft);
 }
 
 void TFormBase::centreAndClamp(TRegistry &Registry)
@@ -313,8 +299,8 @@ void TFormBase::LoadFormSettingsOf(QWidget *Form)
         const int state = reg.ReadInteger(QStringLiteral("WindowState"));
         Form->setWindowState(StateOf(state));
         if (state == 0) {
+            Form->move(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top")));
             Form->resize(reg.ReadInteger(QStringLiteral("Width")), reg.ReadInteger(QStringLiteral("Height")));
-            PlaceFrameAt(Form, QPoint(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top"))));
             m_showTitle = reg.ReadBool(QStringLiteral("ShowTitle"));
         }
         if (reg.ValueExists(QStringLiteral("PanelWidth")))

@@ -83,8 +83,6 @@ protected:
 
 private:
     void centreAndClamp(TRegistry &Registry);
-    // Puts the frame's top-left corner of the window Form at TopLeft.
-    static void PlaceFrameAt(QWidget *Form, QPoint TopLeft);
     QWidget *referenceForm() const;
 
     QWidget *m_form;

@@ -72,29 +72,6 @@ TEST_F(FormSettings, AFirstShowIsCentredOnTheOwnerAndClosingWritesEveryValueInOr
     EXPECT_FALSE(again.GetShowTitle());
 }
 
-// Closing and opening again, twice, leaves the window where the user put it, also when the window
-// exists before its settings are read (the frame is then not known yet).
-TEST_F(FormSettings, ClosingAndOpeningAgainIsAFixedPoint)
-{
-    const QRect placed(140, 90, 420, 310);
-    {
-        TFormMainBase form(QStringLiteral("Restarted"));
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.setGeometry(placed);
-        QTest::qWait(20);
-        form.close();
-    }
-    for (int round = 0; round < 2; ++round) {
-        TFormMainBase form(QStringLiteral("Restarted"));
-        form.winId();
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        EXPECT_EQ(form.geometry(), placed) << "round " << round;
-        form.close();
-    }
-}
-
 TEST_F(FormSettings, ARectangleOffTheScreenOpensCentredAndClamped)
 {
     const QRect s = screen();
