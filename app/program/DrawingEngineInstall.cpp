@@ -148,9 +148,12 @@ private:
 void InstallDrawingEngine(TMainForm &Form)
 {
     QWidget *tab = Form.Page(QStringLiteral("TabSheet_CAD"));
-    auto *page = new TCAD_Page(tab);
     tab->layout()->setContentsMargins(0, 0, 0, 0);
-    tab->layout()->addWidget(page);
+    // Into its place below the information strip, where the drawing tools dock beside it.
+    QWidget *host = tab->findChild<QWidget *>(QStringLiteral("pnCADHost"));
+    QWidget *home = host && host->layout() ? host : tab;
+    auto *page = new TCAD_Page(home);
+    home->layout()->addWidget(page);
     // The OK/Cancel panel of edit mode stays above the drawing.
     if (QWidget *buttons = tab->findChild<QWidget *>(QStringLiteral("pnCADButtons")))
         buttons->raise();

@@ -30,17 +30,17 @@ TSection *TDrawing::current() const
 
 int TDrawing::GetDrawingCount() const { return m_sections ? m_sections->GetCount() : 0; }
 
-const QPicture &TDrawing::GetPicture()
+const TPagePicture &TDrawing::GetPicture()
 {
     if (OnDrawPicture)
         OnDrawPicture(current(), m_picture);
     return m_picture;
 }
 
-const QPicture &TDrawing::PagePicture(int Index)
+void TDrawing::PaintPage(int Index, QPainter &Painter)
 {
     SetIndex(Index);
-    return GetPicture();
+    GetPicture().Play(Painter);
 }
 
 QSizeF TDrawing::PageSizeMM(int Index) const

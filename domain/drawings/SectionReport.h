@@ -7,13 +7,13 @@
 // OWNERSHIP: the job owns the section list it holds (not the sections) and its picture.
 
 #include "domain/core/BaseObjects.h"
+#include "domain/drawings/PagePicture.h"
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/ParameterTypes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/reportgen/ReportJob.h"
 #include "platform/typinfo/TypInfo.h"
 
-#include <QPicture>
 #include <QString>
 
 #include <functional>
@@ -41,7 +41,7 @@ using TLevelStrList = std::vector<TLevelStrEntry>;
 class TDrawing : public TObject, public reportgen::IReportJob {
 public:
     using TClock = std::function<TDateTime()>;
-    using TDrawPictureEvent = std::function<void(TSection *Section, QPicture &Picture)>;
+    using TDrawPictureEvent = std::function<void(TSection *Section, TPagePicture &Picture)>;
     using TTranslateEvent = std::function<QString(const QString &Text)>;
 
     // Clock answers the current date and time (the local time when empty).
@@ -60,7 +60,7 @@ public:
     int GetDrawingCount() const;
     // Lets OnDrawPicture draw the current section into the picture, then answers it. A recorded
     // picture, replayed onto the printer or PDF page: a page image at print resolution would not fit.
-    const QPicture &GetPicture();
+    const TPagePicture &GetPicture();
     QString GetName() const;
     QString GetScale() const;
     QString GetComment() const;
@@ -101,7 +101,7 @@ public:
 
     // The report job: one page per section; the PDF goes to the last section's file name.
     int PageCount() const override { return GetDrawingCount(); }
-    const QPicture &PagePicture(int Index) override;
+    void PaintPage(int Index, QPainter &Painter) override;
     QSizeF PageSizeMM(int Index) const override;
     int PictureResolution() const override { return OnPictureResolution ? OnPictureResolution() : 300; }
     QString TargetFile() const override;
@@ -121,7 +121,7 @@ public:
 private:
     TSection *current() const;
 
-    QPicture m_picture;
+    TPagePicture m_picture;
     TOwned<TSectionList> m_sections;
     int m_index = 0;
     TClock m_clock;

@@ -13,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -30,7 +29,9 @@ using kv::reportgen::TReportPaper;
 
 namespace {
 
-IReportJob *jobOf(TObject *Obj) { return Obj ? dynamic_cast<IReportJob *>(Obj) : nullptr; }
+// The job handed over, or without one the host's current report; nullptr for an object that is
+// no job.
+IReportJob *jobOf(TObject *Obj) { return Obj ? dynamic_cast<IReportJob *>(Obj) : kv::reportgen::GetCurrentReport(); }
 
 // Every page of Job onto Device; the page's paper is set before it is begun.
 bool paint(IReportJob &Job, QPagedPaintDevice &Device, int Resolution)
@@ -48,14 +49,11 @@ bool paint(IReportJob &Job, QPagedPaintDevice &Device, int Resolution)
             Device.setPageSize(QPageSize(Job.PageSizeMM(i), QPageSize::Millimeter));
             Device.newPage();
         }
-        const QPicture &picture = Job.PagePicture(i);
         painter.save();
-        // The picture is in pixels of its own resolution; a QPicture played on a device scales by
-        // the ratio of the logical resolutions, which the explicit factor below replaces.
+        // The page is in pixels of its own resolution.
         const double scale = double(Resolution) / std::max(1, Job.PictureResolution());
-        painter.scale(scale * picture.logicalDpiX() / double(Device.logicalDpiX()),
-                      scale * picture.logicalDpiY() / double(Device.logicalDpiY()));
-        painter.drawPicture(0, 0, picture);
+        painter.scale(scale, scale);
+        Job.PaintPage(i, painter);
         painter.restore();
     }
     return painter.end();

@@ -9,7 +9,11 @@ IReportDrawingStore::~IReportDrawingStore() = default;
 
 namespace {
 IReportDrawingStore *g_store = nullptr;
-}
+IReportJob *g_currentReport = nullptr;
+} // namespace
+
+void SetCurrentReport(IReportJob *Job) { g_currentReport = Job; }
+IReportJob *GetCurrentReport() { return g_currentReport; }
 
 void SetReportDrawingStore(IReportDrawingStore *Store) { g_store = Store; }
 IReportDrawingStore *GetReportDrawingStore() { return g_store; }

@@ -6,6 +6,7 @@
 
 #include "quality/windows/FrmQualControlManagement.h"
 
+#include "quality/windows/InspectionReport.h"
 #include "quality/windows/InspectionResultsExport.h"
 #include "quality/windows/TreeNodes.h"
 
@@ -166,11 +167,20 @@ void TfrQualControlManagement::Print(bool Preview)
     TBaseObject *first = selected.isEmpty() ? nullptr : NodeObject(selected.first());
     if (!first)
         return;
-    const auto print = [Preview] { return TRpInterface::GetReference().Print(Preview, nullptr, false); };
+    // The generator is called without a job; what it prints is the current report, the pages of
+    // the printed objects.
+    const auto printObjects = [Preview](const std::vector<TInspection *> &Inspections, TBaseObject *Other) {
+        TInspectionReport report;
+        for (TInspection *i : Inspections)
+            report.AddInspection(i);
+        report.AddObject(Other);
+        const TCurrentReport current(report);
+        return TRpInterface::GetReference().Print(Preview, nullptr, false);
+    };
     auto *inspection = dynamic_cast<TInspection *>(first);
     if (!inspection) {
         if (dynamic_cast<TSamplingScheme *>(first) || dynamic_cast<TSamplingPlan *>(first))
-            print();
+            printObjects({}, first);
         return;
     }
     const S state = inspection->GetSampleState();
@@ -178,12 +188,12 @@ void TfrQualControlManagement::Print(bool Preview)
         return;
     if (kActive.Contains(state)) {
         const std::vector<TInspection *> collected = SelectedInspectionsInStates(kActive);
-        if (!collected.empty() && print())
+        if (!collected.empty() && printObjects(collected, nullptr))
             for (TInspection *i : collected)
                 i->SetBeenPrintedBeforeInspection(true);
     } else if (kWithResults.Contains(state)) {
         const std::vector<TInspection *> collected = SelectedInspectionsInStates(kWithResults);
-        if (!collected.empty() && print())
+        if (!collected.empty() && printObjects(collected, nullptr))
             for (TInspection *i : collected) {
                 i->SetBeenPrintedResult(true);
                 i->SetPrintedResultDateTime(Now());
@@ -197,7 +207,7 @@ void TfrQualControlManagement::Print(bool Preview)
             return;
         for (TInspection *i : collected)
             i->MakeInspection(false);
-        if (print()) {
+        if (printObjects(collected, nullptr)) {
             for (TInspection *i : collected) {
                 i->SetBeenPrintedBeforeInspection(true);
                 i->SetSampleState(S::sSendToManualInput);

@@ -11,6 +11,7 @@
 #include "app/shell/DMTimeFormats.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/drawings/CADFunc.h"
+#include "domain/drawings/PagePicture.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/SectionLayouts.h"
 #include "domain/drawings/Sections.h"
@@ -24,7 +25,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -379,15 +379,11 @@ void CAD_SectionFrame(const TSection *Section, TCAD_BasePtInfoTblRec &Out, doubl
     Out.Count = int(Out.Points.size());
 }
 
-void CAD_PlaySectionPicture(QPainter &Painter, const QPicture &Picture, const QPoint &At)
+void CAD_PlaySectionPicture(QPainter &Painter, const TPagePicture &Picture, const QPoint &At)
 {
-    QPaintDevice *device = Painter.device();
-    const double ratio = device && device->logicalDpiX() > 0 ? double(Picture.logicalDpiX()) / device->logicalDpiX() : 1.0;
-    const double ratioY = device && device->logicalDpiY() > 0 ? double(Picture.logicalDpiY()) / device->logicalDpiY() : 1.0;
     Painter.save();
     Painter.translate(At);
-    Painter.scale(ratio, ratioY);
-    Painter.drawPicture(0, 0, Picture);
+    Picture.Play(Painter);
     Painter.restore();
 }
 
@@ -788,9 +784,10 @@ void CAD_RenderSection(TSection *Section)
     }
 }
 
-void CAD_MakeSectionPicture(TSection *Section, QPicture &Picture)
+void CAD_MakeSectionPicture(TSection *Section, TPagePicture &Picture)
 {
-    Picture = QPicture();
+    // Fonts given in points are measured as on the screen; sizes in device pixels come out so.
+    Picture = TPagePicture(screenPpi());
     if (!Section)
         return;
     EngineState &e = CAD_Engine();
@@ -806,7 +803,7 @@ void CAD_MakeSectionPicture(TSection *Section, QPicture &Picture)
     CAD_SetupSectionDevice(Section);
     const double W = CAD_SectionPaperWidth(Section), H = CAD_SectionPaperHeight(Section);
     const int width = int(std::trunc(W / 25.4 * e.RenderResolution)), height = int(std::trunc(H / 25.4 * e.RenderResolution));
-    QPicture picture;
+    TPagePicture picture(screenPpi());
     picture.setBoundingRect(QRect(0, 0, width, height));
     QPainter *screenCanvas = e.Canvas;
     const auto restore = OnScopeExit([&e, screenCanvas] {

@@ -2,21 +2,21 @@
 // Sections on the drawing and section pictures: fitting a section's print rectangle to its paper
 // and scale, the levels a section covers, and the rendering of one section into a recorded picture
 // (page background, the drawing at the section's scale, the page frame and the pattern legend)
-// that the printing and PDF output replay onto their device. The picture is a QPicture in device
-// pixels of the section's resolution: there are no metafiles on this platform, and a page image at
-// print resolution would be far too large.
+// that the printing and PDF output replay onto their device. The picture is a recorded page
+// (TPagePicture) in device pixels of the section's resolution: there are no metafiles on this
+// platform, and a page image at print resolution would be far too large.
 
 #include "app/cad/engine/EngineState.h"
 #include "domain/vocabulary/DomainEnums.h"
 
 class QPainter;
-class QPicture;
 class QObject;
 class QPoint;
 
 namespace kv {
 
 class TBaseObject;
+class TPagePicture;
 class TFrameLayout;
 class TGrid;
 class TSection;
@@ -72,11 +72,10 @@ void CAD_SectionFrame(const TSection *Section, TCAD_BasePtInfoTblRec &Out, doubl
 
 // Renders the section into Picture (empty when it cannot be drawn). The screen state (canvas,
 // section mode, current section) is restored whatever happens.
-void CAD_MakeSectionPicture(TSection *Section, QPicture &Picture);
-// Replays a section picture onto Painter's device with its top-left corner at At, one picture unit
-// to one device pixel: a QPicture played on a device of another logical resolution is scaled by
-// the ratio of the two, which a page already made at the device's resolution must not be.
-void CAD_PlaySectionPicture(QPainter &Painter, const QPicture &Picture, const QPoint &At = {});
+void CAD_MakeSectionPicture(TSection *Section, TPagePicture &Picture);
+// Replays a section picture onto Painter with its top-left corner at At, one picture unit to one
+// unit of Painter's coordinates.
+void CAD_PlaySectionPicture(QPainter &Painter, const TPagePicture &Picture, const QPoint &At = {});
 // The device resolution, pen unit and pen factor of the section.
 void CAD_SetupSectionDevice(const TSection *Section);
 // Millimetres in device pixels at the section's resolution.

@@ -15,7 +15,6 @@
 #include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
-#include <QMainWindow>
 #include <QTabWidget>
 
 namespace kv {
@@ -98,7 +97,7 @@ TDrawingToolManager::~TDrawingToolManager()
         m_toolWindow->SetManager(nullptr);
 }
 
-void TDrawingToolManager::SetControlBar(QMainWindow *Host) { m_host = Host; }
+void TDrawingToolManager::SetControlBar(QWidget *Bar) { m_bar = Bar; }
 
 void TDrawingToolManager::SetGridManager(TGridManager *Manager)
 {
@@ -138,13 +137,13 @@ void TDrawingToolManager::SetOnMakeSectionPicture(std::function<void(TSection *)
 
 TFrameDrawingTools *TDrawingToolManager::GetToolWindow()
 {
-    if (!m_host)
+    if (!m_bar)
         return nullptr;
     if (!m_toolWindow) {
-        m_toolWindow = new TFrameDrawingTools(m_host);
+        m_toolWindow = new TFrameDrawingTools(m_bar);
         m_toolWindow->SetManager(this);
-        m_host->addDockWidget(Qt::RightDockWidgetArea, m_toolWindow);
-        m_toolWindow->LayoutTitleBar();
+        m_toolWindow->setAutoFillBackground(true);
+        m_toolWindow->SetControlBar(m_bar);
     }
     m_toolWindow->show();
     return m_toolWindow;

@@ -4,7 +4,7 @@
 // the Sections page, answers the engine's questions about the pages, and prints or previews the
 // marked sections named after the legend's specific filters.
 //
-// OWNERSHIP: the window belongs to the host main window (its parent) and is freed by Clear; the
+// OWNERSHIP: the window belongs to the control bar or its float window and is freed by Clear; the
 // pages belong to the window. The grid manager, the levels and the section list are not owned.
 
 #include "app/cad/texts/FrameList.h"
@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-class QMainWindow;
+class QWidget;
 
 namespace kv {
 
@@ -38,8 +38,8 @@ public:
     ~TDrawingToolManager() override;
 
     // --- Binding ----------------------------------------------------------------------------------
-    // The main window whose dock area takes the tool window (nullptr: no window can be made).
-    void SetControlBar(QMainWindow *Host);
+    // The main window's control bar the tool window docks into (nullptr: no window can be made).
+    void SetControlBar(QWidget *Bar);
     void SetGridManager(TGridManager *Manager);
     void SetOnSectionEdited(std::function<void(TSection *)> Handler);
     void SetOnSectionAdded(std::function<void(TSection *)> Handler);
@@ -108,7 +108,7 @@ private:
     bool askNaming(TSpecificListType Kind) const;
     void afterPageStep();
 
-    QPointer<QMainWindow> m_host;
+    QPointer<QWidget> m_bar;
     QPointer<TFrameDrawingTools> m_toolWindow;
     std::unique_ptr<TFrameList> m_frames;
     bool m_pageRequested = false;

@@ -33,7 +33,8 @@ TDrawingToolsDoor::TDrawingToolsDoor(TProblemDomain *Domain, QMainWindow *Host, 
     : m_repaint(std::move(Repaint))
 {
     m_gridManager.SetProblemDomain(Domain);
-    m_tools.SetControlBar(Host);
+    // The main window keeps the bar where the user docked the tools.
+    m_tools.SetControlBar(Host ? Host->findChild<QWidget *>(QStringLiteral("cbDrawingTool")) : nullptr);
     m_tools.SetGridManager(&m_gridManager);
     m_tools.SetOnRepaintSections([this] { repaint(); });
     // An added or edited section gets its print rectangle fitted to its paper and scale.

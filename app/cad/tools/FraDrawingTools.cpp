@@ -5,15 +5,17 @@
 #include "platform/rtl/Translate.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QHBoxLayout>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace kv {
 
@@ -46,17 +48,41 @@ protected:
     }
 };
 
+// The small tool window a floating tool window lives in: a title and no system menu. Closing it
+// docks the tool window back, so it is never lost off the bar.
+class TFloatWindow : public QWidget {
+public:
+    TFloatWindow(QWidget *Owner, std::function<void()> OnClose)
+        : QWidget(Owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_onClose(std::move(OnClose))
+    {
+        setObjectName(QStringLiteral("FloatWindow"));
+        auto *fill = new QVBoxLayout(this);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *Event) override
+    {
+        Event->ignore();
+        if (m_onClose)
+            m_onClose();
+    }
+
+private:
+    std::function<void()> m_onClose;
+};
+
 } // namespace
 
-TFrameDrawingTools::TFrameDrawingTools(QWidget *Owner) : QDockWidget(Owner)
+TFrameDrawingTools::TFrameDrawingTools(QWidget *Owner) : QFrame(Owner)
 {
     setObjectName(QStringLiteral("FrameDrawingTools"));
     setWindowTitle(ResourceString("Drawing Tools"));
-    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setMinimumHeight(150);
     setMinimumWidth(182);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
-    auto *body = new QWidget(this);
+    QWidget *body = this;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -84,14 +110,9 @@ TFrameDrawingTools::TFrameDrawingTools(QWidget *Owner) : QDockWidget(Owner)
     column->addWidget(pcFrames, 1);
     // Collapsed, the title bar stays at the top.
     column->addStretch(0);
-    setWidget(body);
-    // Docked, the window's own title bar stands in for the dock's.
-    m_noTitle = new QWidget(this);
-    setTitleBarWidget(m_noTitle);
 
     connect(btnMinMax, &QToolButton::clicked, this, [this] { MinMax(true); });
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseWindow(); });
-    connect(this, &QDockWidget::topLevelChanged, this, [this] { LayoutTitleBar(); });
     connect(pcFrames, &QTabWidget::currentChanged, this, [this] {
         if (m_manager)
             m_manager->PageChanged();
@@ -113,7 +134,41 @@ TFrameDrawingTools::TFrameDrawingTools(QWidget *Owner) : QDockWidget(Owner)
     Expand();
 }
 
-TFrameDrawingTools::~TFrameDrawingTools() = default;
+TFrameDrawingTools::~TFrameDrawingTools()
+{
+    // The tool window of a floating window goes after it.
+    if (m_float)
+        m_float->deleteLater();
+}
+
+void TFrameDrawingTools::SetControlBar(QWidget *Bar)
+{
+    m_bar = Bar;
+    dockIntoBar();
+}
+
+void TFrameDrawingTools::dockIntoBar()
+{
+    QWidget *floatWindow = m_float;
+    m_float = nullptr;
+    if (m_bar) {
+        setParent(m_bar);
+        if (QLayout *layout = m_bar->layout())
+            layout->addWidget(this);
+    }
+    // Docked, the bar takes the window's width; floating, the window follows its tool window.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    updateGeometry();
+    LayoutTitleBar();
+    if (floatWindow)
+        floatWindow->deleteLater();
+}
+
+QSize TFrameDrawingTools::sizeHint() const
+{
+    const QSize natural = QFrame::sizeHint();
+    return isFloating() ? natural.expandedTo(QSize(ExpandedWidth, 300)) : QSize(minimumWidth(), natural.height());
+}
 
 void TFrameDrawingTools::AddFramePage(QWidget *Frame, const QString &Caption)
 {
@@ -126,9 +181,8 @@ void TFrameDrawingTools::Expand()
     btnClose->setVisible(true);
     setMinimumWidth(ExpandedWidth);
     setMaximumWidth(QWIDGETSIZE_MAX);
-    resize(ExpandedWidth, height());
-    if (auto *host = qobject_cast<QMainWindow *>(parentWidget()); host && !isFloating() && host->dockWidgetArea(this) != Qt::NoDockWidgetArea)
-        host->resizeDocks({this}, {ExpandedWidth}, Qt::Horizontal);
+    resize(std::max(width(), ExpandedWidth), height());
+    updateGeometry();
     pcFrames->setVisible(true);
     btnMinMax->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     btnMinMax->setProperty("imageIndex", 0);
@@ -140,6 +194,7 @@ void TFrameDrawingTools::Collapse()
     setMinimumWidth(CollapsedWidth);
     setMaximumWidth(CollapsedWidth);
     resize(CollapsedWidth, height());
+    updateGeometry();
     pcFrames->setVisible(false);
     btnMinMax->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     btnMinMax->setProperty("imageIndex", 1);
@@ -161,34 +216,37 @@ void TFrameDrawingTools::CloseWindow()
 
 void TFrameDrawingTools::FloatAt(QPoint Cursor)
 {
+    if (isFloating())
+        return;
     const QPoint topLeft = mapToGlobal(Cursor - QPoint(10, 10));
     const QSize size(std::max(width(), ExpandedWidth), std::max(height(), 300));
-    setFloating(true);
-    setGeometry(QRect(topLeft, size));
+    QWidget *owner = m_bar ? m_bar->window() : window();
+    auto *floatWindow = new TFloatWindow(owner == this ? nullptr : owner, [this] { Redock(); });
+    floatWindow->setWindowTitle(windowTitle());
+    m_float = floatWindow;
+    setParent(floatWindow);
+    floatWindow->layout()->addWidget(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     LayoutTitleBar();
+    show();
+    floatWindow->setGeometry(QRect(topLeft, size));
+    floatWindow->show();
 }
 
 void TFrameDrawingTools::Redock()
 {
     if (!m_manager || !isFloating())
         return;
-    setFloating(false);
-    LayoutTitleBar();
+    dockIntoBar();
     show();
 }
 
 void TFrameDrawingTools::LayoutTitleBar()
 {
-    // Floating, the window frame is the title bar; docked, the dock's is replaced by paTop.
+    // Floating, the tool window's frame is the title bar; docked, paTop is.
     paTop->setVisible(!isFloating());
-    if (isFloating())
-        setTitleBarWidget(nullptr);
-    else if (titleBarWidget() != m_noTitle) {
-        m_noTitle = new QWidget(this);
-        setTitleBarWidget(m_noTitle);
-    }
-    if (QLayout *layout = widget()->layout())
-        layout->activate();
+    if (QLayout *column = layout())
+        column->activate();
 }
 
 bool TFrameDrawingTools::eventFilter(QObject *Watched, QEvent *Event)
@@ -205,14 +263,14 @@ bool TFrameDrawingTools::eventFilter(QObject *Watched, QEvent *Event)
         Redock();
         return true;
     }
-    return QDockWidget::eventFilter(Watched, Event);
+    return QFrame::eventFilter(Watched, Event);
 }
 
 void TFrameDrawingTools::hideEvent(QHideEvent *Event)
 {
     if (m_manager)
         m_manager->StopGridAssignMode();
-    QDockWidget::hideEvent(Event);
+    QFrame::hideEvent(Event);
 }
 
 } // namespace kv

@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
@@ -1243,9 +1242,9 @@ void TFrameGridManager::searchFieldEntered(bool Entered)
 
 void TFrameGridManager::showDockMenuStates()
 {
-    auto *dockWindow = qobject_cast<QDockWidget *>(window() == this ? nullptr : parentWidget());
+    TFrameDrawingTools *dockWindow = nullptr;
     for (QWidget *w = parentWidget(); w && !dockWindow; w = w->parentWidget())
-        dockWindow = qobject_cast<QDockWidget *>(w);
+        dockWindow = qobject_cast<TFrameDrawingTools *>(w);
     const bool floating = dockWindow && dockWindow->isFloating();
     TMainForm *form = mainForm();
     const int position = form ? form->DrawingToolsDock() : -1;

@@ -96,7 +96,7 @@ TFrameSectionList::TFrameSectionList(QWidget *Parent) : QFrame(Parent)
     setObjectName(QStringLiteral("FrameSectionList"));
     // The tool window sets the width; the page's toolbar and panel must not widen it.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    MakePicture = [](TSection *Section, QPicture &Picture) { CAD_MakeSectionPicture(Section, Picture); };
+    MakePicture = [](TSection *Section, TPagePicture &Picture) { CAD_MakeSectionPicture(Section, Picture); };
     Print = [](bool Preview, report::TDrawing *Job) { return TRpInterface::GetReference().Print(Preview, Job, false); };
     PrintToFile = [](report::TDrawing *Job) { return TRpInterface::GetReference().PrintToFile(Job); };
     OpenFile = [](const QString &Path) { QDesktopServices::openUrl(QUrl::fromLocalFile(Path)); };

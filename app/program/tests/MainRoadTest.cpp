@@ -17,6 +17,7 @@
 #include "app/cad/engine/FrmEditSection.h"
 #include "app/cad/tools/DrawingToolsDoor.h"
 #include "app/cad/tools/FraCategoryButtons.h"
+#include "app/cad/tools/FraDrawingTools.h"
 #include "app/cad/tools/FraSectionList.h"
 #include "app/cad/tools/FraSymbolList.h"
 #include "domain/drawings/ReportDrawings.h"
@@ -69,6 +70,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QSplitter>
 #include <QWheelEvent>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -985,6 +987,111 @@ TEST_F(MainRoad, ANewSectionTakesTheGeneratorsBuiltInPaperOnANewDatabase)
                   EXPECT_EQ(TRpInterface::GetReference().GetReportDrawing(), a4) << "the stored paper, not a second one";
                   EXPECT_EQ(papers->GetCount(), 1);
 
+              }),
+              0);
+}
+
+// The drawing tools' dock commands, as a person gives them from the Sections page's "Dock" menu:
+// the tool window stands right of the drawing, left of it, or right of the tree; the place is kept
+// for the next log-on; "Dock again" is offered only while the window floats, and brings it back.
+// "Print Sections" of the Drawing menu opens the window on its Sections page.
+TEST_F(MainRoad, TheDockCommandsPlaceTheDrawingToolsAndTheNextLogOnKeepsThePlace)
+{
+    ASSERT_EQ(start([&](TMainForm &Form) { addLevel(addFloor(Form)->GetLevelList(), TLevelType::ltRoom, QStringLiteral("ROOM1")); }), 0);
+    const auto onScreen = [](QWidget *W) { return QRect(W->mapToGlobal(QPoint(0, 0)), W->size()); };
+    // Opens the Sections page's dock menu and clicks Item in it.
+    const auto dockMenu = [](TFrameSectionList *Frame, const QString &Item) {
+        auto *dock = Frame->findChild<QMenu *>();
+        ASSERT_NE(dock, nullptr);
+        QWidget *button = Frame->findChild<QToolBar *>(QStringLiteral("tbSections"))->widgetForAction(dock->menuAction());
+        ASSERT_NE(button, nullptr);
+        dock->popup(button->mapToGlobal(QPoint(0, button->height())));
+        ASSERT_TRUE(QTest::qWaitFor([dock] { return dock->isVisible(); }, 2000));
+        QAction *hit = nullptr;
+        for (QAction *a : dock->actions())
+            if (plain(a->text()) == Item)
+                hit = a;
+        ASSERT_NE(hit, nullptr) << Item.toStdString();
+        ASSERT_TRUE(hit->isEnabled()) << Item.toStdString();
+        QTest::mouseClick(dock, Qt::LeftButton, {}, dock->actionGeometry(hit).center());
+        QTest::qWait(50);
+    };
+    const auto dockItem = [](TFrameSectionList *Frame, const QString &Item) {
+        auto *dock = Frame->findChild<QMenu *>();
+        emit dock->aboutToShow();
+        for (QAction *a : dock->actions())
+            if (plain(a->text()) == Item)
+                return a;
+        return static_cast<QAction *>(nullptr);
+    };
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  ASSERT_NO_FATAL_FAILURE(menu({QStringLiteral("Drawing"), QStringLiteral("Print Sections")}));
+                  auto *tools = Form.findChild<TFrameDrawingTools *>();
+                  ASSERT_NE(tools, nullptr);
+                  ASSERT_TRUE(tools->isVisible());
+                  EXPECT_EQ(tools->pcFrames->tabText(tools->pcFrames->currentIndex()), "Sections");
+                  auto *frame = Form.findChild<TFrameSectionList *>();
+                  ASSERT_NE(frame, nullptr);
+                  QWidget *drawing = Form.findChild<QWidget *>(QStringLiteral("pnCAD"));
+                  QWidget *tree = Form.MainTree();
+                  ASSERT_TRUE(drawing && tree);
+                  // At first right of the drawing.
+                  EXPECT_EQ(Form.DrawingToolsDock(), 0);
+                  EXPECT_GE(onScreen(tools).left(), onScreen(drawing).right()) << "right of the drawing";
+
+                  ASSERT_NO_FATAL_FAILURE(dockMenu(frame, QStringLiteral("Dock Left Of Drawing")));
+                  settle();
+                  EXPECT_EQ(Form.DrawingToolsDock(), 1);
+                  EXPECT_LE(onScreen(tools).right(), onScreen(drawing).left()) << "left of the drawing";
+                  EXPECT_GT(onScreen(tools).left(), onScreen(tree).right()) << "on the drawing page, not the tree's";
+                  EXPECT_TRUE(dockItem(frame, QStringLiteral("Dock Left Of Drawing"))->isChecked());
+                  EXPECT_FALSE(dockItem(frame, QStringLiteral("Dock again"))->isEnabled()) << "docked";
+
+                  // The splitter far enough from the left: beside the tree.
+                  Form.resize(1400, Form.height());
+                  settle();
+                  Form.SetTreePanelWidth(500);
+                  settle();
+                  ASSERT_GE(onScreen(tree).right() - onScreen(&Form).left(), 400);
+                  ASSERT_NO_FATAL_FAILURE(dockMenu(frame, QStringLiteral("Dock Beside Main Tree")));
+                  settle();
+                  EXPECT_EQ(Form.DrawingToolsDock(), 2);
+                  EXPECT_GE(onScreen(tools).left(), onScreen(tree).right()) << "right of the tree";
+                  EXPECT_LE(onScreen(tools).right(), onScreen(drawing).left()) << "in the tree's panel";
+                  EXPECT_TRUE(tools->isVisible());
+
+                  ASSERT_NO_FATAL_FAILURE(dockMenu(frame, QStringLiteral("Dock Right Of Drawing")));
+                  settle();
+                  EXPECT_EQ(Form.DrawingToolsDock(), 0);
+                  EXPECT_GE(onScreen(tools).left(), onScreen(drawing).right());
+                  EXPECT_GT(onScreen(drawing).width(), onScreen(tree).width()) << "the drawing gives room, not overlaps";
+
+                  // Floated by a click on its title bar; "Dock again" docks it back where it stood.
+                  QTest::mouseClick(tools->paTop, Qt::LeftButton, {}, QPoint(tools->paTop->width() / 2, 8));
+                  settle();
+                  ASSERT_TRUE(tools->isFloating());
+                  EXPECT_NE(tools->window(), &Form);
+                  EXPECT_FALSE(dockItem(frame, QStringLiteral("Dock Right Of Drawing"))->isChecked());
+                  ASSERT_NO_FATAL_FAILURE(dockMenu(frame, QStringLiteral("Dock again")));
+                  settle();
+                  EXPECT_FALSE(tools->isFloating());
+                  EXPECT_EQ(tools->window(), &Form);
+                  EXPECT_GE(onScreen(tools).left(), onScreen(drawing).right());
+
+                  ASSERT_NO_FATAL_FAILURE(dockMenu(frame, QStringLiteral("Dock Left Of Drawing")));
+                  settle();
+              }),
+              0);
+    // The next log-on puts the tools where they were left.
+    ASSERT_EQ(start([&](TMainForm &Form) {
+                  EXPECT_EQ(Form.DrawingToolsDock(), 1);
+                  ASSERT_NO_FATAL_FAILURE(openFloorOnDrawingPage(Form));
+                  ASSERT_NO_FATAL_FAILURE(menu({QStringLiteral("Drawing"), QStringLiteral("Patterns")}));
+                  auto *tools = Form.findChild<TFrameDrawingTools *>();
+                  ASSERT_TRUE(tools && tools->isVisible());
+                  EXPECT_EQ(tools->pcFrames->tabText(tools->pcFrames->currentIndex()), "Grid");
+                  EXPECT_LE(onScreen(tools).right(), onScreen(Form.findChild<QWidget *>(QStringLiteral("pnCAD"))).left());
               }),
               0);
 }

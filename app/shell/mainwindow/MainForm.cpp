@@ -211,7 +211,15 @@ void TMainForm::buildLayout()
     m_tree->setUniformRowHeights(true);
     m_delegate = new TLevelTreeDelegate([this](int Index) { return statePicture(Index); }, m_tree);
     m_tree->setItemDelegate(m_delegate);
-    treeLayout->addWidget(m_tree, 1);
+    // The tree's row also takes the drawing tools when they are docked beside the tree.
+    auto *treeRow = new QWidget(treePanel);
+    treeRow->setObjectName(QStringLiteral("pnTreeRow"));
+    auto *treeRowLayout = new QHBoxLayout(treeRow);
+    treeRowLayout->setContentsMargins(0, 0, 0, 0);
+    treeRowLayout->setSpacing(0);
+    m_tree->setParent(treeRow);
+    treeRowLayout->addWidget(m_tree, 1);
+    treeLayout->addWidget(treeRow, 1);
     m_altInfo = new QWidget(treePanel);
     m_altInfo->setObjectName(QStringLiteral("pnAltInfo"));
     m_altInfo->setFixedHeight(4);

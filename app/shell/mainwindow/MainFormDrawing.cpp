@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QChildEvent>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -41,6 +43,45 @@ namespace {
 
 using menus::AddItem;
 using GS = TCAD_GeneralStates;
+
+// The bar the drawing tools dock into, beside the drawing or the tree: as wide as the window docked
+// in it, and shown only while that window shows.
+class TControlBar : public QWidget {
+public:
+    explicit TControlBar(QWidget *Parent) : QWidget(Parent)
+    {
+        setObjectName(QStringLiteral("cbDrawingTool"));
+        auto *fill = new QVBoxLayout(this);
+        fill->setContentsMargins(2, 2, 2, 2);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        hide();
+    }
+    void Refresh()
+    {
+        bool shown = false;
+        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            shown = shown || (!w->isWindow() && !w->isHidden());
+        setVisible(shown);
+    }
+
+protected:
+    bool event(QEvent *Event) override
+    {
+        if (Event->type() == QEvent::ChildAdded) {
+            if (auto *w = qobject_cast<QWidget *>(static_cast<QChildEvent *>(Event)->child()))
+                w->installEventFilter(this);
+        } else if (Event->type() == QEvent::ChildRemoved) {
+            Refresh();
+        }
+        return QWidget::event(Event);
+    }
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::ShowToParent || Event->type() == QEvent::HideToParent)
+            Refresh();
+        return QWidget::eventFilter(Watched, Event);
+    }
+};
 
 // The repaint flag of the whole drawing.
 constexpr std::uint32_t kRepaintWholeDrawing = 0x10000000;
@@ -338,9 +379,23 @@ void TMainForm::buildDrawingCommands()
     stripLayout->addStretch();
     page->layout()->addWidget(strip);
     SetDrawingInfoStyle(1);
+    // Below the strip: the drawing, with the drawing tools' bar left or right of it.
+    auto *client = new QWidget(page);
+    client->setObjectName(QStringLiteral("pnCADClient"));
+    auto *clientLayout = new QHBoxLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    static_cast<QVBoxLayout *>(page->layout())->addWidget(client, 1);
+    auto *drawingHost = new QWidget(client);
+    drawingHost->setObjectName(QStringLiteral("pnCADHost"));
+    new QVBoxLayout(drawingHost);
+    drawingHost->layout()->setContentsMargins(0, 0, 0, 0);
+    clientLayout->addWidget(drawingHost, 1);
+    new TControlBar(client);
 
     if (ICollector *collector = m_pd->GetCollector())
         m_drawingToolsDock = collector->GetPatternListDockPosition();
+    applyDrawingToolsDock();
 
     for (QMenu *menu : {drawing, graphics})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateDrawingActions(); });
@@ -559,16 +614,20 @@ void TMainForm::AdjustDrawingToolsDock()
 
 void TMainForm::applyDrawingToolsDock()
 {
-    // The bar comes with the drawing-tool manager; until then only the position is kept.
-    auto *bar = findChild<QWidget *>(QStringLiteral("cbDrawingTool"));
+    // 0 right of the drawing, 1 and 3 left of it, 2 right of the tree; others leave the bar be.
+    auto *bar = static_cast<TControlBar *>(findChild<QWidget *>(QStringLiteral("cbDrawingTool")));
     if (!bar || m_drawingToolsDock < 0 || m_drawingToolsDock > 3)
         return;
-    QWidget *parent = m_drawingToolsDock == 2 ? findChild<QWidget *>(QStringLiteral("pnTreeView")) : Page(QStringLiteral("TabSheet_CAD"));
+    QWidget *row = findChild<QWidget *>(m_drawingToolsDock == 2 ? QStringLiteral("pnTreeRow") : QStringLiteral("pnCADClient"));
+    auto *layout = row ? qobject_cast<QHBoxLayout *>(row->layout()) : nullptr;
+    if (!layout)
+        return;
     const bool right = m_drawingToolsDock == 0 || m_drawingToolsDock == 2;
-    bar->setParent(parent);
-    bar->setGeometry(right ? parent->width() - bar->width() : 0, 0, bar->width(), parent->height());
-    bar->show();
-    bar->raise();
+    if (bar->parentWidget() != row)
+        bar->setParent(row);
+    layout->removeWidget(bar);
+    layout->insertWidget(right ? layout->count() : 0, bar);
+    bar->Refresh();
 }
 
 void TMainForm::Splitter1Moved()

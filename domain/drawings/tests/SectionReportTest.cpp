@@ -4,6 +4,7 @@
 #include "domain/drawings/Sections.h"
 #include "domain/levels/tests/LevelTreeFixture.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace kv::test {
@@ -98,7 +99,7 @@ TEST_F(SectionReport, CurrentSectionValuesAndTheJobWithoutList)
     EXPECT_EQ(job.GetSectionRevisionDateTime(), now);
     EXPECT_FALSE(job.GetSectionUseRevisionDateTime());
     int drawn = 0;
-    job.OnDrawPicture = [&](TSection *Section, QPicture &) { drawn += Section ? 10 : 1; };
+    job.OnDrawPicture = [&](TSection *Section, TPagePicture &) { drawn += Section ? 10 : 1; };
     EXPECT_TRUE(job.GetPicture().isNull());
     EXPECT_EQ(drawn, 1);
 
@@ -107,13 +108,20 @@ TEST_F(SectionReport, CurrentSectionValuesAndTheJobWithoutList)
     s->SetComment(QStringLiteral("note"));
     s->SetRevisionDateTime(45000);
     job.SetSectionList(jobList({s}));
-    job.OnDrawPicture = [&](TSection *Section, QPicture &Picture) {
+    job.OnDrawPicture = [&](TSection *Section, TPagePicture &Picture) {
         EXPECT_EQ(Section, s);
         QPainter p(&Picture);
         p.drawRect(0, 0, 4, 3);
     };
     EXPECT_FALSE(job.GetPicture().isNull());
-    EXPECT_TRUE(job.GetPicture().boundingRect().contains(QRect(0, 0, 4, 3)));
+    QImage page(8, 8, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        job.PaintPage(0, p);
+    }
+    EXPECT_EQ(page.pixelColor(4, 0), Qt::black) << "the job paints its page";
+    EXPECT_EQ(page.pixelColor(5, 5), Qt::white);
     EXPECT_EQ(job.GetScale(), "1:50");
     EXPECT_EQ(job.GetComment(), "note");
     EXPECT_EQ(job.GetSectionRevisionDateTime(), 45000);

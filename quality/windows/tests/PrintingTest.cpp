@@ -10,6 +10,12 @@
 #include "persistence/libraries/DllInterface.h"
 #include "persistence/libraries/RpInterface.h"
 #include "platform/tests/support/TestPaths.h"
+#include "quality/windows/InspectionReport.h"
+
+#include <QPrintPreviewDialog>
+#include <QRegularExpression>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 
 namespace kv::test {
 namespace {
@@ -98,6 +104,50 @@ TEST_F(Printing, BeforeTheStartTheSampleStaysOnlyWhenTheGeneratorPrinted)
     EXPECT_EQ(status(first), StateToStrExt(S::sSendToManualInput));
     EXPECT_EQ(quality::TfrQualControlManagement::InspectionStateImageIndex(first), 5);
     EXPECT_EQ(second->GetSampleState(), S::sNotStarted);
+}
+
+// The program's own report generator, called without a job, previews the form the window hands
+// it: the not-started inspection with the rooms just drawn; a preview shown counts as printed.
+TEST_F(Printing, TheProgramsGeneratorPreviewsTheInspectionFormBeforeTheStart)
+{
+    FreeLibraryWrappers();
+    ASSERT_TRUE(SetLibraryFolder({}));
+    openQc();
+    qclick(first);
+    int pages = -1;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        poll.stop();
+        QTest::qWait(50);
+        auto *widget = preview->findChild<QPrintPreviewWidget *>();
+        pages = widget ? widget->pageCount() : -2;
+        preview->close();
+    });
+    poll.start();
+    pressPrint(true);
+    EXPECT_EQ(pages, 1) << "one page for the inspection";
+    const int drawn = first->GetSampleLevelList()->GetCount();
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(first->GetSampleState(), S::sSendToManualInput);
+    EXPECT_TRUE(first->GetBeenPrintedBeforeInspection());
+    EXPECT_EQ(reportgen::GetCurrentReport(), nullptr) << "the report is the current one only during the call";
+
+    // The form: its heading and a line per drawn room; more rooms than fit go on to a next page.
+    quality::TInspectionReport form;
+    form.AddInspection(first);
+    ASSERT_EQ(form.PageCount(), 1);
+    const QStringList lines = form.PageLines(0);
+    EXPECT_TRUE(lines.value(0).startsWith(QStringLiteral("Inspection "))) << lines.value(0).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Sampling scheme: S9")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Rooms: %1").arg(drawn)));
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^  R\\d\\d"))).size(), drawn);
+    for (int i = 0; i < 2; ++i)
+        form.AddInspection(first);
+    EXPECT_EQ(form.PageCount(), 3);
 }
 
 TEST_F(Printing, InspectionsOfOneGroupArePrintedTogetherAMixedSelectionNot)

@@ -4,6 +4,7 @@
 // per pattern) and draws the same outlines. Both file sizes are reported beside the times.
 #include "app/cad/engine/CADSections.h"
 #include "app/cad/engine/bench/FloorScene.h"
+#include "domain/drawings/PagePicture.h"
 #include "domain/drawings/ReportDrawings.h"
 #include "domain/drawings/SectionLayouts.h"
 #include "domain/drawings/Sections.h"
@@ -13,7 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -83,7 +83,7 @@ void BM_SectionPictureToPdf(benchmark::State &State)
     TSectionScene &scene = SectionScene();
     const QString file = scene.folder.filePath(QStringLiteral("section.pdf"));
     for (auto _ : State) {
-        QPicture picture;
+        TPagePicture picture;
         CAD_MakeSectionPicture(scene.section.get(), picture);
         const auto pdf = scene.writer(file);
         QPainter p(pdf.get());
@@ -98,13 +98,13 @@ void BM_SectionPictureRecordOnly(benchmark::State &State)
 {
     TSectionScene &scene = SectionScene();
     for (auto _ : State) {
-        QPicture picture;
+        TPagePicture picture;
         CAD_MakeSectionPicture(scene.section.get(), picture);
-        benchmark::DoNotOptimize(picture.size());
+        benchmark::DoNotOptimize(picture.OperationCount());
     }
-    QPicture picture;
+    TPagePicture picture;
     CAD_MakeSectionPicture(scene.section.get(), picture);
-    State.counters["picture_bytes"] = double(picture.size());
+    State.counters["picture_operations"] = double(picture.OperationCount());
 }
 BENCHMARK(BM_SectionPictureRecordOnly)->Unit(benchmark::kMillisecond);
 
@@ -112,7 +112,7 @@ void BM_SectionPictureReplayOnly(benchmark::State &State)
 {
     TSectionScene &scene = SectionScene();
     const QString file = scene.folder.filePath(QStringLiteral("replay.pdf"));
-    QPicture picture;
+    TPagePicture picture;
     CAD_MakeSectionPicture(scene.section.get(), picture);
     for (auto _ : State) {
         const auto pdf = scene.writer(file);

@@ -7,6 +7,7 @@
 
 #include "app/cad/engine/CADObjectPainters.h"
 #include "app/cad/engine/CADSections.h"
+#include "domain/drawings/PagePicture.h"
 #include "app/cad/engine/CADTexts.h"
 #include "app/shell/bases/ProblemDomain.h"
 #include "domain/drawings/SectionReport.h"
@@ -17,7 +18,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -134,11 +134,11 @@ protected:
     // The section's picture replayed onto a white image of its page.
     QImage render()
     {
-        QPicture picture;
+        TPagePicture picture;
         CAD_MakeSectionPicture(section, picture);
         return replay(picture);
     }
-    static QImage replay(const QPicture &Picture)
+    static QImage replay(const TPagePicture &Picture)
     {
         QImage image(2481, 3509, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -240,7 +240,7 @@ TEST_F(Sections, MissingLayoutOrPaperGivesTheMessageAndNoPage)
 {
     // Without a report drawing the section makes an empty one: no paper size.
     section->SetReportDrawing(nullptr);
-    QPicture picture;
+    TPagePicture picture;
     CAD_MakeSectionPicture(section, picture);
     EXPECT_TRUE(picture.isNull());
     section->SetReportDrawing(paper.get());
@@ -431,7 +431,7 @@ TEST_F(SectionPages, TheRenderedPageHasTheDoubleFrameTheDrawingAndTheLegend)
     list->SetPersistent(false);
     list->Add(section, false);
     job.SetSectionList(std::move(list));
-    job.OnDrawPicture = [](TSection *Section, QPicture &Picture) { CAD_MakeSectionPicture(Section, Picture); };
+    job.OnDrawPicture = [](TSection *Section, TPagePicture &Picture) { CAD_MakeSectionPicture(Section, Picture); };
     EXPECT_EQ(replay(job.GetPicture()), page) << "the print job replays the same page";
 }
 
@@ -483,7 +483,7 @@ TEST_F(SectionPages, ThePdfPageShowsTheSame)
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     showPatterns();
-    QPicture picture;
+    TPagePicture picture;
     CAD_MakeSectionPicture(section, picture);
     const QString pdf = QStringLiteral("section_page.pdf");
     {

@@ -16,11 +16,13 @@
 #include "domain/users/UserSettingsParts.h"
 #include "utilities/tests/QtApplicationEnvironment.h"
 
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kv::test {
 namespace {
@@ -62,9 +64,16 @@ protected:
         TPatternFixture::SetUp();
         g_calls.clear();
         host.resize(1000, 700);
-        host.setCentralWidget(new QWidget(&host));
+        auto *central = new QWidget(&host);
+        auto *row = new QHBoxLayout(central);
+        row->addWidget(new QWidget(central), 1);
+        bar = new QWidget(central);
+        bar->setObjectName(QStringLiteral("cbDrawingTool"));
+        new QVBoxLayout(bar);
+        row->addWidget(bar);
+        host.setCentralWidget(central);
         host.show();
-        tools.SetControlBar(&host);
+        tools.SetControlBar(bar);
         tools.SetGridManager(&grid);
         grid.SetProblemDomain(&domain);
         tools.MakeGridFrame = [](QWidget *Parent) { return new TRecordingGridFrame(Parent); };
@@ -96,6 +105,7 @@ protected:
     }
 
     QMainWindow host;
+    QWidget *bar = nullptr;
     TGridManager grid;
     TDrawingToolManager tools;
     TRecordingSectionFrame *sections = nullptr;
@@ -118,7 +128,8 @@ TEST_F(DrawingToolManager, TheFirstPageRequestMakesTheWindowWithItsThreePagesInO
     tools.ShowSymbolsPage();
     ASSERT_NE(window(), nullptr);
     EXPECT_TRUE(window()->isVisible());
-    EXPECT_EQ(host.dockWidgetArea(window()), Qt::RightDockWidgetArea);
+    EXPECT_EQ(window()->parentWidget(), bar) << "docked in the control bar";
+    EXPECT_FALSE(window()->isFloating());
     EXPECT_EQ(window()->windowTitle(), "Drawing Tools");
     EXPECT_EQ(tabs(), QStringList({"Grid", "Sections", "Symbols"}));
     EXPECT_EQ(window()->pcFrames->currentWidget(), tools.GetSymbolListFrame());
@@ -173,17 +184,20 @@ TEST_F(DrawingToolManager, TheTitleBarCollapsesClosesFloatsAndDocksTheWindow)
 
     // A click on the title bar floats the window without it; a double click docks it again.
     QApplication::processEvents();
-    EXPECT_EQ(w->pcFrames->mapTo(w->widget(), QPoint(0, 0)).y(), 17);
+    EXPECT_EQ(w->pcFrames->mapTo(w, QPoint(0, 0)).y(), 17);
     QTest::mouseClick(w->paTop, Qt::LeftButton, {}, QPoint(w->paTop->width() / 2, 8));
     QApplication::processEvents();
     EXPECT_TRUE(w->isFloating());
+    EXPECT_NE(w->window(), &host) << "a tool window of its own";
+    EXPECT_TRUE(w->window()->isVisible());
     EXPECT_FALSE(w->paTop->isVisible());
-    EXPECT_EQ(w->pcFrames->mapTo(w->widget(), QPoint(0, 0)).y(), 0);
+    EXPECT_EQ(w->pcFrames->mapTo(w, QPoint(0, 0)).y(), 0);
     QTest::mouseDClick(tools.GetSymbolListFrame(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(w->isFloating());
+    EXPECT_EQ(w->parentWidget(), bar);
     EXPECT_TRUE(w->paTop->isVisible());
-    EXPECT_EQ(w->pcFrames->mapTo(w->widget(), QPoint(0, 0)).y(), 17);
+    EXPECT_EQ(w->pcFrames->mapTo(w, QPoint(0, 0)).y(), 17);
 
     // Clearing frees the window and its pages; the next request makes them anew.
     tools.Clear();

@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPicture>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -436,8 +435,9 @@ TEST_F(SectionPDF, TheReportGeneratorWritesOnePagePerSectionOfTheJob)
     top->SetFileName(folder.filePath(QStringLiteral("Ground and top.PDF")));
     report::TDrawing job;
     frame.PrepareDrawing(job);
-    job.OnDrawPicture = [](TSection *, QPicture &Picture) {
-        Picture = QPicture();
+    job.OnDrawPicture = [](TSection *, TPagePicture &Picture) {
+        Picture = TPagePicture();
+        Picture.setBoundingRect(QRect(0, 0, 2481, 3509));
         QPainter p(&Picture);
         p.fillRect(QRect(100, 100, 800, 600), Qt::darkGreen);
     };
