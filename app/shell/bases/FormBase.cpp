@@ -13,6 +13,7 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -221,6 +222,58 @@ void OpenRoot(TRegistry &Registry)
     Registry.CloseKey();
 }
 
+// Left and Top are the frame's corner (what x() and y() answer). A window placed while it is being
+// shown has no frame yet, so move() puts its inner area there, and the window manager then adds
+// the title bar above it: the window would creep up by its title bar on every restart. Once the
+// window is on screen its frame is known, and the inner area goes where the frame's corner is the
+// stored place.
+class TFramePlacer : public QObject {
+public:
+    TFramePlacer(QWidget *Form, QPoint FrameCorner)
+        : QObject(Form->windowHandle()), m_form(Form), m_frameCorner(FrameCorner)
+    {
+        Form->windowHandle()->installEventFilter(this);
+    }
+
+    static void Place(QWidget *Form, QPoint FrameCorner)
+    {
+        Form->move(FrameCorner);
+        QWindow *window = Form->windowHandle();
+        if (!Form->isWindow() || !window)
+            return;
+        for (TFramePlacer *earlier : window->findChildren<TFramePlacer *>(Qt::FindDirectChildrenOnly))
+            delete earlier;
+        if (!window->isExposed())
+            new TFramePlacer(Form, FrameCorner);
+    }
+
+    // The inner area's place for a frame with these margins whose corner is FrameCorner.
+    static QPoint InnerPlace(QPoint FrameCorner, const QMargins &Frame)
+    {
+        return FrameCorner + QPoint(Frame.left(), Frame.top());
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        auto *window = qobject_cast<QWindow *>(Watched);
+        if (Event->type() != QEvent::Expose || !window || !window->isExposed())
+            return false;
+        if (m_form && m_form->windowState() == Qt::WindowNoState) {
+            const QPoint inner = InnerPlace(m_frameCorner, window->frameMargins());
+            if (m_form->geometry().topLeft() != inner)
+                m_form->setGeometry(QRect(inner, m_form->size()));
+        }
+        deleteLater();
+        window->removeEventFilter(this);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_form;
+    QPoint m_frameCorner;
+};
+
 } // namespace
 
 void TFormBase::LoadFormSettings()
@@ -252,9 +305,9 @@ void TFormBase::ReadFormSettings(TRegistry &Registry)
         m_form->setWindowState(Qt::WindowNoState);
         const int top = Registry.ReadInteger(QStringLiteral("Top"));
         const int left = Registry.ReadInteger(QStringLiteral("Left"));
-        m_form->move(left, top);
         if (!HasDialogBorder())
             m_form->resize(Registry.ReadInteger(QStringLiteral("Width")), Registry.ReadInteger(QStringLiteral("Height")));
+        TFramePlacer::Place(m_form, QPoint(left, top));
         const QRect screen = ScreenOf(m_form);
         const int width = m_form->width(), height = m_form->height();
         if (top + height - 10 < 0 || screen.height() < top || left + width - 10 < 0 || screen.width() < left)
@@ -302,8 +355,8 @@ void TFormBase::LoadFormSettingsOf(QWidget *Form)
         const int state = reg.ReadInteger(QStringLiteral("WindowState"));
         Form->setWindowState(StateOf(state));
         if (state == 0) {
-            Form->move(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top")));
             Form->resize(reg.ReadInteger(QStringLiteral("Width")), reg.ReadInteger(QStringLiteral("Height")));
+            TFramePlacer::Place(Form, QPoint(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top"))));
             m_showTitle = reg.ReadBool(QStringLiteral("ShowTitle"));
         }
         if (reg.ValueExists(QStringLiteral("PanelWidth")))
