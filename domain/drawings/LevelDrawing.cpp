@@ -124,12 +124,9 @@ bool TLevelDrawing::Update()
     if (m_strDrawing.isEmpty() && (!m_drawing || m_drawing->Count <= 0))
         return false;
     const bool written = TSingleObject::Update();
-    // The write knows whether a drawing exists: the level keeps that answer, so the next question
-    // (an undo snapshot's icon, the tree) finds it instead of storing the level's row once more.
-    const bool exists = m_stringCurrent ? !m_strDrawing.isEmpty() : m_drawing != nullptr;
     if (auto *level = dynamic_cast<TLevel *>(GetOwner()))
         if (!GetClearing() && GetPersistent() && !GetInitializing())
-            level->SetDrawingDataExist(exists ? TDataExistState::deTrue : TDataExistState::deFalse);
+            level->SetDrawingDataExist(TDataExistState::deUnknown);
     return written;
 }
 
