@@ -494,8 +494,12 @@ void TLevel::SetDrawingDataExist(TDataExistState Value)
     Init();
     if (m_drawingDataExist == Value)
         return;
+    // Forgetting an answer only asked, never stored: the row still holds "unknown".
+    const bool rowUnchanged = m_drawingExistOnlyAsked && Value == TDataExistState::deUnknown;
+    m_drawingExistOnlyAsked = false;
     m_drawingDataExist = Value;
-    Update();
+    if (!rowUnchanged)
+        Update();
     IconUpdate();
 }
 
@@ -731,10 +735,20 @@ bool TLevel::HasDrawing() const
 {
     // Whether a drawing exists is asked once and remembered until the drawing is written again.
     // A holder left unmade by the bulk load is an empty one.
+    // A found drawing is only remembered: the stored column is read for "none" alone (the load skips
+    // those levels' drawings), "unknown" and "exists" both load it, so asking (an icon, an undo
+    // snapshot's export) writes no row. "None" is stored.
     auto *drawing = dynamic_cast<TLevelDrawing *>(m_drawing.get());
-    if (GetDrawingDataExist() == TDataExistState::deUnknown && (drawing || (m_madeOnUse & muDrawing)))
-        const_cast<TLevel *>(this)->SetDrawingDataExist(drawing && drawing->HasDrawing() ? TDataExistState::deTrue
-                                                                                         : TDataExistState::deFalse);
+    if (GetDrawingDataExist() == TDataExistState::deUnknown && (drawing || (m_madeOnUse & muDrawing))) {
+        auto *self = const_cast<TLevel *>(this);
+        if (drawing && drawing->HasDrawing()) {
+            self->m_drawingDataExist = TDataExistState::deTrue;
+            self->m_drawingExistOnlyAsked = true;
+            self->IconUpdate();
+        } else {
+            self->SetDrawingDataExist(TDataExistState::deFalse);
+        }
+    }
     return GetDrawingDataExist() == TDataExistState::deTrue;
 }
 

@@ -659,6 +659,8 @@ private:
     TDataExistState m_adressDataExist = TDataExistState::deFalse;
     TDataExistState m_contactDataExist = TDataExistState::deFalse;
     TDataExistState m_drawingDataExist = TDataExistState::deUnknown;
+    // m_drawingDataExist is deTrue as HasDrawing found it, while the row still says unknown.
+    bool m_drawingExistOnlyAsked = false;
     TDataExistState m_extDrawingDataExist = TDataExistState::deFalse;
     bool m_cabt = true, m_cobt = true, m_csbt = true, m_ctbt = true;
     bool m_idfip1 = true, m_idfip2 = true, m_idfip3 = true;

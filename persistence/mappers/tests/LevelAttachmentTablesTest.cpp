@@ -96,6 +96,41 @@ TEST_P(LevelAttachmentTablesTest, TheLevelDrawingChangesOnlyItsTwoColumnsOfTheLe
     EXPECT_EQ(level->GetLevelDrawing()->GetText(), "ground floor");
 }
 
+// Asking whether a stored level has a drawing (its icon, an undo snapshot's export) writes no level
+// row, neither after the drawing is saved nor when the next save forgets the answer: a row written
+// anyway would put the level's name back over the one changed beside it.
+TEST_P(LevelAttachmentTablesTest, AskingForTheDrawingAfterItsSaveWritesNoLevelRow)
+{
+    TLevel *level = storedBuilding();
+    const std::int32_t oid = level->GetOID();
+    level = reloadLevel(oid);
+    level->GetLevelDrawing()->SetStrDrawing(QByteArray("\x02\x00" "first", 7));
+    level->UpdateDrawing();
+    db.List->Update(nullptr);
+    db.Execute(QStringLiteral("UPDATE \"Levels\" SET \"Name\" = 'changed beside' WHERE \"IDX\" = ?"), {oid});
+    const std::map<QString, QString> before = levelRow(oid);
+
+    EXPECT_TRUE(level->HasDrawing());
+    level->GetIconType();
+    db.List->Update(nullptr);
+    EXPECT_EQ(levelRow(oid), before);
+
+    const QByteArray second("\x02\x00second", 8);
+    level->GetLevelDrawing()->SetStrDrawing(second);
+    level->UpdateDrawing();
+    db.List->Update(nullptr);
+    std::map<QString, QString> after = levelRow(oid);
+    EXPECT_NE(after.at("cad"), before.at("cad"));
+    after["cad"] = before.at("cad");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(level->HasDrawing());
+
+    level = reloadLevel(oid);
+    EXPECT_EQ(level->GetText(), "changed beside");
+    EXPECT_EQ(level->GetLevelDrawing()->GetStrDrawing(), second);
+    EXPECT_TRUE(level->HasDrawing());
+}
+
 TEST_P(LevelAttachmentTablesTest, ADrawingOfANewLevelIsStoredWithItsBytes)
 {
     top = MakeOwned<TLevelList>();
