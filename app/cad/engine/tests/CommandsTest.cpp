@@ -485,6 +485,29 @@ TEST_F(Commands, AMovedSymbolTakesItsGuideLinesAlongAndTheNextSnapsToItsNewPlace
     EXPECT_EQ(lines(tables.LevelGraphicsY), (Lines{{1500, 1}}));
 }
 
+TEST_F(Commands, AMarkedGraphicAnOddNumberOfUnitsWideMovesByExactlyTheMove)
+{
+    TLevel *r = addRoom("R1", {room(0, 0, 1000, 1000)});
+    TLevelGraphics *picture = addGraphic(r, TLevelGraphicsType::lgtPicture, 1000, 1000);
+    TLevelGraphics *symbol = addGraphic(r, TLevelGraphicsType::lgtSymbol, -1000, -1000);
+    for (TLevelGraphics *g : {picture, symbol})
+        g->SetScaleX(0.525), g->SetScaleY(0.525);
+    CAD_UpdateLevelGraphicsBounds(r);
+    ASSERT_EQ(picture->GetBox().Right - picture->GetBox().Left, 21);
+    cad->SetGuidelinesSnap(false);
+    mark(r, OT::otLevelGraphics, 0);
+    mark(r, OT::otSymbols, 1);
+    TCAD_MovingObjectsRec &m = CAD_Engine().MovingObjects;
+    m.Kind = TCAD_msrActionType::msrMove;
+    m.ScaleX = m.ScaleY = 1;
+    m.DX = 100, m.DY = 50;
+    CAD_TransformMarkedItems();
+    EXPECT_EQ(picture->GetOffsetX(), 1100);
+    EXPECT_EQ(picture->GetOffsetY(), 1050);
+    EXPECT_EQ(symbol->GetOffsetX(), -900);
+    EXPECT_EQ(symbol->GetOffsetY(), -950);
+}
+
 TEST_F(Commands, TwoMarkedRoomsOfOneLevelMoveItsGraphicsOnce)
 {
     TLevel *r = addRoom("R1", numberedRooms(2));
