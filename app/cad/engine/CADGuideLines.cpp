@@ -256,10 +256,15 @@ bool CAD_SnapLevelGraphic(const TCAD_XYRec &Pos, bool Snap, double Width, TCAD_X
     // The place enters its tables even when it landed right on a line: every graphic counts there
     // once, so taking one of them out (CAD_RemoveLevelGraphicGuidelines) leaves the others' line.
     const auto place = [snap](double &Value, TCAD_GuideLineTable &Table, double Step) {
-        if (snap)
-            CAD_GuidelineSnap(Value, Table, true, false, Step, false);
-        double entered = Value;
-        CAD_GuidelineSnap(entered, Table, false, true, -1, false);
+        if (!snap) {
+            double entered = Value;
+            CAD_GuidelineSnap(entered, Table, false, true, -1, false);
+            return;
+        }
+        CAD_GuidelineSnap(Value, Table, true, false, Step, false);
+        const std::vector<TCAD_GuideLineEntry> &t = Table.Entries;
+        const auto at = std::lower_bound(t.begin(), t.end(), Value, [](const TCAD_GuideLineEntry &E, double V) { return E.Value < V; });
+        insertAt(Table, std::size_t(at - t.begin()), Value);
     };
     place(p.X, g.LevelGraphicsX, Width);
     place(p.Y, g.LevelGraphicsY, Height);
