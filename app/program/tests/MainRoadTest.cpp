@@ -2084,6 +2084,7 @@ TEST_F(MainRoad, TheOpenMainWindowSpeaksTheInstalledLanguageAndComesBack)
                   EXPECT_EQ(shownTexts(Form), before);
 
                   // A dialog open while the language changes follows it.
+                  menu({QStringLiteral("Data"), QStringLiteral("Objects"), QStringLiteral("Floor")});
                   whenShown(QStringLiteral("ID"), [&](QWidget &Editor) {
                       const QString name = danishOfEnglish.value(QStringLiteral("Name"));
                       ASSERT_FALSE(name.isEmpty());
@@ -2095,7 +2096,8 @@ TEST_F(MainRoad, TheOpenMainWindowSpeaksTheInstalledLanguageAndComesBack)
                       EXPECT_TRUE(captions(&Editor).contains(QStringLiteral("Name"))) << captions(&Editor).toStdString();
                       click(button(&Editor, QStringLiteral("Cancel")));
                   });
-                  menu({QStringLiteral("Data"), QStringLiteral("Objects"), QStringLiteral("Floor")});
+                  click(button(form, QStringLiteral("Add")));
+                  settle();
 
                   const QMap<QString, QStringList> sharedInEnglish = sharedAcceleratorsOf(Form.menuBar());
                   for (int language : {6, 29, 20, 7, 22, 12, 19, 10}) {

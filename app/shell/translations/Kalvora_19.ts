@@ -260,22 +260,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -304,7 +304,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -329,7 +329,7 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1346,9 +1346,9 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1613,7 +1613,7 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,7 +2186,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2727,7 +2727,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2860,7 +2860,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2893,7 +2893,7 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2910,10 +2910,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2922,24 +2922,24 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3012,11 +3012,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3321,10 +3321,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3333,7 +3333,7 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3366,7 +3366,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>
