@@ -36,13 +36,12 @@ void TSectionProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("Section"));
     TAttributeList &a = Attributes();
-    // The key, the owner, the drawing and layout keys and the owner switch; the section's properties
+    // The key, the owner and the drawing and layout, references by key; the section's properties
     // declare the others beside them, each at its place (Sections.cpp).
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("DrawingID"), FT::ftInteger);
     a.AddAttribute(QStringLiteral("CustomerIDX"), FT::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("SectionLayoutIDX"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("LevelIdxIsOwner"), FT::ftBoolean);
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxCustomerIDX");
     index->Attributes().Add(a.AttByName(QStringLiteral("CustomerIDX")));
@@ -59,7 +58,6 @@ void TSectionProxy::GetValues(TCustomPersistent *Obj)
     GetOwner(section, a.AttByName(QStringLiteral("CustomerIDX"))->GetAsInteger());
     section->LoadReportDrawingOID(a.AttByName(QStringLiteral("DrawingID"))->GetAsInteger());
     section->LoadSectionLayoutOID(a.AttByName(QStringLiteral("SectionLayoutIDX"))->GetAsInteger());
-    section->SetLevelIdxIsOwner(a.AttByName(QStringLiteral("LevelIdxIsOwner"))->GetAsBoolean());
 }
 
 void TSectionProxy::SetValues(TCustomPersistent *Obj)
@@ -73,7 +71,6 @@ void TSectionProxy::SetValues(TCustomPersistent *Obj)
     a.AttByName(QStringLiteral("CustomerIDX"))->SetAsInteger(owner ? owner->GetOID() : -1);
     a.AttByName(QStringLiteral("DrawingID"))->SetAsInteger(section->GetReportDrawingOID());
     a.AttByName(QStringLiteral("SectionLayoutIDX"))->SetAsInteger(section->GetSectionLayoutOID());
-    a.AttByName(QStringLiteral("LevelIdxIsOwner"))->SetAsBoolean(section->GetLevelIdxIsOwner());
 }
 
 void TSectionProxy::InternalUpdate(TCustomPersistent *Obj)

@@ -125,7 +125,6 @@ void TCellProxy::declareCell(const TClassInfo &ObjectClass, const TClassInfo &Li
     // The result field by its user ID, read back as a placeholder by the hooks (the generic move
     // of a reference would rename the field the cell holds).
     a.GetItem(a.AddAttribute(QStringLiteral("ResultField"), F::ftString, 12))->SetPropertyName(QString());
-    a.AddAttribute(QStringLiteral("Locked"), F::ftBoolean);
     addIndex(*this, QStringLiteral("idxSheetIDX"), QStringLiteral("SheetIDX"));
 }
 

@@ -747,6 +747,10 @@ const std::map<QString, QString> &propertiesLeftAsTheyAre()
         {"TContact.ContactType", "a contact of kind 0 is none: the maker gives it a kind"},
         {"TSheet.ChangeDateTime", "stamped with the time of each write"},
         {"TSyncFolder.FTPPassive", "a loaded folder always uses passive transfers"},
+        // ---- the quality records and their neighbours
+        {"TSamplingScheme.ChangeDateTime", "stamped with the time of each write"},
+        {"TSamplingPlan.ChangeDateTime", "stamped with the time of each write"},
+        // ---- end of the quality records and their neighbours
     };
     return names;
 }
