@@ -17,6 +17,8 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/FloorRelations.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelRecords.h"
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/Rooms.h"
@@ -730,6 +732,13 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
                 return static_cast<TBaseObject *>(Place.Db.MapperOf(*c).CreateInstance(0));
             });
         // ---- end of the room's records
+        // ---- A room's instruction link.
+        l.emplace_back(&TInstructionInfo::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *info = static_cast<TInstructionInfo *>(Place.Room->GetInstructionInfoList()->Add());
+            info->SetUserID(QStringLiteral("INS-1"));
+            return info;
+        });
+        // ---- end of the instruction link
         return l;
     }();
     return list;
@@ -970,7 +979,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
         "TCeilingGroupList", "TCleaningDays", "TCostInfo", "TDepartmentsLevels", "TGridList",
-        "THygienicRoomType", "TInstructionInfo", "TInventoryGroupList", "TLevelDrawing", "TOutDoorGroupList",
+        "THygienicRoomType", "TInventoryGroupList", "TLevelDrawing", "TOutDoorGroupList",
         "TProgramKey", "TSchemeLevelList", "TServiceInfo", "TSuppTimeGroupList", "TSystemGridList",
         "TUserNotifyer", "TWallGroupList", "TWindowGroupList", "TWorkList",
     };
