@@ -350,34 +350,8 @@ void TProgramKeyProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("ProgramKey"));
     TAttributeList &a = Attributes();
+    // The key; the key's counts and days declare their columns after it (ProgramCodes.cpp).
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
-    for (const char *column : {"PeriodDays", "CleaningDays", "Days"})
-        byHand(a.GetItem(a.AddAttribute(QLatin1String(column), FT::ftInteger)));
-}
-
-void TProgramKeyProxy::GetValues(TCustomPersistent *Obj)
-{
-    TProxyUser::GetValues(Obj);
-    auto *key = dynamic_cast<TProgramKey *>(Obj);
-    if (!key)
-        return;
-    const TAttributeList &a = Attributes();
-    key->SetPeriodDays(static_cast<std::int8_t>(a[1]->GetAsInteger()));
-    key->SetCleaningDays(static_cast<std::int8_t>(a[2]->GetAsInteger()));
-    key->SetDays(IntToDays(a[3]->GetAsInteger()));
-}
-
-void TProgramKeyProxy::SetValues(TCustomPersistent *Obj)
-{
-    TProxyUser::SetValues(Obj);
-    auto *key = dynamic_cast<TProgramKey *>(Obj);
-    if (!key)
-        return;
-    TAttributeList &a = Attributes();
-    // The 8-bit counts sign-extended, the days as the set's 32-bit image.
-    a[1]->SetAsInteger(key->GetPeriodDays());
-    a[2]->SetAsInteger(key->GetCleaningDays());
-    a[3]->SetAsInteger(DaysToInt(key->GetDays()));
 }
 
 } // namespace kv

@@ -739,6 +739,12 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             return info;
         });
         // ---- end of the instruction link
+        // ---- The user database's programme keys.
+        l.emplace_back(&TProgramKey::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            Place.Db.VerifyUserDatabase();
+            return static_cast<TBaseObject *>(Place.Db.MapperOf(TProgramKey::StaticClassInfo()).CreateInstance(0));
+        });
+        // ---- end of the programme keys
         return l;
     }();
     return list;
@@ -980,7 +986,7 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
     static const std::set<QString> names{
         "TCeilingGroupList", "TCleaningDays", "TCostInfo", "TDepartmentsLevels", "TGridList",
         "THygienicRoomType", "TInventoryGroupList", "TLevelDrawing", "TOutDoorGroupList",
-        "TProgramKey", "TSchemeLevelList", "TServiceInfo", "TSuppTimeGroupList", "TSystemGridList",
+        "TSchemeLevelList", "TServiceInfo", "TSuppTimeGroupList", "TSystemGridList",
         "TUserNotifyer", "TWallGroupList", "TWindowGroupList", "TWorkList",
     };
     return names;
