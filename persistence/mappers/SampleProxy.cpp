@@ -100,6 +100,7 @@ void TQualityProfileProxy::SetProperties()
     SetSPVersion(QStringLiteral("Vx01"));
     SetTableName(QStringLiteral("QualityProfile"));
     TAttributeList &a = Attributes();
+    // The key, the user ID and the owner: keys of the indexes below.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 15, false, true);
     // The declared columns come in between later; the indexes hold the attributes themselves.
@@ -204,6 +205,7 @@ void TSchemeLevelListProxy::SetProperties()
     SetTableName(QStringLiteral("SamplingSchemeLevel"));
     TAttributeList &a = Attributes();
     a.Clear();
+    // The two keys and the entry's switch, which the list's association holds (no property).
     a.AddAttribute(QStringLiteral("SamplingSchemeIDX"), F::ftInteger, 0, true, true, true);
     a.AddAttribute(QStringLiteral("LevelIDX"), F::ftInteger, 0, true, true);
     a.AddAttribute(QStringLiteral("LoadAll"), F::ftBoolean, 0, false, true);
@@ -347,8 +349,9 @@ void TInspectionProxy::SetProperties()
     SetSPVersion(QStringLiteral("Vx03"));
     SetTableName(QStringLiteral("Inspection"));
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
-    // The plan's acceptance levels as the inspection was made, in the profile's order.
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true); // the key
+    // The plan's acceptance levels as the inspection was made, in the profile's order: an array
+    // no property holds.
     for (const char *column : {"GaEqLevel", "SpEqLevel", "GaWaLevel", "SpWaLevel", "GaFlLevel", "SpFlLevel", "GaLoLevel",
                                "SpLoLevel"})
         a.AddAttribute(QLatin1String(column), F::ftInteger);
@@ -428,6 +431,7 @@ void TStrataDataProxy::SetProperties()
     SetOwnerClass(&TInspection::StaticClassInfo());
     SetTableName(QStringLiteral("StrataData"));
     TAttributeList &a = Attributes();
+    // The key and the owner; the stratum declares the rest.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
     TIndexItem *byInspection = a.IndexList().Add();

@@ -95,6 +95,7 @@ void TSectionLevelListProxy::SetProperties()
     SetTableName(QStringLiteral("SectionLevel"));
     TAttributeList &a = Attributes();
     a.Clear();
+    // The two keys of a link row.
     a.AddAttribute(QStringLiteral("SectionIDX"), FT::ftInteger, 0, true, true, true);
     a.AddAttribute(QStringLiteral("LevelIDX"), FT::ftInteger, 0, true, true);
 }
@@ -157,6 +158,7 @@ void TReportDrawingProxy::SetProperties()
     // its properties (ReportDrawings.cpp).
     a.AddItem(QStringLiteral("Name"), QStringLiteral("Text"), FT::ftString, 60);
     a.AddAttribute(QStringLiteral("Language"), FT::ftInteger);
+    // A component stream, read only into the drawing's own layout (the hooks).
     byHand(a.GetItem(a.AddAttribute(QStringLiteral("PropertyLayout"), FT::ftBlob, 240)));
     // The rest belongs to the report data: neither read nor written here.
     byHand(a.GetItem(a.AddAttribute(QStringLiteral("ClassName"), FT::ftString, 100)));
@@ -266,6 +268,7 @@ void TSectionLayoutProxy::SetProperties()
     SetTableName(QStringLiteral("SectionLayout"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
+    // Compound columns: the parts of the layout's background, frame and legend, moved by the hooks.
     const auto add = [&a](const char *Name, FT Type, int Size = 0) { byHand(a.GetItem(a.AddAttribute(QLatin1String(Name), Type, Size))); };
     add("BackColor", FT::ftInteger);
     add("BackEnabled", FT::ftBoolean);
