@@ -142,9 +142,6 @@ void TSampleNIR::AssignTo(TBaseObject *Source)
     auto *source = dynamic_cast<TSampleNIR *>(Source);
     if (!source)
         return;
-    SetNIRInfoTextPrimary(source->GetNIRInfoTextPrimary());
-    SetNIRInfoTextSecondary(source->GetNIRInfoTextSecondary());
-    SetNIRInfoTextTertiary(source->GetNIRInfoTextTertiary());
     // The profiles are copies of one inspection. One of this record's own inspection is shared;
     // any other (an unresolved reference, another inspection's copy) becomes a placeholder of
     // this record's own with the same UserID, found among this inspection's copies when read:
@@ -164,10 +161,8 @@ void TSampleNIR::AssignTo(TBaseObject *Source)
             Update();
         }
     }
-    SetUsedNIRProfile(source->GetUsedNIRProfile());
-    SetInspectedNIRProfileID(source->GetInspectedNIRProfileID());
-    SetInspectedNIRProfileName(source->GetInspectedNIRProfileName());
-    SetRejected(source->GetRejected());
+    // Every other stored field through the property table.
+    CopyStoredProperties(*source, *this);
 }
 
 void TSampleNIR::Notification(TBaseObject *Partner, TOperation Operation)

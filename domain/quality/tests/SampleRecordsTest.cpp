@@ -223,6 +223,8 @@ TEST_F(SampleRecords, CopyingANIRRecordKeepsAnUnresolvedReference)
     source->LoadNIRProfileID(TNIRHygieneProfileType::nptSecondary, QStringLiteral("P9"));
     source->SetUsedNIRProfile(TNIRHygieneProfileType::nptSecondary);
     source->SetInspectedNIRProfileID(QStringLiteral("P9"));
+    source->SetInspectedNIRProfileName(QStringLiteral("Wards"));
+    source->SetNIRInfoTextSecondary(QStringLiteral("Bed frames"));
     source->SetRejected(true);
     auto *target = make<TSampleNIRExtra>();
     target->Assign(source);
@@ -233,6 +235,8 @@ TEST_F(SampleRecords, CopyingANIRRecordKeepsAnUnresolvedReference)
     EXPECT_NE(copied, source->NIRProfileRef(TNIRHygieneProfileType::nptSecondary));
     EXPECT_EQ(target->GetUsedNIRProfile(), TNIRHygieneProfileType::nptSecondary);
     EXPECT_EQ(target->GetInspectedNIRProfileID(), QStringLiteral("P9"));
+    EXPECT_EQ(target->GetInspectedNIRProfileName(), QStringLiteral("Wards"));
+    EXPECT_EQ(target->GetInspectedNIRInfo(), QStringLiteral("Bed frames"));
     EXPECT_TRUE(target->GetRejected());
     EXPECT_EQ(target->GetAcceptedAsInteger(), 0);
 }
