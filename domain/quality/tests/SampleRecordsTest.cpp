@@ -136,6 +136,29 @@ TEST_F(SampleRecords, HygieneCountsOfAcceptedAndRejected)
     }
 }
 
+TEST_F(SampleRecords, ACopiedHygieneRecordTakesEveryStoredValueIntoAnotherKind)
+{
+    auto *source = make<THygGrip>();
+    source->SetHumanBio(1);
+    source->SetDustVisible(2);
+    source->SetDustHardlyVisible(3);
+    source->SetWasteLooseDirtVisible(4);
+    source->SetWasteLooseDirtHardlyVisible(5);
+    source->SetRejected(true);
+    source->SetCheckHumanBio(true);
+    source->SetHygienicLevelAcceptance(6);
+    auto *target = make<THygTable>();
+    target->Assign(source);
+    EXPECT_EQ(target->GetHumanBio(), 1);
+    EXPECT_EQ(target->GetDustVisible(), 2);
+    EXPECT_EQ(target->GetDustHardlyVisible(), 3);
+    EXPECT_EQ(target->GetWasteLooseDirtVisible(), 4);
+    EXPECT_EQ(target->GetWasteLooseDirtHardlyVisible(), 5);
+    EXPECT_TRUE(target->GetRejected());
+    EXPECT_TRUE(target->GetCheckHumanBio());
+    EXPECT_EQ(target->GetHygienicLevelAcceptance(), 6);
+}
+
 TEST_F(SampleRecords, BuildersReadTheirRows)
 {
     TDataBaseTable scales = MakeTable(
