@@ -49,7 +49,8 @@ KV_IMPLEMENT_CLASS(TSection, TBaseObject, KV_FACTORY(TSection),
                    KV_SECTION_P(UseRevisionDateTime, ftBoolean, 0, 32), KV_SECTION_P(RevisionID, ftString, 50, 33),
                    KV_SECTION_P(PeriodOfValidity, ftString, 50, 36),
                    KV_SECTION_P(ShowGridAmountOnPrint, ftBoolean, 0, 34),
-                   KV_SECTION_P(ShowGridAreaOnPrint, ftBoolean, 0, 35))
+                   KV_SECTION_P(ShowGridAreaOnPrint, ftBoolean, 0, 35),
+                   KV_SECTION_P(LevelIdxIsOwner, ftBoolean, 0, 37))
 #undef KV_SECTION_REF
 #undef KV_SECTION_PS
 #undef KV_SECTION_P

@@ -71,11 +71,9 @@ void TInstructionInfoList::AddInstructionInfosFromDBTable(TDataBaseTable &Table)
             const QString id = Table.GetFieldAsString(row, userID);
             info->SetUserIDEx(id);
             info->SetInstruction(catalogue ? static_cast<TInstruction *>(catalogue->GetItemByID(id)) : nullptr);
-            // The work-type word keeps all 16 bits of its column (the connection dialog leaves the
-            // bits without a check box as they are); of the period types only bits 0-30 count.
-            info->SetWorkTypeSet(TWorkTypes::FromBits(std::uint32_t(Table.GetFieldAsInteger(row, workTypes)) & 0xFFFFu));
-            info->SetPeriodTypeSet(
-                TPeriodTypes::FromBits(std::uint32_t(Table.GetFieldAsInteger(row, periodTypes)) & 0x7FFFFFFFu));
+            // The sets as their stored forms read them (LevelRecords.h).
+            info->LoadWorkTypeWord(Table.GetFieldAsInteger(row, workTypes));
+            info->LoadPeriodTypeMask(Table.GetFieldAsInteger(row, periodTypes));
         }
         Add(info, true);
     }

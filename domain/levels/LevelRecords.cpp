@@ -4,15 +4,34 @@
 #include "domain/core/DataBaseTable.h"
 #include "domain/core/PDInterface.h"
 #include "domain/planning/Instructions.h"
+#include "domain/vocabulary/EnumDecl.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 namespace kv {
 
+// The sets declare their columns after the mapper's key, owner and user ID (the instruction's,
+// resolved through the catalogue).
 KV_IMPLEMENT_CLASS(TInstructionInfo, TBaseObject, KV_FACTORY(TInstructionInfo),
                    kv::Published("Instruction", &TInstructionInfo::GetInstruction, &TInstructionInfo::SetInstruction),
-                   kv::Published("WorkTypeSet", &TInstructionInfo::GetWorkTypeSet, &TInstructionInfo::SetWorkTypeSet),
+                   kv::Published("WorkTypeSet", &TInstructionInfo::GetWorkTypeSet, &TInstructionInfo::SetWorkTypeSet)
+                       .StoredThrough(&TInstructionInfo::StoredWorkTypeWord, &TInstructionInfo::LoadWorkTypeWord)
+                       .StoredIn(TFieldType::ftSmallint),
                    kv::Published("PeriodTypeSet", &TInstructionInfo::GetPeriodTypeSet,
-                                 &TInstructionInfo::SetPeriodTypeSet))
+                                 &TInstructionInfo::SetPeriodTypeSet)
+                       .StoredThrough(&TInstructionInfo::StoredPeriodTypeMask, &TInstructionInfo::LoadPeriodTypeMask)
+                       .StoredIn(TFieldType::ftInteger))
+
+std::int32_t TInstructionInfo::WorkTypeWord(TWorkTypes Value) { return std::int16_t(std::uint16_t(Value.Bits() & 0xFFFFu)); }
+TWorkTypes TInstructionInfo::WorkTypesOfWord(std::int32_t Value) { return TWorkTypes::FromBits(std::uint32_t(Value) & 0xFFFFu); }
+std::int32_t TInstructionInfo::PeriodTypeMask(TPeriodTypes Value)
+{
+    return std::int32_t(std::uint32_t(Value.Bits() & ((std::uint64_t(1) << EnumCount<TPeriodType>) - 1)));
+}
+TPeriodTypes TInstructionInfo::PeriodTypesOfMask(std::int32_t Value)
+{
+    return TPeriodTypes::FromBits(std::uint32_t(Value) & ((std::uint64_t(1) << EnumCount<TPeriodType>) - 1));
+}
 
 TWorkTypes TInstructionInfo::GetWorkTypeSet() const { EnsureInit(); return m_workTypes; }
 void TInstructionInfo::SetWorkTypeSet(TWorkTypes Value) { Init(); if (assignChanged(m_workTypes, Value)) Update(); }

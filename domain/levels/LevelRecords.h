@@ -53,6 +53,19 @@ public:
     void SetWorkTypeSet(TWorkTypes Value);
     TPeriodTypes GetPeriodTypeSet() const;
     void SetPeriodTypeSet(TPeriodTypes Value);
+    // The sets as their columns hold them. The work types as the signed 16-bit word of a
+    // small-integer column, all 16 bits kept: the connection dialog leaves the bits without a check
+    // box (0 and 12) as they are, so a store must not drop them. The period types as a 32-bit mask,
+    // bit i for element i; bits above the last element are ignored.
+    static std::int32_t WorkTypeWord(TWorkTypes Value);
+    static TWorkTypes WorkTypesOfWord(std::int32_t Value);
+    static std::int32_t PeriodTypeMask(TPeriodTypes Value);
+    static TPeriodTypes PeriodTypesOfMask(std::int32_t Value);
+    // The stored forms of WorkTypeSet and PeriodTypeSet.
+    std::int32_t StoredWorkTypeWord() const { return WorkTypeWord(GetWorkTypeSet()); }
+    void LoadWorkTypeWord(std::int32_t Value) { SetWorkTypeSet(WorkTypesOfWord(Value)); }
+    std::int32_t StoredPeriodTypeMask() const { return PeriodTypeMask(GetPeriodTypeSet()); }
+    void LoadPeriodTypeMask(std::int32_t Value) { SetPeriodTypeSet(PeriodTypesOfMask(Value)); }
     // Every period type (work type) in the set, or none.
     void SetAllPeriodTypeSet(bool Value);
     void SetAllWorkTypeSet(bool Value);

@@ -41,8 +41,8 @@ namespace kv {
 #define KV_PUBLISH_HYGIENE_CheckHumanBio KV_PUBLISH_HYGIENE_HumanBio
 #define KV_PUBLISH_HYGIENE_HygienicLevelAcceptance(K, V)
 #define KV_PUBLISH_HYGIENE_KIND(K) KV_HYGIENE_SUM_VALUES(KV_PUBLISH_HYGIENE_VALUE, K)
-// Each stored field declares its column at its place in the table; the key, the plan, the level
-// copies, the unique ID, the comment and the action history are the mapper's.
+// Each stored field declares its column at its place in the table; the key, the plan and the level
+// copies are the mapper's. The action history comes last: the setters before it may add lines.
 #define KV_PUBLISH_TIME(Name, At)                                                                  \
     kv::Published(#Name, &TInspection::Get##Name, &TInspection::Set##Name, TTypeKind::tkDateTime)  \
         .StoredIn(TFieldType::ftDateTime)                                                          \
@@ -76,6 +76,8 @@ KV_IMPLEMENT_CLASS(TInspection, TSampleObject, KV_FACTORY(TInspection),
                    KV_PUBLISH_COLUMN(Prop_StatisticalVersion, ftSmallint, 0, 39),
                    KV_PUBLISH_COLUMN(Prop_AreaTypeSetID, ftMemo, 1, 40), KV_PUBLISH_COLUMN(Prop_AreaTypeSetName, ftMemo, 1, 41),
                    KV_PUBLISH_COLUMN(Prop_PlanTypeID, ftSmallint, 1, 42), KV_PUBLISH_COLUMN(Prop_PlanTypeName, ftMemo, 1, 43),
+                   KV_PUBLISH_COLUMN(UniqueID, ftString, 20, 17), KV_PUBLISH_COLUMN(Comment, ftMemo, 120, 30),
+                   KV_PUBLISH_COLUMN(ActionHistory, ftMemo, 120, 36),
                    KV_PUBLISH_READ(RejectedOnINSTA800),
                    KV_PUBLISH_READ(RejectedOnHygienic), KV_PUBLISH_READ(RejectedOnAddReq), KV_PUBLISH_READ(RejectedOnNIR),
                    KV_PUBLISH_READ(RejectedAmountINSTA800), KV_PUBLISH_READ(RejectedAmountHygienic),

@@ -50,16 +50,8 @@ void TSampleHygienic::AssignTo(TBaseObject *Source)
 {
     TSingleObject::AssignTo(Source);
     auto *source = dynamic_cast<TSampleHygienic *>(Source);
-    if (!source)
-        return;
-    SetHumanBio(source->GetHumanBio());
-    SetDustVisible(source->GetDustVisible());
-    SetDustHardlyVisible(source->GetDustHardlyVisible());
-    SetWasteLooseDirtVisible(source->GetWasteLooseDirtVisible());
-    SetWasteLooseDirtHardlyVisible(source->GetWasteLooseDirtHardlyVisible());
-    SetRejected(source->GetRejected());
-    SetCheckHumanBio(source->GetCheckHumanBio());
-    SetHygienicLevelAcceptance(source->GetHygienicLevelAcceptance());
+    if (source)
+        CopyStoredProperties(*source, *this);
 }
 
 std::span<const TClassInfo *const> TSampleHygienic::KindClasses()

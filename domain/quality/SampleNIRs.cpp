@@ -9,12 +9,15 @@
 namespace kv {
 
 #define KV_NIR_PUBLISH(Name) kv::Published(#Name, &TSampleNIR::Get##Name, &TSampleNIR::Set##Name)
-// The stored fields declare their columns at their places; the profiles by user ID and their info
-// texts are the mapper's.
+// The stored fields declare their columns at their places; the profiles, references by user ID,
+// are the mapper's.
 KV_IMPLEMENT_CLASS(TSampleNIR, TSingleObject, KV_FACTORY(TSampleNIR),
                    KV_NIR_PUBLISH(UsedNIRProfile).StoredIn(TFieldType::ftSmallint).ColumnAt(5),
                    KV_NIR_PUBLISH(InspectedNIRProfileID).StoredIn(TFieldType::ftString, 12).ColumnAt(9),
                    KV_NIR_PUBLISH(InspectedNIRProfileName).StoredIn(TFieldType::ftString, 50).ColumnAt(10),
+                   KV_NIR_PUBLISH(NIRInfoTextPrimary).StoredIn(TFieldType::ftString, 30).ColumnAt(6),
+                   KV_NIR_PUBLISH(NIRInfoTextSecondary).StoredIn(TFieldType::ftString, 30).ColumnAt(7),
+                   KV_NIR_PUBLISH(NIRInfoTextTertiary).StoredIn(TFieldType::ftString, 30).ColumnAt(8),
                    kv::PublishedReadOnly("InspectedNIRProfile", &TSampleNIR::GetInspectedNIRProfile),
                    kv::PublishedReadOnly("InspectedNIRInfo", &TSampleNIR::GetInspectedNIRInfo),
                    KV_NIR_PUBLISH(Rejected).StoredIn(TFieldType::ftBoolean).ColumnAt(1),
@@ -139,9 +142,6 @@ void TSampleNIR::AssignTo(TBaseObject *Source)
     auto *source = dynamic_cast<TSampleNIR *>(Source);
     if (!source)
         return;
-    SetNIRInfoTextPrimary(source->GetNIRInfoTextPrimary());
-    SetNIRInfoTextSecondary(source->GetNIRInfoTextSecondary());
-    SetNIRInfoTextTertiary(source->GetNIRInfoTextTertiary());
     // The profiles are copies of one inspection. One of this record's own inspection is shared;
     // any other (an unresolved reference, another inspection's copy) becomes a placeholder of
     // this record's own with the same UserID, found among this inspection's copies when read:
@@ -161,10 +161,8 @@ void TSampleNIR::AssignTo(TBaseObject *Source)
             Update();
         }
     }
-    SetUsedNIRProfile(source->GetUsedNIRProfile());
-    SetInspectedNIRProfileID(source->GetInspectedNIRProfileID());
-    SetInspectedNIRProfileName(source->GetInspectedNIRProfileName());
-    SetRejected(source->GetRejected());
+    // Every other stored field through the property table.
+    CopyStoredProperties(*source, *this);
 }
 
 void TSampleNIR::Notification(TBaseObject *Partner, TOperation Operation)

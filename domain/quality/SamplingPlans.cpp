@@ -20,8 +20,8 @@
 
 namespace kv {
 
-// Each stored field declares its column at its place in the table; the key, the scheme, the
-// references by user ID, the unique ID and the stamps are the mapper's.
+// Each stored field declares its column at its place in the table; the key, the scheme and the
+// references by user ID with the hygienic level loaded beside them are the mapper's.
 #define KV_PUBLISH(Name, Type, At)                                                                 \
     kv::Published(#Name, &TSamplingPlan::Get##Name, &TSamplingPlan::Set##Name).StoredIn(TFieldType::Type).ColumnAt(At)
 #define KV_PUBLISH_STORED(Name, Stored, At)                                                        \
@@ -37,7 +37,13 @@ KV_IMPLEMENT_CLASS(TSamplingPlan, TSampleObject, KV_FACTORY(TSamplingPlan),
                    KV_PUBLISH_STORED(AC2, StoredAC2, 19), KV_PUBLISH_STORED(RC2, StoredRC2, 20),
                    kv::Published("HistoricalStatus", &TSamplingPlan::GetHistoricalStatus, &TSamplingPlan::SetHistoricalStatus)
                        .StoredIn(TFieldType::ftString, 30).ColumnAt(22),
-                   KV_PUBLISH_STORED(LevelCount, LevelCountEx, 11))
+                   KV_PUBLISH_STORED(LevelCount, LevelCountEx, 11),
+                   kv::Published("UniqueID", &TSamplingPlan::GetUniqueID, &TSamplingPlan::SetUniqueID)
+                       .StoredIn(TFieldType::ftString, 20).ColumnAt(13),
+                   kv::Published("CreateDateTime", &TSamplingPlan::GetCreateDateTime, &TSamplingPlan::SetCreateDateTime,
+                                 TTypeKind::tkDateTime).StoredIn(TFieldType::ftDateTime).ColumnAt(16),
+                   kv::Published("ChangeDateTime", &TSamplingPlan::GetChangeDateTime, &TSamplingPlan::SetChangeDateTime,
+                                 TTypeKind::tkDateTime).StoredIn(TFieldType::ftDateTime).ColumnAt(17))
 #undef KV_PUBLISH_STORED
 #undef KV_PUBLISH
 KV_IMPLEMENT_CLASS(TSamplingPlanList, TBaseList, KV_FACTORY(TSamplingPlanList))

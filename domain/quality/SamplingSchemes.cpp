@@ -28,8 +28,8 @@
 
 namespace kv {
 
-// Each stored field declares its column at its place in the table; the key, the customer, the
-// unique ID, the two stamps and a column no scheme uses any more are the mapper's.
+// Each stored field declares its column at its place in the table; the key, the customer and a
+// column no scheme uses any more are the mapper's.
 #define KV_PUBLISH(Name, Type, Size, At)                                                           \
     kv::Published(#Name, &TSamplingScheme::Get##Name, &TSamplingScheme::Set##Name).StoredIn(TFieldType::Type, Size).ColumnAt(At)
 #define KV_PUBLISH_TIME(Name, At)                                                                  \
@@ -59,7 +59,10 @@ KV_IMPLEMENT_CLASS(TSamplingScheme, TSampleObject, KV_FACTORY(TSamplingScheme),
                    KV_PUBLISH(DisableInfluenceHygienic, ftBoolean, 0, 30),
                    KV_PUBLISH(DisableInfluenceAddReq, ftBoolean, 0, 31), KV_PUBLISH(DisableInfluenceNIR, ftBoolean, 0, 36),
                    KV_PUBLISH(SwitchingNotUsed, ftBoolean, 0, 32), KV_PUBLISH(InspectionLevel, ftInteger, 0, 33),
-                   KV_PUBLISH_TIME(BowlDateTime, 37))
+                   KV_PUBLISH_TIME(BowlDateTime, 37),
+                   kv::Published("UniqueID", &TSamplingScheme::GetUniqueID, &TSamplingScheme::SetUniqueID)
+                       .StoredIn(TFieldType::ftString, 20).ColumnAt(9),
+                   KV_PUBLISH_TIME(CreateDateTime, 19), KV_PUBLISH_TIME(ChangeDateTime, 20))
 #undef KV_PUBLISH_TIME
 #undef KV_PUBLISH
 KV_IMPLEMENT_CLASS(TSamplingSchemeList, TBaseList, KV_FACTORY(TSamplingSchemeList))

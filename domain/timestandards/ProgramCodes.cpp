@@ -69,10 +69,15 @@ KV_IMPLEMENT_CLASS(TProgramCode, TBaseObject, KV_FACTORY(TProgramCode),
                                  &TProgramCode::SetInventoryThorough)
                        .StoredIn(TFieldType::ftInteger).ColumnAt(5))
 KV_IMPLEMENT_CLASS(TProgramCodeList, TBaseList, KV_FACTORY(TProgramCodeList))
+// The counts, 8-bit values sign-extended, and the days declare their columns after the mapper's key.
 KV_IMPLEMENT_CLASS(TProgramKey, TBaseObject, KV_FACTORY(TProgramKey),
-                   kv::Published("PeriodDays", &TProgramKey::GetPeriodDays, &TProgramKey::SetPeriodDays),
-                   kv::Published("CleaningDays", &TProgramKey::GetCleaningDays, &TProgramKey::SetCleaningDays),
-                   kv::Published("Days", &TProgramKey::GetDays, &TProgramKey::SetDays))
+                   kv::Published("PeriodDays", &TProgramKey::GetPeriodDays, &TProgramKey::SetPeriodDays)
+                       .StoredIn(TFieldType::ftInteger),
+                   kv::Published("CleaningDays", &TProgramKey::GetCleaningDays, &TProgramKey::SetCleaningDays)
+                       .StoredIn(TFieldType::ftInteger),
+                   kv::Published("Days", &TProgramKey::GetDays, &TProgramKey::SetDays)
+                       .StoredThrough(&TProgramKey::StoredDays, &TProgramKey::LoadDays)
+                       .StoredIn(TFieldType::ftInteger))
 KV_IMPLEMENT_CLASS(TProgramKeyList, TBaseList, KV_FACTORY(TProgramKeyList))
 
 // --- Programme codes -----------------------------------------------------------------------------

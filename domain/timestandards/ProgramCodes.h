@@ -85,6 +85,9 @@ public:
 
     TDays GetDays() const;
     void SetDays(TDays Value);
+    // Days as its column holds it: the set's 32-bit image, bits above the last day ignored.
+    std::int32_t StoredDays() const { return DaysToInt(GetDays()); }
+    void LoadDays(std::int32_t Value) { SetDays(IntToDays(Value)); }
     std::int8_t GetCleaningDays() const;
     void SetCleaningDays(std::int8_t Value);
     std::int8_t GetPeriodDays() const;

@@ -7,7 +7,6 @@
 #include "domain/levels/LevelAttachments.h"
 #include "domain/levels/LevelRecords.h"
 #include "domain/levels/Levels.h"
-#include "domain/vocabulary/EnumDecl.h"
 #include "domain/core/ProcessVariables.h"
 #include "persistence/data/DataManagerBase.h"
 #include "persistence/mapping/ProxyList.h"
@@ -53,26 +52,6 @@ QString folderPart(const QString &FileName)
 {
     const qsizetype at = std::max(FileName.lastIndexOf(QLatin1Char('/')), FileName.lastIndexOf(QLatin1Char('\\')));
     return FileName.left(at + 1);
-}
-
-template <typename E>
-std::int32_t setToMask(TSet<E> Value)
-{
-    std::int32_t mask = 0;
-    for (int i = 0; i < EnumCount<E>; ++i)
-        if (Value.Contains(static_cast<E>(i)))
-            mask |= std::int32_t(std::uint32_t(1) << i);
-    return mask;
-}
-
-template <typename E>
-TSet<E> maskToSet(std::int32_t Mask)
-{
-    TSet<E> set;
-    for (int i = 0; i < EnumCount<E>; ++i)
-        if (std::uint32_t(Mask) & (std::uint32_t(1) << i))
-            set.Include(static_cast<E>(i));
-    return set;
 }
 
 } // namespace
@@ -128,26 +107,11 @@ void TInstructionInfoProxy::SetProperties()
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
     addOwnerColumn(a);
+    // The instruction by its user ID, which the instructions' catalogue resolves; the record's
+    // sets declare their columns after it (LevelRecords.cpp).
     a.AddAttribute(QStringLiteral("UserID"), FT::ftString, 12, false, true);
-    byHand(a.GetItem(a.AddAttribute(QStringLiteral("WorkTypeSet"), FT::ftSmallint)));
-    // 32 bits: a period-type set uses bits up to 30.
-    byHand(a.GetItem(a.AddAttribute(QStringLiteral("PeriodTypeSet"), FT::ftInteger)));
     addOwnerIndex(*this);
 }
-
-// The work-type word keeps all 16 bits of its column, not only those of the work types: the
-// connection dialog leaves the bits without a check box (0 and 12) as they are, so a store must
-// not drop them. The word goes out as the signed 16-bit value the small-integer column holds.
-std::int32_t TInstructionInfoProxy::ConvWorkTypesToInt(TWorkTypes Value)
-{
-    return std::int16_t(std::uint16_t(Value.Bits() & 0xFFFFu));
-}
-TWorkTypes TInstructionInfoProxy::ConvIntToWorkTypes(std::int32_t Value)
-{
-    return TWorkTypes::FromBits(std::uint32_t(Value) & 0xFFFFu);
-}
-std::int32_t TInstructionInfoProxy::ConvPeriodTypesToInt(TPeriodTypes Value) { return setToMask(Value); }
-TPeriodTypes TInstructionInfoProxy::ConvIntToPeriodTypes(std::int32_t Value) { return maskToSet<TPeriodType>(Value); }
 
 void TInstructionInfoProxy::GetValues(TCustomPersistent *Obj)
 {
@@ -157,10 +121,7 @@ void TInstructionInfoProxy::GetValues(TCustomPersistent *Obj)
         return;
     // OwnerIDX is not read: the list being loaded is the owner. The user ID names the instruction,
     // which the instructions' catalogue resolves.
-    const TAttributeList &a = Attributes();
-    info->SetUserIDEx(a.AttByName(QStringLiteral("UserID"))->GetAsString());
-    info->SetWorkTypeSet(ConvIntToWorkTypes(a.AttByName(QStringLiteral("WorkTypeSet"))->GetAsInteger()));
-    info->SetPeriodTypeSet(ConvIntToPeriodTypes(a.AttByName(QStringLiteral("PeriodTypeSet"))->GetAsInteger()));
+    info->SetUserIDEx(Attributes().AttByName(QStringLiteral("UserID"))->GetAsString());
 }
 
 void TInstructionInfoProxy::SetValues(TCustomPersistent *Obj)
@@ -172,8 +133,6 @@ void TInstructionInfoProxy::SetValues(TCustomPersistent *Obj)
     TAttributeList &a = Attributes();
     setOwnerColumn(a, *info);
     a.AttByName(QStringLiteral("UserID"))->SetAsString(info->GetUserID());
-    a.AttByName(QStringLiteral("WorkTypeSet"))->SetAsInteger(ConvWorkTypesToInt(info->GetWorkTypeSet()));
-    a.AttByName(QStringLiteral("PeriodTypeSet"))->SetAsInteger(ConvPeriodTypesToInt(info->GetPeriodTypeSet()));
 }
 
 // --- Level images ----------------------------------------------------------------------------------

@@ -28,12 +28,6 @@ public:
     void SetProperties() override;
     void GetValues(TCustomPersistent *Obj) override;
     void SetValues(TCustomPersistent *Obj) override;
-
-    // The set masks: bit i stands for element i; bits above the last element are ignored.
-    static std::int32_t ConvWorkTypesToInt(TWorkTypes Value);
-    static TWorkTypes ConvIntToWorkTypes(std::int32_t Value);
-    static std::int32_t ConvPeriodTypesToInt(TPeriodTypes Value);
-    static TPeriodTypes ConvIntToPeriodTypes(std::int32_t Value);
 };
 
 class TLevelImageProxy : public TProxyNotifyer {

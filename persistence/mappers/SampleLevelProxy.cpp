@@ -71,7 +71,9 @@ void TSampleLevelProxy::SetProperties()
     SetTableName(QStringLiteral("SampleLevel"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    // The stored state, not the verdict the room's SampleState computes.
     a.AddAttribute(QStringLiteral("State"), F::ftSmallint);
+    // The records and levels by key, and the hygienic room types by code: references by ID.
     for (const char *column : {"InventoryScaleIDX", "WallScaleIDX", "FloorScaleIDX", "CeilingScaleIDX", "ExtraLevel",
                                "LevelIDX"})
         a.AddAttribute(QLatin1String(column), F::ftInteger);

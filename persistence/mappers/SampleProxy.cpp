@@ -50,9 +50,9 @@ enum ProfileColumn { qIDX, qID, qSetID = 13 };
 
 // ---- sampling schemes ---------------------------------------------------------------------------------
 
-// The key, the customer and the columns the hooks move, at their places in the table; the scheme's
+// The key, the customer and a column no property holds, at their places in the table; the scheme's
 // properties declare the others beside them (SamplingSchemes.cpp).
-enum SchemeColumn { sID = 0, sCustomerIDX = 7, sUniqueID = 9, sCreateDateTime = 19, sChangeDateTime = 20, sNIHGInspection = 34 };
+enum SchemeColumn { sID = 0, sCustomerIDX = 7, sNIHGInspection = 34 };
 
 // A scheme of the first layout knew INSTA 800 only, its kind told by NormalInspection alone.
 void upgradeFirstLayout(TSamplingScheme &S)
@@ -74,18 +74,17 @@ void upgradeFirstLayout(TSamplingScheme &S)
 // The key and the inspection's key; the stratum declares its other columns (StrataData.cpp).
 enum StrataColumn { tIDX, tOwnerIDX };
 
-// The key, the scheme and the columns the hooks move, at their places in the table; the plan's
-// properties declare the others beside them (SamplingPlans.cpp).
+// The key, the scheme and the grouping (references by user ID, and the hygienic level they are
+// loaded with), at their places in the table; the plan's properties declare the others beside them
+// (SamplingPlans.cpp).
 enum PlanColumn {
-    pID = 0, pQualityProfileID = 6, pSamplingSchemeIDX = 10, pInspectorID = 12, pUniqueID, pHygienicRoomTypeID,
-    pHygienicLevel, pCreateDateTime, pChangeDateTime, pGroupObjectID = 21
+    pID = 0, pQualityProfileID = 6, pSamplingSchemeIDX = 10, pInspectorID = 12, pHygienicRoomTypeID = 14,
+    pHygienicLevel, pGroupObjectID = 21
 };
 
-// The key, the plan and the columns the hooks move, at their places in the table; the inspection's
-// properties declare the others beside them (Inspections.cpp).
-enum InspectionColumn {
-    iID = 0, iGaEqLevel = 5, iSamplingPlanIDX = 16, iUniqueID = 17, iComment = 30, iActionHistory = 36
-};
+// The key, the plan and the level copies (an array no property holds), at their places in the
+// table; the inspection's properties declare the others beside them (Inspections.cpp).
+enum InspectionColumn { iID = 0, iGaEqLevel = 5, iSamplingPlanIDX = 16 };
 
 // The user ID a reference column holds; empty for none or the class's empty placeholder.
 QString userIDOf(const TBaseObject *Obj) { return Obj && !Obj->GetEmptyInstance() ? Obj->GetUserID() : QString(); }
@@ -101,6 +100,7 @@ void TQualityProfileProxy::SetProperties()
     SetSPVersion(QStringLiteral("Vx01"));
     SetTableName(QStringLiteral("QualityProfile"));
     TAttributeList &a = Attributes();
+    // The key, the user ID and the owner: keys of the indexes below.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 15, false, true);
     // The declared columns come in between later; the indexes hold the attributes themselves.
@@ -147,12 +147,9 @@ void TSamplingSchemeProxy::SetProperties()
     SetSPVersion(QStringLiteral("Vx01"));
     SetTableName(QStringLiteral("SamplingScheme"));
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("CustomerIDX"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("CreateDateTime"), F::ftDateTime);
-    a.AddAttribute(QStringLiteral("ChangeDateTime"), F::ftDateTime);
-    // Kept for peers that still read it; no scheme is of that kind any more.
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);                              // the key
+    a.AddAttribute(QStringLiteral("CustomerIDX"), F::ftInteger, 0, false, false, true);       // the owner
+    // Kept for peers that still read it; no scheme is of that kind any more, no property holds it.
     a.AddAttribute(QStringLiteral("NIHGInspection"), F::ftBoolean);
     TIndexItem *byCustomer = a.IndexList().Add();
     byCustomer->Name = QStringLiteral("idxCustomerIDX");
@@ -170,15 +167,12 @@ void TSamplingSchemeProxy::GetValues(TCustomPersistent *Obj)
     // The published values by property; what the columns hold otherwise follows.
     TProxyObject::GetValues(Obj);
     guarded(*this, "Error writing ", [&] {
-        s->SetUniqueID(a.GetItem(sUniqueID)->GetAsString());
         if (s->GetRevisionType() == TRevisionType::rtUnknown) {
             // The stored NIR flag wins over the upgrade.
             const bool nir = s->GetNIRInspection();
             upgradeFirstLayout(*s);
             s->SetNIRInspection(nir);
         }
-        s->SetCreateDateTime(a.GetItem(sCreateDateTime)->GetAsFloat());
-        s->SetChangeDateTime(a.GetItem(sChangeDateTime)->GetAsFloat());
     });
 }
 
@@ -193,9 +187,6 @@ void TSamplingSchemeProxy::SetValues(TCustomPersistent *Obj)
         a.GetItem(sID)->SetAsInteger(s->GetOID());
         if (s->OwnerRef())
             a.GetItem(sCustomerIDX)->SetAsInteger(s->OwnerRef()->GetOID());
-        a.GetItem(sUniqueID)->SetAsString(s->GetUniqueID());
-        a.GetItem(sCreateDateTime)->SetAsFloat(s->GetCreateDateTime());
-        a.GetItem(sChangeDateTime)->SetAsFloat(s->GetChangeDateTime());
         // Kept for peers that still read the column; no scheme is of that kind any more.
         a.GetItem(sNIHGInspection)->SetAsBoolean(false);
     });
@@ -214,6 +205,7 @@ void TSchemeLevelListProxy::SetProperties()
     SetTableName(QStringLiteral("SamplingSchemeLevel"));
     TAttributeList &a = Attributes();
     a.Clear();
+    // The two keys and the entry's switch, which the list's association holds (no property).
     a.AddAttribute(QStringLiteral("SamplingSchemeIDX"), F::ftInteger, 0, true, true, true);
     a.AddAttribute(QStringLiteral("LevelIDX"), F::ftInteger, 0, true, true);
     a.AddAttribute(QStringLiteral("LoadAll"), F::ftBoolean, 0, false, true);
@@ -293,16 +285,13 @@ void TSamplingPlanProxy::SetProperties()
     SetOwnerClass(&TSamplingScheme::StaticClassInfo());
     SetTableName(QStringLiteral("SamplingPlan"));
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
-    a.AddAttribute(QStringLiteral("QualityProfileID"), F::ftString, 15);
-    a.AddAttribute(QStringLiteral("SamplingSchemeIDX"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("InspectorID"), F::ftString, 15);
-    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("HygienicRoomTypeID"), F::ftString, 15);
-    a.AddAttribute(QStringLiteral("HygienicLevel"), F::ftInteger);
-    a.AddAttribute(QStringLiteral("CreateDateTime"), F::ftDateTime);
-    a.AddAttribute(QStringLiteral("ChangeDateTime"), F::ftDateTime);
-    a.AddAttribute(QStringLiteral("GroupObjectID"), F::ftString, 15);
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);                              // the key
+    a.AddAttribute(QStringLiteral("QualityProfileID"), F::ftString, 15);                      // a reference by user ID
+    a.AddAttribute(QStringLiteral("SamplingSchemeIDX"), F::ftInteger, 0, false, false, true); // the owner
+    a.AddAttribute(QStringLiteral("InspectorID"), F::ftString, 15);                           // a reference by initials
+    a.AddAttribute(QStringLiteral("HygienicRoomTypeID"), F::ftString, 15);                    // a reference by user ID
+    a.AddAttribute(QStringLiteral("HygienicLevel"), F::ftInteger); // loaded with the grouping references
+    a.AddAttribute(QStringLiteral("GroupObjectID"), F::ftString, 15);                         // a reference by user ID
     TIndexItem *byScheme = a.IndexList().Add();
     byScheme->Name = QStringLiteral("IDXSCHEME");
     byScheme->Attributes().Add(a.AttByName(QStringLiteral("SamplingSchemeIDX")));
@@ -324,9 +313,6 @@ void TSamplingPlanProxy::GetValues(TCustomPersistent *Obj)
         const auto text = [&](int Column) { return a.GetItem(Column)->GetAsString(); };
         p->LoadGrouping(text(pQualityProfileID), text(pHygienicRoomTypeID), text(pInspectorID), text(pGroupObjectID),
                         CheckedInt8(a.GetItem(pHygienicLevel)->GetAsInteger(), "HygienicLevel"));
-        p->SetUniqueID(text(pUniqueID));
-        p->SetCreateDateTime(a.GetItem(pCreateDateTime)->GetAsFloat());
-        p->SetChangeDateTime(a.GetItem(pChangeDateTime)->GetAsFloat());
     });
 }
 
@@ -344,11 +330,8 @@ void TSamplingPlanProxy::SetValues(TCustomPersistent *Obj)
         a.GetItem(pQualityProfileID)->SetAsString(userIDOf(p->GetXQualityProfile()));
         // A person's user ID is its initials.
         a.GetItem(pInspectorID)->SetAsString(userIDOf(p->GetInspector()));
-        a.GetItem(pUniqueID)->SetAsString(p->GetUniqueID());
         a.GetItem(pHygienicRoomTypeID)->SetAsString(userIDOf(p->GetHygienicRoomType()));
         a.GetItem(pHygienicLevel)->SetAsInteger(p->GetHygienicLevel());
-        a.GetItem(pCreateDateTime)->SetAsFloat(p->GetCreateDateTime());
-        a.GetItem(pChangeDateTime)->SetAsFloat(p->GetChangeDateTime());
         a.GetItem(pGroupObjectID)->SetAsString(userIDOf(p->GetGroupingObject()));
     });
 }
@@ -366,15 +349,13 @@ void TInspectionProxy::SetProperties()
     SetSPVersion(QStringLiteral("Vx03"));
     SetTableName(QStringLiteral("Inspection"));
     TAttributeList &a = Attributes();
-    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true);
-    // The plan's acceptance levels as the inspection was made, in the profile's order.
+    a.AddAttribute(QStringLiteral("ID"), F::ftAutoInc, 0, true); // the key
+    // The plan's acceptance levels as the inspection was made, in the profile's order: an array
+    // no property holds.
     for (const char *column : {"GaEqLevel", "SpEqLevel", "GaWaLevel", "SpWaLevel", "GaFlLevel", "SpFlLevel", "GaLoLevel",
                                "SpLoLevel"})
         a.AddAttribute(QLatin1String(column), F::ftInteger);
-    a.AddAttribute(QStringLiteral("SamplingPlanIDX"), F::ftInteger, 0, false, false, true);
-    a.AddAttribute(QStringLiteral("UniqueID"), F::ftString, 20);
-    a.AddAttribute(QStringLiteral("Comment"), F::ftMemo, 120);
-    a.AddAttribute(QStringLiteral("ActionHistory"), F::ftMemo, 120);
+    a.AddAttribute(QStringLiteral("SamplingPlanIDX"), F::ftInteger, 0, false, false, true); // the owner
     TIndexItem *byPlan = a.IndexList().Add();
     byPlan->Name = QStringLiteral("idxSamplingPlan");
     byPlan->Attributes().Add(a.AttByName(QStringLiteral("SamplingPlanIDX")));
@@ -408,10 +389,6 @@ void TInspectionProxy::GetValues(TCustomPersistent *Obj)
         // Restored as stored, after the state (whose setter may clear the count).
         for (int c = 0; c < 8; ++c)
             i->ProfileLevelCopies()[std::size_t(c)] = a.GetItem(iGaEqLevel + c)->GetAsInteger();
-        i->SetUniqueID(a.GetItem(iUniqueID)->GetAsString());
-        i->SetComment(a.GetItem(iComment)->GetAsString());
-        // Last: the setters above may have added lines of their own.
-        i->SetActionHistory(a.GetItem(iActionHistory)->GetAsString());
     });
 }
 
@@ -428,9 +405,6 @@ void TInspectionProxy::SetValues(TCustomPersistent *Obj)
             a.GetItem(iGaEqLevel + c)->SetAsInteger(i->ProfileLevelCopies()[std::size_t(c)]);
         if (i->OwnerRef())
             a.GetItem(iSamplingPlanIDX)->SetAsInteger(i->OwnerRef()->GetOID());
-        a.GetItem(iUniqueID)->SetAsString(i->GetUniqueID());
-        a.GetItem(iComment)->SetAsString(i->GetComment());
-        a.GetItem(iActionHistory)->SetAsString(i->GetActionHistory());
     });
 }
 
@@ -457,6 +431,7 @@ void TStrataDataProxy::SetProperties()
     SetOwnerClass(&TInspection::StaticClassInfo());
     SetTableName(QStringLiteral("StrataData"));
     TAttributeList &a = Attributes();
+    // The key and the owner; the stratum declares the rest.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
     TIndexItem *byInspection = a.IndexList().Add();

@@ -38,7 +38,7 @@ using F = TFieldType;
 // The columns the hooks move, at their places in the table; the records' properties declare the
 // others beside them (SampleScales.cpp, SampleHygienics.cpp, SampleNIRs.cpp).
 enum ScaleColumn { kIDX = 0, kBigSpotsLevel = 9, kGreesLevel };
-enum NIRColumn { nIDX = 0, nProfilePrimary = 2, nInfoTextPrimary = 6 };
+enum NIRColumn { nIDX = 0, nProfilePrimary = 2 };
 constexpr TNIRHygieneProfileType kSlots[] = {TNIRHygieneProfileType::nptPrimary, TNIRHygieneProfileType::nptSecondary,
                                              TNIRHygieneProfileType::nptTertiary};
 
@@ -123,10 +123,9 @@ void TSampleNIRProxy::SetProperties()
     SetTableName(QStringLiteral("SampleNIR"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    // The profiles are references by user ID, an empty one leaving its slot as it was.
     for (const char *column : {"NIRProfilePrimary", "NIRProfileSecondary", "NIRProfileTertiary"})
         a.AddAttribute(QLatin1String(column), F::ftString, 12);
-    for (const char *column : {"NIRInfoTextPrimary", "NIRInfoTextSecondary", "NIRInfoTextTertiary"})
-        a.AddAttribute(QLatin1String(column), F::ftString, 30);
 }
 
 void TSampleNIRProxy::GetValues(TCustomPersistent *Obj)
@@ -142,9 +141,6 @@ void TSampleNIRProxy::GetValues(TCustomPersistent *Obj)
         for (int slot = 0; slot < 3; ++slot)
             if (const QString id = a.GetItem(nProfilePrimary + slot)->GetAsString(); !id.isEmpty())
                 n->LoadNIRProfileID(kSlots[slot], id);
-        n->SetNIRInfoTextPrimary(a.GetItem(nInfoTextPrimary)->GetAsString());
-        n->SetNIRInfoTextSecondary(a.GetItem(nInfoTextPrimary + 1)->GetAsString());
-        n->SetNIRInfoTextTertiary(a.GetItem(nInfoTextPrimary + 2)->GetAsString());
     });
 }
 
@@ -164,9 +160,6 @@ void TSampleNIRProxy::SetValues(TCustomPersistent *Obj)
             a.GetItem(nProfilePrimary + slot)
                 ->SetAsString(profile && !profile->GetEmptyInstance() ? profile->GetUserID() : QString());
         }
-        a.GetItem(nInfoTextPrimary)->SetAsString(n->GetNIRInfoTextPrimary());
-        a.GetItem(nInfoTextPrimary + 1)->SetAsString(n->GetNIRInfoTextSecondary());
-        a.GetItem(nInfoTextPrimary + 2)->SetAsString(n->GetNIRInfoTextTertiary());
     });
 }
 

@@ -36,13 +36,12 @@ void TSectionProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("Section"));
     TAttributeList &a = Attributes();
-    // The key, the owner, the drawing and layout keys and the owner switch; the section's properties
+    // The key, the owner and the drawing and layout, references by key; the section's properties
     // declare the others beside them, each at its place (Sections.cpp).
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("DrawingID"), FT::ftInteger);
     a.AddAttribute(QStringLiteral("CustomerIDX"), FT::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("SectionLayoutIDX"), FT::ftInteger);
-    a.AddAttribute(QStringLiteral("LevelIdxIsOwner"), FT::ftBoolean);
     TIndexItem *index = a.IndexList().Add();
     index->Name = QStringLiteral("idxCustomerIDX");
     index->Attributes().Add(a.AttByName(QStringLiteral("CustomerIDX")));
@@ -59,7 +58,6 @@ void TSectionProxy::GetValues(TCustomPersistent *Obj)
     GetOwner(section, a.AttByName(QStringLiteral("CustomerIDX"))->GetAsInteger());
     section->LoadReportDrawingOID(a.AttByName(QStringLiteral("DrawingID"))->GetAsInteger());
     section->LoadSectionLayoutOID(a.AttByName(QStringLiteral("SectionLayoutIDX"))->GetAsInteger());
-    section->SetLevelIdxIsOwner(a.AttByName(QStringLiteral("LevelIdxIsOwner"))->GetAsBoolean());
 }
 
 void TSectionProxy::SetValues(TCustomPersistent *Obj)
@@ -73,7 +71,6 @@ void TSectionProxy::SetValues(TCustomPersistent *Obj)
     a.AttByName(QStringLiteral("CustomerIDX"))->SetAsInteger(owner ? owner->GetOID() : -1);
     a.AttByName(QStringLiteral("DrawingID"))->SetAsInteger(section->GetReportDrawingOID());
     a.AttByName(QStringLiteral("SectionLayoutIDX"))->SetAsInteger(section->GetSectionLayoutOID());
-    a.AttByName(QStringLiteral("LevelIdxIsOwner"))->SetAsBoolean(section->GetLevelIdxIsOwner());
 }
 
 void TSectionProxy::InternalUpdate(TCustomPersistent *Obj)
@@ -98,6 +95,7 @@ void TSectionLevelListProxy::SetProperties()
     SetTableName(QStringLiteral("SectionLevel"));
     TAttributeList &a = Attributes();
     a.Clear();
+    // The two keys of a link row.
     a.AddAttribute(QStringLiteral("SectionIDX"), FT::ftInteger, 0, true, true, true);
     a.AddAttribute(QStringLiteral("LevelIDX"), FT::ftInteger, 0, true, true);
 }
@@ -160,6 +158,7 @@ void TReportDrawingProxy::SetProperties()
     // its properties (ReportDrawings.cpp).
     a.AddItem(QStringLiteral("Name"), QStringLiteral("Text"), FT::ftString, 60);
     a.AddAttribute(QStringLiteral("Language"), FT::ftInteger);
+    // A component stream, read only into the drawing's own layout (the hooks).
     byHand(a.GetItem(a.AddAttribute(QStringLiteral("PropertyLayout"), FT::ftBlob, 240)));
     // The rest belongs to the report data: neither read nor written here.
     byHand(a.GetItem(a.AddAttribute(QStringLiteral("ClassName"), FT::ftString, 100)));
@@ -269,6 +268,7 @@ void TSectionLayoutProxy::SetProperties()
     SetTableName(QStringLiteral("SectionLayout"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
+    // Compound columns: the parts of the layout's background, frame and legend, moved by the hooks.
     const auto add = [&a](const char *Name, FT Type, int Size = 0) { byHand(a.GetItem(a.AddAttribute(QLatin1String(Name), Type, Size))); };
     add("BackColor", FT::ftInteger);
     add("BackEnabled", FT::ftBoolean);
@@ -353,34 +353,8 @@ void TProgramKeyProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("ProgramKey"));
     TAttributeList &a = Attributes();
+    // The key; the key's counts and days declare their columns after it (ProgramCodes.cpp).
     a.AddAttribute(QStringLiteral("IDX"), FT::ftAutoInc, 0, true);
-    for (const char *column : {"PeriodDays", "CleaningDays", "Days"})
-        byHand(a.GetItem(a.AddAttribute(QLatin1String(column), FT::ftInteger)));
-}
-
-void TProgramKeyProxy::GetValues(TCustomPersistent *Obj)
-{
-    TProxyUser::GetValues(Obj);
-    auto *key = dynamic_cast<TProgramKey *>(Obj);
-    if (!key)
-        return;
-    const TAttributeList &a = Attributes();
-    key->SetPeriodDays(static_cast<std::int8_t>(a[1]->GetAsInteger()));
-    key->SetCleaningDays(static_cast<std::int8_t>(a[2]->GetAsInteger()));
-    key->SetDays(IntToDays(a[3]->GetAsInteger()));
-}
-
-void TProgramKeyProxy::SetValues(TCustomPersistent *Obj)
-{
-    TProxyUser::SetValues(Obj);
-    auto *key = dynamic_cast<TProgramKey *>(Obj);
-    if (!key)
-        return;
-    TAttributeList &a = Attributes();
-    // The 8-bit counts sign-extended, the days as the set's 32-bit image.
-    a[1]->SetAsInteger(key->GetPeriodDays());
-    a[2]->SetAsInteger(key->GetCleaningDays());
-    a[3]->SetAsInteger(DaysToInt(key->GetDays()));
 }
 
 } // namespace kv

@@ -69,8 +69,6 @@ public:
 
     QString GetUserIDName() override { return {}; }
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    void SetValues(TCustomPersistent *Obj) override;
 };
 
 } // namespace kv

@@ -121,11 +121,11 @@ void TCellProxy::declareCell(const TClassInfo &ObjectClass, const TClassInfo &Li
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("SheetIDX"), F::ftInteger, 0, false, false, true);
+    // The look: a component stream, read only into the cell's own graphics (the hooks).
     a.AddAttribute(QStringLiteral("Font"), F::ftBlob, 240);
     // The result field by its user ID, read back as a placeholder by the hooks (the generic move
     // of a reference would rename the field the cell holds).
     a.GetItem(a.AddAttribute(QStringLiteral("ResultField"), F::ftString, 12))->SetPropertyName(QString());
-    a.AddAttribute(QStringLiteral("Locked"), F::ftBoolean);
     addIndex(*this, QStringLiteral("idxSheetIDX"), QStringLiteral("SheetIDX"));
 }
 

@@ -136,6 +136,29 @@ TEST_F(SampleRecords, HygieneCountsOfAcceptedAndRejected)
     }
 }
 
+TEST_F(SampleRecords, ACopiedHygieneRecordTakesEveryStoredValueIntoAnotherKind)
+{
+    auto *source = make<THygGrip>();
+    source->SetHumanBio(1);
+    source->SetDustVisible(2);
+    source->SetDustHardlyVisible(3);
+    source->SetWasteLooseDirtVisible(4);
+    source->SetWasteLooseDirtHardlyVisible(5);
+    source->SetRejected(true);
+    source->SetCheckHumanBio(true);
+    source->SetHygienicLevelAcceptance(6);
+    auto *target = make<THygTable>();
+    target->Assign(source);
+    EXPECT_EQ(target->GetHumanBio(), 1);
+    EXPECT_EQ(target->GetDustVisible(), 2);
+    EXPECT_EQ(target->GetDustHardlyVisible(), 3);
+    EXPECT_EQ(target->GetWasteLooseDirtVisible(), 4);
+    EXPECT_EQ(target->GetWasteLooseDirtHardlyVisible(), 5);
+    EXPECT_TRUE(target->GetRejected());
+    EXPECT_TRUE(target->GetCheckHumanBio());
+    EXPECT_EQ(target->GetHygienicLevelAcceptance(), 6);
+}
+
 TEST_F(SampleRecords, BuildersReadTheirRows)
 {
     TDataBaseTable scales = MakeTable(
@@ -223,6 +246,8 @@ TEST_F(SampleRecords, CopyingANIRRecordKeepsAnUnresolvedReference)
     source->LoadNIRProfileID(TNIRHygieneProfileType::nptSecondary, QStringLiteral("P9"));
     source->SetUsedNIRProfile(TNIRHygieneProfileType::nptSecondary);
     source->SetInspectedNIRProfileID(QStringLiteral("P9"));
+    source->SetInspectedNIRProfileName(QStringLiteral("Wards"));
+    source->SetNIRInfoTextSecondary(QStringLiteral("Bed frames"));
     source->SetRejected(true);
     auto *target = make<TSampleNIRExtra>();
     target->Assign(source);
@@ -233,6 +258,8 @@ TEST_F(SampleRecords, CopyingANIRRecordKeepsAnUnresolvedReference)
     EXPECT_NE(copied, source->NIRProfileRef(TNIRHygieneProfileType::nptSecondary));
     EXPECT_EQ(target->GetUsedNIRProfile(), TNIRHygieneProfileType::nptSecondary);
     EXPECT_EQ(target->GetInspectedNIRProfileID(), QStringLiteral("P9"));
+    EXPECT_EQ(target->GetInspectedNIRProfileName(), QStringLiteral("Wards"));
+    EXPECT_EQ(target->GetInspectedNIRInfo(), QStringLiteral("Bed frames"));
     EXPECT_TRUE(target->GetRejected());
     EXPECT_EQ(target->GetAcceptedAsInteger(), 0);
 }

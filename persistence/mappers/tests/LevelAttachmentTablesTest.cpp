@@ -342,14 +342,14 @@ TEST_P(LevelAttachmentTablesTest, InstructionLinksStoreTheirSetsAsMasks)
 TEST(InstructionInfoMasks, TheWorkTypeWordKeepsItsSixteenBitsAndThePeriodsTheirThirtyOne)
 {
     // Bits 0 and 12 have no check box in the connection dialog but must survive a store.
-    EXPECT_EQ(TInstructionInfoProxy::ConvIntToWorkTypes(10 | (1 << 12) | (1 << 20)).Bits(), 10u | 1u << 12);
-    EXPECT_EQ(TInstructionInfoProxy::ConvWorkTypesToInt(TWorkTypes::FromBits(1u | 1u << 12 | 1u << 20)), 1 | 1 << 12);
+    EXPECT_EQ(TInstructionInfo::WorkTypesOfWord(10 | (1 << 12) | (1 << 20)).Bits(), 10u | 1u << 12);
+    EXPECT_EQ(TInstructionInfo::WorkTypeWord(TWorkTypes::FromBits(1u | 1u << 12 | 1u << 20)), 1 | 1 << 12);
     // The top bit goes out as the small-integer column holds it and comes back.
-    const std::int32_t top = TInstructionInfoProxy::ConvWorkTypesToInt(TWorkTypes::FromBits(0x8001u));
+    const std::int32_t top = TInstructionInfo::WorkTypeWord(TWorkTypes::FromBits(0x8001u));
     EXPECT_EQ(top, -32767);
-    EXPECT_EQ(TInstructionInfoProxy::ConvIntToWorkTypes(top).Bits(), 0x8001u);
-    EXPECT_EQ(TInstructionInfoProxy::ConvIntToPeriodTypes(std::int32_t(0x80000001u)), TPeriodTypes{TPeriodType::ptNone});
-    EXPECT_EQ(TInstructionInfoProxy::ConvPeriodTypesToInt(TPeriodTypes::FromBits(0x7FFFFFFF)), 0x7FFFFFFF);
+    EXPECT_EQ(TInstructionInfo::WorkTypesOfWord(top).Bits(), 0x8001u);
+    EXPECT_EQ(TInstructionInfo::PeriodTypesOfMask(std::int32_t(0x80000001u)), TPeriodTypes{TPeriodType::ptNone});
+    EXPECT_EQ(TInstructionInfo::PeriodTypeMask(TPeriodTypes::FromBits(0x7FFFFFFF)), 0x7FFFFFFF);
 }
 
 TEST_P(LevelAttachmentTablesTest, ImagesKeepTheirLinkAndStoreNoSampleLevelAsMinusOne)

@@ -17,6 +17,8 @@
 #include "domain/levels/Customers.h"
 #include "domain/levels/Departments.h"
 #include "domain/levels/FloorRelations.h"
+#include "domain/levels/LevelAttachments.h"
+#include "domain/levels/LevelRecords.h"
 #include "domain/levels/ObjectRelations.h"
 #include "domain/levels/WorkPlans.h"
 #include "domain/levels/Rooms.h"
@@ -730,6 +732,19 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
                 return static_cast<TBaseObject *>(Place.Db.MapperOf(*c).CreateInstance(0));
             });
         // ---- end of the room's records
+        // ---- A room's instruction link.
+        l.emplace_back(&TInstructionInfo::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            auto *info = static_cast<TInstructionInfo *>(Place.Room->GetInstructionInfoList()->Add());
+            info->SetUserID(QStringLiteral("INS-1"));
+            return info;
+        });
+        // ---- end of the instruction link
+        // ---- The user database's programme keys.
+        l.emplace_back(&TProgramKey::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
+            Place.Db.VerifyUserDatabase();
+            return static_cast<TBaseObject *>(Place.Db.MapperOf(TProgramKey::StaticClassInfo()).CreateInstance(0));
+        });
+        // ---- end of the programme keys
         return l;
     }();
     return list;
@@ -747,6 +762,10 @@ const std::map<QString, QString> &propertiesLeftAsTheyAre()
         {"TContact.ContactType", "a contact of kind 0 is none: the maker gives it a kind"},
         {"TSheet.ChangeDateTime", "stamped with the time of each write"},
         {"TSyncFolder.FTPPassive", "a loaded folder always uses passive transfers"},
+        // ---- the quality records and their neighbours
+        {"TSamplingScheme.ChangeDateTime", "stamped with the time of each write"},
+        {"TSamplingPlan.ChangeDateTime", "stamped with the time of each write"},
+        // ---- end of the quality records and their neighbours
     };
     return names;
 }
@@ -966,8 +985,8 @@ const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
         "TCeilingGroupList", "TCleaningDays", "TCostInfo", "TDepartmentsLevels", "TGridList",
-        "THygienicRoomType", "TInstructionInfo", "TInventoryGroupList", "TLevelDrawing", "TOutDoorGroupList",
-        "TProgramKey", "TSchemeLevelList", "TServiceInfo", "TSuppTimeGroupList", "TSystemGridList",
+        "THygienicRoomType", "TInventoryGroupList", "TLevelDrawing", "TOutDoorGroupList",
+        "TSchemeLevelList", "TServiceInfo", "TSuppTimeGroupList", "TSystemGridList",
         "TUserNotifyer", "TWallGroupList", "TWindowGroupList", "TWorkList",
     };
     return names;
