@@ -179,7 +179,9 @@ SHOWING = {
     "QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QGroupBox", "QAction", "QMenu", "QToolButton",
     "QCommandLinkButton", "QTreeWidgetItem", "QListWidgetItem", "QTableWidgetItem", "QStandardItem",
     "information", "warning", "critical", "question", "about", "getText", "getInt", "getDouble", "getItem",
-    "MessageDlg", "MessageDlgCaption", "ShowMessage", "ShowStatusText", "SetCaption",
+    "MessageDlg", "MessageDlgCaption", "ShowMessage", "ShowStatusText", "SetCaption", "InputQuery", "ShowBalloon",
+    "RaiseRecalcError", "SetCellValue", "AddLogLine", "SetLastLogLine", "getOpenFileName", "getSaveFileName",
+    "getExistingDirectory",
 }
 # Calls through which a literal still reaches the showing call unchanged in substance.
 PASSING = {"QStringLiteral", "QString", "QLatin1String", "QLatin1StringView", "QStringView", "QStringList", "arg",
