@@ -125,7 +125,7 @@ TEST_F(SymbolList, SearchFindsTheHitsOfAllPanelsAndGoesRoundOnce)
 {
     TFrameSymbolList &p = open();
     p.PanelFrameList->setFocus();
-    EXPECT_EQ(p.edSearchField->text(), TFrameSymbolList::SearchPlaceholder);
+    EXPECT_EQ(p.edSearchField->text(), TFrameSymbolList::SearchPlaceholder());
     EXPECT_FALSE(p.acSearch->isEnabled()) << "the placeholder is no search text";
     p.edSearchField->setFocus();
     EXPECT_EQ(p.edSearchField->text(), "");
