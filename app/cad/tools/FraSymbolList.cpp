@@ -316,7 +316,7 @@ void TFrameSymbolList::SymbolClicked(TFrameCategoryButtons *Panel)
     TFrameCategoryButtons *quick = FindPanel(-1);
     if (quick && quick != m_currentPanel && Panel) {
         const QString reference = Panel->ReferenceOf(Panel->SelectedItem());
-        quick->AddButton(reference, reference, TFrameCategoryButtons::RecentGroup);
+        quick->AddButton(reference, reference, TFrameCategoryButtons::RecentGroup());
     }
     SetCurrentSymbol(Panel);
     updateActions();
@@ -347,7 +347,7 @@ void TFrameSymbolList::openFile()
         return;
     }
     const QString reference = TSymbolLoader::MakeFileEntry(path);
-    TFrameCategoryButtons::TPlace place = quick->AddButton(reference, reference, TFrameCategoryButtons::RecentGroup);
+    TFrameCategoryButtons::TPlace place = quick->AddButton(reference, reference, TFrameCategoryButtons::RecentGroup());
     m_currentCaption = reference;
     m_currentID = path;
     m_currentFile = path;

@@ -3421,6 +3421,10 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Acceso rápido (guardado)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>RESTABLECIMIENTO DEL ANCLAJE DEL TEXTO</translation>
     </message>
@@ -3467,6 +3471,10 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
     <message>
         <source>Recall default</source>
         <translation>Recuperar predeterminado</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Recientes/actuales</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4734,6 +4742,14 @@ aparecer duplicados tras la importación.
     <message>
         <source>Type of scaling</source>
         <translation>Tipo de escalado</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>No se puede usar el modo de asignación mientras las partes visibles del dibujo superen "cliente".
+
+Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

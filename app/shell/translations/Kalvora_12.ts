@@ -3421,6 +3421,10 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Accès rapide (enregistré)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>RÉINITIALISATION DE L'ANCRAGE DU TEXTE</translation>
     </message>
@@ -3467,6 +3471,10 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
     <message>
         <source>Recall default</source>
         <translation>Rappeler les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Récents/actuels</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4734,6 +4742,14 @@ Voulez-vous poursuivre l'importation des données système ?</translation>
     <message>
         <source>Type of scaling</source>
         <translation>Type de mise à l'échelle</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Le mode d'affectation est indisponible tant que les parties visibles du dessin dépassent "client".
+
+Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux visibles].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

@@ -3421,6 +3421,10 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Snelle toegang (opgeslagen)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>TEKSTANKER HERSTELLEN</translation>
     </message>
@@ -3467,6 +3471,10 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
     <message>
         <source>Recall default</source>
         <translation>Standaard terugzetten</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Recent/huidig</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4734,6 +4742,14 @@ Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
     <message>
         <source>Type of scaling</source>
         <translation>Soort schaling</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>De toewijzingsmodus kan niet worden gebruikt zolang de zichtbare tekeningdelen verder gaan dan "klant".
+
+Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

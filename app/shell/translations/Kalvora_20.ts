@@ -3421,6 +3421,10 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Hurtigtilgang (lagret)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>TILBAKESTILLING AV TEKSTANKER</translation>
     </message>
@@ -3467,6 +3471,10 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
     <message>
         <source>Recall default</source>
         <translation>Hent standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Siste/gjeldende</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4734,6 +4742,14 @@ Vil du fortsette importen av systemdata?</translation>
     <message>
         <source>Type of scaling</source>
         <translation>Skaleringstype</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tildelingsmodus kan ikke brukes mens de synlige tegningsdelene går ut over "kunde".
+
+Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

@@ -3421,6 +3421,10 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Acesso rápido (guardado)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>A REPOR A ÂNCORA DE TEXTO</translation>
     </message>
@@ -3467,6 +3471,10 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
     <message>
         <source>Recall default</source>
         <translation>Repor predefinição</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Recentes/atuais</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4734,6 +4742,14 @@ Pretende continuar a importar os dados do sistema?</translation>
     <message>
         <source>Type of scaling</source>
         <translation>Tipo de escalamento</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Não é possível usar o modo de atribuição enquanto as partes visíveis do desenho excederem "cliente".
+
+Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

@@ -3421,6 +3421,10 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Snabbåtkomst (sparad)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>ÅTERSTÄLLNING AV TEXTANKARE</translation>
     </message>
@@ -3467,6 +3471,10 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
     <message>
         <source>Recall default</source>
         <translation>Hämta standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Senaste/aktuella</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4734,6 +4742,14 @@ Vill du fortsätta importera systemdata?</translation>
     <message>
         <source>Type of scaling</source>
         <translation>Skalningstyp</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tilldelningsläget kan inte användas medan de synliga ritningsdelarna går utöver "kund".
+
+Ändra de synliga ritningsnivåerna i menyn [Visa] -&gt; [Synliga nivåer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

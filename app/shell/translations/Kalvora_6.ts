@@ -3421,6 +3421,10 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Hurtig adgang (gemt)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>NULSTILLING AF TEKSTANKER</translation>
     </message>
@@ -3467,6 +3471,10 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
     <message>
         <source>Recall default</source>
         <translation>Hent standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Seneste/aktuelle</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4734,6 +4742,14 @@ Vil du fortsætte importen af systemdata?</translation>
     <message>
         <source>Type of scaling</source>
         <translation>Skaleringstype</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tildelingstilstand kan ikke bruges, mens de synlige tegningsdele går ud over "kunde".
+
+Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

@@ -3421,6 +3421,10 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Schnellzugriff (gespeichert)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>TEXTANKER ZURÜCKSETZEN</translation>
     </message>
@@ -3467,6 +3471,10 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
     <message>
         <source>Recall default</source>
         <translation>Standard abrufen</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Zuletzt/aktuell</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4734,6 +4742,14 @@ Möchten Sie den Import der Systemdaten fortsetzen?</translation>
     <message>
         <source>Type of scaling</source>
         <translation>Art der Skalierung</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Der Zuordnungsmodus ist nicht verfügbar, solange die sichtbaren Zeichnungsteile über "Kunde" hinausgehen.
+
+Ändern Sie die sichtbaren Zeichnungsebenen im Menü [Ansicht] -&gt; [Sichtbare Ebenen].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>

@@ -3428,6 +3428,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Question</translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Quick Access (Saved)</translation>
+    </message>
+    <message>
         <source>RESETTING TEXT ANCHOR</source>
         <translation>RESETTING TEXT ANCHOR</translation>
     </message>
@@ -3474,6 +3478,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Recall default</source>
         <translation>Recall default</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Recent/Present</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -4752,6 +4760,14 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Type of scaling</source>
         <translation>Type of scaling</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Unable to use assign mode, while visible cad parts exceeds "customer".
+
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
