@@ -300,7 +300,7 @@ void TDrawingViewActions::buildControls()
     m_showLevels->setObjectName(QStringLiteral("cbCADShowLevels"));
     m_showLevels->setToolTip(ResourceString("How many levels should be visible"));
     for (const char *caption : visibleLevelCaptions)
-        m_showLevels->addItem(QString::fromLatin1(caption));
+        m_showLevels->addItem(ResourceString(caption));
     connect(m_showLevels, &QComboBox::activated, this, [this] { ShowLevelsChanged(); });
 
     // The drawing page shows the engine's scale box beside its zoom box; without a page the strip
