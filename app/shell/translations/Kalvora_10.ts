@@ -24,15 +24,15 @@
         <translation> No se encontró ningún controlador WinTab32 ...</translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!
-
-You have marked a background graphics file. 
-
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
 Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! ATENCIÓN ATENCIÓN ATENCIÓN !!
-
-Ha marcado un archivo de gráficos de fondo. 
-
+        <translation>!! ATENCIÓN ATENCIÓN ATENCIÓN !!&#13;
+&#13;
+Ha marcado un archivo de gráficos de fondo. &#13;
+&#13;
 ¿Seguro que desea eliminar este archivo de gráficos del fondo?</translation>
     </message>
     <message>
@@ -236,9 +236,9 @@ Ha marcado un archivo de gráficos de fondo.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
 Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Hay una selección específica (%1) elegida como filtro de los datos de cuadrícula mostrados.
+        <translation>Hay una selección específica (%1) elegida como filtro de los datos de cuadrícula mostrados.&#13;
 ¿Desea nombrar temporalmente el dibujo según la selección (%2)?</translation>
     </message>
     <message>
@@ -370,29 +370,29 @@ Do you want the drawing temporarily named after the selected %2?</source>
         <translation>Aplicando cambios ...</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
 The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>¿Seguro que desea eliminar los datos de dibujo (textos incluidos) de todos los niveles seleccionados en el árbol principal?
+        <translation>¿Seguro que desea eliminar los datos de dibujo (textos incluidos) de todos los niveles seleccionados en el árbol principal?&#13;
 Las "salas" afectadas aparecen marcadas en gris en el dibujo.</translation>
     </message>
     <message>
@@ -424,9 +424,9 @@ Las "salas" afectadas aparecen marcadas en gris en el dibujo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>¿Seguro que desea eliminar este objeto
+        <translation>¿Seguro que desea eliminar este objeto&#13;
 y sus elementos asociados?</translation>
     </message>
     <message>
@@ -454,9 +454,9 @@ y sus elementos asociados?</translation>
         <translation>¿Seguro que desea restablecer el anclaje del texto del objeto u objetos seleccionados?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>¿Seguro que desea crear dibujos de salas 
+        <translation>¿Seguro que desea crear dibujos de salas &#13;
 a partir de la capa DXF:</translation>
     </message>
     <message>
@@ -860,9 +860,9 @@ a partir de la capa DXF:</translation>
         <translation>Cambiar modo de presentación</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within
+        <source>Change text info on rooms, not within&#13;
 the scope of a "Specific" selection below.</source>
-        <translation>Cambiar la info de texto de las salas fuera
+        <translation>Cambiar la info de texto de las salas fuera&#13;
 del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
@@ -1982,9 +1982,9 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2365,9 +2365,9 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>No es posible asignar inactividad mediante el tipo de cuadrícula seleccionado.
+        <translation>No es posible asignar inactividad mediante el tipo de cuadrícula seleccionado.&#13;
 Seleccione el estado de actividad como tipo de cuadrícula para esta asignación.</translation>
     </message>
     <message>
@@ -3143,9 +3143,9 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation>Imágenes</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Introduzca el tamaño "real" de una parte de los gráficos del nivel
+        <translation>Introduzca el tamaño "real" de una parte de los gráficos del nivel&#13;
 y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</translation>
     </message>
     <message>
@@ -3653,35 +3653,35 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rotar el trabajo a la izquierda.
-
-Combinado con:
-[Mayús] para rotar el inventario
-[Ctrl]   para rotar el suelo
-
+        <translation>Rotar el trabajo a la izquierda.&#13;
+&#13;
+Combinado con:&#13;
+[Mayús] para rotar el inventario&#13;
+[Ctrl]   para rotar el suelo&#13;
+&#13;
 [Ctrl] + [Mayús]  para rotar el suelo y el inventario</translation>
     </message>
     <message>
-        <source>Rotate the work right.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rotar el trabajo a la derecha.
-
-Combinado con:
-[Mayús] para rotar el inventario
-[Ctrl]   para rotar el suelo
-
+        <translation>Rotar el trabajo a la derecha.&#13;
+&#13;
+Combinado con:&#13;
+[Mayús] para rotar el inventario&#13;
+[Ctrl]   para rotar el suelo&#13;
+&#13;
 [Ctrl] + [Mayús]  para rotar el suelo y el inventario</translation>
     </message>
     <message>
@@ -4181,7 +4181,7 @@ Combinado con:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4434,7 +4434,7 @@ Combinado con:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4471,7 +4471,7 @@ Please try again.</source>
         <translation>La imagen es mayor de %1 x %2 píxeles.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4496,10 +4496,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4508,27 +4508,27 @@ this additional requirement is filled out with the default value.</source>
         <translation>¡No hay ninguna fuente predeterminada definida!</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>Este archivo de datos del sistema falta o no está en la carpeta UserTemplate.
-
+        <translation>Este archivo de datos del sistema falta o no está en la carpeta UserTemplate.&#13;
+&#13;
 Póngase en contacto con Brinlow.</translation>
     </message>
     <message>
@@ -4658,17 +4658,17 @@ fondo</translation>
         <translation>Al fondo</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>Para no sobrescribir datos que haya podido cambiar,
-esta importación añade los datos del sistema a sus datos actuales.
-Por ello, uno o varios datos pueden
-aparecer duplicados tras la importación.
-
+        <translation>Para no sobrescribir datos que haya podido cambiar,&#13;
+esta importación añade los datos del sistema a sus datos actuales.&#13;
+Por ello, uno o varios datos pueden&#13;
+aparecer duplicados tras la importación.&#13;
+&#13;
 ¿Desea continuar importando los datos del sistema?</translation>
     </message>
     <message>
@@ -4744,11 +4744,11 @@ aparecer duplicados tras la importación.
         <translation>Tipo de escalado</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
-
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
 Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>No se puede usar el modo de asignación mientras las partes visibles del dibujo superen "cliente".
-
+        <translation>No se puede usar el modo de asignación mientras las partes visibles del dibujo superen "cliente".&#13;
+&#13;
 Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles].</translation>
     </message>
     <message>
@@ -5108,10 +5108,10 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5120,7 +5120,7 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5181,7 +5181,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -24,15 +24,15 @@
         <translation> Aucun pilote WinTab32 trouvé ...</translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!
-
-You have marked a background graphics file. 
-
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
 Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! ATTENTION ATTENTION ATTENTION !!
-
-Vous avez marqué un fichier graphique d'arrière-plan. 
-
+        <translation>!! ATTENTION ATTENTION ATTENTION !!&#13;
+&#13;
+Vous avez marqué un fichier graphique d'arrière-plan. &#13;
+&#13;
 Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</translation>
     </message>
     <message>
@@ -236,9 +236,9 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
 Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Une sélection spécifique (%1) est choisie comme filtre des données de grille affichées.
+        <translation>Une sélection spécifique (%1) est choisie comme filtre des données de grille affichées.&#13;
 Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</translation>
     </message>
     <message>
@@ -370,29 +370,29 @@ Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</trans
         <translation>Application des modifications ...</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
 The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Voulez-vous vraiment supprimer les données de dessin (textes compris) de tous les niveaux sélectionnés dans l'arbre principal ?
+        <translation>Voulez-vous vraiment supprimer les données de dessin (textes compris) de tous les niveaux sélectionnés dans l'arbre principal ?&#13;
 Les "pièces" concernées sont marquées en grisé sur le dessin.</translation>
     </message>
     <message>
@@ -424,9 +424,9 @@ Les "pièces" concernées sont marquées en grisé sur le dessin.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Voulez-vous vraiment supprimer cet objet
+        <translation>Voulez-vous vraiment supprimer cet objet&#13;
 et ses éléments associés ?</translation>
     </message>
     <message>
@@ -454,9 +454,9 @@ et ses éléments associés ?</translation>
         <translation>Voulez-vous vraiment réinitialiser l'ancrage du texte du ou des objets sélectionnés ?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Voulez-vous vraiment créer des dessins de pièces 
+        <translation>Voulez-vous vraiment créer des dessins de pièces &#13;
 à partir du calque DXF :</translation>
     </message>
     <message>
@@ -860,9 +860,9 @@ from DXF layer:</source>
         <translation>Changer le mode d'affichage</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within
+        <source>Change text info on rooms, not within&#13;
 the scope of a "Specific" selection below.</source>
-        <translation>Modifier les infos de texte des pièces hors
+        <translation>Modifier les infos de texte des pièces hors&#13;
 de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
@@ -1982,9 +1982,9 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation>Matériel (Rts/Cts)</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2365,9 +2365,9 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Impossible d'affecter l'inactivité par le type de grille sélectionné.
+        <translation>Impossible d'affecter l'inactivité par le type de grille sélectionné.&#13;
 Choisissez l'état d'activité comme type de grille pour cette affectation.</translation>
     </message>
     <message>
@@ -3143,9 +3143,9 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation>Images</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Saisissez la taille "réelle" d'une partie des graphiques du niveau,
+        <translation>Saisissez la taille "réelle" d'une partie des graphiques du niveau,&#13;
 puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
     </message>
     <message>
@@ -3653,35 +3653,35 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Décaler le travail vers la gauche.
-
-Combiné avec :
-[Maj] pour décaler l'inventaire
-[Ctrl]   pour décaler le sol
-
+        <translation>Décaler le travail vers la gauche.&#13;
+&#13;
+Combiné avec :&#13;
+[Maj] pour décaler l'inventaire&#13;
+[Ctrl]   pour décaler le sol&#13;
+&#13;
 [Ctrl] + [Maj]  pour décaler le sol et l'inventaire</translation>
     </message>
     <message>
-        <source>Rotate the work right.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Décaler le travail vers la droite.
-
-Combiné avec :
-[Maj] pour décaler l'inventaire
-[Ctrl]   pour décaler le sol
-
+        <translation>Décaler le travail vers la droite.&#13;
+&#13;
+Combiné avec :&#13;
+[Maj] pour décaler l'inventaire&#13;
+[Ctrl]   pour décaler le sol&#13;
+&#13;
 [Ctrl] + [Maj]  pour décaler le sol et l'inventaire</translation>
     </message>
     <message>
@@ -4181,7 +4181,7 @@ Combiné avec :
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4434,7 +4434,7 @@ Combiné avec :
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4471,7 +4471,7 @@ Please try again.</source>
         <translation>L'image dépasse %1 x %2 pixels.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4496,10 +4496,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4508,27 +4508,27 @@ this additional requirement is filled out with the default value.</source>
         <translation>Aucune police par défaut n'est définie !</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>Ce fichier de données système manque ou n'est pas dans le dossier UserTemplate.
-
+        <translation>Ce fichier de données système manque ou n'est pas dans le dossier UserTemplate.&#13;
+&#13;
 Veuillez contacter Brinlow.</translation>
     </message>
     <message>
@@ -4658,17 +4658,17 @@ profondeur</translation>
         <translation>À l'arrière</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>Pour ne pas écraser des données que vous avez peut-être modifiées,
-cette importation ajoute les données système à vos données actuelles.
-Certaines données peuvent donc
-apparaître en double après l'importation.
-
+        <translation>Pour ne pas écraser des données que vous avez peut-être modifiées,&#13;
+cette importation ajoute les données système à vos données actuelles.&#13;
+Certaines données peuvent donc&#13;
+apparaître en double après l'importation.&#13;
+&#13;
 Voulez-vous poursuivre l'importation des données système ?</translation>
     </message>
     <message>
@@ -4744,11 +4744,11 @@ Voulez-vous poursuivre l'importation des données système ?</translation>
         <translation>Type de mise à l'échelle</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
-
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
 Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Le mode d'affectation est indisponible tant que les parties visibles du dessin dépassent "client".
-
+        <translation>Le mode d'affectation est indisponible tant que les parties visibles du dessin dépassent "client".&#13;
+&#13;
 Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux visibles].</translation>
     </message>
     <message>
@@ -5108,10 +5108,10 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5120,7 +5120,7 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5181,7 +5181,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

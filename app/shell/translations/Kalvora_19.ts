@@ -24,15 +24,15 @@
         <translation> Geen WinTab32-stuurprogramma gevonden ...</translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!
-
-You have marked a background graphics file. 
-
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
 Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! LET OP LET OP LET OP !!
-
-U hebt een achtergrondafbeeldingsbestand gemarkeerd. 
-
+        <translation>!! LET OP LET OP LET OP !!&#13;
+&#13;
+U hebt een achtergrondafbeeldingsbestand gemarkeerd. &#13;
+&#13;
 Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</translation>
     </message>
     <message>
@@ -236,9 +236,9 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
 Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Als filter op de getoonde rastergegevens is een specifieke selectie (%1) gekozen.
+        <translation>Als filter op de getoonde rastergegevens is een specifieke selectie (%1) gekozen.&#13;
 Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
     </message>
     <message>
@@ -370,29 +370,29 @@ Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
         <translation>Wijzigingen toepassen ...</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
 The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Weet u zeker dat u de tekeninggegevens (inclusief teksten) van alle gekozen niveaus in de hoofdboom wilt verwijderen?
+        <translation>Weet u zeker dat u de tekeninggegevens (inclusief teksten) van alle gekozen niveaus in de hoofdboom wilt verwijderen?&#13;
 De betrokken "ruimten" zijn grijsachtig gemarkeerd op de tekening.</translation>
     </message>
     <message>
@@ -424,9 +424,9 @@ De betrokken "ruimten" zijn grijsachtig gemarkeerd op de tekening.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Weet u zeker dat u dit object
+        <translation>Weet u zeker dat u dit object&#13;
 en de gekoppelde elementen wilt verwijderen?</translation>
     </message>
     <message>
@@ -454,9 +454,9 @@ en de gekoppelde elementen wilt verwijderen?</translation>
         <translation>Weet u zeker dat u het tekstanker van de gekozen object(en) wilt herstellen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Weet u zeker dat u ruimtetekeningen wilt maken 
+        <translation>Weet u zeker dat u ruimtetekeningen wilt maken &#13;
 uit de DXF-laag:</translation>
     </message>
     <message>
@@ -860,9 +860,9 @@ uit de DXF-laag:</translation>
         <translation>Weergavemodus wijzigen</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within
+        <source>Change text info on rooms, not within&#13;
 the scope of a "Specific" selection below.</source>
-        <translation>Tekstinfo wijzigen van ruimten die niet onder
+        <translation>Tekstinfo wijzigen van ruimten die niet onder&#13;
 een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
@@ -1982,9 +1982,9 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2365,9 +2365,9 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Inactiviteit kan niet worden toegewezen via het gekozen rastertype.
+        <translation>Inactiviteit kan niet worden toegewezen via het gekozen rastertype.&#13;
 Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
@@ -3143,9 +3143,9 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation>Afbeeldingen</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Voer de "echte" grootte in van een deel van de niveauafbeeldingen
+        <translation>Voer de "echte" grootte in van een deel van de niveauafbeeldingen&#13;
 en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
     </message>
     <message>
@@ -3653,35 +3653,35 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Het werk naar links verschuiven.
-
-In combinatie met:
-[Shift] voor het verschuiven van de inventaris
-[Ctrl]   voor het verschuiven van de vloer
-
+        <translation>Het werk naar links verschuiven.&#13;
+&#13;
+In combinatie met:&#13;
+[Shift] voor het verschuiven van de inventaris&#13;
+[Ctrl]   voor het verschuiven van de vloer&#13;
+&#13;
 [Ctrl] + [Shift]  voor het verschuiven van vloer en inventaris</translation>
     </message>
     <message>
-        <source>Rotate the work right.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Het werk naar rechts verschuiven.
-
-In combinatie met:
-[Shift] voor het verschuiven van de inventaris
-[Ctrl]   voor het verschuiven van de vloer
-
+        <translation>Het werk naar rechts verschuiven.&#13;
+&#13;
+In combinatie met:&#13;
+[Shift] voor het verschuiven van de inventaris&#13;
+[Ctrl]   voor het verschuiven van de vloer&#13;
+&#13;
 [Ctrl] + [Shift]  voor het verschuiven van vloer en inventaris</translation>
     </message>
     <message>
@@ -4181,7 +4181,7 @@ In combinatie met:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4434,7 +4434,7 @@ In combinatie met:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4471,7 +4471,7 @@ Please try again.</source>
         <translation>De afbeelding is groter dan %1 x %2 pixels.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4496,10 +4496,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4508,27 +4508,27 @@ this additional requirement is filled out with the default value.</source>
         <translation>Er is geen standaardlettertype gedefinieerd!</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>Dit systeemgegevensbestand ontbreekt of staat niet in de map UserTemplate.
-
+        <translation>Dit systeemgegevensbestand ontbreekt of staat niet in de map UserTemplate.&#13;
+&#13;
 Neem contact op met Brinlow.</translation>
     </message>
     <message>
@@ -4658,17 +4658,17 @@ dagen</translation>
         <translation>Naar achteren</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>Om gegevens die u mogelijk hebt gewijzigd niet te overschrijven,
-voegt deze import de systeemgegevens toe aan uw huidige gegevens.
-Daardoor kunnen een of meer gegevens
-na de import dubbel voorkomen.
-
+        <translation>Om gegevens die u mogelijk hebt gewijzigd niet te overschrijven,&#13;
+voegt deze import de systeemgegevens toe aan uw huidige gegevens.&#13;
+Daardoor kunnen een of meer gegevens&#13;
+na de import dubbel voorkomen.&#13;
+&#13;
 Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
     </message>
     <message>
@@ -4744,11 +4744,11 @@ Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
         <translation>Soort schaling</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
-
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
 Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>De toewijzingsmodus kan niet worden gebruikt zolang de zichtbare tekeningdelen verder gaan dan "klant".
-
+        <translation>De toewijzingsmodus kan niet worden gebruikt zolang de zichtbare tekeningdelen verder gaan dan "klant".&#13;
+&#13;
 Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus].</translation>
     </message>
     <message>
@@ -5108,10 +5108,10 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5120,7 +5120,7 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5181,7 +5181,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

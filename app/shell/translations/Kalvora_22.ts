@@ -24,15 +24,15 @@
         <translation> Nenhum controlador WinTab32 encontrado ...</translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!
-
-You have marked a background graphics file. 
-
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
 Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! ATENÇÃO ATENÇÃO ATENÇÃO !!
-
-Marcou um ficheiro de gráficos de fundo. 
-
+        <translation>!! ATENÇÃO ATENÇÃO ATENÇÃO !!&#13;
+&#13;
+Marcou um ficheiro de gráficos de fundo. &#13;
+&#13;
 Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</translation>
     </message>
     <message>
@@ -236,9 +236,9 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
 Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Está selecionada uma seleção específica (%1) como filtro dos dados da grelha mostrados.
+        <translation>Está selecionada uma seleção específica (%1) como filtro dos dados da grelha mostrados.&#13;
 Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
     </message>
     <message>
@@ -370,29 +370,29 @@ Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
         <translation>A aplicar alterações ...</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
 The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Tem a certeza de que pretende eliminar os dados de desenho (incluindo textos) de todos os níveis selecionados na árvore principal?
+        <translation>Tem a certeza de que pretende eliminar os dados de desenho (incluindo textos) de todos os níveis selecionados na árvore principal?&#13;
 As "salas" afetadas aparecem marcadas a cinzento no desenho.</translation>
     </message>
     <message>
@@ -424,9 +424,9 @@ As "salas" afetadas aparecem marcadas a cinzento no desenho.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Tem a certeza de que pretende eliminar este objeto
+        <translation>Tem a certeza de que pretende eliminar este objeto&#13;
 e os elementos associados?</translation>
     </message>
     <message>
@@ -454,9 +454,9 @@ e os elementos associados?</translation>
         <translation>Tem a certeza de que pretende repor a âncora de texto do(s) objeto(s) selecionado(s)?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Tem a certeza de que pretende criar desenhos de salas 
+        <translation>Tem a certeza de que pretende criar desenhos de salas &#13;
 a partir da camada DXF:</translation>
     </message>
     <message>
@@ -860,9 +860,9 @@ a partir da camada DXF:</translation>
         <translation>Alterar modo de apresentação</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within
+        <source>Change text info on rooms, not within&#13;
 the scope of a "Specific" selection below.</source>
-        <translation>Alterar a info de texto das salas fora
+        <translation>Alterar a info de texto das salas fora&#13;
 do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
@@ -1982,9 +1982,9 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2365,9 +2365,9 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Não é possível atribuir inatividade através do tipo de grelha selecionado.
+        <translation>Não é possível atribuir inatividade através do tipo de grelha selecionado.&#13;
 Selecione o estado de atividade como tipo de grelha para esta atribuição.</translation>
     </message>
     <message>
@@ -3143,9 +3143,9 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation>Imagens</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Introduza o tamanho "real" de uma parte dos gráficos do nível
+        <translation>Introduza o tamanho "real" de uma parte dos gráficos do nível&#13;
 e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
     </message>
     <message>
@@ -3653,35 +3653,35 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rodar o trabalho para a esquerda.
-
-Combinado com:
-[Shift] para rodar o inventário
-[Ctrl]   para rodar o pavimento
-
+        <translation>Rodar o trabalho para a esquerda.&#13;
+&#13;
+Combinado com:&#13;
+[Shift] para rodar o inventário&#13;
+[Ctrl]   para rodar o pavimento&#13;
+&#13;
 [Ctrl] + [Shift]  para rodar o pavimento e o inventário</translation>
     </message>
     <message>
-        <source>Rotate the work right.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rodar o trabalho para a direita.
-
-Combinado com:
-[Shift] para rodar o inventário
-[Ctrl]   para rodar o pavimento
-
+        <translation>Rodar o trabalho para a direita.&#13;
+&#13;
+Combinado com:&#13;
+[Shift] para rodar o inventário&#13;
+[Ctrl]   para rodar o pavimento&#13;
+&#13;
 [Ctrl] + [Shift]  para rodar o pavimento e o inventário</translation>
     </message>
     <message>
@@ -4181,7 +4181,7 @@ Combinado com:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4434,7 +4434,7 @@ Combinado com:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4471,7 +4471,7 @@ Please try again.</source>
         <translation>A imagem é maior do que %1 x %2 píxeis.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4496,10 +4496,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4508,27 +4508,27 @@ this additional requirement is filled out with the default value.</source>
         <translation>Não está definido nenhum tipo de letra predefinido!</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>Este ficheiro de dados do sistema falta ou não está na pasta UserTemplate.
-
+        <translation>Este ficheiro de dados do sistema falta ou não está na pasta UserTemplate.&#13;
+&#13;
 Contacte a Brinlow.</translation>
     </message>
     <message>
@@ -4658,17 +4658,17 @@ fundo</translation>
         <translation>Para trás</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>Para não substituir dados que possa ter alterado,
-esta importação acrescenta os dados do sistema aos seus dados atuais.
-Por isso, um ou mais dados podem
-aparecer em duplicado após a importação.
-
+        <translation>Para não substituir dados que possa ter alterado,&#13;
+esta importação acrescenta os dados do sistema aos seus dados atuais.&#13;
+Por isso, um ou mais dados podem&#13;
+aparecer em duplicado após a importação.&#13;
+&#13;
 Pretende continuar a importar os dados do sistema?</translation>
     </message>
     <message>
@@ -4744,11 +4744,11 @@ Pretende continuar a importar os dados do sistema?</translation>
         <translation>Tipo de escalamento</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
-
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
 Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Não é possível usar o modo de atribuição enquanto as partes visíveis do desenho excederem "cliente".
-
+        <translation>Não é possível usar o modo de atribuição enquanto as partes visíveis do desenho excederem "cliente".&#13;
+&#13;
 Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].</translation>
     </message>
     <message>
@@ -5108,10 +5108,10 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5120,7 +5120,7 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5181,7 +5181,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -24,15 +24,15 @@
         <translation> Ingen WinTab32-drivrutin hittades ...</translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!
-
-You have marked a background graphics file. 
-
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
 Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! OBS OBS OBS !!
-
-Du har markerat en bakgrundsgrafikfil. 
-
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har markerat en bakgrundsgrafikfil. &#13;
+&#13;
 Är du säker på att du vill ta bort den här grafikfilen från bakgrunden?</translation>
     </message>
     <message>
@@ -236,9 +236,9 @@ Du har markerat en bakgrundsgrafikfil.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
 Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>En viss %1 är vald som filter på de visade rutnätsdata.
+        <translation>En viss %1 är vald som filter på de visade rutnätsdata.&#13;
 Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
     </message>
     <message>
@@ -370,29 +370,29 @@ Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
         <translation>Tillämpar ändringar ...</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
 The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Är du säker på att du vill ta bort ritningsdata (inklusive texter) från alla valda nivåer i huvudträdet?
+        <translation>Är du säker på att du vill ta bort ritningsdata (inklusive texter) från alla valda nivåer i huvudträdet?&#13;
 De berörda "rummen" visas gråaktigt markerade på ritningen.</translation>
     </message>
     <message>
@@ -424,9 +424,9 @@ De berörda "rummen" visas gråaktigt markerade på ritningen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Är du säker på att du vill ta bort det här objektet
+        <translation>Är du säker på att du vill ta bort det här objektet&#13;
 och dess anslutna element?</translation>
     </message>
     <message>
@@ -454,9 +454,9 @@ och dess anslutna element?</translation>
         <translation>Är du säker på att du vill återställa textankaret på de valda objekten?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Är du säker på att du vill skapa rumsritningar 
+        <translation>Är du säker på att du vill skapa rumsritningar &#13;
 från DXF-lagret:</translation>
     </message>
     <message>
@@ -860,9 +860,9 @@ från DXF-lagret:</translation>
         <translation>Ändra visningsläge</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within
+        <source>Change text info on rooms, not within&#13;
 the scope of a "Specific" selection below.</source>
-        <translation>Ändra textinfo på rum som inte omfattas
+        <translation>Ändra textinfo på rum som inte omfattas&#13;
 av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
@@ -1982,9 +1982,9 @@ av ett "specifikt" urval nedan.</translation>
         <translation>Maskinvara (Rts/Cts)</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2365,9 +2365,9 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Inaktivitet kan inte tilldelas genom den valda rutnätstypen.
+        <translation>Inaktivitet kan inte tilldelas genom den valda rutnätstypen.&#13;
 Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation>
     </message>
     <message>
@@ -3143,9 +3143,9 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Ange den "verkliga" storleken på en del av nivågrafiken
+        <translation>Ange den "verkliga" storleken på en del av nivågrafiken&#13;
 och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translation>
     </message>
     <message>
@@ -3653,35 +3653,35 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Flytta arbetet åt vänster.
-
-Kombinerat med:
-[Shift] för flyttning av inventarier
-[Ctrl]   för flyttning av golv
-
+        <translation>Flytta arbetet åt vänster.&#13;
+&#13;
+Kombinerat med:&#13;
+[Shift] för flyttning av inventarier&#13;
+[Ctrl]   för flyttning av golv&#13;
+&#13;
 [Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
     </message>
     <message>
-        <source>Rotate the work right.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Flytta arbetet åt höger.
-
-Kombinerat med:
-[Shift] för flyttning av inventarier
-[Ctrl]   för flyttning av golv
-
+        <translation>Flytta arbetet åt höger.&#13;
+&#13;
+Kombinerat med:&#13;
+[Shift] för flyttning av inventarier&#13;
+[Ctrl]   för flyttning av golv&#13;
+&#13;
 [Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
     </message>
     <message>
@@ -4181,7 +4181,7 @@ Kombinerat med:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4434,7 +4434,7 @@ Kombinerat med:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4471,7 +4471,7 @@ Please try again.</source>
         <translation>Bilden är större än %1 x %2 pixlar.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4496,10 +4496,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4508,27 +4508,27 @@ this additional requirement is filled out with the default value.</source>
         <translation>Inget standardteckensnitt har definierats!</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>Den här systemdatafilen saknas eller finns inte i mappen UserTemplate.
-
+        <translation>Den här systemdatafilen saknas eller finns inte i mappen UserTemplate.&#13;
+&#13;
 Kontakta Brinlow.</translation>
     </message>
     <message>
@@ -4658,17 +4658,17 @@ dagar</translation>
         <translation>Längst bak</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>För att inte skriva över data som du kan ha ändrat
-lägger den här importen till systemdata till dina nuvarande data.
-Därför kan en eller flera uppgifter
-förekomma dubbelt efter importen.
-
+        <translation>För att inte skriva över data som du kan ha ändrat&#13;
+lägger den här importen till systemdata till dina nuvarande data.&#13;
+Därför kan en eller flera uppgifter&#13;
+förekomma dubbelt efter importen.&#13;
+&#13;
 Vill du fortsätta importera systemdata?</translation>
     </message>
     <message>
@@ -4744,11 +4744,11 @@ Vill du fortsätta importera systemdata?</translation>
         <translation>Skalningstyp</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
-
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
 Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Tilldelningsläget kan inte användas medan de synliga ritningsdelarna går utöver "kund".
-
+        <translation>Tilldelningsläget kan inte användas medan de synliga ritningsdelarna går utöver "kund".&#13;
+&#13;
 Ändra de synliga ritningsnivåerna i menyn [Visa] -&gt; [Synliga nivåer].</translation>
     </message>
     <message>
@@ -5108,10 +5108,10 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5120,7 +5120,7 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5181,7 +5181,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

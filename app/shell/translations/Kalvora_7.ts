@@ -24,15 +24,15 @@
         <translation> Kein WinTab32-Treiber gefunden ...</translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!
-
-You have marked a background graphics file. 
-
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
 Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! ACHTUNG ACHTUNG ACHTUNG !!
-
-Sie haben eine Hintergrundgrafikdatei markiert. 
-
+        <translation>!! ACHTUNG ACHTUNG ACHTUNG !!&#13;
+&#13;
+Sie haben eine Hintergrundgrafikdatei markiert. &#13;
+&#13;
 Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translation>
     </message>
     <message>
@@ -236,9 +236,9 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
 Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Als Filter der angezeigten Rasterdaten ist eine bestimmte Auswahl (%1) gewählt.
+        <translation>Als Filter der angezeigten Rasterdaten ist eine bestimmte Auswahl (%1) gewählt.&#13;
 Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werden?</translation>
     </message>
     <message>
@@ -370,29 +370,29 @@ Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werde
         <translation>Änderungen übernehmen ...</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
 The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Möchten Sie die Zeichnungsdaten (einschließlich Texte) aller gewählten Ebenen im Hauptbaum wirklich löschen?
+        <translation>Möchten Sie die Zeichnungsdaten (einschließlich Texte) aller gewählten Ebenen im Hauptbaum wirklich löschen?&#13;
 Die betroffenen "Räume" sind in der Zeichnung gräulich markiert.</translation>
     </message>
     <message>
@@ -424,9 +424,9 @@ Die betroffenen "Räume" sind in der Zeichnung gräulich markiert.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Möchten Sie dieses Objekt
+        <translation>Möchten Sie dieses Objekt&#13;
 und seine verbundenen Elemente wirklich löschen?</translation>
     </message>
     <message>
@@ -454,9 +454,9 @@ und seine verbundenen Elemente wirklich löschen?</translation>
         <translation>Möchten Sie den Textanker der gewählten Objekte wirklich zurücksetzen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Möchten Sie wirklich Raumzeichnungen 
+        <translation>Möchten Sie wirklich Raumzeichnungen &#13;
 aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
@@ -860,9 +860,9 @@ aus dem DXF-Layer anlegen:</translation>
         <translation>Anzeigemodus ändern</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within
+        <source>Change text info on rooms, not within&#13;
 the scope of a "Specific" selection below.</source>
-        <translation>Textinfo der Räume ändern, die nicht
+        <translation>Textinfo der Räume ändern, die nicht&#13;
 unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
@@ -1982,9 +1982,9 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2365,9 +2365,9 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Inaktivität kann über den gewählten Rastertyp nicht zugeordnet werden.
+        <translation>Inaktivität kann über den gewählten Rastertyp nicht zugeordnet werden.&#13;
 Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translation>
     </message>
     <message>
@@ -3143,9 +3143,9 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Geben Sie die "wirkliche" Größe eines Teils der Ebenengrafik ein
+        <translation>Geben Sie die "wirkliche" Größe eines Teils der Ebenengrafik ein&#13;
 und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</translation>
     </message>
     <message>
@@ -3653,35 +3653,35 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Arbeit nach links verschieben.
-
-Kombiniert mit:
-[Umschalt] für das Verschieben des Inventars
-[Strg]   für das Verschieben des Bodens
-
+        <translation>Arbeit nach links verschieben.&#13;
+&#13;
+Kombiniert mit:&#13;
+[Umschalt] für das Verschieben des Inventars&#13;
+[Strg]   für das Verschieben des Bodens&#13;
+&#13;
 [Strg] + [Umschalt]  für das Verschieben von Boden und Inventar</translation>
     </message>
     <message>
-        <source>Rotate the work right.
-
-Combined with:
-[Shift] for rotation of inventory
-[Ctrl]   for rotation of floor
-
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
 [Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Arbeit nach rechts verschieben.
-
-Kombiniert mit:
-[Umschalt] für das Verschieben des Inventars
-[Strg]   für das Verschieben des Bodens
-
+        <translation>Arbeit nach rechts verschieben.&#13;
+&#13;
+Kombiniert mit:&#13;
+[Umschalt] für das Verschieben des Inventars&#13;
+[Strg]   für das Verschieben des Bodens&#13;
+&#13;
 [Strg] + [Umschalt]  für das Verschieben von Boden und Inventar</translation>
     </message>
     <message>
@@ -4181,7 +4181,7 @@ Kombiniert mit:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4434,7 +4434,7 @@ Kombiniert mit:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4471,7 +4471,7 @@ Please try again.</source>
         <translation>Das Bild ist größer als %1 x %2 Pixel.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4496,10 +4496,10 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4508,27 +4508,27 @@ this additional requirement is filled out with the default value.</source>
         <translation>Es ist keine Standardschrift festgelegt!</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>Diese Systemdatendatei fehlt oder liegt nicht im Ordner UserTemplate.
-
+        <translation>Diese Systemdatendatei fehlt oder liegt nicht im Ordner UserTemplate.&#13;
+&#13;
 Bitte wenden Sie sich an Brinlow.</translation>
     </message>
     <message>
@@ -4658,17 +4658,17 @@ Tage</translation>
         <translation>Nach hinten</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>Damit keine Daten überschrieben werden, die Sie geändert haben,
-fügt dieser Import die Systemdaten Ihren aktuellen Daten hinzu.
-Daher können nach dem Import einzelne Daten
-doppelt vorkommen.
-
+        <translation>Damit keine Daten überschrieben werden, die Sie geändert haben,&#13;
+fügt dieser Import die Systemdaten Ihren aktuellen Daten hinzu.&#13;
+Daher können nach dem Import einzelne Daten&#13;
+doppelt vorkommen.&#13;
+&#13;
 Möchten Sie den Import der Systemdaten fortsetzen?</translation>
     </message>
     <message>
@@ -4744,11 +4744,11 @@ Möchten Sie den Import der Systemdaten fortsetzen?</translation>
         <translation>Art der Skalierung</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".
-
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
 Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Der Zuordnungsmodus ist nicht verfügbar, solange die sichtbaren Zeichnungsteile über "Kunde" hinausgehen.
-
+        <translation>Der Zuordnungsmodus ist nicht verfügbar, solange die sichtbaren Zeichnungsteile über "Kunde" hinausgehen.&#13;
+&#13;
 Ändern Sie die sichtbaren Zeichnungsebenen im Menü [Ansicht] -&gt; [Sichtbare Ebenen].</translation>
     </message>
     <message>
@@ -5108,10 +5108,10 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5120,7 +5120,7 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5181,7 +5181,7 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>
