@@ -101,7 +101,7 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&amp;Pan Mode</source>
-        <translation>Modo de &amp;desplazamiento</translation>
+        <translation>&amp;Modo de desplazamiento</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -117,11 +117,11 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&amp;Reset Calibration</source>
-        <translation>&amp;Restablecer calibración</translation>
+        <translation>Re&amp;stablecer calibración</translation>
     </message>
     <message>
         <source>&amp;Reset Fixpoint</source>
-        <translation>&amp;Restablecer punto fijo</translation>
+        <translation>Re&amp;stablecer punto fijo</translation>
     </message>
     <message>
         <source>&amp;Room Info</source>
@@ -129,11 +129,11 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&amp;Set Calibration</source>
-        <translation>&amp;Fijar calibración</translation>
+        <translation>Fija&amp;r calibración</translation>
     </message>
     <message>
         <source>&amp;Set Fixpoint</source>
-        <translation>&amp;Fijar punto fijo</translation>
+        <translation>Fija&amp;r punto fijo</translation>
     </message>
     <message>
         <source>&amp;Subtract Area</source>
@@ -1451,11 +1451,11 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Draw &amp;Lines</source>
-        <translation>Dibujar &amp;líneas</translation>
+        <translation>Dibujar lí&amp;neas</translation>
     </message>
     <message>
         <source>Draw &amp;Walls</source>
-        <translation>Dibujar &amp;paredes</translation>
+        <translation>&amp;Dibujar paredes</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -4885,11 +4885,11 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
     </message>
     <message>
         <source>Visible &amp;Grid</source>
-        <translation>Cuadrícula &amp;visible</translation>
+        <translation>&amp;Cuadrícula visible</translation>
     </message>
     <message>
         <source>Visible G&amp;uidelines</source>
-        <translation>G&amp;uías visibles</translation>
+        <translation>&amp;Guías visibles</translation>
     </message>
     <message>
         <source>Visible Levels</source>
@@ -5142,7 +5142,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>Ajustar a la &amp;selección</translation>
+        <translation>Ajusta&amp;r a la selección</translation>
     </message>
     <message>
         <source>Zoom in</source>

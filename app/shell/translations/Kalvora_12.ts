@@ -101,7 +101,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;Pan Mode</source>
-        <translation>Mode &amp;panoramique</translation>
+        <translation>&amp;Mode panoramique</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -117,11 +117,11 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;Reset Calibration</source>
-        <translation>Réinitialiser l'éta&amp;lonnage</translation>
+        <translation>Ré&amp;initialiser l'étalonnage</translation>
     </message>
     <message>
         <source>&amp;Reset Fixpoint</source>
-        <translation>&amp;Réinitialiser le point fixe</translation>
+        <translation>Ré&amp;initialiser le point fixe</translation>
     </message>
     <message>
         <source>&amp;Room Info</source>
@@ -129,15 +129,15 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;Set Calibration</source>
-        <translation>Placer l'é&amp;talonnage</translation>
+        <translation>Placer l'étalo&amp;nnage</translation>
     </message>
     <message>
         <source>&amp;Set Fixpoint</source>
-        <translation>&amp;Placer le point fixe</translation>
+        <translation>Placer le poi&amp;nt fixe</translation>
     </message>
     <message>
         <source>&amp;Subtract Area</source>
-        <translation>&amp;Soustraire une surface</translation>
+        <translation>Soustraire u&amp;ne surface</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1455,7 +1455,7 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Draw &amp;Walls</source>
-        <translation>Dessiner les &amp;murs</translation>
+        <translation>&amp;Dessiner les murs</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -3866,7 +3866,7 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Tout &amp;sélectionner</translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -4211,7 +4211,7 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Snap To G&amp;uidelines</source>
-        <translation>Aligner sur les &amp;repères</translation>
+        <translation>Aligner sur les re&amp;pères</translation>
     </message>
     <message>
         <source>Snap to grid</source>
@@ -4885,7 +4885,7 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
     </message>
     <message>
         <source>Visible &amp;Grid</source>
-        <translation>G&amp;rille visible</translation>
+        <translation>&amp;Grille visible</translation>
     </message>
     <message>
         <source>Visible G&amp;uidelines</source>
@@ -5142,7 +5142,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zoom sur la &amp;sélection</translation>
+        <translation>Zoom sur la sélectio&amp;n</translation>
     </message>
     <message>
         <source>Zoom in</source>

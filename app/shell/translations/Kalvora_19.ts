@@ -117,27 +117,27 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>&amp;Reset Calibration</source>
-        <translation>Kalibratie &amp;herstellen</translation>
+        <translation>Kalibratie herstelle&amp;n</translation>
     </message>
     <message>
         <source>&amp;Reset Fixpoint</source>
-        <translation>Vast punt &amp;herstellen</translation>
+        <translation>Vast pu&amp;nt herstellen</translation>
     </message>
     <message>
         <source>&amp;Room Info</source>
-        <translation>&amp;Ruimte-info</translation>
+        <translation>Ruimte-i&amp;nfo</translation>
     </message>
     <message>
         <source>&amp;Set Calibration</source>
-        <translation>&amp;Kalibratie instellen</translation>
+        <translation>Kalibra&amp;tie instellen</translation>
     </message>
     <message>
         <source>&amp;Set Fixpoint</source>
-        <translation>Vast punt &amp;zetten</translation>
+        <translation>Vast punt ze&amp;tten</translation>
     </message>
     <message>
         <source>&amp;Subtract Area</source>
-        <translation>Oppervlakte &amp;aftrekken</translation>
+        <translation>Oppervlak&amp;te aftrekken</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1023,7 +1023,7 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Continue Dra&amp;wing</source>
-        <translation>&amp;Tekening voortzetten</translation>
+        <translation>Te&amp;kening voortzetten</translation>
     </message>
     <message>
         <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
@@ -1455,7 +1455,7 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Draw &amp;Walls</source>
-        <translation>&amp;Wanden tekenen</translation>
+        <translation>Wanden te&amp;kenen</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -4885,11 +4885,11 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
     </message>
     <message>
         <source>Visible &amp;Grid</source>
-        <translation>Zichtbaar r&amp;aster</translation>
+        <translation>Zichtbaar &amp;raster</translation>
     </message>
     <message>
         <source>Visible G&amp;uidelines</source>
-        <translation>Zichtbare h&amp;ulplijnen</translation>
+        <translation>Zichtbare &amp;hulplijnen</translation>
     </message>
     <message>
         <source>Visible Levels</source>
@@ -5142,7 +5142,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>&amp;Selectie passend zoomen</translation>
+        <translation>Selec&amp;tie passend zoomen</translation>
     </message>
     <message>
         <source>Zoom in</source>

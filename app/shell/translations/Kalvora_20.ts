@@ -77,7 +77,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>&amp;Slå valgte lag på/av</translation>
+        <translation>Slå valgte lag &amp;på/av</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -117,23 +117,23 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&amp;Reset Calibration</source>
-        <translation>&amp;Tilbakestill kalibrering</translation>
+        <translation>T&amp;ilbakestill kalibrering</translation>
     </message>
     <message>
         <source>&amp;Reset Fixpoint</source>
-        <translation>&amp;Tilbakestill fastpunkt</translation>
+        <translation>T&amp;ilbakestill fastpunkt</translation>
     </message>
     <message>
         <source>&amp;Room Info</source>
-        <translation>&amp;Rominfo</translation>
+        <translation>Rom&amp;info</translation>
     </message>
     <message>
         <source>&amp;Set Calibration</source>
-        <translation>&amp;Sett kalibrering</translation>
+        <translation>Se&amp;tt kalibrering</translation>
     </message>
     <message>
         <source>&amp;Set Fixpoint</source>
-        <translation>&amp;Sett fastpunkt</translation>
+        <translation>Se&amp;tt fastpunkt</translation>
     </message>
     <message>
         <source>&amp;Subtract Area</source>
@@ -1023,7 +1023,7 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Continue Dra&amp;wing</source>
-        <translation>Fortsett &amp;tegning</translation>
+        <translation>Fortsett te&amp;gning</translation>
     </message>
     <message>
         <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
@@ -1455,7 +1455,7 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Draw &amp;Walls</source>
-        <translation>Tegn &amp;vegger</translation>
+        <translation>Te&amp;gn vegger</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -4885,11 +4885,11 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
     </message>
     <message>
         <source>Visible &amp;Grid</source>
-        <translation>Synlig r&amp;utenett</translation>
+        <translation>Synlig &amp;rutenett</translation>
     </message>
     <message>
         <source>Visible G&amp;uidelines</source>
-        <translation>Synlige h&amp;jelpelinjer</translation>
+        <translation>Synlige &amp;hjelpelinjer</translation>
     </message>
     <message>
         <source>Visible Levels</source>
@@ -5130,7 +5130,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>Zoom &amp;inn</translation>
+        <translation>Zoom i&amp;nn</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
@@ -5142,7 +5142,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zoom til &amp;valgte</translation>
+        <translation>Zoom &amp;til valgte</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -77,7 +77,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>A&amp;tivar/desativar a(s) camada(s) selecionada(s)</translation>
+        <translation>&amp;Ativar/desativar a(s) camada(s) selecionada(s)</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -101,7 +101,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Pan Mode</source>
-        <translation>Modo de &amp;deslocação</translation>
+        <translation>Modo de des&amp;locação</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -117,27 +117,27 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Reset Calibration</source>
-        <translation>&amp;Repor calibração</translation>
+        <translation>Rep&amp;or calibração</translation>
     </message>
     <message>
         <source>&amp;Reset Fixpoint</source>
-        <translation>&amp;Repor ponto fixo</translation>
+        <translation>Rep&amp;or ponto fixo</translation>
     </message>
     <message>
         <source>&amp;Room Info</source>
-        <translation>Info da &amp;sala</translation>
+        <translation>Inf&amp;o da sala</translation>
     </message>
     <message>
         <source>&amp;Set Calibration</source>
-        <translation>&amp;Definir calibração</translation>
+        <translation>Defini&amp;r calibração</translation>
     </message>
     <message>
         <source>&amp;Set Fixpoint</source>
-        <translation>&amp;Definir ponto fixo</translation>
+        <translation>Defini&amp;r ponto fixo</translation>
     </message>
     <message>
         <source>&amp;Subtract Area</source>
-        <translation>&amp;Subtrair área</translation>
+        <translation>Subt&amp;rair área</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1451,11 +1451,11 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Draw &amp;Lines</source>
-        <translation>Desenhar &amp;linhas</translation>
+        <translation>Desenhar li&amp;nhas</translation>
     </message>
     <message>
         <source>Draw &amp;Walls</source>
-        <translation>Desenhar &amp;paredes</translation>
+        <translation>&amp;Desenhar paredes</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -4211,7 +4211,7 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Snap To G&amp;uidelines</source>
-        <translation>Ajustar às &amp;guias</translation>
+        <translation>Ajustar às g&amp;uias</translation>
     </message>
     <message>
         <source>Snap to grid</source>
@@ -4885,7 +4885,7 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
     </message>
     <message>
         <source>Visible &amp;Grid</source>
-        <translation>G&amp;relha visível</translation>
+        <translation>&amp;Grelha visível</translation>
     </message>
     <message>
         <source>Visible G&amp;uidelines</source>
@@ -5134,7 +5134,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>&amp;Reduzir</translation>
+        <translation>R&amp;eduzir</translation>
     </message>
     <message>
         <source>Zoom To Fit &amp;All</source>
@@ -5142,7 +5142,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>Ajustar à &amp;seleção</translation>
+        <translation>Ajusta&amp;r à seleção</translation>
     </message>
     <message>
         <source>Zoom in</source>

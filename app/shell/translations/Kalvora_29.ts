@@ -117,27 +117,27 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Reset Calibration</source>
-        <translation>&amp;Återställ kalibrering</translation>
+        <translation>Åter&amp;ställ kalibrering</translation>
     </message>
     <message>
         <source>&amp;Reset Fixpoint</source>
-        <translation>&amp;Återställ fixpunkt</translation>
+        <translation>Åter&amp;ställ fixpunkt</translation>
     </message>
     <message>
         <source>&amp;Room Info</source>
-        <translation>&amp;Rumsinfo</translation>
+        <translation>Rum&amp;sinfo</translation>
     </message>
     <message>
         <source>&amp;Set Calibration</source>
-        <translation>&amp;Sätt kalibrering</translation>
+        <translation>Sätt kal&amp;ibrering</translation>
     </message>
     <message>
         <source>&amp;Set Fixpoint</source>
-        <translation>&amp;Sätt fixpunkt</translation>
+        <translation>Sätt f&amp;ixpunkt</translation>
     </message>
     <message>
         <source>&amp;Subtract Area</source>
-        <translation>&amp;Dra ifrån yta</translation>
+        <translation>Dra &amp;ifrån yta</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1023,7 +1023,7 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Continue Dra&amp;wing</source>
-        <translation>Fortsätt &amp;ritning</translation>
+        <translation>Fortsät&amp;t ritning</translation>
     </message>
     <message>
         <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
@@ -1455,7 +1455,7 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Draw &amp;Walls</source>
-        <translation>Rita &amp;väggar</translation>
+        <translation>Ri&amp;ta väggar</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -4885,11 +4885,11 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Visible &amp;Grid</source>
-        <translation>Synligt r&amp;utnät</translation>
+        <translation>Synligt &amp;rutnät</translation>
     </message>
     <message>
         <source>Visible G&amp;uidelines</source>
-        <translation>Synliga h&amp;jälplinjer</translation>
+        <translation>Synliga &amp;hjälplinjer</translation>
     </message>
     <message>
         <source>Visible Levels</source>
@@ -5130,7 +5130,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>Zooma &amp;in</translation>
+        <translation>Zooma i&amp;n</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
@@ -5142,7 +5142,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zooma till &amp;valda</translation>
+        <translation>Zooma t&amp;ill valda</translation>
     </message>
     <message>
         <source>Zoom in</source>

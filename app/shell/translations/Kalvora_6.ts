@@ -77,7 +77,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>&amp;Slå valgte lag til/fra</translation>
+        <translation>Slå valgte lag &amp;til/fra</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -125,19 +125,19 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&amp;Room Info</source>
-        <translation>&amp;Ruminfo</translation>
+        <translation>Rumi&amp;nfo</translation>
     </message>
     <message>
         <source>&amp;Set Calibration</source>
-        <translation>&amp;Sæt kalibrering</translation>
+        <translation>Sæ&amp;t kalibrering</translation>
     </message>
     <message>
         <source>&amp;Set Fixpoint</source>
-        <translation>&amp;Sæt fikspunkt</translation>
+        <translation>Sæ&amp;t fikspunkt</translation>
     </message>
     <message>
         <source>&amp;Subtract Area</source>
-        <translation>&amp;Fratræk areal</translation>
+        <translation>Fra&amp;træk areal</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1023,7 +1023,7 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Continue Dra&amp;wing</source>
-        <translation>Fortsæt &amp;tegning</translation>
+        <translation>Fortsæt t&amp;egning</translation>
     </message>
     <message>
         <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
@@ -1455,7 +1455,7 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Draw &amp;Walls</source>
-        <translation>Tegn &amp;vægge</translation>
+        <translation>T&amp;egn vægge</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -4885,11 +4885,11 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
     </message>
     <message>
         <source>Visible &amp;Grid</source>
-        <translation>Synligt g&amp;itter</translation>
+        <translation>Synligt &amp;gitter</translation>
     </message>
     <message>
         <source>Visible G&amp;uidelines</source>
-        <translation>Synlige h&amp;jælpelinjer</translation>
+        <translation>Synlige &amp;hjælpelinjer</translation>
     </message>
     <message>
         <source>Visible Levels</source>
@@ -5142,7 +5142,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zoom til &amp;valgte</translation>
+        <translation>Zoom &amp;til valgte</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -117,27 +117,27 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>&amp;Reset Calibration</source>
-        <translation>Kalibrierung &amp;zurücksetzen</translation>
+        <translation>Kal&amp;ibrierung zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Reset Fixpoint</source>
-        <translation>Fixpunkt &amp;zurücksetzen</translation>
+        <translation>F&amp;ixpunkt zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Room Info</source>
-        <translation>&amp;Rauminfo</translation>
+        <translation>Raum&amp;info</translation>
     </message>
     <message>
         <source>&amp;Set Calibration</source>
-        <translation>&amp;Kalibrierung setzen</translation>
+        <translation>Kalibrierung s&amp;etzen</translation>
     </message>
     <message>
         <source>&amp;Set Fixpoint</source>
-        <translation>&amp;Fixpunkt setzen</translation>
+        <translation>Fixpunkt s&amp;etzen</translation>
     </message>
     <message>
         <source>&amp;Subtract Area</source>
-        <translation>Fläche &amp;abziehen</translation>
+        <translation>Fläche abzi&amp;ehen</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1023,7 +1023,7 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Continue Dra&amp;wing</source>
-        <translation>Zeichnung &amp;fortsetzen</translation>
+        <translation>Zei&amp;chnung fortsetzen</translation>
     </message>
     <message>
         <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
@@ -1455,7 +1455,7 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Draw &amp;Walls</source>
-        <translation>&amp;Wände zeichnen</translation>
+        <translation>Wände zei&amp;chnen</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -4885,11 +4885,11 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Visible &amp;Grid</source>
-        <translation>Sichtbares R&amp;aster</translation>
+        <translation>Sichtbares &amp;Raster</translation>
     </message>
     <message>
         <source>Visible G&amp;uidelines</source>
-        <translation>Sichtbare H&amp;ilfslinien</translation>
+        <translation>Sichtbare &amp;Hilfslinien</translation>
     </message>
     <message>
         <source>Visible Levels</source>
@@ -5142,7 +5142,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>Zoom To Fit &amp;Selected</source>
-        <translation>&amp;Auswahl einpassen</translation>
+        <translation>Auswahl &amp;einpassen</translation>
     </message>
     <message>
         <source>Zoom in</source>
