@@ -89,11 +89,11 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>Í&amp;ndice</translation>
+        <translation>Índi&amp;ce</translation>
     </message>
     <message>
         <source>&amp;Next Room</source>
@@ -3866,7 +3866,7 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>

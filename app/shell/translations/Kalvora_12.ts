@@ -73,7 +73,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -89,11 +89,11 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;ide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Index</translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>&amp;Next Room</source>
@@ -141,7 +141,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Zoom Mode</source>
@@ -3234,7 +3234,7 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view ...</source>
-        <translation>&amp;Aperçu avant impression ...</translation>
+        <translation>A&amp;perçu avant impression ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>

@@ -89,11 +89,11 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Help</translation>
+        <translation>He&amp;lp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Index</translation>
+        <translation>Inde&amp;x</translation>
     </message>
     <message>
         <source>&amp;Next Room</source>

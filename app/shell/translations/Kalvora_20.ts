@@ -93,7 +93,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Indeks</translation>
+        <translation>I&amp;ndeks</translation>
     </message>
     <message>
         <source>&amp;Next Room</source>
@@ -3234,7 +3234,7 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
     </message>
     <message>
         <source>Print Pre&amp;view ...</source>
-        <translation>&amp;Forhåndsvis ...</translation>
+        <translation>Forhånds&amp;visning ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -3866,7 +3866,7 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Velg &amp;alle</translation>
+        <translation>Merk all&amp;e</translation>
     </message>
     <message>
         <source>Select &amp;None</source>

@@ -69,7 +69,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>E&amp;liminar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -89,7 +89,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -3234,7 +3234,7 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view ...</source>
-        <translation>&amp;Pré-visualizar ...</translation>
+        <translation>Pré-&amp;visualizar ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -3866,7 +3866,7 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>

@@ -73,7 +73,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>R&amp;edigera</translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
@@ -81,7 +81,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation>&amp;Arkiv</translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
@@ -93,7 +93,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Index</translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>&amp;Next Room</source>
@@ -3234,7 +3234,7 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
     </message>
     <message>
         <source>Print Pre&amp;view ...</source>
-        <translation>&amp;Förhandsgranska ...</translation>
+        <translation>Förhands&amp;granska ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>

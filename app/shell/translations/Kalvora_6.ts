@@ -93,7 +93,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Indeks</translation>
+        <translation>I&amp;ndeks</translation>
     </message>
     <message>
         <source>&amp;Next Room</source>
@@ -3234,7 +3234,7 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view ...</source>
-        <translation>Vis ud&amp;skrift ...</translation>
+        <translation>Vis u&amp;dskrift ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
@@ -3866,7 +3866,7 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Vælg &amp;alle</translation>
+        <translation>Markér &amp;alle</translation>
     </message>
     <message>
         <source>Select &amp;None</source>

@@ -89,11 +89,11 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation>H&amp;ilfe</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Index</translation>
+        <translation>I&amp;ndex</translation>
     </message>
     <message>
         <source>&amp;Next Room</source>
@@ -2050,7 +2050,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>I&amp;mport ...</source>
-        <translation>I&amp;mportieren ...</translation>
+        <translation>&amp;Importieren ...</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3866,7 +3866,7 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alle auswählen</translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
