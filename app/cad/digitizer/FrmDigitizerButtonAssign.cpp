@@ -1,6 +1,7 @@
 #include "app/cad/digitizer/FrmDigitizerButtonAssign.h"
 
 #include "persistence/settings/SystemSettings.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -23,15 +24,15 @@ const char *const TagProperty = "Tag";
 TFrDigitizerButtonAssign::TFrDigitizerButtonAssign(TDigitizerProfileList &Profiles, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("FrDigitizerButtonAssign"), Owner), m_profiles(Profiles)
 {
-    setWindowTitle(QStringLiteral("Digitizer button assigning"));
+    setWindowTitle(ResourceString("Digitizer button assigning"));
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QLabel(QStringLiteral("Digitizer button assigning"), this);
+    auto *header = new QLabel(ResourceString("Digitizer button assigning"), this);
     QFont bold = header->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     header->setFont(bold);
     layout->addWidget(header);
-    auto *hint = new QLabel(QStringLiteral("Point at a row with the mouse and press the puck button that shall do it."), this);
+    auto *hint = new QLabel(ResourceString("Point at a row with the mouse and press the puck button that shall do it."), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
@@ -39,10 +40,10 @@ TFrDigitizerButtonAssign::TFrDigitizerButtonAssign(TDigitizerProfileList &Profil
     panel->setObjectName(QStringLiteral("pnButtons"));
     watch(panel, 0);
     auto *grid = new QGridLayout(panel);
-    const std::array<QString, 8> captions{QStringLiteral("Left button"), QStringLiteral("Right button"),
-                                          QStringLiteral("Zoom in"),     QStringLiteral("Zoom out"),
-                                          QStringLiteral("Button 5"),    QStringLiteral("Button 6"),
-                                          QStringLiteral("Button 7"),    QStringLiteral("Button 8")};
+    const std::array<QString, 8> captions{ResourceString("Left button"), ResourceString("Right button"),
+                                          ResourceString("Zoom in"),     ResourceString("Zoom out"),
+                                          ResourceString("Button %1").arg(5),    ResourceString("Button %1").arg(6),
+                                          ResourceString("Button %1").arg(7),    ResourceString("Button %1").arg(8)};
     for (int row = 1; row <= 8; ++row) {
         auto *shape = new QFrame(panel);
         shape->setObjectName(QStringLiteral("shMouseReg%1").arg(row));
@@ -65,7 +66,7 @@ TFrDigitizerButtonAssign::TFrDigitizerButtonAssign(TDigitizerProfileList &Profil
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // The defaults of a profile come back through its settings; this button stays without action.
-    buttons->addButton(QStringLiteral("Default"), QDialogButtonBox::ResetRole);
+    buttons->addButton(ResourceString("Default"), QDialogButtonBox::ResetRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

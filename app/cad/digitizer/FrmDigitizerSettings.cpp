@@ -103,9 +103,9 @@ TFrDigitizerSettings::TFrDigitizerSettings(TSystemSettings &System, QWidget *Own
                            {"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400", "56000", "57600", "115200"});
     DigiSet_StopBits = box(tsGeneral, "DigiSet_StopBits", {"1", "1.5", "2"});
     DigiSet_DataBits = box(tsGeneral, "DigiSet_DataBits", {"5", "6", "7", "8"});
-    DigiSet_Parity = box(tsGeneral, "DigiSet_Parity", texts({"None", "Odd", "Even", "Mark", "Space"}));
+    DigiSet_Parity = box(tsGeneral, "DigiSet_Parity", texts({KV_TR_NOOP("None"), KV_TR_NOOP("Odd"), KV_TR_NOOP("Even"), KV_TR_NOOP("Mark"), KV_TR_NOOP("Space")}));
     DigiSet_FlowControl =
-        box(tsGeneral, "DigiSet_FlowControl", texts({"Hardware (Rts/Cts)", "Hardware (Dtr/Dsr)", "Software (Xon/Xoff)", "User defined"}));
+        box(tsGeneral, "DigiSet_FlowControl", texts({KV_TR_NOOP("Hardware (Rts/Cts)"), KV_TR_NOOP("Hardware (Dtr/Dsr)"), KV_TR_NOOP("Software (Xon/Xoff)"), KV_TR_NOOP("User defined")}));
     DigiSet_Protocol = box(tsGeneral, "DigiSet_Protocol",
                            {"Bit Pad 1/2,  ASCII", "Bit Pad 1/2,  Binary", "HDG Series,  ASCII", "MM Series,  ASCII", "MM Series,  Binary",
                             "Microgrid/UIOF,  ASCII", "Microgrid/UIOF,  Binary", "Calcomp,  ASCII 1", "Calcomp,  ASCII 2",
@@ -173,8 +173,8 @@ TFrDigitizerSettings::TFrDigitizerSettings(TSystemSettings &System, QWidget *Own
     DigiSet_XonXoffOutput->setObjectName(QStringLiteral("DigiSet_XonXoffOutput"));
     DigiSet_XonXoffInput = new QCheckBox(ResourceString("Xon/Xoff input flow control"), tsAdvanced);
     DigiSet_XonXoffInput->setObjectName(QStringLiteral("DigiSet_XonXoffInput"));
-    DigiSet_RtsInput = box(tsAdvanced, "DigiSet_RtsInput", texts({"Disable", "Enable", "Handshake", "Toggle"}));
-    DigiSet_DtrInput = box(tsAdvanced, "DigiSet_DtrInput", texts({"Disable", "Enable", "Handshake"}));
+    DigiSet_RtsInput = box(tsAdvanced, "DigiSet_RtsInput", texts({KV_TR_NOOP("Disable"), KV_TR_NOOP("Enable"), KV_TR_NOOP("Handshake"), KV_TR_NOOP("Toggle")}));
+    DigiSet_DtrInput = box(tsAdvanced, "DigiSet_DtrInput", texts({KV_TR_NOOP("Disable"), KV_TR_NOOP("Enable"), KV_TR_NOOP("Handshake")}));
     for (QCheckBox *check : {DigiSet_CtsOutput, DigiSet_DsrOutput, DigiSet_XonXoffOutput, DigiSet_XonXoffInput}) {
         advanced->addRow(check);
         connect(check, &QCheckBox::toggled, this, &TFrDigitizerSettings::userDefinedFlow);
@@ -450,7 +450,7 @@ void TFrDigitizerSettings::showDriverInfo(int Port)
         } else if (!tablet->DeviceOpen()) {
             DigiSet_MakeName->setText(ResourceString(" No Tablet connected ..."));
         } else {
-            DigiSet_InterfaceName->setText(ResourceString("Resolution: ") + QString::number(tablet->Get_TabletResolutionLPI()) + QStringLiteral(" lpi  "));
+            DigiSet_InterfaceName->setText(ResourceString("Resolution: %1 lpi  ").arg(QString::number(tablet->Get_TabletResolutionLPI())));
             DigiSet_MakeName->setText(tablet->Get_TabletMake());
             DigiSet_ModelName->setText(tablet->Get_TabletModel());
             if (tablet->Get_TabletHeight() > 0)

@@ -77,9 +77,9 @@ bool askYes(const char *Caption, const char *Text, TMsgDlgBtn Default = TMsgDlgB
     return ask(Caption, Text, Default) == TModalResult::mrYes;
 }
 
-const char *const kBackgroundCaption = "DELETING BACKGROUND GRAPHICS FILE";
-const char *const kBackgroundText = "!! OBS OBS OBS !!\r\n\r\nYou have marked a background graphics file. \r\n\r\n"
-                                    "Are you sure that you want to delete this graphics file from your background?";
+const char *const kBackgroundCaption = KV_TR_NOOP("DELETING BACKGROUND GRAPHICS FILE");
+const char *const kBackgroundText =
+    KV_TR_NOOP("!! OBS OBS OBS !!\r\n\r\nYou have marked a background graphics file. \r\n\r\nAre you sure that you want to delete this graphics file from your background?");
 
 bool hasPictures(TLevel *Level)
 {
@@ -237,7 +237,7 @@ void CAD_AskDeleteMarkedGraphics()
     if (CAD_State.General != GS::gsDraw || CAD_State.Draw != DS::dsNone || e.DrawingActive || !e.Selection.FramePresent
         || e.MarkedList.empty() || !CAD_MayChangeDrawings())
         return;
-    if (askYes("Deleting Marked Graphics", "Are you sure that you want to delete the graphics, marked on the drawing tabsheet?"))
+    if (askYes(KV_TR_NOOP("Deleting Marked Graphics"), KV_TR_NOOP("Are you sure that you want to delete the graphics, marked on the drawing tabsheet?")))
         CAD_DeleteLastPoint();
 }
 
@@ -310,9 +310,8 @@ void CAD_AskDeleteDrawingData(const std::vector<TLevel *> &Levels)
 {
     if (!CAD_MayChangeDrawings() || Levels.empty())
         return;
-    if (askYes("DELETING MAINTREE MARKED RELATED GRAPHICS",
-               "Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main "
-               "tree?\r\nThe affected \"rooms\" are shown as grayish marked on drawing."))
+    if (askYes(KV_TR_NOOP("DELETING MAINTREE MARKED RELATED GRAPHICS"),
+               KV_TR_NOOP("Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?\r\nThe affected \"rooms\" are shown as grayish marked on drawing.")))
         CAD_DeleteDrawingData(Levels, false);
 }
 
@@ -355,7 +354,7 @@ void CAD_AskDeleteTexts()
     const std::vector<TLevel *> levels = CAD_MarkedObjectLevels();
     if (!CAD_MayChangeDrawings() || levels.empty())
         return;
-    if (askYes("DELETING", "Are you sure that you want to delete the texts from the selected object(s)?"))
+    if (askYes(KV_TR_NOOP("DELETING"), KV_TR_NOOP("Are you sure that you want to delete the texts from the selected object(s)?")))
         CAD_DeleteDrawingData(levels, true);
 }
 
@@ -363,7 +362,7 @@ void CAD_AskResetTextAnchor()
 {
     if (!CAD_MayChangeDrawings() || CAD_MarkedObjectLevels().empty())
         return;
-    if (askYes("RESETTING TEXT ANCHOR", "Are you sure that you want to reset the text anchor on the selected object(s)?",
+    if (askYes(KV_TR_NOOP("RESETTING TEXT ANCHOR"), KV_TR_NOOP("Are you sure that you want to reset the text anchor on the selected object(s)?"),
                TMsgDlgBtn::mbYes))
         CAD_ResetTextAnchors();
 }
@@ -428,7 +427,7 @@ void CAD_RecalcAreaFromDrawing()
     const bool any = std::any_of(e.MarkedList.begin(), e.MarkedList.end(), [](const TCAD_SelectionEntry &m) { return m.Kind == OT::otWalls; });
     if (!any || !CAD_MayChangeDrawings())
         return;
-    if (ask("Changing drawing area(s) ...", "Do you want to recalculate area(s) of marked object(s)?", TMsgDlgBtn::mbYes)
+    if (ask(KV_TR_NOOP("Changing drawing area(s) ..."), KV_TR_NOOP("Do you want to recalculate area(s) of marked object(s)?"), TMsgDlgBtn::mbYes)
         != TModalResult::mrYes)
         return;
     eachMarkedOutlineDrawing([](TLevel *Level, TCAD_CADObjectsRec &Drawing) {
@@ -454,7 +453,7 @@ void CAD_SetProfessionalMode(bool On)
     const int n = int(std::count_if(e.MarkedList.begin(), e.MarkedList.end(), differs));
     if (n == 0 || CAD_ConfirmQualityChange(On, n) != TModalResult::mrYes)
         return;
-    const bool areas = On && ask("Changing drawing area(s) ...", "Do you want to recalculate area(s) of marked object(s)?", TMsgDlgBtn::mbYes)
+    const bool areas = On && ask(KV_TR_NOOP("Changing drawing area(s) ..."), KV_TR_NOOP("Do you want to recalculate area(s) of marked object(s)?"), TMsgDlgBtn::mbYes)
                                  == TModalResult::mrYes;
     eachMarkedOutlineDrawing([wanted, areas](TLevel *Level, TCAD_CADObjectsRec &Drawing) {
         if (Drawing.Quality != wanted) {

@@ -11,6 +11,7 @@
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QLineEdit>
 
@@ -202,7 +203,7 @@ void CAD_ActOnCalcScaleMouseDown()
     if (m > 0) {
         const std::int64_t k = NormRound(d.KnownLength / (m / d.DrawingScale));
         if (k < 25 || k > 5000)
-            MessageDlgCaption(QStringLiteral("Error in scale"), QStringLiteral("Scale must be between 1:25 and 1:5000"), TMsgDlgType::mtError,
+            MessageDlgCaption(ResourceString("Error in scale"), ResourceString("Scale must be between 1:25 and 1:5000"), TMsgDlgType::mtError,
                               {TMsgDlgBtn::mbOK});
         else
             CAD_SetScale(std::int32_t(k));

@@ -13,9 +13,9 @@ namespace kv {
 
 TModalResult CAD_ConfirmQualityChange(bool Professional, int Count)
 {
-    const QString text = ResourceString("Do you want to change") + QLatin1Char(' ') + QString::number(Count) + QLatin1Char(' ')
-                         + ResourceString("marked object(s) to:") + QLatin1Char(' ')
-                         + (Professional ? ResourceString("Professional") : ResourceString("Draft")) + QLatin1Char('?');
+    const QString text = ResourceString("Do you want to change %1 marked object(s) to: %2?")
+                             .arg(Count)
+                             .arg(Professional ? ResourceString("Professional") : ResourceString("Draft"));
     return MessageDlgCaption(ResourceString("Changing drawing quality ..."), text, TMsgDlgType::mtConfirmation,
                              {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
 }

@@ -12,6 +12,7 @@
 #include "domain/drawings/LevelGraphics.h"
 #include "domain/levels/Levels.h"
 #include "domain/users/UserSettingsParts.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAbstractItemModel>
 #include <QPainter>
@@ -236,19 +237,19 @@ QString statusTextOfState()
     const TCAD_Digitizer &d = e.Digitizer;
     switch (CAD_State.General) {
     case GS::gsSetFixPoint:
-        return set(d.FixPointFirst) ? QStringLiteral("Fixpoint: Set 2nd point ... (on the digitizer)")
-                                    : QStringLiteral("Fixpoint: Set 1st point ... (on the screen)");
+        return set(d.FixPointFirst) ? ResourceString("Fixpoint: Set 2nd point ... (on the digitizer)")
+                                    : ResourceString("Fixpoint: Set 1st point ... (on the screen)");
     case GS::gsSetCalibration:
-        return set(d.CalibrationFirst) ? QStringLiteral("Calibration: Set 2nd point ... (on the digitizer)")
-                                       : QStringLiteral("Calibration: Set 1st point ... (on the digitizer)");
+        return set(d.CalibrationFirst) ? ResourceString("Calibration: Set 2nd point ... (on the digitizer)")
+                                       : ResourceString("Calibration: Set 1st point ... (on the digitizer)");
     case GS::gsCalcScale:
-        return set(d.CalcScaleFirst) ? QStringLiteral("Calculate new scale: Set 2nd point ... (on the digitizer)")
-                                     : QStringLiteral("Calculate new scale: Set 1st point ... (on the digitizer)");
+        return set(d.CalcScaleFirst) ? ResourceString("Calculate new scale: Set 2nd point ... (on the digitizer)")
+                                     : ResourceString("Calculate new scale: Set 1st point ... (on the digitizer)");
     case GS::gsCalcLevelGraphicsScale:
     case GS::gsUseRuler:
     case GS::gsScaleByRuler:
-        return e.Ruler.Points.Count > 0 ? QStringLiteral("Calculate length: Set next point ...")
-                                        : QStringLiteral("Calculate length: Set 1st point ...");
+        return e.Ruler.Points.Count > 0 ? ResourceString("Calculate length: Set next point ...")
+                                        : ResourceString("Calculate length: Set 1st point ...");
     default:
         return {};
     }
@@ -554,7 +555,7 @@ void CAD_UpdateStatusLine()
     if (!e.MarkedList.empty()) {
         if (!status.isEmpty())
             status += QLatin1Char(';');
-        marked = QStringLiteral(" %1 marked object(s)").arg(e.MarkedList.size());
+        marked = ResourceString(" %1 marked object(s)").arg(e.MarkedList.size());
     }
     sendLevelUnderMouse(under);
 
@@ -567,10 +568,10 @@ void CAD_UpdateStatusLine()
         && !e.Ruler.Points.Points.empty()) {
         const TCAD_PtInfoRec &last = e.Ruler.Points.Points[std::size_t(e.Ruler.Points.Count - 1)];
         e.Ruler.SegmentLength = std::hypot(e.Ruler.Current.X - last.Pt.X, e.Ruler.Current.Y - last.Pt.Y);
-        special = QStringLiteral("Length: ") + shownLength(e.Ruler.SegmentLength / 100);
+        special = ResourceString("Length: %1").arg(shownLength(e.Ruler.SegmentLength / 100));
         if (state == GS::gsUseRuler) {
             if (e.Ruler.TotalLength != 0)
-                special += QStringLiteral("  Total: ") + shownLength(e.Ruler.TotalLength / 100);
+                special += ResourceString("  Total: %1").arg(shownLength(e.Ruler.TotalLength / 100));
             if (e.Ruler.MeasuredLength != 0 && e.Ruler.MeasuredLength != e.Ruler.TotalLength)
                 special += QStringLiteral("  [") + shownLength(e.Ruler.MeasuredLength / 100) + QLatin1Char(']');
         }
@@ -603,7 +604,7 @@ void CAD_UpdateStatusLine()
             area *= m.ScaleX * m.ScaleY;
             percent = true;
         } else if (m.Kind == TCAD_msrActionType::msrRotate) {
-            special = QStringLiteral("Angle: ") + number(CAD_NormalizeAngle(m.Angle), 1) + QStringLiteral("°");
+            special = ResourceString("Angle: %1°").arg(number(CAD_NormalizeAngle(m.Angle), 1));
         }
         special += QStringLiteral(" [") + modifiers + QLatin1Char(']');
     }

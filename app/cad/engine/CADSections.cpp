@@ -21,6 +21,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -743,7 +744,7 @@ void CAD_RenderSection(TSection *Section)
     TSectionLayout *layout = Section ? Section->GetSectionLayout() : nullptr;
     TReportDrawing *paper = Section ? Section->GetReportDrawing() : nullptr;
     if (!layout || !paper || paper->GetWidth() <= 0 || paper->GetHeight() <= 0) {
-        MessageDlgCaption(QStringLiteral("Error in section"), QStringLiteral("Missing Layout or Reportdrawing property"),
+        MessageDlgCaption(ResourceString("Error in section"), ResourceString("Missing Layout or Reportdrawing property"),
                           TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return;
     }

@@ -274,8 +274,7 @@ bool ask(const char *Caption, const char *Text)
 void assignmentError()
 {
     MessageDlgCaption(ResourceString("Assignment Error!"),
-                      ResourceString("It's not possible to assign Inactivity through current selected grid type.\r\n"
-                                     "Please select activity status as grid type for this assignment."),
+                      ResourceString("It's not possible to assign Inactivity through current selected grid type.\r\nPlease select activity status as grid type for this assignment."),
                       TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
 }
 
@@ -289,7 +288,7 @@ void clickOnMarked()
             rooms.push_back(entry.Level);
     const int n = int(rooms.size());
     if (symbolPlacement()) {
-        if (n >= 2 && !ask("Assign multiple symbols...", "Do you want to assign symbols to all marked rooms?"))
+        if (n >= 2 && !ask(KV_TR_NOOP("Assign multiple symbols..."), KV_TR_NOOP("Do you want to assign symbols to all marked rooms?")))
             return;
         for (TLevel *room : rooms)
             CAD_PlaceSymbol(room);
@@ -297,7 +296,7 @@ void clickOnMarked()
     }
     TGridManager *manager = gridManager();
     if (assignMode() && n > 0) {
-        if (n >= 2 && !ask("Applying changes ...", "Do you want to apply changes to the marked rooms?"))
+        if (n >= 2 && !ask(KV_TR_NOOP("Applying changes ..."), KV_TR_NOOP("Do you want to apply changes to the marked rooms?")))
             return;
         if (manager && manager->InactivityAssignNotAllowed()) {
             assignmentError();

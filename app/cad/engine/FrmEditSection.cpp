@@ -83,33 +83,33 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
     };
 
     // Presentation: colour, report drawing, layout.
-    auto *presentation = new QGroupBox(QStringLiteral("Presentation"), this);
+    auto *presentation = new QGroupBox(ResourceString("Presentation"), this);
     auto *pg = new QGridLayout(presentation);
     pnColor = new QFrame(presentation);
     pnColor->setObjectName(QStringLiteral("pnColor"));
     pnColor->setFrameShape(QFrame::Box);
     pnColor->setAutoFillBackground(true);
     pnColor->setMinimumSize(60, 20);
-    btnChange = button("btnChange", QStringLiteral("Change..."));
-    btnRandomColorSelection = button("btnRandomColorSelection", QStringLiteral("Random"));
+    btnChange = button("btnChange", ResourceString("Change..."));
+    btnRandomColorSelection = button("btnRandomColorSelection", ResourceString("Random"));
     edtReport = edit("edtReport", QString());
     edtReport->setReadOnly(true);
     btnReport = button("btnReport", QStringLiteral("..."));
     btnReport->setFixedWidth(28);
     cbLayout = new QComboBox(this);
     cbLayout->setObjectName(QStringLiteral("cbLayout"));
-    pg->addWidget(new QLabel(QStringLiteral("Color"), presentation), 0, 0);
+    pg->addWidget(new QLabel(ResourceString("Color"), presentation), 0, 0);
     pg->addWidget(pnColor, 0, 1);
     pg->addWidget(btnChange, 0, 2);
     pg->addWidget(btnRandomColorSelection, 0, 3);
-    pg->addWidget(new QLabel(QStringLiteral("Report"), presentation), 1, 0);
+    pg->addWidget(new QLabel(ResourceString("Report"), presentation), 1, 0);
     pg->addWidget(edtReport, 1, 1, 1, 2);
     pg->addWidget(btnReport, 1, 3);
-    pg->addWidget(new QLabel(QStringLiteral("Layout"), presentation), 2, 0);
+    pg->addWidget(new QLabel(ResourceString("Layout"), presentation), 2, 0);
     pg->addWidget(cbLayout, 2, 1, 1, 3);
 
     // Position: the eight legend places around the paper, and the legend columns.
-    auto *position = new QGroupBox(QStringLiteral("Position"), this);
+    auto *position = new QGroupBox(ResourceString("Position"), this);
     auto *pos = new QGridLayout(position);
     pnPaper = new QFrame(position);
     pnPaper->setObjectName(QStringLiteral("pnPaper"));
@@ -131,11 +131,11 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
         QCheckBox *b = place.first;
         const QPoint at = place.second;
         b->setParent(pnPaper);
-        b->setToolTip(QStringLiteral("Press Ctrl+%1 to enable or disable object").arg(hint++));
+        b->setToolTip(ResourceString("Press Ctrl+%1 to enable or disable object").arg(hint++));
         paper->addWidget(b, at.x(), at.y(), Qt::AlignCenter);
         connect(b, &QCheckBox::clicked, this, [this, b] { placementClicked(b); });
     }
-    auto *columnsBox = new QGroupBox(QStringLiteral("Column(s)"), position);
+    auto *columnsBox = new QGroupBox(ResourceString("Column(s)"), position);
     auto *cg = new QHBoxLayout(columnsBox);
     edtColumns = edit("edtColumns", QStringLiteral("1"));
     udColumns = new TUpDownArrows(columnsBox);
@@ -154,19 +154,19 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
     pos->addWidget(columnsBox, 0, 1, Qt::AlignTop);
 
     // Section info: scale, turn and print options.
-    auto *layoutBox = new QGroupBox(QStringLiteral("Layout"), this);
+    auto *layoutBox = new QGroupBox(ResourceString("Layout"), this);
     auto *lg = new QGridLayout(layoutBox);
     edtScale = edit("edtScale", QStringLiteral("1:200"));
     udScale = new TUpDownArrows(layoutBox);
     udScale->setObjectName(QStringLiteral("udScale"));
     udScale->Position = kDefaultScale;
     udScale->OnStep = [this](bool Up) { stepScale(Up); };
-    cbRotatedSectionInfo = box("cbRotatedSectionInfo", QStringLiteral("Rotated (not advisable)"));
-    cbShowGridAmountOnPrint = box("cbShowGridAmountOnPrint", QStringLiteral("Show amount for each grid element."));
-    cbShowGridAreaOnPrint = box("cbShowGridAreaOnPrint", QStringLiteral("Show area for each grid element."));
-    cbCustomerBound = box("cbCustomerBound", QStringLiteral("Customer Bound"));
-    lg->addWidget(new QLabel(QStringLiteral("Section info"), layoutBox), 0, 0);
-    lg->addWidget(new QLabel(QStringLiteral("Scale factor"), layoutBox), 1, 0);
+    cbRotatedSectionInfo = box("cbRotatedSectionInfo", ResourceString("Rotated (not advisable)"));
+    cbShowGridAmountOnPrint = box("cbShowGridAmountOnPrint", ResourceString("Show amount for each grid element."));
+    cbShowGridAreaOnPrint = box("cbShowGridAreaOnPrint", ResourceString("Show area for each grid element."));
+    cbCustomerBound = box("cbCustomerBound", ResourceString("Customer Bound"));
+    lg->addWidget(new QLabel(ResourceString("Section info"), layoutBox), 0, 0);
+    lg->addWidget(new QLabel(ResourceString("Scale factor"), layoutBox), 1, 0);
     auto *scaleRow = new QHBoxLayout();
     scaleRow->addWidget(edtScale);
     scaleRow->addWidget(udScale);
@@ -177,7 +177,7 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
     lg->addWidget(cbCustomerBound, 5, 0, 1, 2);
 
     // Additional info: the revision.
-    auto *additional = new QGroupBox(QStringLiteral("Additional Info"), this);
+    auto *additional = new QGroupBox(ResourceString("Additional Info"), this);
     auto *ag = new QGridLayout(additional);
     dtpRevisionDate = new QDateEdit(additional);
     dtpRevisionDate->setObjectName(QStringLiteral("dtpRevisionDate"));
@@ -186,13 +186,13 @@ TFormEditSection::TFormEditSection(QWidget *Owner) : TFormEditBase(QStringLitera
     cbUseRevisionDateTime = box("cbUseRevisionDateTime", QString());
     edRevisionID = edit("edRevisionID", QString());
     edPeriodOfValidity = edit("edPeriodOfValidity", QString());
-    ag->addWidget(new QLabel(QStringLiteral("Information"), additional), 0, 0);
-    ag->addWidget(new QLabel(QStringLiteral("Revisiondate"), additional), 1, 0);
+    ag->addWidget(new QLabel(ResourceString("Information"), additional), 0, 0);
+    ag->addWidget(new QLabel(ResourceString("Revisiondate"), additional), 1, 0);
     ag->addWidget(dtpRevisionDate, 1, 1);
     ag->addWidget(cbUseRevisionDateTime, 1, 2);
-    ag->addWidget(new QLabel(QStringLiteral("Revision ID"), additional), 2, 0);
+    ag->addWidget(new QLabel(ResourceString("Revision ID"), additional), 2, 0);
     ag->addWidget(edRevisionID, 2, 1, 1, 2);
-    ag->addWidget(new QLabel(QStringLiteral("Period Of Validity"), additional), 3, 0);
+    ag->addWidget(new QLabel(ResourceString("Period Of Validity"), additional), 3, 0);
     ag->addWidget(edPeriodOfValidity, 3, 1, 1, 2);
 
     QGridLayout *fields = FieldGrid();
@@ -468,11 +468,11 @@ bool TFormEditSection::validate()
 {
     const char *message = nullptr;
     if (edtName->text().trimmed().isEmpty())
-        message = "The Name must not be empty!";
+        message = KV_TR_NOOP("The Name must not be empty!");
     else if (edtReport->text().isEmpty())
-        message = "The report must not be empty, select one from the list.";
+        message = KV_TR_NOOP("The report must not be empty, select one from the list.");
     else if (cbLayout->currentIndex() < 0)
-        message = "The Layout is missing, select one from the list.";
+        message = KV_TR_NOOP("The Layout is missing, select one from the list.");
     if (!message)
         return true;
     MessageDlgCaption(ResourceString("Error"), ResourceString(message), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});

@@ -262,7 +262,7 @@ void TCAD_InfoForm::buildRoomInfoPage(QWidget *Page)
         Notebook_TimeCost2->addWidget(page);
         return grid;
     };
-    QGridLayout *times = dailyPage("pgAverageDailyTime", "Average daily time", 2, pnTimeHeader1);
+    QGridLayout *times = dailyPage("pgAverageDailyTime", KV_TR_NOOP("Average daily time"), 2, pnTimeHeader1);
     pnTimeHeader1->setObjectName(QStringLiteral("pnTimeHeader1"));
     pnTimeHeader1->installEventFilter(this);
     dailyFigures(times, "stTime", stTimeP, stTimePT, stTimePPlus);
@@ -281,12 +281,12 @@ void TCAD_InfoForm::buildRoomInfoPage(QWidget *Page)
         periodicGrid->addWidget(Time, Row, 1);
         periodicGrid->addWidget(Cost, Row, 2);
     };
-    periodicRow(0, "Periodic 1", "stTimePeriodic1", "ceCostPeriodic1", stTimePeriodic1, ceCostPeriodic1);
-    periodicRow(1, "Periodic 2", "stTimePeriodic2", "ceCostPeriodic2", stTimePeriodic2, ceCostPeriodic2);
-    periodicRow(2, "Spring", "stTimeSpring", "ceCostSpring", stTimeSpring, ceCostSpring);
+    periodicRow(0, KV_TR_NOOP("Periodic 1"), "stTimePeriodic1", "ceCostPeriodic1", stTimePeriodic1, ceCostPeriodic1);
+    periodicRow(1, KV_TR_NOOP("Periodic 2"), "stTimePeriodic2", "ceCostPeriodic2", stTimePeriodic2, ceCostPeriodic2);
+    periodicRow(2, KV_TR_NOOP("Spring"), "stTimeSpring", "ceCostSpring", stTimeSpring, ceCostSpring);
     Notebook_TimeCost2->addWidget(periodic);
 
-    QGridLayout *costs = dailyPage("pgAverageDailyCost", "Average daily cost", 3, pnCostHeader1);
+    QGridLayout *costs = dailyPage("pgAverageDailyCost", KV_TR_NOOP("Average daily cost"), 3, pnCostHeader1);
     pnCostHeader1->setObjectName(QStringLiteral("pnCostHeader1"));
     dailyFigures(costs, "ceCost", ceCostP, ceCostPT, ceCostPPlus);
     // The designed start page; the button then cycles the first two.
@@ -336,9 +336,9 @@ void TCAD_InfoForm::buildWeekPlanningPage(QWidget *Page)
         planInfo->addWidget(t, 1, Column + 1);
         return t;
     };
-    stTotal = timeBox(0, "Norm:", "stTotal");
-    stTimeUsed = timeBox(2, "Assigned:", "stTimeUsed");
-    stTimeAvalible = timeBox(4, "Free:", "stTimeAvalible");
+    stTotal = timeBox(0, KV_TR_NOOP("Norm:"), "stTotal");
+    stTimeUsed = timeBox(2, KV_TR_NOOP("Assigned:"), "stTimeUsed");
+    stTimeAvalible = timeBox(4, KV_TR_NOOP("Free:"), "stTimeAvalible");
     layout->addLayout(planInfo);
 
     auto *options = new QHBoxLayout;
@@ -373,20 +373,17 @@ void TCAD_InfoForm::buildWeekPlanningPage(QWidget *Page)
         TCAD_DayShift Left, Right;
     };
     static constexpr TShiftPair pairs[] = {
-        {"Cleaning", "acShiftLeft", "acShiftRight", "btShiftLeft", "btShiftRight", TCAD_DayShift::Left, TCAD_DayShift::Right},
+        {KV_TR_NOOP("Cleaning"), "acShiftLeft", "acShiftRight", "btShiftLeft", "btShiftRight", TCAD_DayShift::Left, TCAD_DayShift::Right},
         {"Floor_x", "acShiftLeftFloor", "acShiftRightFloor", "btShiftLeftFloor", "btShiftRightFloor",
          TCAD_DayShift::LeftFloor, TCAD_DayShift::RightFloor},
-        {"Inventory", "acShiftLeftInventory", "acShiftRightInventory", "btShiftLeftInventory", "btShiftRightInventory",
+        {KV_TR_NOOP("Inventory"), "acShiftLeftInventory", "acShiftRightInventory", "btShiftLeftInventory", "btShiftRightInventory",
          TCAD_DayShift::LeftInventory, TCAD_DayShift::RightInventory},
-        {"Thorough", "acShiftLeftThorough", "acShiftRightThorough", "btShiftLeftDays", "btShiftRightDays",
+        {KV_TR_NOOP("Thorough\nDays"), "acShiftLeftThorough", "acShiftRightThorough", "btShiftLeftDays", "btShiftRightDays",
          TCAD_DayShift::LeftThorough, TCAD_DayShift::RightThorough},
     };
     int column = 0;
     for (const TShiftPair &pair : pairs) {
-        QString heading = ResourceString(pair.Heading);
-        if (pair.Left == TCAD_DayShift::LeftThorough)
-            heading += QLatin1Char('\n') + ResourceString("Days");
-        auto *caption = new QLabel(heading, Page);
+        auto *caption = new QLabel(ResourceString(pair.Heading), Page);
         caption->setAlignment(Qt::AlignCenter);
         shifts->addWidget(caption, 0, column, 1, 2);
         for (int side = 0; side < 2; ++side) {
@@ -409,7 +406,7 @@ void TCAD_InfoForm::buildWeekPlanningPage(QWidget *Page)
         buttons->addWidget(b);
         return b;
     };
-    button("btSelect", "Select");
+    button("btSelect", KV_TR_NOOP("Select"));
     // Editing, area planning and week planning stay closed here: their actions are never enabled.
     const auto disabledAction = [&](const char *Name, const char *ButtonName, const char *Text) {
         auto *action = new QAction(ResourceString(Text), this);
@@ -419,11 +416,11 @@ void TCAD_InfoForm::buildWeekPlanningPage(QWidget *Page)
         b->setEnabled(false);
         return action;
     };
-    acEdit = disabledAction("acEdit", "btEdit", "Edit");
-    acAssignment = disabledAction("acAssignment", "btAssignment", "Assignment");
-    acWeekPlan = disabledAction("acWeekPlan", "btWeekPlan", "Weekplanning");
+    acEdit = disabledAction("acEdit", "btEdit", KV_TR_NOOP("Edit"));
+    acAssignment = disabledAction("acAssignment", "btAssignment", KV_TR_NOOP("Assignment"));
+    acWeekPlan = disabledAction("acWeekPlan", "btWeekPlan", KV_TR_NOOP("Weekplanning"));
     buttons->addStretch(1);
-    button("btClose", "&Close");
+    button("btClose", KV_TR_NOOP("&Close"));
     layout->addLayout(buttons);
 }
 

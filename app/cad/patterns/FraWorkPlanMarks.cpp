@@ -16,11 +16,11 @@ namespace {
 constexpr TObjectType ColumnObjects[TFrameWorkPlanMark::Columns] = {
     TObjectType::otFloor, TObjectType::otInventory, TObjectType::otWall, TObjectType::otCeiling,
     TObjectType::otWindow, TObjectType::otOutdoor, TObjectType::otSuppTime};
-constexpr const char *ColumnTitles[TFrameWorkPlanMark::Columns] = {"Floor_x", "Inv.", "Wall", "Ceiling",
-                                                                   "Win.", "Outdoor_x", "Supp."};
+constexpr const char *ColumnTitles[TFrameWorkPlanMark::Columns] = {KV_TR_NOOP("Floor_x"), KV_TR_NOOP("Inv."), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"),
+                                                                   KV_TR_NOOP("Win."), KV_TR_NOOP("Outdoor_x"), KV_TR_NOOP("Supp.")};
 constexpr const char *RowTitles[TFrameWorkPlanMark::Rows] = {
-    "Cleaning", "Technical", "Service", "Window cleaning", "Outdoor work", "Machine", "Inspection",
-    "Quality inspection", "Other work, type 1", "Other work, type 2", "Other work, type 3"};
+    KV_TR_NOOP("Cleaning"), KV_TR_NOOP("Technical"), KV_TR_NOOP("Service"), KV_TR_NOOP("Window cleaning"), KV_TR_NOOP("Outdoor work"), KV_TR_NOOP("Machine"), KV_TR_NOOP("Inspection"),
+    KV_TR_NOOP("Quality inspection"), KV_TR_NOOP("Other work, type 1"), KV_TR_NOOP("Other work, type 2"), KV_TR_NOOP("Other work, type 3")};
 
 bool valid(int Column, int Row)
 {

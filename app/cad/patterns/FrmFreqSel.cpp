@@ -21,7 +21,7 @@ TFormFreqSel::TFormFreqSel(QWidget *Owner) : TDialogMainBase(QStringLiteral("For
     auto *box = new QGroupBox(ResourceString("Select an object type:"), this);
     auto *items = new QVBoxLayout(box);
     rgObjectType = new QButtonGroup(this);
-    const char *captions[] = {"Inventory", "Floor_x", "Wall", "Ceiling", "Supplementary time", "Window", "Outdoor"};
+    const char *captions[] = {KV_TR_NOOP("Inventory"), KV_TR_NOOP("Floor_x"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Supplementary time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
     for (int i = 0; i < 7; ++i) {
         auto *item = new QRadioButton(ResourceString(captions[i]), box);
         rgObjectType->addButton(item, i);

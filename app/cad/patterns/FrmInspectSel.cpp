@@ -51,8 +51,8 @@ TFormInspectSel::TFormInspectSel(QWidget *Owner) : TDialogMainBase(QStringLitera
     pmStatisticsType = new QMenu(this);
     auto *group = new QActionGroup(this);
     const std::pair<const char *, int> entries[] = {
-        {"Rooms Selected For Inspection / Inspected", 0}, {"Inspection Result", 1}, {nullptr, -1},
-        {"Quality Profiles", 2}, {"Inspector", 9}, {"Hygienic Room Types", 6}, {"Hygienic Levels", 3}, {nullptr, -1}};
+        {KV_TR_NOOP("Rooms Selected For Inspection / Inspected"), 0}, {KV_TR_NOOP("Inspection Result"), 1}, {nullptr, -1},
+        {KV_TR_NOOP("Quality Profiles"), 2}, {KV_TR_NOOP("Inspector"), 9}, {KV_TR_NOOP("Hygienic Room Types"), 6}, {KV_TR_NOOP("Hygienic Levels"), 3}, {nullptr, -1}};
     auto addAction = [&](const QString &Caption, int Value, bool InMenu) {
         auto *action = new QAction(Caption, this);
         action->setCheckable(true);

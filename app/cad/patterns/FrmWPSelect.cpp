@@ -43,12 +43,12 @@ TFormWPSelect::TFormWPSelect(QWidget *Owner) : TDialogMainBase(QStringLiteral("F
     main->addWidget(new QLabel(ResourceString("Weekplanning"), this));
     auto *groups = new QHBoxLayout;
     boxDisplayMode = radioGroup(ResourceString("Show as"),
-                                {"Texts, short", "Texts, partly short", "Texts, long", "Symbols", "Pictogram"},
+                                {KV_TR_NOOP("Texts, short"), KV_TR_NOOP("Texts, partly short"), KV_TR_NOOP("Texts, long"), KV_TR_NOOP("Symbols"), KV_TR_NOOP("Pictogram")},
                                 grDisplayMode, this);
     boxThoroughTxt = radioGroup(ResourceString("Pattern Type"),
-                                {"Thorough floor", "Thorough inventory", "Thorough floor and inventory",
-                                 "Thorough floor or inventory", "Thorough floor or inventory, devided", "Cleaning days",
-                                 "Thourogh work on: (NOT YET IMPLEMENTED)"},
+                                {KV_TR_NOOP("Thorough floor"), KV_TR_NOOP("Thorough inventory"), KV_TR_NOOP("Thorough floor and inventory"),
+                                 KV_TR_NOOP("Thorough floor or inventory"), KV_TR_NOOP("Thorough floor or inventory, devided"), KV_TR_NOOP("Cleaning days"),
+                                 KV_TR_NOOP("Thourogh work on: (NOT YET IMPLEMENTED)")},
                                 grThoroughTxt, this);
     groups->addWidget(boxDisplayMode);
     groups->addWidget(boxThoroughTxt);

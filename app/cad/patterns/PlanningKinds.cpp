@@ -258,7 +258,7 @@ void TWorkPlanOpe::GetHeaderText(bool Bracketed, QString &Text)
     case TBasisTrimType::btBasisAndTrim: basisTrim = ResourceString("Basis/Trim") + QLatin1Char(':') + rounds; break;
     default: break;
     }
-    static const char *const howMany[] = {"None", "Some", "All"};
+    static const char *const howMany[] = {KV_TR_NOOP("None"), KV_TR_NOOP("Some"), KV_TR_NOOP("All")};
     const QString workTypes = ResourceString(howMany[std::clamp(WorkTypes->HowMany(), 0, 2)]);
     Text = Bracketed ? BracketText(basisTrim) + QLatin1Char(' ') + BracketText(workTypes)
                      : basisTrim + QStringLiteral(", ") + workTypes;
@@ -286,9 +286,9 @@ void TWorkPlanOpe::SelectOptions(TBaseObject *Owner, bool ShowDialog, TOptionsCh
 namespace {
 
 const char *const programCaptions[] = {
-    "Program 1", "Program 2", "Program 3", "Program 1, text", "Program 2, text", "Program 3, text",
-    "Program 1, alt.", "Program 2, alt.", "Program 3, alt.", "Joint pgm.", "Separated pgm.", "Separated alt. pgm.",
-    "Program 1, prioritized", "Program 2, prioritized", "Program 3, prioritized",
+    KV_TR_NOOP("Program 1"), KV_TR_NOOP("Program 2"), KV_TR_NOOP("Program 3"), KV_TR_NOOP("Program 1, text"), KV_TR_NOOP("Program 2, text"), KV_TR_NOOP("Program 3, text"),
+    KV_TR_NOOP("Program 1, alt."), KV_TR_NOOP("Program 2, alt."), KV_TR_NOOP("Program 3, alt."), KV_TR_NOOP("Joint pgm."), KV_TR_NOOP("Separated pgm."), KV_TR_NOOP("Separated alt. pgm."),
+    KV_TR_NOOP("Program 1, prioritized"), KV_TR_NOOP("Program 2, prioritized"), KV_TR_NOOP("Program 3, prioritized"),
 };
 
 QString programCaption(int Kind, TCustomer *Customer)

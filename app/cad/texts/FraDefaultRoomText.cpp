@@ -203,8 +203,7 @@ void TFrameDefaultRoomText::acDeleteExecute()
     const bool accepted = user && user->GetSettings() && user->GetSettings()->GetAcceptDelete();
     if (!accepted &&
         MessageDlgCaption(ResourceString("Deleting object?"),
-                          ResourceString("Are you sure that you want to delete this object") + QStringLiteral("\r\n") +
-                              ResourceString("and its connected elements?"),
+                          ResourceString("Are you sure that you want to delete this object\r\nand its connected elements?"),
                           TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != TModalResult::mrYes)
         return;
     set->Delete();

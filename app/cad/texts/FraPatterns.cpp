@@ -49,8 +49,8 @@ TFramePatterns::TFramePatterns(TProblemDomain *Domain, QWidget *Parent) : QFrame
     lbProgramType = new QLabel(ResourceString("Program type"), this);
     left->addWidget(lbProgramType);
     cbProgramSubType = new QComboBox(this);
-    for (const char *caption : {"Program 1", "Program 2", "Program 3", "Program Text 1", "Program Text 2",
-                                "Program Text 3", "Program alternative 1", "Program alternative 2", "Program alternative 3"})
+    for (const char *caption : {KV_TR_NOOP("Program 1"), KV_TR_NOOP("Program 2"), KV_TR_NOOP("Program 3"), KV_TR_NOOP("Program Text 1"), KV_TR_NOOP("Program Text 2"),
+                                KV_TR_NOOP("Program Text 3"), KV_TR_NOOP("Program alternative 1"), KV_TR_NOOP("Program alternative 2"), KV_TR_NOOP("Program alternative 3")})
         cbProgramSubType->addItem(ResourceString(caption));
     left->addWidget(cbProgramSubType);
     acAdd = new QAction(ResourceString("Add"), this);

@@ -39,8 +39,8 @@ TColor toColor(const QColor &Color) { return TColor(Color.red() | (Color.green()
 QComboBox *styleCombo(QWidget *Parent)
 {
     auto *combo = new QComboBox(Parent);
-    for (const char *caption : {"No frame", "Single line", "Double line", "Bold", "Shadow left", "Shadow right",
-                                "Bold single", "Single bold"})
+    for (const char *caption : {KV_TR_NOOP("No frame"), KV_TR_NOOP("Single line"), KV_TR_NOOP("Double line"), KV_TR_NOOP("Bold"), KV_TR_NOOP("Shadow left"), KV_TR_NOOP("Shadow right"),
+                                KV_TR_NOOP("Bold single"), KV_TR_NOOP("Single bold")})
         combo->addItem(ResourceString(caption));
     return combo;
 }

@@ -28,23 +28,23 @@ struct TKindTexts {
     const char *Selected; // "A specific <selected> is selected…"
 };
 
-const QString kQuestionTail = QStringLiteral(" is selected as a filter on the show griddata.\r\n"
-                                             "Do you want the drawing temporarily named after the selected ");
+// One sentence, so that a translation may place the two subjects where its language wants them.
+const char *const kQuestion = KV_TR_NOOP("A specific %1 is selected as a filter on the show griddata.\r\nDo you want the drawing temporarily named after the selected %2?");
 
 constexpr TKindTexts kKinds[] = {
-    {TSpecificListType::sltWorkPlan, "Workplan", "workplan", "workplan"},
-    {TSpecificListType::sltDepartment, "Department", "department", "department"},
-    {TSpecificListType::sltInspector, "Inspector", "person", "person"},
-    {TSpecificListType::sltAssistant, "Assistant", "person", "person"},
-    {TSpecificListType::sltSupervisor, "Supervisor", "person", "person"},
-    {TSpecificListType::sltServiceProfile, "Service Profile", "service profile", "service profile"},
-    {TSpecificListType::sltQualityProfile, "Quality Profile", "quality profile", "quality profile"},
-    {TSpecificListType::sltRoomGroup, "Room Group", "room group", "room group"},
-    {TSpecificListType::sltBasisModel, "Basis Model", "basis model", "basis model"},
-    {TSpecificListType::sltFloorType, "Floor Type", "floor type", "floor type"},
+    {TSpecificListType::sltWorkPlan, KV_TR_NOOP("Workplan"), KV_TR_NOOP("workplan"), KV_TR_NOOP("workplan")},
+    {TSpecificListType::sltDepartment, KV_TR_NOOP("Department"), KV_TR_NOOP("department"), KV_TR_NOOP("department")},
+    {TSpecificListType::sltInspector, KV_TR_NOOP("Inspector"), KV_TR_NOOP("person"), KV_TR_NOOP("person")},
+    {TSpecificListType::sltAssistant, KV_TR_NOOP("Assistant"), KV_TR_NOOP("person"), KV_TR_NOOP("person")},
+    {TSpecificListType::sltSupervisor, KV_TR_NOOP("Supervisor"), KV_TR_NOOP("person"), KV_TR_NOOP("person")},
+    {TSpecificListType::sltServiceProfile, KV_TR_NOOP("Service Profile"), KV_TR_NOOP("service profile"), KV_TR_NOOP("service profile")},
+    {TSpecificListType::sltQualityProfile, KV_TR_NOOP("Quality Profile"), KV_TR_NOOP("quality profile"), KV_TR_NOOP("quality profile")},
+    {TSpecificListType::sltRoomGroup, KV_TR_NOOP("Room Group"), KV_TR_NOOP("room group"), KV_TR_NOOP("room group")},
+    {TSpecificListType::sltBasisModel, KV_TR_NOOP("Basis Model"), KV_TR_NOOP("basis model"), KV_TR_NOOP("basis model")},
+    {TSpecificListType::sltFloorType, KV_TR_NOOP("Floor Type"), KV_TR_NOOP("floor type"), KV_TR_NOOP("floor type")},
     // The stored question has its own spelling of the subject.
-    {TSpecificListType::sltHygienicRoomType, "Hygienic Roomtype", "hygienic rooom type", "hygienic room type"},
-    {TSpecificListType::sltNIRHygieneProfile, "NIR Hygiene Profile", "NIR hygiene profile", "NIR hygiene profile"},
+    {TSpecificListType::sltHygienicRoomType, KV_TR_NOOP("Hygienic Roomtype"), KV_TR_NOOP("hygienic rooom type"), KV_TR_NOOP("hygienic room type")},
+    {TSpecificListType::sltNIRHygieneProfile, KV_TR_NOOP("NIR Hygiene Profile"), KV_TR_NOOP("NIR hygiene profile"), KV_TR_NOOP("NIR hygiene profile")},
 };
 
 const TKindTexts *textsOf(TSpecificListType Kind)
@@ -74,13 +74,13 @@ QString SpecificNamingQuestion(TSpecificListType Kind)
     const TKindTexts *texts = textsOf(Kind);
     if (!texts)
         return {};
-    return QStringLiteral("A specific ") + QLatin1String(texts->Selected) + kQuestionTail + QLatin1String(texts->Subject) + u'?';
+    return ResourceString(kQuestion).arg(ResourceString(texts->Selected), ResourceString(texts->Subject));
 }
 
 QString SpecificLabel(TSpecificListType Kind)
 {
     const TKindTexts *texts = textsOf(Kind);
-    return texts ? QString::fromLatin1(texts->Label) : QString();
+    return texts ? ResourceString(texts->Label) : QString();
 }
 
 TDrawingToolManager::TDrawingToolManager(QObject *Parent) : QObject(Parent), m_frames(std::make_unique<TFrameList>())
@@ -180,11 +180,11 @@ void TDrawingToolManager::CreatePages()
         Frame->setProperty("kvSetUp", true);
         return true;
     };
-    if (TFrameGridManager *grid = getToolFrame<TFrameGridManager>(MakeGridFrame, "Grid"); firstTime(grid)) {
+    if (TFrameGridManager *grid = getToolFrame<TFrameGridManager>(MakeGridFrame, KV_TR_NOOP("Grid")); firstTime(grid)) {
         grid->SetGridManager(m_gridManager);
     }
     afterPageStep();
-    if (TFrameSectionList *sections = getToolFrame<TFrameSectionList>(MakeSectionFrame, "Sections"); firstTime(sections)) {
+    if (TFrameSectionList *sections = getToolFrame<TFrameSectionList>(MakeSectionFrame, KV_TR_NOOP("Sections")); firstTime(sections)) {
         sections->OnMakeSectionPicture = m_onMakeSectionPicture;
         sections->OnSectionAdded = m_onSectionAdded;
         sections->OnSectionEdited = m_onSectionEdited;
@@ -196,7 +196,7 @@ void TDrawingToolManager::CreatePages()
         SetLevel(level, false);
     }
     afterPageStep();
-    if (TFrameSymbolList *symbols = getToolFrame<TFrameSymbolList>(MakeSymbolFrame, "Symbols")) {
+    if (TFrameSymbolList *symbols = getToolFrame<TFrameSymbolList>(MakeSymbolFrame, KV_TR_NOOP("Symbols"))) {
         if (firstTime(symbols)) {
             symbols->OnStartPlacing = [this] {
                 if (OnStartPlacing)

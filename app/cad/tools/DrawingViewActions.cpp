@@ -19,6 +19,7 @@
 #include "domain/users/UserSettingsParts.h"
 #include "domain/users/Users.h"
 #include "platform/ui/Ports.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,7 +49,7 @@ namespace {
 
 // The visible-levels box and its actions, by index.
 const char *const visibleLevelNames[] = {"acVLCustomers", "acVLCustomer", "acVLBuilding", "acVLFloor", "acVLRoom"};
-const char *const visibleLevelCaptions[] = {"Customers", "Customer", "Building", "Floor", "Room"};
+const char *const visibleLevelCaptions[] = {KV_TR_NOOP("Customers"), KV_TR_NOOP("Customer"), KV_TR_NOOP("Building"), KV_TR_NOOP("Floor"), KV_TR_NOOP("Room")};
 // The fixed scales 1:n of the scale menu.
 constexpr int fixedScales[] = {50, 100, 200, 250, 300, 400, 500};
 // The period actions' tags: the period types 1, 3, 5, 7, 8, 9.
@@ -101,17 +102,17 @@ TDrawingViewActions::TDrawingViewActions(TMainForm &Form) : QObject(&Form), m_fo
         bind(draw, A::DrawMode, &TDrawingViewActions::drawMode);
         draw->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     }
-    add("acPanMode", "&Pan Mode", A::PanMode, &TDrawingViewActions::panMode, true)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4));
-    add("acZoomMode", "&Zoom Mode", A::ZoomMode, &TDrawingViewActions::zoomMode, true)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    add("acPanMode", KV_TR_NOOP("&Pan Mode"), A::PanMode, &TDrawingViewActions::panMode, true)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4));
+    add("acZoomMode", KV_TR_NOOP("&Zoom Mode"), A::ZoomMode, &TDrawingViewActions::zoomMode, true)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4));
 
     drawing->addSeparator();
-    add("acZoomIn", "Zoom &In", A::ZoomIn, &TDrawingViewActions::zoomIn)->setShortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus));
-    add("acZoomOut", "Zoom &Out", A::ZoomOut, &TDrawingViewActions::zoomOut)->setShortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus));
-    add("acZoomToFitAll", "Zoom To Fit &All", A::ZoomToFitAll, &TDrawingViewActions::zoomToFitAll)
+    add("acZoomIn", KV_TR_NOOP("Zoom &In"), A::ZoomIn, &TDrawingViewActions::zoomIn)->setShortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus));
+    add("acZoomOut", KV_TR_NOOP("Zoom &Out"), A::ZoomOut, &TDrawingViewActions::zoomOut)->setShortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus));
+    add("acZoomToFitAll", KV_TR_NOOP("Zoom To Fit &All"), A::ZoomToFitAll, &TDrawingViewActions::zoomToFitAll)
         ->setShortcut(QKeySequence(Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier | Qt::Key_Plus));
-    add("acZoomToFitSelected", "Zoom To Fit &Selected", A::ZoomToFitSelected, &TDrawingViewActions::zoomToFitSelected)
+    add("acZoomToFitSelected", KV_TR_NOOP("Zoom To Fit &Selected"), A::ZoomToFitSelected, &TDrawingViewActions::zoomToFitSelected)
         ->setShortcut(QKeySequence(Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier | Qt::Key_Minus));
-    QMenu *zooms = drawing->addMenu(QStringLiteral("Zoom"));
+    QMenu *zooms = drawing->addMenu(ResourceString("Zoom"));
     zooms->menuAction()->setObjectName(QStringLiteral("miCADZoom"));
     const QStringList zoomItems = CAD_ZoomPercentageItems();
     for (int tag = 0; tag < int(std::size(zoomNames)) && tag < zoomItems.size(); ++tag) {
@@ -127,10 +128,10 @@ TDrawingViewActions::TDrawingViewActions(TMainForm &Form) : QObject(&Form), m_fo
             UpdateActions();
         });
     }
-    QMenu *levels = drawing->addMenu(QStringLiteral("Visible Levels"));
+    QMenu *levels = drawing->addMenu(ResourceString("Visible Levels"));
     levels->menuAction()->setObjectName(QStringLiteral("miCADVisibleLevels"));
     for (int tag = 0; tag < 5; ++tag) {
-        QAction *level = menus::AddItem(levels, QString::fromLatin1(visibleLevelNames[tag]), QString::fromLatin1(visibleLevelCaptions[tag]));
+        QAction *level = menus::AddItem(levels, QString::fromLatin1(visibleLevelNames[tag]), ResourceString(visibleLevelCaptions[tag]));
         level->setCheckable(true);
         m_rules.emplace_back(level, A::VisibleLevels);
         connect(level, &QAction::triggered, this, [this, tag] {
@@ -142,39 +143,39 @@ TDrawingViewActions::TDrawingViewActions(TMainForm &Form) : QObject(&Form), m_fo
     }
 
     drawing->addSeparator();
-    add("acSnapToGrid", "Snap To &Grid", A::SnapToGrid, &TDrawingViewActions::snapToGrid, true);
-    add("acSnapToGuidelines", "Snap To G&uidelines", A::SnapToGuidelines, &TDrawingViewActions::snapToGuidelines, true)
+    add("acSnapToGrid", KV_TR_NOOP("Snap To &Grid"), A::SnapToGrid, &TDrawingViewActions::snapToGrid, true);
+    add("acSnapToGuidelines", KV_TR_NOOP("Snap To G&uidelines"), A::SnapToGuidelines, &TDrawingViewActions::snapToGuidelines, true)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11));
-    add("acViewGuidelines", "Visible G&uidelines", A::ViewGuidelines, &TDrawingViewActions::viewGuidelines, true);
-    add("acViewGrid", "Visible &Grid", A::ViewGrid, &TDrawingViewActions::viewGrid, true);
-    add("acViewPrintSections", "View &Printsections", A::ViewPrintSections, &TDrawingViewActions::viewPrintSections, true, false);
+    add("acViewGuidelines", KV_TR_NOOP("Visible G&uidelines"), A::ViewGuidelines, &TDrawingViewActions::viewGuidelines, true);
+    add("acViewGrid", KV_TR_NOOP("Visible &Grid"), A::ViewGrid, &TDrawingViewActions::viewGrid, true);
+    add("acViewPrintSections", KV_TR_NOOP("View &Printsections"), A::ViewPrintSections, &TDrawingViewActions::viewPrintSections, true, false);
 
     drawing->addSeparator();
-    add("acDrawPlusWalls", "Draw &Walls", A::DrawPlusWalls, &TDrawingViewActions::drawPlusWalls, true)->setShortcut(QKeySequence(Qt::Key_Return));
-    add("acDrawMinusWalls", "&Subtract Area", A::DrawMinusWalls, &TDrawingViewActions::drawMinusWalls, true);
-    add("acDrawLines", "Draw &Lines", A::DrawLines, &TDrawingViewActions::drawLines, true);
-    add("acCopyDrawingToLevel", "Copy Drawing To Level", A::CopyDrawingToLevel, &TDrawingViewActions::copyDrawingToLevel, true);
-    add("acRuler", "Ruler", A::Ruler, &TDrawingViewActions::ruler);
-    QAction *create = add("acCreateNewDrawingLevel", "CreateNewLevel", A::CreateNewDrawingLevel, &TDrawingViewActions::createNewDrawingLevel);
-    create->setStatusTip(QStringLiteral("Create new room"));
+    add("acDrawPlusWalls", KV_TR_NOOP("Draw &Walls"), A::DrawPlusWalls, &TDrawingViewActions::drawPlusWalls, true)->setShortcut(QKeySequence(Qt::Key_Return));
+    add("acDrawMinusWalls", KV_TR_NOOP("&Subtract Area"), A::DrawMinusWalls, &TDrawingViewActions::drawMinusWalls, true);
+    add("acDrawLines", KV_TR_NOOP("Draw &Lines"), A::DrawLines, &TDrawingViewActions::drawLines, true);
+    add("acCopyDrawingToLevel", KV_TR_NOOP("Copy Drawing To Level"), A::CopyDrawingToLevel, &TDrawingViewActions::copyDrawingToLevel, true);
+    add("acRuler", KV_TR_NOOP("Ruler"), A::Ruler, &TDrawingViewActions::ruler);
+    QAction *create = add("acCreateNewDrawingLevel", KV_TR_NOOP("CreateNewLevel"), A::CreateNewDrawingLevel, &TDrawingViewActions::createNewDrawingLevel);
+    create->setStatusTip(ResourceString("Create new room"));
     create->setShortcut(QKeySequence(Qt::Key_Insert));
-    add("acNextObject", "&Next Room", A::NextObject, &TDrawingViewActions::nextObject, false, false);
-    add("acPreviousObject", "&Previous Room", A::NextObject, &TDrawingViewActions::previousObject, false, false);
-    add("acCloseObject", "Close", A::CloseObject, &TDrawingViewActions::closeObject)->setShortcut(QKeySequence(Qt::Key_Escape));
-    add("acContinueDrawing", "Continue Dra&wing", A::ContinueDrawing, &TDrawingViewActions::continueDrawing, true)
-        ->setStatusTip(QStringLiteral("Automatically select new room after drawing"));
+    add("acNextObject", KV_TR_NOOP("&Next Room"), A::NextObject, &TDrawingViewActions::nextObject, false, false);
+    add("acPreviousObject", KV_TR_NOOP("&Previous Room"), A::NextObject, &TDrawingViewActions::previousObject, false, false);
+    add("acCloseObject", KV_TR_NOOP("Close"), A::CloseObject, &TDrawingViewActions::closeObject)->setShortcut(QKeySequence(Qt::Key_Escape));
+    add("acContinueDrawing", KV_TR_NOOP("Continue Dra&wing"), A::ContinueDrawing, &TDrawingViewActions::continueDrawing, true)
+        ->setStatusTip(ResourceString("Automatically select new room after drawing"));
 
     drawing->addSeparator();
-    add("acSetFixPoint", "&Set Fixpoint", A::SetFixPoint, &TDrawingViewActions::setFixPoint, true);
-    add("acResetFixpoint", "&Reset Fixpoint", A::ResetFixPoint, &TDrawingViewActions::resetFixPoint);
-    add("acSetCalibrate", "&Set Calibration", A::SetCalibrate, &TDrawingViewActions::setCalibrate, true);
-    add("acResetCalibrate", "&Reset Calibration", A::ResetCalibrate, &TDrawingViewActions::resetCalibrate);
-    add("acRoomInfo", "&Room Info", A::RoomInfo, &TDrawingViewActions::roomInfo);
+    add("acSetFixPoint", KV_TR_NOOP("&Set Fixpoint"), A::SetFixPoint, &TDrawingViewActions::setFixPoint, true);
+    add("acResetFixpoint", KV_TR_NOOP("&Reset Fixpoint"), A::ResetFixPoint, &TDrawingViewActions::resetFixPoint);
+    add("acSetCalibrate", KV_TR_NOOP("&Set Calibration"), A::SetCalibrate, &TDrawingViewActions::setCalibrate, true);
+    add("acResetCalibrate", KV_TR_NOOP("&Reset Calibration"), A::ResetCalibrate, &TDrawingViewActions::resetCalibrate);
+    add("acRoomInfo", KV_TR_NOOP("&Room Info"), A::RoomInfo, &TDrawingViewActions::roomInfo);
 
     // The periods the grid display and the room texts show, in the window's period menu.
     QMenu *periods = m_form.ActivePeriodMenu();
     for (int n = 0; n < 6; ++n) {
-        auto *period = new QAction(QStringLiteral("Period %1").arg(periodTags[n]), &m_form);
+        auto *period = new QAction(ResourceString("Period %1").arg(periodTags[n]), &m_form);
         period->setObjectName(QStringLiteral("acPeriod%1").arg(n + 1));
         period->setCheckable(true);
         period->setData(periodTags[n]);
@@ -235,11 +236,11 @@ QAction *TDrawingViewActions::add(const char *Name, const char *Caption, TDrawin
 {
     QAction *action = nullptr;
     if (InMenu) {
-        action = menus::AddItem(menus::SubMenu(m_form.menuBar(), "miDrawing"), QString::fromLatin1(Name), QString::fromLatin1(Caption));
+        action = menus::AddItem(menus::SubMenu(m_form.menuBar(), "miDrawing"), QString::fromLatin1(Name), ResourceString(Caption));
     } else {
         // A hidden action: not in the menu bar, but enabled by its rule (a hidden QAction never is)
         // and reachable by its pop-up item and its shortcut.
-        action = new QAction(QString::fromLatin1(Caption), &m_form);
+        action = new QAction(ResourceString(Caption), &m_form);
         action->setObjectName(QString::fromLatin1(Name));
         m_form.addAction(action);
     }
@@ -297,9 +298,9 @@ void TDrawingViewActions::buildControls()
 
     m_showLevels = new QComboBox(strip);
     m_showLevels->setObjectName(QStringLiteral("cbCADShowLevels"));
-    m_showLevels->setToolTip(QStringLiteral("How many levels should be visible"));
+    m_showLevels->setToolTip(ResourceString("How many levels should be visible"));
     for (const char *caption : visibleLevelCaptions)
-        m_showLevels->addItem(QString::fromLatin1(caption));
+        m_showLevels->addItem(ResourceString(caption));
     connect(m_showLevels, &QComboBox::activated, this, [this] { ShowLevelsChanged(); });
 
     // The drawing page shows the engine's scale box beside its zoom box; without a page the strip
@@ -322,10 +323,10 @@ void TDrawingViewActions::buildControls()
         scale->setCheckable(true);
         connect(scale, &QAction::triggered, this, [this, n] { setScale(n); });
     }
-    connect(menus::AddItem(scales, QStringLiteral("acSetOtherScale"), QStringLiteral("Other Scale")), &QAction::triggered, this,
+    connect(menus::AddItem(scales, QStringLiteral("acSetOtherScale"), ResourceString("Other Scale")), &QAction::triggered, this,
             [this] { setOtherScale(); });
     scales->addSeparator();
-    connect(menus::AddItem(scales, QStringLiteral("acCalcScale"), QStringLiteral("Calculate Scale")), &QAction::triggered, this,
+    connect(menus::AddItem(scales, QStringLiteral("acCalcScale"), ResourceString("Calculate Scale")), &QAction::triggered, this,
             [this] { calcScale(); });
     connect(scales, &QMenu::aboutToShow, this, [scales] {
         const int current = CAD_Engine().Digitizer.DrawingScale;
@@ -429,7 +430,7 @@ void TDrawingViewActions::UpdateActions()
 
     const TCalibrationLook look = CalibrationLook(s.CalibrationAngle);
     if (QAction *calibrate = m_form.MenuAction(QStringLiteral("acSetCalibrate")))
-        calibrate->setText(QStringLiteral("Set Calibration") + look.CaptionSuffix);
+        calibrate->setText(ResourceString("Set Calibration") + look.CaptionSuffix);
     if (m_calibrateValue)
         m_calibrateValue->setText(look.PanelText);
     if (m_scale)
@@ -687,11 +688,11 @@ void TDrawingViewActions::setOtherScale()
 {
     const int current = CAD_Engine().Digitizer.DrawingScale;
     QString text = QString::number(current);
-    if (!InputQuery(QStringLiteral("Input new scale"), QStringLiteral("Scale 1:XXX  (25-5000)"), text))
+    if (!InputQuery(ResourceString("Input new scale"), ResourceString("Scale 1:XXX  (25-5000)"), text))
         return;
     const TEntry entry = ScaleEntry(text, current);
     if (entry.Kind == TEntryKind::Refused)
-        MessageDlgCaption(QStringLiteral("Error in scale"), QStringLiteral("Scale must be between 1:25 and 1:5000"), TMsgDlgType::mtError,
+        MessageDlgCaption(ResourceString("Error in scale"), ResourceString("Scale must be between 1:25 and 1:5000"), TMsgDlgType::mtError,
                           {TMsgDlgBtn::mbOK});
     else if (entry.Kind == TEntryKind::Apply)
         setScale(entry.Value);
@@ -700,11 +701,11 @@ void TDrawingViewActions::setOtherScale()
 void TDrawingViewActions::calcScale()
 {
     QString text = QStringLiteral("0");
-    if (!InputQuery(QStringLiteral("Input new calculated length in cm."), QStringLiteral("XXX cm.  (10-10000 cm.)"), text))
+    if (!InputQuery(ResourceString("Input new calculated length in cm."), ResourceString("XXX cm.  (10-10000 cm.)"), text))
         return;
     const TEntry entry = CalculatedLengthEntry(text);
     if (entry.Kind == TEntryKind::Refused) {
-        MessageDlgCaption(QStringLiteral("Error in calculated length"), QStringLiteral("New calculated length must be between 10 and 10000 cm."),
+        MessageDlgCaption(ResourceString("Error in calculated length"), ResourceString("New calculated length must be between 10 and 10000 cm."),
                           TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
     } else if (entry.Kind == TEntryKind::Apply) {
         IDrawingEngine &engine = *m_form.Doors().Drawing;

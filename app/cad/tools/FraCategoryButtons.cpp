@@ -11,8 +11,8 @@
 
 namespace kv {
 
-const QString TFrameCategoryButtons::RecentGroup = QStringLiteral("Recent/Present");
-const QString TFrameCategoryButtons::SavedGroup = QStringLiteral("Quick Access (Saved)");
+QString TFrameCategoryButtons::RecentGroup() { return ResourceString("Recent/Present"); }
+QString TFrameCategoryButtons::SavedGroup() { return ResourceString("Quick Access (Saved)"); }
 
 namespace {
 const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
@@ -113,8 +113,8 @@ bool TFrameCategoryButtons::LoadButtons(int Category, bool ClearFirst)
     if (!m_loader.LibraryExists())
         return false;
     if (IsQuickAccess()) {
-        CategoryButtons->AddCategory(RecentGroup, kMoneyGreen);
-        CategoryButtons->AddCategory(SavedGroup, kMoneyGreen);
+        CategoryButtons->AddCategory(RecentGroup(), kMoneyGreen);
+        CategoryButtons->AddCategory(SavedGroup(), kMoneyGreen);
         return true;
     }
     QStringList groups, names;
@@ -187,14 +187,14 @@ void TFrameCategoryButtons::LoadQuickAccess()
 {
     EnsureLoaded();
     for (const QString &entry : LoadQuickAccessSymbols())
-        AddButton(entry, entry, SavedGroup);
+        AddButton(entry, entry, SavedGroup());
 }
 
 void TFrameCategoryButtons::SaveQuickAccess()
 {
     QStringList captions;
     for (int c = 0; c < CategoryButtons->CategoryCount(); ++c)
-        if (CategoryButtons->CategoryCaption(c) == SavedGroup)
+        if (CategoryButtons->CategoryCaption(c) == SavedGroup())
             for (int i = 0; i < CategoryButtons->ButtonCount(c); ++i)
                 captions << CategoryButtons->Button({c, i}).Caption;
     TSymbolLoader::SaveQuickAccessSymbols(captions);

@@ -78,8 +78,8 @@ public:
     // The header was clicked.
     std::function<void(TFrameCategoryButtons *)> OnHeaderClicked;
 
-    static const QString RecentGroup;
-    static const QString SavedGroup;
+    static QString RecentGroup();
+    static QString SavedGroup();
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

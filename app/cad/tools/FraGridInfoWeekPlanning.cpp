@@ -7,6 +7,7 @@
 #include "domain/levels/Levels.h"
 #include "domain/planning/PlanTypes.h"
 #include "domain/timestandards/CleaningDays.h"
+#include "platform/rtl/Translate.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,11 +18,11 @@ namespace kv {
 
 namespace {
 
-QString shiftHint(const char *Direction)
+// Whole sentences per direction, so that a translation need not glue the direction in.
+QString shiftHint(bool Left)
 {
-    return QStringLiteral("Rotate the work %1.\r\n\r\nCombined with:\r\n[Shift] for rotation of inventory\r\n"
-                          "[Ctrl]   for rotation of floor\r\n\r\n[Ctrl] + [Shift]  for rotation of both floor and inventory")
-        .arg(QLatin1String(Direction));
+    return Left ? ResourceString("Rotate the work left.\r\n\r\nCombined with:\r\n[Shift] for rotation of inventory\r\n[Ctrl]   for rotation of floor\r\n\r\n[Ctrl] + [Shift]  for rotation of both floor and inventory")
+                : ResourceString("Rotate the work right.\r\n\r\nCombined with:\r\n[Shift] for rotation of inventory\r\n[Ctrl]   for rotation of floor\r\n\r\n[Ctrl] + [Shift]  for rotation of both floor and inventory");
 }
 
 TCAD_InfoForm *roomInfoWindow() { return dynamic_cast<TCAD_InfoForm *>(CAD_RoomInfoPort()); }
@@ -35,15 +36,15 @@ TFrameGridInfoWeekPlanning::TFrameGridInfoWeekPlanning(QWidget *Parent, std::fun
     auto *row = new QHBoxLayout;
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Room Info Window"));
+    SpeedButton1->setText(ResourceString("Room Info Window"));
     btShiftLeft = new QToolButton(this);
     btShiftLeft->setObjectName(QStringLiteral("btShiftLeft"));
     btShiftLeft->setText(QStringLiteral("<"));
-    btShiftLeft->setToolTip(shiftHint("left"));
+    btShiftLeft->setToolTip(shiftHint(true));
     btShiftRight = new QToolButton(this);
     btShiftRight->setObjectName(QStringLiteral("btShiftRight"));
     btShiftRight->setText(QStringLiteral(">"));
-    btShiftRight->setToolTip(shiftHint("right"));
+    btShiftRight->setToolTip(shiftHint(false));
     row->addWidget(SpeedButton1);
     row->addStretch(1);
     row->addWidget(btShiftLeft);

@@ -174,8 +174,7 @@ struct TKindEntry {
 
 QString AssignModeRefusedText()
 {
-    return QStringLiteral("Unable to use assign mode, while visible cad parts exceeds \"customer\".\r\n\r\n"
-                          "Change visible drawing levels in the menu [View] -> [Visible Drawing Levels].");
+    return ResourceString("Unable to use assign mode, while visible cad parts exceeds \"customer\".\r\n\r\nChange visible drawing levels in the menu [View] -> [Visible Drawing Levels].");
 }
 
 TGridInfoPanel::TGridInfoPanel(QWidget *Parent) : QFrame(Parent)
@@ -239,7 +238,7 @@ void TFrameGridManager::buildControls()
     layout->setSpacing(2);
 
     auto *typeRow = new QHBoxLayout;
-    typeRow->addWidget(new QLabel(QStringLiteral("Grid Type"), this));
+    typeRow->addWidget(new QLabel(ResourceString("Grid Type"), this));
     cbGrids = new QComboBox(this);
     cbGrids->setObjectName(QStringLiteral("cbGrids"));
     cbGrids->setMaxVisibleItems(100);
@@ -247,7 +246,7 @@ void TFrameGridManager::buildControls()
     layout->addLayout(typeRow);
 
     auto *subRow = new QHBoxLayout;
-    lbSubType = new QLabel(QStringLiteral("Sub Type"), this);
+    lbSubType = new QLabel(ResourceString("Sub Type"), this);
     edSubtype = new QLineEdit(this);
     edSubtype->setObjectName(QStringLiteral("edSubtype"));
     edSubtype->setReadOnly(true);
@@ -267,34 +266,34 @@ void TFrameGridManager::buildControls()
 
     auto *toolbar = new QToolBar(this);
     toolbar->setIconSize(QSize(16, 16));
-    acEdit = toolbar->addAction(QStringLiteral("Edit"));
-    acEdit->setToolTip(QStringLiteral("Edit grid"));
-    acShowModeSwitch = toolbar->addAction(QStringLiteral("Show used / all"));
-    acShowModeSwitch->setIconText(QStringLiteral("Used/all"));
+    acEdit = toolbar->addAction(ResourceString("Edit"));
+    acEdit->setToolTip(ResourceString("Edit grid"));
+    acShowModeSwitch = toolbar->addAction(ResourceString("Show used / all"));
+    acShowModeSwitch->setIconText(ResourceString("Used/all"));
     acShowModeSwitch->setCheckable(true);
     tbShowMode = new QToolButton(toolbar);
-    tbShowMode->setText(QStringLiteral("Show mode"));
-    tbShowMode->setToolTip(QStringLiteral("Change show mode"));
+    tbShowMode->setText(ResourceString("Show mode"));
+    tbShowMode->setToolTip(ResourceString("Change show mode"));
     tbShowMode->setPopupMode(QToolButton::InstantPopup);
     toolbar->addWidget(tbShowMode);
-    acNonSpecificTextInfo = toolbar->addAction(QStringLiteral("Non Specific Text Info"));
-    acNonSpecificTextInfo->setIconText(QStringLiteral("Text info"));
-    acNonSpecificTextInfo->setToolTip(QStringLiteral("Change text info on rooms, not within\r\nthe scope of a \"Specific\" selection below."));
+    acNonSpecificTextInfo = toolbar->addAction(ResourceString("Non Specific Text Info"));
+    acNonSpecificTextInfo->setIconText(ResourceString("Text info"));
+    acNonSpecificTextInfo->setToolTip(ResourceString("Change text info on rooms, not within\r\nthe scope of a \"Specific\" selection below."));
     layout->addWidget(toolbar);
     // The page is narrow: the assign commands get a row of their own.
     toolbar = new QToolBar(this);
     toolbar->setIconSize(QSize(16, 16));
-    acAssignItem = toolbar->addAction(QStringLiteral("Assign"));
+    acAssignItem = toolbar->addAction(ResourceString("Assign"));
     acAssignItem->setObjectName(QStringLiteral("acAssignItem"));
-    acAssignItem->setToolTip(QStringLiteral("Assign selected grid to the rooms clicked on by the brush."));
+    acAssignItem->setToolTip(ResourceString("Assign selected grid to the rooms clicked on by the brush."));
     acAssignItem->setCheckable(true);
-    acRemoveItem = toolbar->addAction(QStringLiteral("Remove"));
+    acRemoveItem = toolbar->addAction(ResourceString("Remove"));
     acRemoveItem->setObjectName(QStringLiteral("acRemoveItem"));
-    acRemoveItem->setToolTip(QStringLiteral("Remove grid of the selected type from the rooms clicked on by the brush."));
+    acRemoveItem->setToolTip(ResourceString("Remove grid of the selected type from the rooms clicked on by the brush."));
     acRemoveItem->setCheckable(true);
-    acRefresh = toolbar->addAction(QStringLiteral("Refresh"));
-    acRefresh->setToolTip(QStringLiteral("Refresh grid list and data"));
-    acRefresh->setStatusTip(QStringLiteral("Refresh data"));
+    acRefresh = toolbar->addAction(ResourceString("Refresh"));
+    acRefresh->setToolTip(ResourceString("Refresh grid list and data"));
+    acRefresh->setStatusTip(ResourceString("Refresh data"));
     acRefresh->setShortcut(Qt::Key_F5);
     acRefresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     layout->addWidget(toolbar);
@@ -307,12 +306,12 @@ void TFrameGridManager::buildControls()
     btnMinMax->setObjectName(QStringLiteral("btnMinMax"));
     btnMinMax->setText(QStringLiteral("^"));
     btnMinMax->setEnabled(false);
-    edSearchField = new QLineEdit(QStringLiteral("Enter search text here..."), this);
+    edSearchField = new QLineEdit(ResourceString("Enter search text here..."), this);
     edSearchField->setObjectName(QStringLiteral("edSearchField"));
     edSearchField->installEventFilter(this);
     btnSearch = new QToolButton(this);
     acSearch = new QAction(QStringLiteral(">"), this);
-    acSearch->setToolTip(QStringLiteral("Next"));
+    acSearch->setToolTip(ResourceString("Next"));
     btnSearch->setDefaultAction(acSearch);
     bar->addWidget(btnMinMax);
     bar->addWidget(edSearchField, 1);
@@ -335,10 +334,10 @@ void TFrameGridManager::buildControls()
     lvGrids->installEventFilter(this);
     layout->addWidget(lvGrids, 1);
 
-    acSubTypeSelection = new QAction(QStringLiteral("Select sub type to gridtype"), this);
+    acSubTypeSelection = new QAction(ResourceString("Select sub type to gridtype"), this);
     acSubTypeSelection->setIconText(QStringLiteral("..."));
     btnGridColor->setDefaultAction(acSubTypeSelection);
-    btnGridColor->setToolTip(QStringLiteral("Select sub type to gridtype"));
+    btnGridColor->setToolTip(ResourceString("Select sub type to gridtype"));
 
     connect(cbGrids, &QComboBox::currentIndexChanged, this, [this] {
         leaveAssignMode();
@@ -389,12 +388,12 @@ void TFrameGridManager::buildSpecificRow(int Slot, QWidget *Parent)
     const std::size_t i = std::size_t(Slot - 1);
     auto *row = new QHBoxLayout;
     const QString suffix = Slot == 2 ? QStringLiteral("2") : QString();
-    lbSpecificFor[i] = new QLabel(QStringLiteral("Specific For Workplan(s)"), Parent);
+    lbSpecificFor[i] = new QLabel(ResourceString("Specific For %1").arg(ResourceString("Workplan(s)")), Parent);
     lbSpecificFor[i]->setObjectName(QStringLiteral("lbSpecificFor") + suffix);
     btnSpecificType[i] = new QToolButton(Parent);
     btnSpecificType[i]->setObjectName(QStringLiteral("btnSpecificType") + suffix);
     btnSpecificType[i]->setText(QStringLiteral("v"));
-    btnSpecificType[i]->setToolTip(QStringLiteral("Select sub type to gridtype"));
+    btnSpecificType[i]->setToolTip(ResourceString("Select sub type to gridtype"));
     edtWorkPlan[i] = new QLineEdit(Parent);
     edtWorkPlan[i]->setObjectName(QStringLiteral("edtWorkPlan") + suffix);
     edtWorkPlan[i]->setAcceptDrops(true);
@@ -402,11 +401,11 @@ void TFrameGridManager::buildSpecificRow(int Slot, QWidget *Parent)
     btnWorkPlan[i] = new QToolButton(Parent);
     btnWorkPlan[i]->setObjectName(QStringLiteral("btnWorkPlan") + suffix);
     btnWorkPlan[i]->setText(QStringLiteral("..."));
-    btnWorkPlan[i]->setToolTip(QStringLiteral("Select workplans"));
+    btnWorkPlan[i]->setToolTip(ResourceString("Select workplans"));
     btnDetachSpecificWorkplans[i] = new QToolButton(Parent);
     btnDetachSpecificWorkplans[i]->setObjectName(QStringLiteral("btnDetachSpecificWorkplans") + suffix);
     btnDetachSpecificWorkplans[i]->setText(QStringLiteral("x"));
-    btnDetachSpecificWorkplans[i]->setToolTip(QStringLiteral("Remove selection of specific workplans."));
+    btnDetachSpecificWorkplans[i]->setToolTip(ResourceString("Remove selection of specific workplans."));
     btnDetachSpecificWorkplans[i]->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{lbSpecificFor[i], edtWorkPlan[i], btnSpecificType[i], btnWorkPlan[i],
                                                         btnDetachSpecificWorkplans[i]})
@@ -432,31 +431,31 @@ void TFrameGridManager::buildMenus()
 {
     pmLegend = new QMenu(this);
     pmLegend->addAction(acEdit);
-    QMenu *colours = pmLegend->addMenu(QStringLiteral("Color Assignment (Automatic)"));
-    acRandomUnassigned = colours->addAction(QStringLiteral("Random - On Unassigned"));
-    acRandomSelected = colours->addAction(QStringLiteral("Random - On Selected"));
-    acRandomAll = colours->addAction(QStringLiteral("Random - On All"));
+    QMenu *colours = pmLegend->addMenu(ResourceString("Color Assignment (Automatic)"));
+    acRandomUnassigned = colours->addAction(ResourceString("Random - On Unassigned"));
+    acRandomSelected = colours->addAction(ResourceString("Random - On Selected"));
+    acRandomAll = colours->addAction(ResourceString("Random - On All"));
     colours->addSeparator();
-    acRangeTopBottom = colours->addAction(QStringLiteral("Color Range - From Top Item To Bottom Item"));
-    acRangeTopSelected = colours->addAction(QStringLiteral("Color Range - From Top Item To Selected"));
-    acRangeSelectedBottom = colours->addAction(QStringLiteral("Color Range - From Selected To Bottom Item"));
-    acRangeViaSelected = colours->addAction(QStringLiteral("Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item"));
+    acRangeTopBottom = colours->addAction(ResourceString("Color Range - From Top Item To Bottom Item"));
+    acRangeTopSelected = colours->addAction(ResourceString("Color Range - From Top Item To Selected"));
+    acRangeSelectedBottom = colours->addAction(ResourceString("Color Range - From Selected To Bottom Item"));
+    acRangeViaSelected = colours->addAction(ResourceString("Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item"));
     colours->addSeparator();
     for (int i = 0; i < 4; ++i) {
-        acColorTheme[std::size_t(i)] = colours->addAction(QStringLiteral("Set Color Theme %1").arg(i + 1));
+        acColorTheme[std::size_t(i)] = colours->addAction(ResourceString("Set Color Theme %1").arg(i + 1));
         acColorTheme[std::size_t(i)]->setEnabled(false);
     }
-    acRandomPatternSelected = colours->addAction(QStringLiteral("Set random colors/patterns on selected grid"));
-    acRandomPatternAll = colours->addAction(QStringLiteral("Set random colors/patterns on all grids"));
+    acRandomPatternSelected = colours->addAction(ResourceString("Set random colors/patterns on selected grid"));
+    acRandomPatternAll = colours->addAction(ResourceString("Set random colors/patterns on all grids"));
     pmLegend->addAction(acShowModeSwitch);
     pmLegend->addAction(acAssignItem);
     pmLegend->addAction(acRemoveItem);
-    QMenu *dockMenu = pmLegend->addMenu(QStringLiteral("Dock"));
-    acDockRight = checkable(dockMenu, QStringLiteral("Dock Right Of Drawing"));
-    acDockLeft = checkable(dockMenu, QStringLiteral("Dock Left Of Drawing"));
-    acDockTree = checkable(dockMenu, QStringLiteral("Dock Beside Main Tree"));
+    QMenu *dockMenu = pmLegend->addMenu(ResourceString("Dock"));
+    acDockRight = checkable(dockMenu, ResourceString("Dock Right Of Drawing"));
+    acDockLeft = checkable(dockMenu, ResourceString("Dock Left Of Drawing"));
+    acDockTree = checkable(dockMenu, ResourceString("Dock Beside Main Tree"));
     dockMenu->addSeparator();
-    acDockAgain = dockMenu->addAction(QStringLiteral("Dock again"));
+    acDockAgain = dockMenu->addAction(ResourceString("Dock again"));
     connect(dockMenu, &QMenu::aboutToShow, this, [this] { showDockMenuStates(); });
     connect(acDockRight, &QAction::triggered, this, [this] { dock(0); });
     connect(acDockLeft, &QAction::triggered, this, [this] { dock(1); });
@@ -475,16 +474,16 @@ void TFrameGridManager::buildMenus()
     });
 
     pmShowMode = new QMenu(this);
-    acShowInactive = checkable(pmShowMode, QStringLiteral("Show inactive identification"));
-    acShowBlank = checkable(pmShowMode, QStringLiteral("Show blank identifikation"));
-    acShowBeforeInactivity = checkable(pmShowMode, QStringLiteral("Show assignment before inactivity"));
+    acShowInactive = checkable(pmShowMode, ResourceString("Show inactive identification"));
+    acShowBlank = checkable(pmShowMode, ResourceString("Show blank identifikation"));
+    acShowBeforeInactivity = checkable(pmShowMode, ResourceString("Show assignment before inactivity"));
     pmShowMode->addSeparator();
-    acShowOnlyWPInfo = checkable(pmShowMode, QStringLiteral("Show Only Weekplanning Info On Specific Filtering"));
+    acShowOnlyWPInfo = checkable(pmShowMode, ResourceString("Show Only Weekplanning Info On Specific Filtering"));
     pmShowMode->addSeparator();
-    acShowAmount = checkable(pmShowMode, QStringLiteral("Show amount on each grid"));
-    acShowArea = checkable(pmShowMode, QStringLiteral("Show area on each grid"));
+    acShowAmount = checkable(pmShowMode, ResourceString("Show amount on each grid"));
+    acShowArea = checkable(pmShowMode, ResourceString("Show area on each grid"));
     pmShowMode->addSeparator();
-    acRecalcOnChange = checkable(pmShowMode, QStringLiteral("Recalculate level on assign/unassign"));
+    acRecalcOnChange = checkable(pmShowMode, ResourceString("Recalculate level on assign/unassign"));
     tbShowMode->setMenu(pmShowMode);
     connect(pmShowMode, &QMenu::aboutToShow, this, [this] { updateActions(); });
     for (QAction *a : {acShowInactive, acShowBlank, acShowBeforeInactivity, acShowOnlyWPInfo, acShowAmount, acShowArea,
@@ -498,26 +497,26 @@ void TFrameGridManager::buildMenus()
         return a;
     };
     using K = TSpecificListType;
-    add(pmSpecificType, QStringLiteral("Workplan(s)"), K::sltWorkPlan, 1);
+    add(pmSpecificType, ResourceString("Workplan(s)"), K::sltWorkPlan, 1);
     pmSpecificType->addSeparator();
-    add(pmSpecificType, QStringLiteral("Inspector(s)"), K::sltInspector, 1);
-    add(pmSpecificType, QStringLiteral("Assistant(s)"), K::sltAssistant, 1);
-    add(pmSpecificType, QStringLiteral("Supervisor(s)"), K::sltSupervisor, 1);
-    add(pmSpecificType, QStringLiteral("Team(s)"), K::sltTeam, 1);
+    add(pmSpecificType, ResourceString("Inspector(s)"), K::sltInspector, 1);
+    add(pmSpecificType, ResourceString("Assistant(s)"), K::sltAssistant, 1);
+    add(pmSpecificType, ResourceString("Supervisor(s)"), K::sltSupervisor, 1);
+    add(pmSpecificType, ResourceString("Team(s)"), K::sltTeam, 1);
     pmSpecificType->addSeparator();
-    add(pmSpecificType, QStringLiteral("Basis Model(s)"), K::sltBasisModel, 1);
-    add(pmSpecificType, QStringLiteral("Room Group(s)"), K::sltRoomGroup, 1);
+    add(pmSpecificType, ResourceString("Basis Model(s)"), K::sltBasisModel, 1);
+    add(pmSpecificType, ResourceString("Room Group(s)"), K::sltRoomGroup, 1);
     pmSpecificType->addSeparator();
-    add(pmSpecificType, QStringLiteral("Floor Type(s)"), K::sltFloorType, 1);
+    add(pmSpecificType, ResourceString("Floor Type(s)"), K::sltFloorType, 1);
     pmSpecificType->addSeparator();
-    QMenu *departments = pmSpecificType->addMenu(QStringLiteral("Departments"));
+    QMenu *departments = pmSpecificType->addMenu(ResourceString("Departments"));
     std::vector<QAction *> depActions;
     for (int type = 1; type <= 10; ++type)
         depActions.push_back(add(departments, DepartmentResourceString(EnumValue<TDepartmentType>(type)), K::sltDepartment, type));
     pmSpecificType->addSeparator();
-    add(pmSpecificType, QStringLiteral("Service Profile(s)"), K::sltServiceProfile, 1);
-    add(pmSpecificType, QStringLiteral("Quality Profile(s)"), K::sltQualityProfile, 1);
-    add(pmSpecificType, QStringLiteral("Hygienic Room Type(s)"), K::sltHygienicRoomType, 1);
+    add(pmSpecificType, ResourceString("Service Profile(s)"), K::sltServiceProfile, 1);
+    add(pmSpecificType, ResourceString("Quality Profile(s)"), K::sltQualityProfile, 1);
+    add(pmSpecificType, ResourceString("Hygienic Room Type(s)"), K::sltHygienicRoomType, 1);
     connect(pmSpecificType, &QMenu::aboutToShow, this, [this, depActions] {
         for (int type = 1; type <= 10; ++type)
             depActions[std::size_t(type - 1)]->setText(GetDepartmentCaption(type));
@@ -574,7 +573,7 @@ void TFrameGridManager::SetGridManager(TGridManager *Manager)
         UpdateGridInfo();
         updateActions();
     }));
-    m_manager->GetLegend().Model().setHorizontalHeaderLabels({QStringLiteral("Grid"), QStringLiteral("Name")});
+    m_manager->GetLegend().Model().setHorizontalHeaderLabels({ResourceString("Grid"), ResourceString("Name")});
     lvGrids->header()->setStretchLastSection(true);
     lvGrids->setColumnWidth(0, 60);
     updateActions();
@@ -648,7 +647,7 @@ void TFrameGridManager::StartAssignMode()
     m_manager->RemoveMode = acRemoveItem->isChecked();
     m_manager->SetAssignMode(true);
     setCursors(m_manager->RemoveMode ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
-    showStatus(QStringLiteral("Assigning"));
+    showStatus(ResourceString("Assigning"));
 }
 
 void TFrameGridManager::setCursors(Qt::CursorShape Shape)
@@ -1225,7 +1224,7 @@ bool TFrameGridManager::SearchNext(const QString &Text)
 
 void TFrameGridManager::searchFieldEntered(bool Entered)
 {
-    const QString prompt = QStringLiteral("Enter search text here...");
+    const QString prompt = ResourceString("Enter search text here...");
     QPalette palette = edSearchField->palette();
     if (Entered) {
         if (edSearchField->text() == prompt)
@@ -1364,25 +1363,25 @@ void TFrameGridManager::UpdateSpecificLabel(int Slot)
     using K = TSpecificListType;
     QString word;
     switch (SpecificKind(Slot)) {
-    case K::sltWorkPlan: word = QStringLiteral("Workplan(s)"); break;
+    case K::sltWorkPlan: word = ResourceString("Workplan(s)"); break;
     case K::sltDepartment:
         if (InEnumRange<TDepartmentType>(SpecificDepartmentType(Slot)))
             word = DepartmentResourceString(EnumValue<TDepartmentType>(SpecificDepartmentType(Slot)));
         break;
-    case K::sltInspector: word = QStringLiteral("Inspector(s)"); break;
-    case K::sltAssistant: word = QStringLiteral("Assistant(s)"); break;
-    case K::sltSupervisor: word = QStringLiteral("Supervisor(s)"); break;
-    case K::sltServiceProfile: word = QStringLiteral("Service Profile(s)"); break;
-    case K::sltQualityProfile: word = QStringLiteral("Quality Profile(s)"); break;
-    case K::sltRoomGroup: word = QStringLiteral("Room Group(s)"); break;
-    case K::sltBasisModel: word = QStringLiteral("Basis Model"); break;
-    case K::sltFloorType: word = QStringLiteral("Floor type"); break;
-    case K::sltHygienicRoomType: word = QStringLiteral("Hygienic Roomtype"); break;
-    case K::sltTeam: word = QStringLiteral("Team"); break;
-    case K::sltNIRHygieneProfile: word = QStringLiteral("NIR Hygiene Profile(s)"); break;
+    case K::sltInspector: word = ResourceString("Inspector(s)"); break;
+    case K::sltAssistant: word = ResourceString("Assistant(s)"); break;
+    case K::sltSupervisor: word = ResourceString("Supervisor(s)"); break;
+    case K::sltServiceProfile: word = ResourceString("Service Profile(s)"); break;
+    case K::sltQualityProfile: word = ResourceString("Quality Profile(s)"); break;
+    case K::sltRoomGroup: word = ResourceString("Room Group(s)"); break;
+    case K::sltBasisModel: word = ResourceString("Basis Model"); break;
+    case K::sltFloorType: word = ResourceString("Floor type"); break;
+    case K::sltHygienicRoomType: word = ResourceString("Hygienic Roomtype"); break;
+    case K::sltTeam: word = ResourceString("Team"); break;
+    case K::sltNIRHygieneProfile: word = ResourceString("NIR Hygiene Profile(s)"); break;
     default: return; // none and work states keep the label
     }
-    lbSpecificFor[std::size_t(Slot - 1)]->setText(QStringLiteral("Specific For") + u' ' + word);
+    lbSpecificFor[std::size_t(Slot - 1)]->setText(ResourceString("Specific For %1").arg(word));
 }
 
 void TFrameGridManager::UpdateDetachButton(int Slot)

@@ -23,7 +23,7 @@
 
 namespace kv {
 
-const QString TFrameSymbolList::SearchPlaceholder = QStringLiteral("Enter search text here...");
+QString TFrameSymbolList::SearchPlaceholder() { return ResourceString("Enter search text here..."); }
 
 namespace {
 
@@ -39,9 +39,9 @@ struct TPositionAction {
     const char *Caption;
     int Tag;
 };
-constexpr TPositionAction kPositions[] = {{"acPos4UL", "Upper Left", 1}, {"acPos2UR", "Upper Right", 3},
-                                          {"acPos5Center", "Center", 5}, {"acPos3LL", "Lower Left", 7},
-                                          {"acPos1LR", "Lower Right", 9}, {"acPos6None", "No Alignment", 0}};
+constexpr TPositionAction kPositions[] = {{"acPos4UL", KV_TR_NOOP("Upper Left"), 1}, {"acPos2UR", KV_TR_NOOP("Upper Right"), 3},
+                                          {"acPos5Center", KV_TR_NOOP("Center"), 5}, {"acPos3LL", KV_TR_NOOP("Lower Left"), 7},
+                                          {"acPos1LR", KV_TR_NOOP("Lower Right"), 9}, {"acPos6None", KV_TR_NOOP("No Alignment"), 0}};
 
 QString registryKey(const QString &Name) { return QStringLiteral("\\SOFTWARE\\Brinlow\\Kalvora\\FormSettings\\") + Name; }
 
@@ -91,17 +91,17 @@ TFrameSymbolList::TFrameSymbolList(QWidget *Parent, TLanguageIDType Language, QS
         addAction(a);
         return a;
     };
-    acOpenFile = action("acOpenFile", "Open File");
+    acOpenFile = action("acOpenFile", KV_TR_NOOP("Open File"));
     acOpenFile->setToolTip(ResourceString("Open Graphics File"));
     acOpenFile->setShortcut(Qt::Key_Insert);
-    acDeleteUserDefinedUserSymbol = action("acDeleteUserDefinedUserSymbol", "Delete");
+    acDeleteUserDefinedUserSymbol = action("acDeleteUserDefinedUserSymbol", KV_TR_NOOP("Delete"));
     acDeleteUserDefinedUserSymbol->setShortcut(Qt::Key_Delete);
-    acAssignMode = action("acAssignMode", "Assign Symbol");
+    acAssignMode = action("acAssignMode", KV_TR_NOOP("Assign Symbol"));
     acAssignMode->setCheckable(true);
     acAssignMode->setShortcut(Qt::Key_F2);
     acAssignMode->setToolTip(ResourceString("Assign selected symbol to a room"));
-    acDisplayFormat = action("acDisplayFormat", "Display Format");
-    acSearch = action("acSearch", "Next");
+    acDisplayFormat = action("acDisplayFormat", KV_TR_NOOP("Display Format"));
+    acSearch = action("acSearch", KV_TR_NOOP("Next"));
     for (QAction *a : {acOpenFile, acDeleteUserDefinedUserSymbol, acAssignMode})
         tbSection->addAction(a);
     tbAssignSymbol = qobject_cast<QToolButton *>(tbSection->widgetForAction(acAssignMode));
@@ -120,9 +120,9 @@ TFrameSymbolList::TFrameSymbolList(QWidget *Parent, TLanguageIDType Language, QS
         tbSection->addWidget(button);
         return button;
     };
-    tbPositioning = dropDown("tbPositioning", "Positioning", "Positioning the symbols on assigning them to rooms.", pmnuPos, "pmnuPos");
-    tbSizing = dropDown("tbSizing", "Size", "The size of the symbols on assigning them to rooms.", pmnuSize, "pmnuSize");
-    tbLayers = dropDown("tbLayers", "Layer", "The layer the next assigned symbols is placed on.", pmnuLayers, "pmnuLayers");
+    tbPositioning = dropDown("tbPositioning", KV_TR_NOOP("Positioning"), KV_TR_NOOP("Positioning the symbols on assigning them to rooms."), pmnuPos, "pmnuPos");
+    tbSizing = dropDown("tbSizing", KV_TR_NOOP("Size"), KV_TR_NOOP("The size of the symbols on assigning them to rooms."), pmnuSize, "pmnuSize");
+    tbLayers = dropDown("tbLayers", KV_TR_NOOP("Layer"), KV_TR_NOOP("The layer the next assigned symbols is placed on."), pmnuLayers, "pmnuLayers");
     tbSection->addAction(acDisplayFormat);
     ToolButton7 = new QToolButton(tbSection);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
@@ -219,7 +219,7 @@ TFrameSymbolList::TFrameSymbolList(QWidget *Parent, TLanguageIDType Language, QS
             searchAction();
     });
 
-    edSearchField->setText(SearchPlaceholder);
+    edSearchField->setText(SearchPlaceholder());
     edSearchField->setStyleSheet(QStringLiteral("color: silver"));
     SetSymbolSize(15);
     SetPositioning(9);
@@ -316,7 +316,7 @@ void TFrameSymbolList::SymbolClicked(TFrameCategoryButtons *Panel)
     TFrameCategoryButtons *quick = FindPanel(-1);
     if (quick && quick != m_currentPanel && Panel) {
         const QString reference = Panel->ReferenceOf(Panel->SelectedItem());
-        quick->AddButton(reference, reference, TFrameCategoryButtons::RecentGroup);
+        quick->AddButton(reference, reference, TFrameCategoryButtons::RecentGroup());
     }
     SetCurrentSymbol(Panel);
     updateActions();
@@ -347,7 +347,7 @@ void TFrameSymbolList::openFile()
         return;
     }
     const QString reference = TSymbolLoader::MakeFileEntry(path);
-    TFrameCategoryButtons::TPlace place = quick->AddButton(reference, reference, TFrameCategoryButtons::RecentGroup);
+    TFrameCategoryButtons::TPlace place = quick->AddButton(reference, reference, TFrameCategoryButtons::RecentGroup());
     m_currentCaption = reference;
     m_currentID = path;
     m_currentFile = path;
@@ -507,7 +507,7 @@ void TFrameSymbolList::updateActions()
         acAssignMode->setChecked(false);
     acDeleteUserDefinedUserSymbol->setEnabled(m_currentPanel && m_currentPanel->IsQuickAccess() && m_currentPanel->SelectedItem().IsValid());
     const QString text = edSearchField->text();
-    acSearch->setEnabled(!text.isEmpty() && text != SearchPlaceholder);
+    acSearch->setEnabled(!text.isEmpty() && text != SearchPlaceholder());
 }
 
 // ---- registry -------------------------------------------------------------------------------------
@@ -545,12 +545,12 @@ void TFrameSymbolList::SaveRegistrySettings() const
 bool TFrameSymbolList::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == edSearchField) {
-        if (Event->type() == QEvent::FocusIn && edSearchField->text() == SearchPlaceholder) {
+        if (Event->type() == QEvent::FocusIn && edSearchField->text() == SearchPlaceholder()) {
             edSearchField->clear();
             edSearchField->setStyleSheet(QString());
             updateActions();
         } else if (Event->type() == QEvent::FocusOut && edSearchField->text().isEmpty()) {
-            edSearchField->setText(SearchPlaceholder);
+            edSearchField->setText(SearchPlaceholder());
             edSearchField->setStyleSheet(QStringLiteral("color: silver"));
             updateActions();
         } else if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_F3) {

@@ -80,7 +80,7 @@ public:
     // The image index a button or action shows (-1: none).
     static int ImageIndexOf(const QObject *Object);
 
-    static const QString SearchPlaceholder;
+    static QString SearchPlaceholder();
 
     QToolButton *tbAssignSymbol = nullptr, *tbPositioning = nullptr, *tbSizing = nullptr, *tbLayers = nullptr,
                 *ToolButton7 = nullptr, *SpeedButton1 = nullptr;

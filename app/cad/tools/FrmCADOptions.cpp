@@ -35,10 +35,10 @@ int s_rememberedPage = 0;
 
 // Text in the tree, caption of the page (shown in the header), hint of the node.
 const std::array<TOptionNode, TFormCADOptions::PageCount> Nodes{{
-    {"Fonts", "Fonts", "Fonts.....", -1},
-    {"Grids_x", "Grids_x", "Patterns.....", -1},
-    {"Text Layouts", "Room Text Layous", "Room Texts.....", -1},
-    {"Section Layouts", "Section layouts", "Section Layouts.....", -1},
+    {KV_TR_NOOP("Fonts"), KV_TR_NOOP("Fonts"), KV_TR_NOOP("Fonts....."), -1},
+    {"Grids_x", "Grids_x", KV_TR_NOOP("Patterns....."), -1},
+    {KV_TR_NOOP("Text Layouts"), KV_TR_NOOP("Room Text Layous"), KV_TR_NOOP("Room Texts....."), -1},
+    {KV_TR_NOOP("Section Layouts"), KV_TR_NOOP("Section layouts"), KV_TR_NOOP("Section Layouts....."), -1},
 }};
 
 const char *const HostNames[TFormCADOptions::PageCount] = {"paDefFont", "paCADPattern", "Panel33", "paSectionLayout"};
@@ -285,16 +285,13 @@ void TFormCADOptions::miImportSystemDataClick()
     const QString file = TemplateFile(page);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         MessageDlgCaption(ResourceString("System data file is missing !"),
-                          ResourceString("This system data file is missing or not pressent in UserTemplate directory.\r\n\r\n"
-                                         "Please contact Brinlow."),
+                          ResourceString("This system data file is missing or not pressent in UserTemplate directory.\r\n\r\nPlease contact Brinlow."),
                           TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return;
     }
     TPrompt question;
     question.Caption = ResourceString("Import system data ?");
-    question.Text = ResourceString("To prevent overwriting data you may have changed,\r\nthis import adds the system data to your "
-                                   "current data.\r\nTherefor you may experince that one or more data will\r\nappear in duplets "
-                                   "after this import.\r\n\r\nDo you want to continue importing the system data?");
+    question.Text = ResourceString("To prevent overwriting data you may have changed,\r\nthis import adds the system data to your current data.\r\nTherefor you may experince that one or more data will\r\nappear in duplets after this import.\r\n\r\nDo you want to continue importing the system data?");
     question.Type = TMsgDlgType::mtConfirmation;
     question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
     question.DefaultButton = TMsgDlgBtn::mbNo;

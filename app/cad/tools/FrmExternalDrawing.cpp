@@ -56,12 +56,12 @@ struct TUnitEntry {
     TCAD_DxfUnitsType Unit;
 };
 using U = TCAD_DxfUnitsType;
-constexpr TUnitEntry kUnits[] = {{"Inches", U::DxfInches},           {"Feet", U::DxfFeet},
-                                 {"Miles", U::DxfMiles},             {"Millimeters", U::DxfMilimeters},
-                                 {"Centimeters", U::DxfCentimeters}, {"Meters", U::DxfMeters},
-                                 {"Kilometers", U::DxfKilometers},   {"Microinches", U::DxfMicroinches},
-                                 {"Mils", U::DxfMils},               {"Yards", U::DxfYards},
-                                 {"Decimeters", U::DxfDecimeters}};
+constexpr TUnitEntry kUnits[] = {{KV_TR_NOOP("Inches"), U::DxfInches},           {KV_TR_NOOP("Feet"), U::DxfFeet},
+                                 {KV_TR_NOOP("Miles"), U::DxfMiles},             {KV_TR_NOOP("Millimeters"), U::DxfMilimeters},
+                                 {KV_TR_NOOP("Centimeters"), U::DxfCentimeters}, {KV_TR_NOOP("Meters"), U::DxfMeters},
+                                 {KV_TR_NOOP("Kilometers"), U::DxfKilometers},   {KV_TR_NOOP("Microinches"), U::DxfMicroinches},
+                                 {KV_TR_NOOP("Mils"), U::DxfMils},               {KV_TR_NOOP("Yards"), U::DxfYards},
+                                 {KV_TR_NOOP("Decimeters"), U::DxfDecimeters}};
 constexpr int kUnitCount = int(std::size(kUnits));
 
 bool levelDataWritable()
@@ -441,7 +441,7 @@ void TFormExternalDrawing::LoadDrawings()
         // A long read tells its progress in the status bar, painted at once, with no event loop.
         drawing->OnReadComponent = [this, count = 0]() mutable {
             if (++count % 64 == 0) {
-                StatusBar1->showMessage(ResourceString("Reading ...") + QStringLiteral(" %1").arg(count));
+                StatusBar1->showMessage(ResourceString("Reading ... %1").arg(count));
                 StatusBar1->repaint();
             }
         };

@@ -715,7 +715,7 @@ bool TFormLevelGraphicsProps::Save()
     bool ok = false;
     const int width = edtFrameWidth->text().trimmed().toInt(&ok);
     if (!ok) {
-        ShowErrorBox(QStringLiteral("'%1' ").arg(edtFrameWidth->text()) + ResourceString("is not a valid integer value"));
+        ShowErrorBox(ResourceString("'%1' is not a valid integer value").arg(edtFrameWidth->text()));
         return false;
     }
     m_graphic->BeginUpdate();

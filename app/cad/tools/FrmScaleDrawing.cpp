@@ -111,7 +111,7 @@ TFrameScaleDrawing::TFrameScaleDrawing(QWidget *Parent) : QFrame(Parent)
     };
 
     // Scale row.
-    rbScale = radio("rbScale", "Scale selected by scale values:");
+    rbScale = radio("rbScale", KV_TR_NOOP("Scale selected by scale values:"));
     rbScale->setChecked(true);
     neCurrentDrawingScale = numericEdit(this, "neCurrentDrawingScale", 0);
     neFutureDrawingScale = numericEdit(this, "neFutureDrawingScale", 0);
@@ -138,7 +138,7 @@ TFrameScaleDrawing::TFrameScaleDrawing(QWidget *Parent) : QFrame(Parent)
     grid->addWidget(lbArea2, 2, 6);
 
     // Area row.
-    rbArea = radio("rbArea", "Scale by area measurement:");
+    rbArea = radio("rbArea", KV_TR_NOOP("Scale by area measurement:"));
     lbArea3 = unitLabel(this, "lbArea3");
     neCurrentArea2 = areaEdit(this, "neCurrentArea2", nullptr, true, units);
     neFutureArea2 = areaEdit(this, "neFutureArea2", lbArea3, false, units);
@@ -148,7 +148,7 @@ TFrameScaleDrawing::TFrameScaleDrawing(QWidget *Parent) : QFrame(Parent)
     grid->addWidget(lbArea3, 3, 6);
 
     // Room-area row.
-    rbRoomArea = radio("rbRoomArea", "Scale by marked room area:");
+    rbRoomArea = radio("rbRoomArea", KV_TR_NOOP("Scale by marked room area:"));
     lbArea4 = unitLabel(this, "lbArea4");
     neCurrentRoomArea = areaEdit(this, "neCurrentRoomArea", nullptr, true, units);
     neFutureRoomArea = areaEdit(this, "neFutureRoomArea", lbArea4, false, units);
@@ -158,7 +158,7 @@ TFrameScaleDrawing::TFrameScaleDrawing(QWidget *Parent) : QFrame(Parent)
     grid->addWidget(lbArea4, 4, 6);
 
     // Percentage row.
-    rbProcentage = radio("rbProcentage", "Scale selected by procentage:");
+    rbProcentage = radio("rbProcentage", KV_TR_NOOP("Scale selected by procentage:"));
     neProcentage = numericEdit(this, "neProcentage", 4);
     grid->addWidget(new QLabel(ResourceString("Procentage"), this), 5, 4);
     grid->addWidget(rbProcentage, 6, 0);

@@ -83,17 +83,17 @@ TFormSectiontoPDF::TFormSectiontoPDF(QWidget *Owner) : TFormEditBase(QStringLite
     };
     auto *format = new QGroupBox(ResourceString("Select a filename format"), this);
     auto *formatGrid = new QGridLayout(format);
-    cbDateID = box("cbDateID", "Date id  (ex. 2010-07-08)");
-    cbUniqueDateID = box("cbUniqueDateID", "Unique id  (auto generated)");
-    cbCustomerID = box("cbCustomerID", "Customer ID");
-    cbCustomerName = box("cbCustomerName", "Customer Name");
-    cbBuildingID = box("cbBuildingID", "Building ID");
-    cbBuildingName = box("cbBuildingName", "Building Name");
-    cbFloorID = box("cbFloorID", "Floor ID(s)");
-    cbFloorName = box("cbFloorName", "Floor Name(s)");
-    cbGridTypeName = box("cbGridTypeName", "Pattern Type");
-    cbSectionName = box("cbSectionName", "Section name");
-    cbSpecificText = box("cbSpecificText", "(If any)  Specific workplan(s)/department(s)");
+    cbDateID = box("cbDateID", KV_TR_NOOP("Date id  (ex. 2010-07-08)"));
+    cbUniqueDateID = box("cbUniqueDateID", KV_TR_NOOP("Unique id  (auto generated)"));
+    cbCustomerID = box("cbCustomerID", KV_TR_NOOP("Customer ID"));
+    cbCustomerName = box("cbCustomerName", KV_TR_NOOP("Customer Name"));
+    cbBuildingID = box("cbBuildingID", KV_TR_NOOP("Building ID"));
+    cbBuildingName = box("cbBuildingName", KV_TR_NOOP("Building Name"));
+    cbFloorID = box("cbFloorID", KV_TR_NOOP("Floor ID(s)"));
+    cbFloorName = box("cbFloorName", KV_TR_NOOP("Floor Name(s)"));
+    cbGridTypeName = box("cbGridTypeName", KV_TR_NOOP("Pattern Type"));
+    cbSectionName = box("cbSectionName", KV_TR_NOOP("Section name"));
+    cbSpecificText = box("cbSpecificText", KV_TR_NOOP("(If any)  Specific workplan(s)/department(s)"));
     const QList<QCheckBox *> parts{cbDateID,     cbUniqueDateID, cbCustomerID, cbCustomerName, cbBuildingID, cbBuildingName,
                                    cbFloorID,    cbFloorName,    cbGridTypeName, cbSectionName, cbSpecificText};
     for (int i = 0; i < parts.size(); ++i)
@@ -149,26 +149,26 @@ TFormSectiontoPDF::TFormSectiontoPDF(QWidget *Owner) : TFormEditBase(QStringLite
     for (QRadioButton *rb : {rb300, rb400, rb600})
         resolutionRow->addWidget(rb);
     settingsBox->addLayout(resolutionRow);
-    cbCompression = box("cbCompression", "Enable compression for smaller files (time-consuming)");
-    cbOverwrite = box("cbOverwrite", "Automatic accept overwriting a previous written file  -  Warning ! ");
-    cbCopyToDB = box("cbCopyToDB", "Make an copy of the file and place it in the customer database folder.");
-    cbDocsFolder = box("cbDocsFolder", "Automatic place PDF in customers document folder, if any. Otherwise in database folder.");
-    cbManualEdit = box("cbManualEdit", "Manually edit the filename before the PDF is generated");
+    cbCompression = box("cbCompression", KV_TR_NOOP("Enable compression for smaller files (time-consuming)"));
+    cbOverwrite = box("cbOverwrite", KV_TR_NOOP("Automatic accept overwriting a previous written file  -  Warning ! "));
+    cbCopyToDB = box("cbCopyToDB", KV_TR_NOOP("Make an copy of the file and place it in the customer database folder."));
+    cbDocsFolder = box("cbDocsFolder", KV_TR_NOOP("Automatic place PDF in customers document folder, if any. Otherwise in database folder."));
+    cbManualEdit = box("cbManualEdit", KV_TR_NOOP("Manually edit the filename before the PDF is generated"));
     for (QCheckBox *b : {cbCompression, cbOverwrite, cbCopyToDB, cbDocsFolder, cbManualEdit})
         settingsBox->addWidget(b);
 
     auto *permissions = new QGroupBox(ResourceString("Permissions"), this);
     auto *permissionBox = new QVBoxLayout(permissions);
-    cbPrintable = box("cbPrintable", "Printable - It is possible to print the PDF-file.");
-    cbModify = box("cbModify", "Modify - The file can be modified in PDF-writable software.");
-    cbCopy = box("cbCopy", "Copy - Marked text in PDF-reader can be copied to clipboard.");
+    cbPrintable = box("cbPrintable", KV_TR_NOOP("Printable - It is possible to print the PDF-file."));
+    cbModify = box("cbModify", KV_TR_NOOP("Modify - The file can be modified in PDF-writable software."));
+    cbCopy = box("cbCopy", KV_TR_NOOP("Copy - Marked text in PDF-reader can be copied to clipboard."));
     cbCopy->setChecked(true);
     for (QCheckBox *b : {cbPrintable, cbModify, cbCopy})
         permissionBox->addWidget(b);
     auto *nameOnReport = new QGroupBox(ResourceString("Name on report"), this);
     auto *nameBox = new QVBoxLayout(nameOnReport);
-    cbNameOnReport1 = box("cbNameOnReport1", "(If any) Specific selection, type 1 - Change report name on report?");
-    cbNameOnReport2 = box("cbNameOnReport2", "(If any) Specific selection, type 2 - Change report name on report?");
+    cbNameOnReport1 = box("cbNameOnReport1", KV_TR_NOOP("(If any) Specific selection, type 1 - Change report name on report?"));
+    cbNameOnReport2 = box("cbNameOnReport2", KV_TR_NOOP("(If any) Specific selection, type 2 - Change report name on report?"));
     nameBox->addWidget(cbNameOnReport1);
     nameBox->addWidget(cbNameOnReport2);
 
@@ -343,8 +343,8 @@ QString TFormSectiontoPDF::ComposeFileName() const
         else
             add(pair(ID->isChecked(), Name->isChecked(), ResourceString(NoJobID), ResourceString(NoJobName)), separator);
     };
-    levels(cbBuildingID, cbBuildingName, TLevelType::ltBuilding, "Building ID", "Building Name");
-    levels(cbFloorID, cbFloorName, TLevelType::ltFloor, "Floor ID", "Floor Name");
+    levels(cbBuildingID, cbBuildingName, TLevelType::ltBuilding, KV_TR_NOOP("Building ID"), KV_TR_NOOP("Building Name"));
+    levels(cbFloorID, cbFloorName, TLevelType::ltFloor, KV_TR_NOOP("Floor ID"), KV_TR_NOOP("Floor Name"));
     {
         const QString separator = next(cbGridTypeName->isChecked());
         if (cbGridTypeName->isChecked()) {

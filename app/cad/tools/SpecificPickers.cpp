@@ -30,6 +30,7 @@
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/RoomGrps.h"
 #include "domain/timestandards/ServiceInfos.h"
+#include "platform/rtl/Translate.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -184,15 +185,15 @@ std::optional<std::vector<TBaseObject *>> RunSpecificPicker(QWidget *Owner, TGri
         TFormPersons form(Owner);
         form.SetSelectionMode();
         form.SetPersonList(static_cast<TBaseList *>(customer->GetPersonnelList()));
-        form.SetHeader(Kind == K::sltInspector   ? QStringLiteral("Select Inspector(s)")
-                       : Kind == K::sltAssistant ? QStringLiteral("Select Assistant(s)")
-                                                 : QStringLiteral("Select Supervisor(s)"));
+        form.SetHeader(Kind == K::sltInspector   ? ResourceString("Select Inspector(s)")
+                       : Kind == K::sltAssistant ? ResourceString("Select Assistant(s)")
+                                                 : ResourceString("Select Supervisor(s)"));
         return runModal(form, [&] { return SelectedObjects(*form.FramePersons); });
     }
     case K::sltServiceProfile: {
         TServiceProfileSelectionForm form(Owner);
         form.SetMultiSelection();
-        form.FrServProfList->pnHeader->setText(QStringLiteral("Select Service Profile(s)"));
+        form.FrServProfList->pnHeader->setText(ResourceString("Select Service Profile(s)"));
         form.setWindowFlag(Qt::WindowMaximizeButtonHint, true);
         form.setSizeGripEnabled(true);
         form.FrServProfList->SetBasisSet(set);
@@ -224,7 +225,7 @@ std::optional<std::vector<TBaseObject *>> RunSpecificPicker(QWidget *Owner, TGri
             return std::nullopt;
         TFormObjectList form(Owner);
         form.FrameObjects->SetupAsPicker(true);
-        form.FrameObjects->pnHeader->setText(QStringLiteral("Select Floor Type(s)"));
+        form.FrameObjects->pnHeader->setText(ResourceString("Select Floor Type(s)"));
         form.SetObjectList(floors);
         return runModal(form, [&] { return SelectedObjects(*form.FrameObjects); });
     }
@@ -238,7 +239,7 @@ std::optional<std::vector<TBaseObject *>> RunSpecificPicker(QWidget *Owner, TGri
     case K::sltTeam: {
         TFormTeams form(Owner);
         form.Frame->SetupAsPicker(true);
-        form.Frame->pnHeader->setText(QStringLiteral("Select Team(s)"));
+        form.Frame->pnHeader->setText(ResourceString("Select Team(s)"));
         TMainForm *main = MainForm();
         TCustomer *current = main ? main->GetCurrentCustomer() : nullptr;
         form.SetTeamLists(TPDList::GetInstance()->GetTeamList(), current ? current->GetTeamList() : nullptr);
@@ -246,8 +247,8 @@ std::optional<std::vector<TBaseObject *>> RunSpecificPicker(QWidget *Owner, TGri
     }
     case K::sltNIRHygieneProfile: {
         picklist::TFormSelect form(Owner);
-        form.SetHeaderText(QStringLiteral("Select NIR Hygine Profile(s)"));
-        form.SetCriteriaText(QStringLiteral("NIR Hygiene Profiles"));
+        form.SetHeaderText(ResourceString("Select NIR Hygine Profile(s)"));
+        form.SetCriteriaText(ResourceString("NIR Hygiene Profiles"));
         form.HideAddAndDelete();
         form.SetMultiSelect(true);
         if (TBaseList *profiles = set ? static_cast<TBaseList *>(set->GetNIRHygieneProfileList()) : nullptr)
@@ -265,7 +266,7 @@ std::optional<std::vector<TBaseObject *>> RunSpecificPicker(QWidget *Owner, TGri
 
 TFormDepartments::TFormDepartments(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormDepartments"), Owner)
 {
-    setWindowTitle(QStringLiteral("Departments"));
+    setWindowTitle(ResourceString("Departments"));
     Frame = new TPickerFrame(QStringLiteral("FrameDepartments"), QStringLiteral("TDepartment"), this);
     Frame->SetButtons({TFrameStdList::TStdButton::sbNew, TFrameStdList::TStdButton::sbEdit, TFrameStdList::TStdButton::sbDelete,
                        TFrameStdList::TStdButton::sbClose});
@@ -278,7 +279,7 @@ void TFormDepartments::SetDepartmentType(int DepartmentType)
     m_type = DepartmentType;
     Frame->SetupAsPicker(true);
     const QChar letter = QChar(u'A' + std::clamp(DepartmentType, 1, 10) - 1);
-    Frame->pnHeader->setText(QStringLiteral("Select Department(s), Type") + u' ' + letter);
+    Frame->pnHeader->setText(ResourceString("Select Department(s), Type %1").arg(letter));
     UpdateSelectButton();
 }
 
@@ -291,7 +292,7 @@ void TFormDepartments::SetDepartmentList(TBaseList *List)
 
 void TFormDepartments::UpdateSelectButton()
 {
-    Frame->btnSelection->setText(Frame->GetSelectedCount() > 0 ? QStringLiteral("Select") : QStringLiteral("None"));
+    Frame->btnSelection->setText(Frame->GetSelectedCount() > 0 ? ResourceString("Select") : ResourceString("None"));
 }
 
 void TFormDepartments::showEvent(QShowEvent *Event)
@@ -311,7 +312,7 @@ void TFormDepartments::changeEvent(QEvent *Event)
 
 TFormQualityProfiles::TFormQualityProfiles(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormQualityProfiles"), Owner)
 {
-    setWindowTitle(QStringLiteral("Quality Profiles"));
+    setWindowTitle(ResourceString("Quality Profiles"));
     Frame = new TFrameQualityProfileList(this);
     placeFrame(*this, Frame);
 }
@@ -319,12 +320,12 @@ TFormQualityProfiles::TFormQualityProfiles(QWidget *Owner) : TDialogMainBase(QSt
 void TFormQualityProfiles::SetSelectionMode()
 {
     Frame->SetupAsPicker(true);
-    Frame->pnHeader->setText(QStringLiteral("Select Quality Profile(s)"));
+    Frame->pnHeader->setText(ResourceString("Select Quality Profile(s)"));
 }
 
 TFormRoomGroups::TFormRoomGroups(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormRoomGroups"), Owner)
 {
-    setWindowTitle(QStringLiteral("Room Groups"));
+    setWindowTitle(ResourceString("Room Groups"));
     Frame = new TFrameRoomGrpList(this);
     placeFrame(*this, Frame);
 }
@@ -332,12 +333,12 @@ TFormRoomGroups::TFormRoomGroups(QWidget *Owner) : TDialogMainBase(QStringLitera
 void TFormRoomGroups::SetSelectionMode()
 {
     Frame->SetupAsPicker(true);
-    Frame->pnHeader->setText(QStringLiteral("Select Room Group(s)"));
+    Frame->pnHeader->setText(ResourceString("Select Room Group(s)"));
 }
 
 TFormHygienicRoomTypes::TFormHygienicRoomTypes(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormHygienicRoomTypes"), Owner)
 {
-    setWindowTitle(QStringLiteral("Hygienic Room Types"));
+    setWindowTitle(ResourceString("Hygienic Room Types"));
     Frame = new TPickerFrame(QStringLiteral("FrameHygienicRoomTypes"), QStringLiteral("THygienicRoomType"), this);
     placeFrame(*this, Frame);
 }
@@ -345,16 +346,16 @@ TFormHygienicRoomTypes::TFormHygienicRoomTypes(QWidget *Owner) : TDialogMainBase
 void TFormHygienicRoomTypes::SetSelectionMode()
 {
     Frame->SetupAsPicker(true);
-    Frame->pnHeader->setText(QStringLiteral("Select Hygienic Room Type(s)"));
+    Frame->pnHeader->setText(ResourceString("Select Hygienic Room Type(s)"));
 }
 
 // --- Teams ---------------------------------------------------------------------------------------
 
 TFormTeams::TFormTeams(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormTeams"), Owner)
 {
-    setWindowTitle(QStringLiteral("FormTeams"));
+    setWindowTitle(ResourceString("FormTeams"));
     Frame = new TPickerFrame(QStringLiteral("FrameTeams"), QStringLiteral("TTeam"), this);
-    Frame->pnHeader->setText(QStringLiteral("Teams"));
+    Frame->pnHeader->setText(ResourceString("Teams"));
     placeFrame(*this, Frame);
 }
 

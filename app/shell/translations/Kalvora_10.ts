@@ -4,16 +4,36 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Total: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 objeto(s) marcado(s)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> No se encontró ningún controlador TabCon ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> No hay ninguna tableta conectada ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> No se encontró ningún controlador WinTab32 ...</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! ATENCIÓN ATENCIÓN ATENCIÓN !!&#13;
+&#13;
+Ha marcado un archivo de gráficos de fondo. &#13;
+&#13;
+¿Seguro que desea eliminar este archivo de gráficos del fondo?</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -33,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -49,39 +69,83 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ctivar/desactivar la(s) capa(s) seleccionada(s)</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivos</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marco sí/no</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índi&amp;ce</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>Sala &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Modo de desplazamiento</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Previous Room</source>
+        <translation>Sala &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Imprimir ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Re&amp;stablecer calibración</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>Re&amp;stablecer punto fijo</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Info de la &amp;sala</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Fija&amp;r calibración</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Fija&amp;r punto fijo</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>&amp;Restar área</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>Modo de &amp;zoom</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +157,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' no es un número entero válido</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -112,36 +176,48 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Si los hay)  Plan(es) de trabajo/departamento(s) específico(s)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Si la hay) Selección específica, tipo 1 - ¿Cambiar el nombre en el informe?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Si la hay) Selección específica, tipo 2 - ¿Cambiar el nombre en el informe?</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mes</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semanas</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semanas</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 ppp</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semanas</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 ppp</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 ppp</translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -160,6 +236,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>Hay una selección específica (%1) elegida como filtro de los datos de cuadrícula mostrados.&#13;
+¿Desea nombrar temporalmente el dibujo según la selección (%2)?</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -173,15 +255,19 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Período actual</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -208,20 +294,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Additional Info</source>
+        <translation>Información adicional</translation>
+    </message>
+    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>All</source>
@@ -229,7 +319,7 @@
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos (*.*)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -237,7 +327,11 @@
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. o pgm.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +350,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternativ Id</source>
+        <translation>ID alternativo</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Nombre alternativo</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Ángulo: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Aplicando cambios ...</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -280,6 +390,20 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>¿Seguro que desea eliminar los datos de dibujo (textos incluidos) de todos los niveles seleccionados en el árbol principal?&#13;
+Las "salas" afectadas aparecen marcadas en gris en el dibujo.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>¿Seguro que desea eliminar los gráficos marcados en la pestaña del dibujo?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>¿Seguro que desea eliminar los textos del objeto u objetos seleccionados?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,13 +424,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este objeto&#13;
+y sus elementos asociados?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,13 +450,18 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>¿Seguro que desea restablecer el anclaje del texto del objeto u objetos seleccionados?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea crear dibujos de salas &#13;
+a partir de la capa DXF:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea volver a cargar el archivo seleccionado?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -358,6 +484,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Área bruta</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Área neta</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Área total</translation>
+    </message>
+    <message>
         <source>Area view</source>
         <translation type="unfinished"></translation>
     </message>
@@ -367,7 +505,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Área/perímetro</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Asignar</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,20 +524,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Symbol</source>
+        <translation>Asignar símbolo</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Asignar varios símbolos...</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Asignar la cuadrícula seleccionada a las salas en que se hace clic con el pincel.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar el símbolo seleccionado a una sala</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planes de trabajo asignados</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Asignado:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Asignando</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Asignación</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de asignación!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>ID del asistente</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Nombre del asistente</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Asistente(s)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -403,7 +581,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
@@ -418,24 +596,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Aceptar automáticamente sobrescribir un archivo escrito antes  -  ¡Atención! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Colocar automáticamente el PDF en la carpeta de documentos del cliente, si existe. Si no, en la carpeta de la base de datos.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Seleccionar automáticamente la nueva sala después del dibujo</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Tiempo medio diario</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Coste medio diario</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo medio diario</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo base</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Modelo base (uno o varios)</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -443,11 +645,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo base</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Base/repaso</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -459,19 +661,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad en baudios</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Detrás</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de bits (*.bmp)</translation>
     </message>
     <message>
         <source>Bldg.</source>
@@ -486,32 +688,72 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Simple en negrita</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo base y de repaso</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al frente</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Edificio</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>ID del edificio</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Nombre del edificio</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Botón %1</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones CAD</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones CAD (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>Calculate Scale</source>
+        <translation>Calcular escala</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Calcular longitud: fije el 1.er punto ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Calcular longitud: fije el punto siguiente ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Calcular nueva escala: fije el 1.er punto ... (en el digitalizador)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calcular nueva escala: fije el 2.º punto ... (en el digitalizador)</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +762,14 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Calibración: fije el 1.er punto ... (en el digitalizador)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calibración: fije el 2.º punto ... (en el digitalizador)</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,20 +796,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>ID del techo</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Nombre del techo</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centímetros</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fondo</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color(es) a&amp;utomáticamente</translation>
     </message>
     <message>
         <source>Change Directory</source>
@@ -575,15 +845,25 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fondo</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fuente</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Cambiar modo de presentación</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Cambiar la info de texto de las salas fuera&#13;
+del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -599,11 +879,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar...</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Cambio del área o áreas del dibujo ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de la calidad del dibujo ...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,12 +910,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Días de limpieza</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de limpieza</translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Días de limpieza</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -643,11 +943,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el perfil de digitalizador seleccionado</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -659,23 +959,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Asignación de colores (automática)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Color sí/no</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Gama de colores - del seleccionado al último elemento</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Gama de colores - del primer al último elemento</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Gama de colores - del primer elemento al seleccionado</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Gama de colores - del primer elemento, pasando por el seleccionado (punto de referencia), al último</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores (P/F)</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Columna(s)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna(s):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>Comma count</source>
@@ -690,8 +1014,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Comentarios &amp; notas</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Continuar &amp;dibujo</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Copiar - El texto marcado en el lector de PDF se puede copiar al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Copiar dibujo al nivel</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -746,6 +1086,18 @@ from DXF layer:</source>
         <translation>Coste</translation>
     </message>
     <message>
+        <source>Cost, basis</source>
+        <translation>Coste, base</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Coste, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Coste, repaso</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,12 +1118,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Crear nueva sala</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear salas con dibujo a partir de la capa DXF activa con "polilíneas cerradas"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Crear nuevo nivel</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación de salas a partir del DXF</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -779,7 +1139,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo de salida Cts</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -787,11 +1147,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área actual</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -803,7 +1163,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Vinculado al cliente</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -811,7 +1175,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -819,22 +1187,30 @@ from DXF layer:</source>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINACIÓN</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>ELIMINACIÓN DEL ARCHIVO DE GRÁFICOS DE FONDO</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>ELIMINACIÓN DE LOS GRÁFICOS DE LOS NIVELES MARCADOS EN EL ÁRBOL PRINCIPAL</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo DXF (*.DXF)</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>ID de fecha  (ej. 2010-07-08)</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,8 +1218,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Decimeters</source>
+        <translation>Decímetros</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de fuentes predeterminadas</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -863,15 +1247,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Eliminar sección</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Eliminación de los gráficos marcados</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar objeto?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -882,16 +1274,60 @@ from DXF layer:</source>
         <translation>Departamento</translation>
     </message>
     <message>
+        <source>Department A</source>
+        <translation>Departamento A</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Departamento B</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Departamento C</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Departamento D</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Departamento E</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Departamento F</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Departamento G</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Departamento H</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Departamento I</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Departamento J</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Departamentos</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Departamentos, tipo %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
@@ -906,20 +1342,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Asignación de botones del digitalizador</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ID del perfil de digitalizador</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del perfil de digitalizador (doble clic para seleccionar un perfil estándar)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del digitalizador</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Formato de presentación</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -930,16 +1378,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>¿Desea aplicar los cambios a las salas marcadas?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>¿Desea asignar símbolos a todas las salas marcadas?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>¿Desea cambiar %1 objeto(s) marcado(s) a: %2?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>¿Desea recalcular el área o áreas del objeto u objetos marcados?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Acoplar</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Acoplar junto al árbol principal</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Acoplar a la izquierda del dibujo</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Acoplar a la derecha del dibujo</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Volver a acoplar</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>No ejecutar selección</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
@@ -947,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar los cambios.</translation>
     </message>
     <message>
         <source>Don't save object</source>
@@ -958,40 +1434,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>N.º de puerta</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Línea doble</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Dibujar lí&amp;neas</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>&amp;Dibujar paredes</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de dibujo</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dibujo:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del dibujo</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo/leyenda</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo de salida Dsr</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo de entrada Dtr</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,11 +1495,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit Section</source>
+        <translation>Editar sección</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Editar cuadrícula</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1022,8 +1522,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Activar la compresión para archivos más pequeños (lleva tiempo)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1035,11 +1543,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Introduzca aquí el texto de búsqueda...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,8 +1566,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Error en la longitud calculada</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Error en la escala</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Error en la sección</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
@@ -1071,35 +1595,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error!</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Even</source>
+        <translation>Par</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir plan de trabajo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar opciones CAD</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar opciones CAD...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar opciones CAD</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -1107,11 +1635,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos externos</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormatos</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1146,12 +1674,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Buscar las salas asociadas a la sección marcada</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Punto fijo: fije el 1.er punto ... (en la pantalla)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Punto fijo: fije el 2.º punto ... (en el digitalizador)</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar los colores de fondo y de primer plano</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1162,8 +1706,32 @@ from DXF layer:</source>
         <translation>Suelo</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>ID de la planta</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>ID(s) de la planta</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Nombre de la planta</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Nombre(s) de la planta</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Tipo de suelo</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Tipo(s) de suelo</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1178,12 +1746,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>ID del suelo</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Métodos de suelo</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Nombre del suelo</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Tipo de suelo</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>ID del tipo de suelo</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Nombre del tipo de suelo</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Suelo</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
@@ -1195,23 +1787,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡La carpeta NO existe!!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta existe y es correcta</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Fuentes.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Equipos</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1223,23 +1827,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del marco</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo del marco</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del marco</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura del marco</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libre:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -1252,6 +1864,10 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frecuencias</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1287,7 +1903,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Futuro</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,19 +1919,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener un perfil de digitalizador estándar</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de los gráficos</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Tipo de cuadrícula</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la cuadrícula %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1327,15 +1951,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar/marcar inspecciones por</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación A</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación B</translation>
     </message>
     <message>
         <source>H</source>
@@ -1346,6 +1970,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Protocolo de enlace</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
@@ -1354,15 +1990,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del título</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (mm)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Help    </source>
@@ -1385,8 +2025,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Cuántos niveles deben estar visibles</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Nivel higiénico</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Niveles higiénicos</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Tipo de sala higiénica (uno o varios)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Tipo de sala higiénica</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Tipo de sala higiénica</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar ...</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1394,7 +2058,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El ID ya existe!</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -1403,6 +2067,42 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>Texto ISO 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>Texto ISO 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>Texto ISO 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>Texto ISO 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>Texto ISO 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>Texto ISO 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>Textos ISO</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1414,11 +2114,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema imperial (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
@@ -1426,35 +2126,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar opciones CAD</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar opciones CAD...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar opciones CAD</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar datos del sistema</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fuentes del sistema</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar patrones del sistema</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar textos de sala del sistema</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar diseños de sección del sistema</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
@@ -1462,7 +2162,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Importar datos del sistema?</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1474,11 +2174,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Delante</translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -1486,31 +2190,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir plan de trabajo</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice/número</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Información!</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -1519,6 +2227,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Introduzca la nueva longitud calculada en cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Introduzca la nueva escala</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1550,19 +2266,43 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeccionar</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspección</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Resultado de la inspección</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la inspección, aceptada/rechazada</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de inspección</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Inspector ID</source>
+        <translation>ID del inspector</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Nombre del inspector</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspector(es)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1570,11 +2310,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz</translation>
     </message>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,11 +2342,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario</translation>
     </message>
     <message>
         <source>Inventory Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory id</source>
+        <translation>ID del inventario</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Nombre del inventario</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1615,43 +2367,80 @@ Should active inspection files be deleted?</source>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible asignar inactividad mediante el tipo de cuadrícula seleccionado.&#13;
+Seleccione el estado de actividad como tipo de cuadrícula para esta asignación.</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>ID del plan de tareas</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Pgm. conjunto</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Código pgm. conjunto</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilómetros</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color de la capa ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la capa</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>ID del responsable</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Nombre del responsable</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Botón izquierdo</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Longitud: %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos del nivel</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de los niveles</translation>
     </message>
     <message>
         <source>Level information</source>
@@ -1683,39 +2472,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear/desbloquear gráficos</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos bloqueados</translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Inferior izquierda</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Inferior derecha</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Crear PDF (archivo de documento imprimible) de los dibujos</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Hacer una copia del archivo y colocarla en la carpeta de la base de datos del cliente.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear salas a partir del DXF</translation>
+    </message>
+    <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Editar manualmente el nombre del archivo antes de generar el PDF</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1735,7 +2552,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de medida:</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Metros</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1747,7 +2568,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema métrico (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Micropulgadas</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Millas</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Milésimas de pulgada</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +2603,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Falta el diseño o el dibujo del informe</translation>
+    </message>
+    <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Modificar - El archivo se puede modificar en software que escriba PDF.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1787,19 +2632,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón encima</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover detrás del dibujo</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -1807,7 +2652,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover delante del dibujo</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -1819,11 +2664,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de higiene NIR</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>Perfil de higiene NIR (uno o varios)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de higiene NIR</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -1854,12 +2703,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>Perfil de higiene NIR</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en el informe</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1867,7 +2720,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1875,35 +2728,75 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva fuente</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Nueva sección</translation>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva área</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>La nueva longitud calculada debe estar entre 10 y 10000 cm.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Nm-1 ID</source>
+        <translation>ID Nm-1</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nombre Nm-1</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>ID Nm-2</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nombre Nm-2</translation>
     </message>
     <message>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No Alignment</source>
+        <translation>Sin alineación</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Sin marco</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin inspección</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron crear salas: seleccione en el árbol el nivel bajo el que van las salas.</translation>
+    </message>
+    <message>
+        <source>Non Specific Text Info</source>
+        <translation>Info de texto no específica</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norma:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -1915,11 +2808,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No es la fuente predeterminada!</translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,7 +2824,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2832,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1955,7 +2852,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de objeto</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -1967,15 +2864,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de objeto</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1986,12 +2887,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de gráficos</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Abre la ventana de vista previa</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2014,8 +2923,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Scale</source>
+        <translation>Otra escala</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Otro trabajo, tipo 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Otro trabajo, tipo 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Otro trabajo, tipo 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>ID del exterior</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Nombre del exterior</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Trabajo exterior</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,8 +2971,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2055,31 +3000,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paridad</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de patrón</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de patrón X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El patrón no se puede modificar!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad del patrón</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrones</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Patrones.....</translation>
     </message>
     <message>
         <source>Percent</source>
@@ -2095,11 +3044,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Período %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +3056,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,11 +3064,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Período de validez</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2131,19 +3084,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico/limpieza general</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -2151,11 +3104,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de período</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2171,24 +3124,29 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos pgm.</translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Pictograma</translation>
+    </message>
+    <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el tamaño "real" de una parte de los gráficos del nivel&#13;
+y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,20 +3157,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Señale una fila con el ratón y pulse el botón del cursor que debe ejecutarla.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Posicionamiento</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Posicionamiento de los símbolos al asignarlos a las salas.</translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Ctrl+%1 para activar o desactivar el objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Pulse Ctrl+1 para activar o desactivar el objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Pulse Ctrl+2 para activar o desactivar el objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Pulse Ctrl+3 para activar o desactivar el objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Pulse Ctrl+4 para activar o desactivar el objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Pulse Ctrl+5 para activar o desactivar el objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Pulse Ctrl+6 para activar o desactivar el objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Pulse Ctrl+7 para activar o desactivar el objeto</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Pulse Ctrl+8 para activar o desactivar el objeto</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -2223,16 +3233,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>&amp;Vista previa ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir sección (a PDF)</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Imprimible - Es posible imprimir el archivo PDF.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso con Kalvora, ver. # de Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Imprime los dibujos</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
@@ -2240,19 +3262,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesional</translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Programa 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Programa 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programa 1, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programa 1, texto</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programa 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programa 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programa 2, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programa 2, texto</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programa 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programa 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programa 3, prioritario</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programa 3, texto</translation>
+    </message>
+    <message>
+        <source>Program Text 1</source>
+        <translation>Texto del programa 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Texto del programa 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Texto del programa 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Alternativa de programa 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Alternativa de programa 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Alternativa de programa 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Código de programa</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de programa</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2280,19 +3378,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de calidad</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Perfil de calidad (uno o varios)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Perfiles de calidad</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>ID de la calidad</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Inspección de calidad</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Nombre de la calidad</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2303,20 +3421,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Acceso rápido (guardado)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>RESTABLECIMIENTO DEL ANCLAJE DEL TEXTO</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Aleatorio - en todos</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Aleatorio - en los seleccionados</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Aleatorio - en los no asignados</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Reading ... %1</source>
+        <translation>Leyendo ... %1</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Recalcular el nivel al asignar/quitar</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -2324,15 +3470,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar predeterminado</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Recientes/actuales</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Actualizar datos</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Actualizar la lista de cuadrículas y los datos</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el dibujo</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2348,7 +3506,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Quitar la cuadrícula del tipo seleccionado de las salas en que se hace clic con el pincel.</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Quitar la selección de planes de trabajo específicos.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,8 +3533,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del informe</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
@@ -2372,15 +3546,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los colores del DXF</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Resolución: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
@@ -2391,52 +3565,140 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>ID de revisión</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Fecha de revisión</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Botón derecho</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Grupo de salas (uno o varios)</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Grupos de salas</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Info de la sala</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Ventana de info de la sala</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Tamaño de la sala</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Diseños de texto de sala</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Textos de sala.....</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos del dibujo de la sala</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de la sala</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la sala</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos de sala</translation>
     </message>
     <message>
         <source>Rooms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Salas seleccionadas para inspección / inspeccionadas</translation>
+    </message>
+    <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron crear salas a partir de la capa DXF:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se crearon salas a partir de las capas:</translation>
     </message>
     <message>
         <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Rotar el trabajo a la izquierda.&#13;
+&#13;
+Combinado con:&#13;
+[Mayús] para rotar el inventario&#13;
+[Ctrl]   para rotar el suelo&#13;
+&#13;
+[Ctrl] + [Mayús]  para rotar el suelo y el inventario</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Rotar el trabajo a la derecha.&#13;
+&#13;
+Combinado con:&#13;
+[Mayús] para rotar el inventario&#13;
+[Ctrl]   para rotar el suelo&#13;
+&#13;
+[Ctrl] + [Mayús]  para rotar el suelo y el inventario</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Girado (no recomendable)</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo de entrada Rts</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Regla</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar selección</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -2444,7 +3706,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/C</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2456,7 +3718,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2464,11 +3726,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todos los cambios de los valores de las opciones.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como predeterminado</translation>
     </message>
     <message>
         <source>Save category informations.</source>
@@ -2476,7 +3738,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar objeto</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2504,23 +3766,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Escala 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar dibujo</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar los gráficos del nivel</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar los gráficos del nivel seleccionados</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Escalar por medición de área:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Escalar por el área de la sala marcada:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Factor de escala</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>La escala debe estar entre 1:25 y 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Escalar la selección por porcentaje:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Escalar la selección por valores de escala:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar las partes del dibujo seleccionadas</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2535,28 +3825,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Diseños de sección</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Diseños de sección.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Información de la sección</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de diseños de sección</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Diseños de sección</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Nombre de la sección</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de sección</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el controlador "TabCon" o el puerto de comunicación</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2567,20 +3877,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Seleccionar asistente(s)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Seleccionar departamento(s), tipo %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Seleccionar tipo(s) de suelo</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Seleccionar tipo de sala higiénica (uno o varios)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Inspector(s)</source>
+        <translation>Seleccionar inspector(es)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Seleccionar perfil de higiene NIR (uno o varios)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Seleccionar perfil de calidad (uno o varios)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Seleccionar grupo de salas (uno o varios)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Seleccionar perfil de servicio (uno o varios)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Seleccionar supervisor(es)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Seleccionar equipo(s)</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta de destino</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un formato de nombre de archivo</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -2588,11 +3942,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un tipo de objeto:</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Seleccionar subtipo del tipo de cuadrícula</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2607,8 +3965,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select workplans</source>
+        <translation>Seleccionar planes de trabajo</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de trabajo y ronda de limpieza seleccionados</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -2620,7 +3982,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala(s) seleccionada(s) (en el dibujo)</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -2628,35 +3990,83 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al fondo</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía la información de las pestañas General y Avanzado al puerto COM seleccionado.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Pgm. alt. separado</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Pgm. separado</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
     </message>
     <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de servicio</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Perfil de servicio (uno o varios)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>ID del servicio</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Nombre del servicio</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Fijar calibración</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Aplicar tema de colores %1</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Aplicar colores/patrones aleatorios a todas las cuadrículas</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Aplicar colores/patrones aleatorios a la cuadrícula seleccionada</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la sensibilidad de los movimientos del ratón del digitalizador.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Sombra a la izquierda</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Sombra a la derecha</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -2671,6 +4081,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short name</source>
+        <translation>Nombre corto</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2680,11 +4094,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nombre</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Mostrar solo info de planificación semanal en el filtrado específico</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2695,16 +4113,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Mostrar la cantidad de cada elemento de la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Mostrar la cantidad en cada cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Mostrar el área de cada elemento de la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Mostrar el área en cada cuadrícula</translation>
+    </message>
+    <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Mostrar asignación antes de la inactividad</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Mostrar identificación vacía</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Mostrar identificación inactiva</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Modo de presentación</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
@@ -2712,15 +4162,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carpeta de sincronización</translation>
     </message>
     <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Mostrar usados / todos</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos mostrados:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
@@ -2736,20 +4190,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Negrita simple</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Línea simple</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño %1</translation>
+    </message>
+    <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Ajustar a la &amp;cuadrícula</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Ajustar a las &amp;guías</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Algunos</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Específico para %1</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Limpieza general</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2773,7 +4263,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente est.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2781,7 +4271,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de parada</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,6 +4282,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Subtipo</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,24 +4294,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Supervisor</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Supervisor(es)</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>ID del tiempo supl.</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Nombre del tiempo supl.</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Supl.</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tiempo suplementario</translation>
     </message>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el archivo de datos del sistema!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación con el sistema</translation>
     </message>
     <message>
         <source>System sheet</source>
@@ -2828,32 +4346,88 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Equipo</translation>
     </message>
     <message>
+        <source>Team(s)</source>
+        <translation>Equipo(s)</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Nombrar temporalmente según la selección específica?</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de la configuración del digitalizador</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto después:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto antes:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño de texto</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Diseños de texto</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Info de texto</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseños de texto</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Textos, largos</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Textos, parcialmente cortos</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Textos, cortos</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>ID Fo-1</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Nombre Fo-1</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>ID Fo-2</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Nombre Fo-2</translation>
+    </message>
+    <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Falta el diseño; seleccione uno de la lista.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>¡El nombre no puede estar vacío!</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -2874,23 +4448,27 @@ Please try again.</source>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar la fuente "%1": la usa el texto de sala "%2" de "%3".</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Capa en la que se colocan los próximos símbolos asignados.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen %1: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es mayor de %1 x %2 píxeles.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -2898,12 +4476,20 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>El informe no puede estar vacío; seleccione uno de la lista.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el conjunto de textos de sala "%1": lo usa el cliente "%2".</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el diseño de sección "%1": lo usa la sección "%2".</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Tamaño de los símbolos al asignarlos a las salas.</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -2919,7 +4505,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay ninguna fuente predeterminada definida!</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -2941,11 +4527,59 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de datos del sistema falta o no está en la carpeta UserTemplate.&#13;
+&#13;
+Póngase en contacto con Brinlow.</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Días suelo a fondo</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Días inv. a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Días a
+fondo</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Días de limpieza a fondo del suelo</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Días de limpieza a fondo del inventario</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Suelo a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Suelo e inventario a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Suelo o inventario a fondo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Suelo o inventario a fondo, dividido</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventario a fondo</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>A fondo</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Trabajo a fondo en: (AÚN NO IMPLEMENTADO)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +4615,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del tiempo</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tiempo, base</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tiempo, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tiempo, repaso</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2997,19 +4643,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Al alto</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Al ancho</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Al fondo</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -3018,7 +4664,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para no sobrescribir datos que haya podido cambiar,&#13;
+esta importación añade los datos del sistema a sus datos actuales.&#13;
+Por ello, uno o varios datos pueden&#13;
+aparecer duplicados tras la importación.&#13;
+&#13;
+¿Desea continuar importando los datos del sistema?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3034,7 +4689,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo transparente</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3042,11 +4697,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de repaso</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Rondas de repaso</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo de repaso</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>ID Repaso-1</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Nombre Repaso-1</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>ID Repaso-2</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Nombre Repaso-2</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3058,7 +4733,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar y desactivar capas para la visibilidad</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3066,7 +4741,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de escalado</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>No se puede usar el modo de asignación mientras las partes visibles del dibujo superen "cliente".&#13;
+&#13;
+Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -3089,6 +4772,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>ID único  (generado automáticamente)</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3106,7 +4793,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -3117,12 +4804,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Upper Left</source>
+        <translation>Superior izquierda</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Superior derecha</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Usados/todos</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Definido por el usuario</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3134,7 +4837,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario NO TIENE PERMISO para modificar datos</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3154,31 +4857,51 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Ver secciones de &amp;impresión</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver imagen</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Ver secciones de impresión (sí/no)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver las propiedades del dibujo</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la imagen seleccionada a tamaño completo.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>&amp;Cuadrícula visible</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>&amp;Guías visibles</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Niveles visibles</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos visibles</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas visibles</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -3187,6 +4910,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3201,8 +4928,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall</source>
+        <translation>Pared</translation>
+    </message>
+    <message>
+        <source>Wall Percentage</source>
+        <translation>Porcentaje de pared</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Superficie de pared</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>ID de la pared</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Nombre de la pared</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3218,15 +4965,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección del plan semanal</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificación semanal</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de presentación de la planificación semanal</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
@@ -3234,11 +4981,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura (mm)</translation>
     </message>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vent.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3253,12 +5004,32 @@ Do you want to continue importing the system data?</source>
         <translation>Ventana</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Porcentaje de ventana</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Limpieza de ventanas</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>ID de la ventana</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Nombre de la ventana</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Planes de trabajo</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -3266,11 +5037,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de trabajo</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Plan de trabajo</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de trabajo X</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Plan(es) de trabajo</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3282,35 +5061,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección del filtro de tipo de trabajo</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas X</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor X (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm  (10-10000 cm)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo de entrada Xon/Xoff</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de flujo de salida Xon/Xoff</translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas Y</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Y (cm)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yardas</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3338,12 +5125,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Ajustar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Ajusta&amp;r a la selección</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>El zoom-% debe estar entre 1 y 5000 %</translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Activo]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3359,7 +5174,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inactivo]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -3372,11 +5187,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Bloqueado]</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ninguno]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -3404,7 +5219,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Usados recientemente]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -3416,7 +5231,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Estándar]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -3428,7 +5243,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Desbloqueado]</translation>
     </message>
     <message>
         <source>[W]</source>
@@ -5604,19 +7419,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>y mostrar</translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>modelo base</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5627,16 +7442,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>departamento</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>tipo de suelo</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>tipo de sala higiénica</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic rooom type</source>
+        <translation>tipo de sala higiénica</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -5648,15 +7471,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>persona</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioritario</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>perfil de calidad</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>grupo de salas</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>perfil de servicio</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7508,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>plan de trabajo</translation>
     </message>
 </context>
 </TS>

@@ -4,16 +4,36 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Totalt: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 merkede objekt(er)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen TabCon-driver funnet ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen tegnebrett tilkoblet ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen WinTab32-driver funnet ...</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har merket en bakgrunnsgrafikkfil. &#13;
+&#13;
+Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -33,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -49,39 +69,83 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå valgte lag &amp;på/av</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ramme på/av</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndeks</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Neste rom</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panoreringsmodus</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Forrige rom</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>Skriv &amp;ut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>T&amp;ilbakestill kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>T&amp;ilbakestill fastpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Rom&amp;info</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Se&amp;tt kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Se&amp;tt fastpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>&amp;Trekk fra areal</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoommodus</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +157,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' er ikke et gyldig heltall</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -112,36 +176,48 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Hvis noen)  Bestemte arbeidsplan(er)/avdeling(er)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Hvis noen) Bestemt utvalg, type 1 - Endre rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Hvis noen) Bestemt utvalg, type 2 - Endre rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 måned</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uke</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uker</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uker</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uker</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -160,6 +236,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>En bestemt %1 er valgt som filter på de viste rutenettdataene.&#13;
+Vil du midlertidig gi tegningen navn etter den valgte %2?</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -173,15 +255,19 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Aktuell periode</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -208,20 +294,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Additional Info</source>
+        <translation>Ytterligere info</translation>
+    </message>
+    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avansert</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstrejuster</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Høyrejuster</translation>
     </message>
     <message>
         <source>All</source>
@@ -229,7 +319,7 @@
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -237,7 +327,11 @@
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. eller pgm.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +350,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativ id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativt navn</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Vinkel: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Bruker endringer ...</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -280,6 +390,20 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Er du sikker på at du vil slette tegningsdata (inkludert tekster) fra alle de valgte nivåene i hovedtreet?&#13;
+De berørte "rommene" vises gråaktig merket på tegningen.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Er du sikker på at du vil slette grafikken som er merket på fanen Tegning?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Er du sikker på at du vil slette tekstene fra de valgte objekt(ene)?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,13 +424,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette objektet&#13;
+og de tilknyttede elementene?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,13 +450,18 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Er du sikker på at du vil tilbakestille tekstankeret på de valgte objekt(ene)?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil opprette romtegninger &#13;
+fra DXF-laget:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil laste inn den valgte filen på nytt?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -358,6 +484,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Areal brutto</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Areal netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Areal totalt</translation>
+    </message>
+    <message>
         <source>Area view</source>
         <translation type="unfinished"></translation>
     </message>
@@ -367,7 +505,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal/omkrets</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Tildel</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,20 +524,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Symbol</source>
+        <translation>Tildel symbol</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Tildel flere symboler...</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Tildel det valgte rutenettet til rommene det klikkes på med penselen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel det valgte symbolet til et rom</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelte arbeidsplaner</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tildelt:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Tildeler</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelingsfeil!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentnavn</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -403,7 +581,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
@@ -418,24 +596,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Godta automatisk overskriving av en tidligere skrevet fil  -  Advarsel ! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Legg PDF automatisk i kundens dokumentmappe hvis den finnes. Ellers i databasemappen.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Velg automatisk det nye rommet etter tegning</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Gj.sn. daglig tid</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Gjennomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsnittlig daglig tid</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrunnsfarge</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodell</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basismodell(er)</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -443,11 +645,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbeid</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis/trim</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -459,19 +661,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudhastighet</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bak</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgrafikk</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgrafikk (*.bmp)</translation>
     </message>
     <message>
         <source>Bldg.</source>
@@ -486,32 +688,72 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fet enkel</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Både basis- og trimarbeid</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt fremst</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bla gjennom...</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygning</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Bygnings-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Bygningsnavn</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knapp</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knapp %1</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-innstillinger</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-innstillinger (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>Calculate Scale</source>
+        <translation>Beregn målestokk</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Beregn lengde: Sett 1. punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Beregn lengde: Sett neste punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Beregn ny målestokk: Sett 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Beregn ny målestokk: Sett 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +762,14 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sett 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sett 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,20 +796,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Tak-id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Taknavn</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midten</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre bakgrunn</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre farge(r) a&amp;utomatisk</translation>
     </message>
     <message>
         <source>Change Directory</source>
@@ -575,15 +845,25 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre bakgrunn</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre skrifttype</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Endre visningsmodus</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Endre tekstinfo på rom som ikke omfattes&#13;
+av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -599,11 +879,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre...</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Endring av tegningsareal(er) ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Endring av tegningskvalitet ...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,12 +910,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning</source>
+        <translation>Rengjøring</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Rengjøringsdager</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengjøringsrunde</translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Rengjøringsdager</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -643,11 +943,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk den valgte digitizerprofilen</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -659,23 +959,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Fargetildeling (automatisk)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farge på/av</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Fargeforløp - fra valgte til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Fargeforløp - fra øverste til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Fargeforløp - fra øverste til valgte element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Fargeforløp - fra øverste via valgte (referansepunkt) til nederste element</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farger (F/B)</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolonne(r)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonne(r):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message>
         <source>Comma count</source>
@@ -690,8 +1014,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentarer &amp; notater</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Fortsett te&amp;gning</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopier - Merket tekst i PDF-leseren kan kopieres til utklippstavlen.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Kopier tegning til nivå</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -746,6 +1086,18 @@ from DXF layer:</source>
         <translation>Kostnad</translation>
     </message>
     <message>
+        <source>Cost, basis</source>
+        <translation>Kostnad, basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Kostnad, trim</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,12 +1118,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Opprett nytt rom</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett rom med tegning fra det aktive DXF-laget med "lukkede polylinjer"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Opprett nytt nivå</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprette rom fra DXF</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -779,7 +1139,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-flytkontroll for utdata</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -787,11 +1147,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Nåværende</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nåværende areal</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -803,7 +1163,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Kundebundet</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -811,7 +1175,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenavn</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -819,22 +1187,30 @@ from DXF layer:</source>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SLETTING</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>SLETTING AV BAKGRUNNSGRAFIKKFIL</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>SLETTING AV GRAFIKK FOR DET MERKEDE I HOVEDTREET</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-tegning (*.DXF)</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databiter</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Dato-id  (f.eks. 2010-07-08)</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,8 +1218,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Decimeters</source>
+        <translation>Desimeter</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over standardskrifttyper</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -863,15 +1247,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Slett seksjon</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Sletting av merket grafikk</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -882,16 +1274,60 @@ from DXF layer:</source>
         <translation>Avdeling</translation>
     </message>
     <message>
+        <source>Department A</source>
+        <translation>Avdeling A</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Avdeling B</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Avdeling C</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Avdeling D</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Avdeling E</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Avdeling F</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Avdeling G</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Avdeling H</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Avdeling I</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Avdeling J</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Avdelinger</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avdelinger, type %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
@@ -906,20 +1342,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Tildeling av digitizerknapper</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens ID-nummer</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens navn (dobbeltklikk for å velge en standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerinnstillinger</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktiver</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Visningsformat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -930,16 +1378,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Vil du bruke endringene på de merkede rommene?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Vil du tildele symboler til alle merkede rom?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Vil du endre %1 merkede objekt(er) til: %2?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Vil du beregne areal(er) for de merkede objekt(ene) på nytt?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Fest ved siden av hovedtreet</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Fest til venstre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Fest til høyre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Fest igjen</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke kjør utvalg</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
@@ -947,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre endringene.</translation>
     </message>
     <message>
         <source>Don't save object</source>
@@ -958,40 +1434,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Dørnr.</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dobbel linje</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Utkast</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Tegn &amp;linjer</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Te&amp;gn vegger</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsverktøy</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsnavn:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsegenskaper</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning/tegnforklaring</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-flytkontroll for utdata</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-flytkontroll for inndata</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,11 +1495,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Edit Section</source>
+        <translation>Rediger seksjon</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Rediger rutenett</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1022,8 +1522,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enable</source>
+        <translation>Aktiver</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Slå på komprimering for mindre filer (tidkrevende)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1035,11 +1543,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn navn</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Skriv søketekst her...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,8 +1566,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Feil i beregnet lengde</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Feil i målestokk</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Feil i seksjon</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil i zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
@@ -1071,35 +1595,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil!</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Even</source>
+        <translation>Partall</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Utelat arbeidsplan</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter CAD-innstillinger</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter CAD-innstillinger...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter CAD-innstillinger</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -1107,11 +1635,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterne tegninger</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormater</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1146,12 +1674,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Fot</translation>
+    </message>
+    <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Finn rom som hører til den merkede seksjonen</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fastpunkt: Sett 1. punkt ... (på skjermen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fastpunkt: Sett 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt bakgrunns- og forgrunnsfargene</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1162,8 +1706,32 @@ from DXF layer:</source>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Etasje-ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Etasje-ID(-er)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Etasjenavn</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Etasjenavn</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Gulvtype(r)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1178,12 +1746,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Gulv-id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Gulvnavn</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Gulvtype-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Gulvtypenavn</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Gulv</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytkontroll</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
@@ -1195,23 +1787,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finnes IKKE !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finnes og er OK</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttype</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Skrifttyper</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Skrifttyper.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1223,23 +1827,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammefarge</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammestil</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammetykkelse</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammebredde</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Fritekst</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledig:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -1252,6 +1864,10 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frekvenser</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1287,7 +1903,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremtidig</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,19 +1919,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent en standard digitizerprofil</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikkegenskaper</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Rutenett</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Rutenettstype</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutenettstørrelse %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1327,15 +1951,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper/merk inspeksjoner etter</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
     </message>
     <message>
         <source>H</source>
@@ -1346,6 +1970,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Håndtrykk</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Maskinvare (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Maskinvare (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
@@ -1354,15 +1990,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriftsskrifttype</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Høyde</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Høyde (mm)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>Help    </source>
@@ -1385,8 +2025,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hvor mange nivåer som skal være synlige</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygienenivå</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygienenivåer</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienisk romtype(r)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienisk romtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienisk romtype</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter ...</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1394,7 +2058,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-en finnes allerede!</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -1403,6 +2067,42 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-tekst 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-tekst 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-tekst 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-tekst 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-tekst 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-tekst 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-tekster</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikasjon</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1414,11 +2114,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisk enhetssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
@@ -1426,35 +2126,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer CAD-innstillinger</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer CAD-innstillinger...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer CAD-innstillinger</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemdata</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemskrifttyper</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemmønstre</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemets romtekster</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer systemets seksjonsoppsett</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
@@ -1462,7 +2162,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importere systemdata?</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1474,11 +2174,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Foran</translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Tommer</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -1486,31 +2190,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med arbeidsplan</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks/nummer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjon</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjon!</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -1519,6 +2227,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Angi ny beregnet lengde i cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Angi ny målestokk</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1550,19 +2266,43 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiser</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspeksjon</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Inspeksjonsresultat</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeksjonsresultat, godkjent/avvist</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg av inspeksjon</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
+    </message>
+    <message>
+        <source>Inspector ID</source>
+        <translation>Inspektør-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektørnavn</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektør(er)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruksjoner</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1570,11 +2310,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Grensesnitt</translation>
     </message>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,11 +2342,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory id</source>
+        <translation>Inventar-id</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventarnavn</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1615,43 +2367,80 @@ Should active inspection files be deleted?</source>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitet kan ikke tildeles gjennom den valgte rutenettstypen.&#13;
+Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobbplan-ID</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Felles pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Felles pgm.kode</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag&amp;farge ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagets plassering</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsett</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Leder-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Ledernavn</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Venstre knapp</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegnforklaring</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Lengde: %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivå</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivågrafikk</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivånavn</translation>
     </message>
     <message>
         <source>Level information</source>
@@ -1683,39 +2472,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster inn...</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås/lås opp grafikk</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst grafikk</translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Nederst til venstre</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Nederst til høyre</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maskin</translation>
+    </message>
+    <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikat</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Lag PDF (utskrivbar dokumentfil) av tegninger</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Lag en kopi av filen, og legg den i kundens databasemappe.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag rom fra DXF</translation>
+    </message>
+    <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Rediger filnavnet manuelt før PDF-en lages</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Merke</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1735,7 +2552,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleenhet:</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1747,7 +2568,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisk enhetssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrotommer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Engelske mil</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (tusendels tomme)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +2603,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout eller rapporttegning mangler</translation>
+    </message>
+    <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Endre - Filen kan endres i programvare som kan skrive PDF.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1787,19 +2632,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Musen over</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt ned</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt opp</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt bak tegningen</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -1807,7 +2652,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt foran tegningen</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -1819,11 +2664,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygieneprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygieneprofil(er)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygieneprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -1854,12 +2703,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygieneprofil</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn på rapport</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1867,7 +2720,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1875,35 +2728,75 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny skrifttype</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Ny seksjon</translation>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt areal</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Den nye beregnede lengden må være mellom 10 og 10000 cm.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste</translation>
+    </message>
+    <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 navn</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 navn</translation>
     </message>
     <message>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No Alignment</source>
+        <translation>Ingen justering</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Ingen ramme</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen inspeksjon</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen rom kunne lages: velg i treet nivået rommene skal ligge under.</translation>
+    </message>
+    <message>
+        <source>Non Specific Text Info</source>
+        <translation>Ikke-spesifikk tekstinfo</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -1915,11 +2808,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke standardskrifttype!</translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Notat</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notater</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,7 +2824,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2832,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1955,7 +2852,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektvalg</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -1967,15 +2864,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttype</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Oddetall</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1986,12 +2887,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Åpne fil</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne grafikkfil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne fil</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Åpner vinduet Forhåndsvisning</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2014,8 +2923,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Scale</source>
+        <translation>Annen målestokk</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Annet arbeid, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Annet arbeid, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Annet arbeid, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Utendørs</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Utendørs-id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Utendørsnavn</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Utendørsarbeid</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,8 +2971,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2055,31 +3000,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritet</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteret kan ikke endres!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteregenskap</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstre</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Mønstre.....</translation>
     </message>
     <message>
         <source>Percent</source>
@@ -2095,11 +3044,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +3056,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,11 +3064,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Gyldighetsperiode</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2131,19 +3084,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/hovedrengjøring</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -2151,11 +3104,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillatelser</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2171,24 +3124,29 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-koder</translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
+    </message>
+    <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angi den "virkelige" størrelsen på en del av nivågrafikken,&#13;
+og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,20 +3157,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Pek på en rad med musen, og trykk på puckknappen som skal utføre den.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Plassering</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plassering:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Plassering</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Symbolenes plassering når de tildeles rom.</translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Presentasjon</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykk Ctrl+%1 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Trykk Ctrl+1 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Trykk Ctrl+2 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Trykk Ctrl+3 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Trykk Ctrl+4 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Trykk Ctrl+5 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Trykk Ctrl+6 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Trykk Ctrl+7 for å slå objektet av eller på</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Trykk Ctrl+8 for å slå objektet av eller på</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -2223,16 +3233,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Forhånds&amp;visning ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut seksjon (til PDF)</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Utskrivbar - PDF-filen kan skrives ut.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrevet ut med Kalvora, ver. # fra Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Skriver ut tegninger</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
@@ -2240,19 +3262,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosent</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesjonell</translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioritert</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, tekst</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioritert</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, tekst</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioritert</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, tekst</translation>
+    </message>
+    <message>
+        <source>Program Text 1</source>
+        <translation>Programtekst 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programtekst 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programtekst 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programalternativ 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programalternativ 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programalternativ 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkode</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programtype</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2280,19 +3378,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Kvalitets-id</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspeksjon</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Kvalitetsnavn</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2303,20 +3421,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Hurtigtilgang (lagret)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>TILBAKESTILLING AV TEKSTANKER</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Tilfeldig</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Tilfeldig - på alle</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Tilfeldig - på valgte</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Tilfeldig - på ikke-tildelte</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Reading ... %1</source>
+        <translation>Leser ... %1</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Beregn nivå på nytt ved tildeling/fjerning</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -2324,15 +3470,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Siste/gjeldende</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Oppdater data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Oppdater rutenettlisten og data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater tegningen</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2348,7 +3506,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn på nytt</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Fjern rutenett av den valgte typen fra rommene det klikkes på med penselen.</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Fjern utvalget av bestemte arbeidsplaner.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,8 +3533,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnavn</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
@@ -2372,15 +3546,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbakestill farger til DXF</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppløsning</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Oppløsning: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
@@ -2391,52 +3565,140 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisjons-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisjonsdato</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Høyre knapp</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Romgruppe</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Romgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Romgrupper</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Rominfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Rominfovindu</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Romstørrelse</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Romtekstoppsett</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Romtekster.....</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekster på romtegninger</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Rominfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rominformasjon</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Romtekster</translation>
     </message>
     <message>
         <source>Rooms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rom valgt til inspeksjon / inspisert</translation>
+    </message>
+    <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom kunne ikke lages fra DXF-laget:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Det ble laget rom fra lagene:</translation>
     </message>
     <message>
         <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytt arbeidet til venstre.&#13;
+&#13;
+Kombinert med:&#13;
+[Shift] for flytting av inventar&#13;
+[Ctrl]   for flytting av gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytting av både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytt arbeidet til høyre.&#13;
+&#13;
+Kombinert med:&#13;
+[Shift] for flytting av inventar&#13;
+[Ctrl]   for flytting av gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytting av både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Rotert (frarådes)</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-flytkontroll for inndata</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Linjal</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjør utvalg</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -2444,7 +3706,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2456,7 +3718,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2464,11 +3726,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre alle endringer av innstillingene.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre som standard</translation>
     </message>
     <message>
         <source>Save category informations.</source>
@@ -2476,7 +3738,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2504,23 +3766,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Målestokk</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Målestokk 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaler tegning</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaler nivågrafikk</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaler valgt nivågrafikk</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Skaler etter arealmåling:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Skaler etter det merkede rommets areal:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skaleringsfaktor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Målestokken må være mellom 1:25 og 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Skaler det valgte etter prosent:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Skaler det valgte etter målestokksverdier:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaler valgte deler av tegningen</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2535,28 +3825,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Seksjonsoppsett</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Seksjonsoppsett.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Seksjonsinfo</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over seksjonsoppsett</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Seksjonsoppsett</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Seksjonsnavn</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksjonsverktøy</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksjoner</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg "TabCon"-driver eller kommunikasjonsport</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk all&amp;e</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2567,20 +3877,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Velg assistent(er)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Velg avdeling(er), type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Velg gulvtype(r)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Velg hygienisk romtype(r)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Inspector(s)</source>
+        <translation>Velg inspektør(er)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Velg NIR-hygieneprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Velg kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Velg romgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Velg serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Velg arbeidsleder(e)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Velg team</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en målmappe</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg et filnavnformat</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -2588,11 +3942,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en objekttype:</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Velg undertype til rutenettstypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2607,8 +3965,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select workplans</source>
+        <translation>Velg arbeidsplaner</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt arbeidstype og rengjøringsrunde</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -2620,7 +3982,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte rom (på tegningen)</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -2628,35 +3990,83 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt bakerst</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender opplysningene fra fanene Generelt og Avansert til den valgte COM-porten.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat pgm.</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenavn</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Sett kalibrering</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Bruk fargetema %1</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Sett tilfeldige farger/mønstre på alle rutenett</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Sett tilfeldige farger/mønstre på det valgte rutenettet</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Still inn følsomheten for digitizermusens bevegelser.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Skygge venstre</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Skygge høyre</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -2671,6 +4081,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short name</source>
+        <translation>Kortnavn</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2680,11 +4094,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis navn</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Vis bare ukeplanleggingsinfo ved bestemt filtrering</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2695,16 +4113,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Vis antall for hvert rutenettselement.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Vis antall på hvert rutenett</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Vis areal for hvert rutenettselement.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Vis areal på hvert rutenett</translation>
+    </message>
+    <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Vis tildeling før inaktivitet</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Vis tom markering</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis rutenett</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Vis inaktiv markering</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Visningsmodus</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
@@ -2712,15 +4162,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis synkroniseringsmappe</translation>
     </message>
     <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Vis brukte / alle</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste data:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
@@ -2736,20 +4190,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Enkel fet</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkel linje</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse %1</translation>
+    </message>
+    <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Fest til &amp;rutenett</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Fest til &amp;hjelpelinjer</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest til rutenett</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Programvare (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Noen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellomrom</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Bestemt for %1</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Hovedrengjøring</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2773,7 +4263,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-skrifttype</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2781,7 +4271,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbiter</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,6 +4282,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,24 +4294,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Arbeidsleder</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Arbeidsleder(e)</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Tilleggstid-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Tilleggstidsnavn</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Tillegg</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tilleggstid</translation>
     </message>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatafilen mangler!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemrelasjon</translation>
     </message>
     <message>
         <source>System sheet</source>
@@ -2828,32 +4346,88 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Team(s)</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Midlertidig navngitt etter det bestemte utvalget?</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test av digitizerinnstillingene</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst etter:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst før:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstoppsett</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Tekstoppsett</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Tekstinfo</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstoppsett</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Tekster, lange</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Tekster, delvis korte</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Tekster, korte</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 navn</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 navn</translation>
+    </message>
+    <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Oppsettet mangler; velg et fra listen.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Navnet kan ikke være tomt!</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -2874,23 +4448,27 @@ Please try again.</source>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttypen "%1" kan ikke slettes: romteksten "%2" under "%3" bruker den.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Laget som de neste tildelte symbolene plasseres på.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet %1 kan ikke leses: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet kan ikke leses: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet er større enn %1 x %2 piksler.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -2898,12 +4476,20 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Rapporten kan ikke være tom; velg en fra listen.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Romtekstsettet "%1" kan ikke slettes: kunden "%2" bruker det.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksjonsoppsettet "%1" kan ikke slettes: seksjonen "%2" bruker det.</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Symbolenes størrelse når de tildeles rom.</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -2919,7 +4505,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen standardskrifttype er definert!</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -2941,11 +4527,59 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne systemdatafilen mangler eller finnes ikke i mappen UserTemplate.&#13;
+&#13;
+Kontakt Brinlow.</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grd. gulvdager</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grd. inv.dager</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Grundig
+dager</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dager med grundig gulvrengjøring</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dager med grundig inventarrengjøring</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Grundig gulv</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Grundig gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Grundig gulv eller inventar</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Grundig gulv eller inventar, delt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar grundig</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grundig arbeid på: (IKKE IMPLEMENTERT ENNÅ)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +4615,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tid, basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tid, totalt</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tid, trim</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2997,19 +4643,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpass</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Til høyde</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Til bredde</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakerst</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -3018,7 +4664,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>For ikke å overskrive data du kan ha endret,&#13;
+legger denne importen systemdataene til dine nåværende data.&#13;
+Derfor kan en eller flere data&#13;
+forekomme dobbelt etter importen.&#13;
+&#13;
+Vil du fortsette importen av systemdata?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Veksle</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3034,7 +4689,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsiktig bakgrunnsfarge</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3042,11 +4697,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunde</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunder</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbeid</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 navn</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 navn</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3058,7 +4733,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lag av og på for synlighet</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3066,7 +4741,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaleringstype</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tildelingsmodus kan ikke brukes mens de synlige tegningsdelene går ut over "kunde".&#13;
+&#13;
+Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -3089,6 +4772,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unik id  (lages automatisk)</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3106,7 +4793,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -3117,12 +4804,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Upper Left</source>
+        <translation>Øverst til venstre</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Øverst til høyre</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Brukte/alle</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Brukerdefinert</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3134,7 +4837,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukeren har IKKE TILLATELSE til å endre data</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3154,31 +4857,51 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Vis &amp;utskriftsseksjoner</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis bilde</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Vis utskriftsseksjoner (på/av)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tegningens egenskaper</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis det valgte bildet i full størrelse.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Synlig &amp;rutenett</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Synlige &amp;hjelpelinjer</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Synlige nivåer</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlig grafikk</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlige lag</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -3187,6 +4910,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volum</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3201,8 +4928,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall</source>
+        <translation>Vegg</translation>
+    </message>
+    <message>
+        <source>Wall Percentage</source>
+        <translation>Veggprosent</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Veggflate</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Vegg-id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Veggnavn</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3218,15 +4965,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg av ukeplan</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukeplanlegging</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning av ukeplanlegging</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
@@ -3234,11 +4981,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde (mm)</translation>
     </message>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vind.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3253,12 +5004,32 @@ Do you want to continue importing the system data?</source>
         <translation>Vindu</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Vindusprosent</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Vindusvask</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Vindus-id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Vindusnavn</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbeidsplaner</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -3266,11 +5037,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidstype</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbeidsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidsplan X</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Arbeidsplan(er)</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3282,35 +5061,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtervalg for arbeidstype</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-koordinater</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-verdi (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flytkontroll for inndata</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flytkontroll for utdata</translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-koordinater</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-verdi (cm)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yard</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3338,12 +5125,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom i&amp;nn</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;ut</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom til &amp;alt</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom &amp;til valgte</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom inn</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom ut</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% må være mellom 1 og 5000 %</translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3359,7 +5174,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -3372,11 +5187,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Låst]</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -3404,7 +5219,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Sist brukt]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -3416,7 +5231,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -3428,7 +5243,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ulåst]</translation>
     </message>
     <message>
         <source>[W]</source>
@@ -5604,19 +7419,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>og vis</translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basismodell</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5627,16 +7442,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>avdeling</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>gulvtype</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygienisk romtype</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic rooom type</source>
+        <translation>hygienisk romtype</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -5648,15 +7471,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
     <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioritert</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>romgruppe</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7508,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>arbeidsplan</translation>
     </message>
 </context>
 </TS>

@@ -4,16 +4,36 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Totalt: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 markerade objekt</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen TabCon-drivrutin hittades ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen ritplatta ansluten ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen WinTab32-drivrutin hittades ...</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har markerat en bakgrundsgrafikfil. &#13;
+&#13;
+Är du säker på att du vill ta bort den här grafikfilen från bakgrunden?</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -33,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -49,39 +69,83 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slå på/av valda lager</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ram på/av</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Nästa rum</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panoreringsläge</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Föregående rum</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>Skriv &amp;ut ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Åter&amp;ställ kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>Åter&amp;ställ fixpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Rum&amp;sinfo</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Sätt kal&amp;ibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Sätt f&amp;ixpunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Dra &amp;ifrån yta</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoomläge</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +157,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' är inte ett giltigt heltal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -112,36 +176,48 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(I förekommande fall)  Specifika arbetsplaner/avdelningar</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(I förekommande fall) Specifikt urval, typ 1 - Ändra rapportnamnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(I förekommande fall) Specifikt urval, typ 2 - Ändra rapportnamnet på rapporten?</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 månad</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vecka</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 veckor</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 veckor</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 veckor</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -160,6 +236,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>En viss %1 är vald som filter på de visade rutnätsdata.&#13;
+Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -173,15 +255,19 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Aktuell period</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -208,20 +294,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Additional Info</source>
+        <translation>Ytterligare info</translation>
+    </message>
+    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerat</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänsterjustera</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerjustera</translation>
     </message>
     <message>
         <source>All</source>
@@ -229,7 +319,7 @@
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla (*.*)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -237,7 +327,11 @@
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. eller pgm.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +350,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativt id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativt namn</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Vinkel: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Tillämpar ändringar ...</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -280,6 +390,20 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Är du säker på att du vill ta bort ritningsdata (inklusive texter) från alla valda nivåer i huvudträdet?&#13;
+De berörda "rummen" visas gråaktigt markerade på ritningen.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Är du säker på att du vill ta bort grafiken som är markerad på fliken Ritning?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Är du säker på att du vill ta bort texterna från de valda objekten?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,13 +424,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort det här objektet&#13;
+och dess anslutna element?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,13 +450,18 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Är du säker på att du vill återställa textankaret på de valda objekten?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill skapa rumsritningar &#13;
+från DXF-lagret:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill läsa in den valda filen igen?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -358,6 +484,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Yta brutto</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Yta netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Yta totalt</translation>
+    </message>
+    <message>
         <source>Area view</source>
         <translation type="unfinished"></translation>
     </message>
@@ -367,7 +505,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta/omkrets</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Tilldela</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,20 +524,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Symbol</source>
+        <translation>Tilldela symbol</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Tilldela flera symboler...</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Tilldela det valda rutnätet till de rum som klickas på med penseln.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldela den valda symbolen till ett rum</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldelade arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tilldelat:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Tilldelar</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tilldelning</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilldelningsfel!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentnamn</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -403,7 +581,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
@@ -418,24 +596,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Godkänn automatiskt överskrivning av en tidigare skriven fil  -  Varning ! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Lägg automatiskt PDF i kundens dokumentmapp om den finns. Annars i databasmappen.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Välj automatiskt det nya rummet efter ritning</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Genomsn. daglig tid</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Genomsnittlig daglig kostnad</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig daglig tid</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsfärg</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basmodell</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basmodell(er)</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -443,11 +645,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basarbete</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas/trim</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -459,19 +661,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudhastighet</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakom</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapp</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmappar (*.bmp)</translation>
     </message>
     <message>
         <source>Bldg.</source>
@@ -486,32 +688,72 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fet enkel</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Både bas- och trimarbete</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta längst fram</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra...</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggnad</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Byggnads-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Byggnadsnamn</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knapp</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knapp %1</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-inställningar</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-inställningar (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>Calculate Scale</source>
+        <translation>Beräkna skala</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Beräkna längd: Sätt 1:a punkten ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Beräkna längd: Sätt nästa punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Beräkna ny skala: Sätt 1:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Beräkna ny skala: Sätt 2:a punkten ... (på digitizern)</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +762,14 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sätt 1:a punkten ... (på digitizern)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sätt 2:a punkten ... (på digitizern)</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,20 +796,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Tak-id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Taknamn</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra bakgrund</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra färg(er) a&amp;utomatiskt</translation>
     </message>
     <message>
         <source>Change Directory</source>
@@ -575,15 +845,25 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra bakgrund</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra teckensnitt</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Ändra visningsläge</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Ändra textinfo på rum som inte omfattas&#13;
+av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -599,11 +879,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra...</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Ändring av ritningens yta/ytor ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändring av ritningskvalitet ...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,12 +910,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning</source>
+        <translation>Städning</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Städrunda</translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Städdagar</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -643,11 +943,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng den valda digitizerprofilen</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -659,23 +959,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Färgtilldelning (automatisk)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg på/av</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Färgskala - från vald till nedersta posten</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Färgskala - från översta till nedersta posten</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Färgskala - från översta till vald post</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Färgskala - från översta via vald (referenspunkt) till nedersta posten</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Färger (F/B)</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolumn(er)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumn(er):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message>
         <source>Comma count</source>
@@ -690,8 +1014,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentarer &amp; anteckningar</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Fortsät&amp;t ritning</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopiera - Markerad text i PDF-läsaren kan kopieras till urklipp.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Kopiera ritning till nivå</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -746,6 +1086,18 @@ from DXF layer:</source>
         <translation>Kostnad</translation>
     </message>
     <message>
+        <source>Cost, basis</source>
+        <translation>Kostnad, bas</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Kostnad, totalt</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Kostnad, trim</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,12 +1118,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Skapa nytt rum</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum med ritning från det aktiva DXF-lagret med "slutna polylinjer"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Skapa ny nivå</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum från DXF</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -779,7 +1139,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-flödeskontroll för utdata</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -787,11 +1147,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvarande yta</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -803,7 +1163,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Kundbunden</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -811,7 +1175,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundnamn</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -819,22 +1187,30 @@ from DXF layer:</source>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>BORTTAGNING</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>BORTTAGNING AV BAKGRUNDSGRAFIKFIL</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>BORTTAGNING AV GRAFIK FÖR DET MARKERADE I HUVUDTRÄDET</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-ritning (*.DXF)</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databitar</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Datum-id  (t.ex. 2010-07-08)</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,8 +1218,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Decimeters</source>
+        <translation>Decimeter</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över standardteckensnitt</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -863,15 +1247,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Ta bort sektion</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Borttagning av markerad grafik</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -882,16 +1274,60 @@ from DXF layer:</source>
         <translation>Avdelning</translation>
     </message>
     <message>
+        <source>Department A</source>
+        <translation>Avdelning A</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Avdelning B</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Avdelning C</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Avdelning D</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Avdelning E</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Avdelning F</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Avdelning G</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Avdelning H</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Avdelning I</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Avdelning J</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avdelningar, typ %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
@@ -906,20 +1342,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Tilldelning av digitizerknappar</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens ID-nummer</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens namn (dubbelklicka för att välja en standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerinställningar</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Inaktivera</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Visningsformat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -930,16 +1378,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Vill du tillämpa ändringarna på de markerade rummen?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Vill du tilldela symboler till alla markerade rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Vill du ändra %1 markerade objekt till: %2?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Vill du räkna om ytan/ytorna för de markerade objekten?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Docka</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Docka bredvid huvudträdet</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Docka till vänster om ritningen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Docka till höger om ritningen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Docka igen</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör inte urval</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
@@ -947,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte ändringarna.</translation>
     </message>
     <message>
         <source>Don't save object</source>
@@ -958,40 +1434,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Dörrnr</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dubbel linje</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Utkast</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Rita &amp;linjer</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Ri&amp;ta väggar</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritning</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsverktyg</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsnamn:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritningsegenskaper</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritning/teckenförklaring</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-flödeskontroll för utdata</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-flödeskontroll för indata</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,11 +1495,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Edit Section</source>
+        <translation>Redigera sektion</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Redigera rutnät</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1022,8 +1522,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enable</source>
+        <translation>Aktivera</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Aktivera komprimering för mindre filer (tidskrävande)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1035,11 +1543,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange namn</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Skriv söktext här...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,8 +1566,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Fel i beräknad längd</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fel i skala</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fel i sektion</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel i zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
@@ -1071,35 +1595,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel!</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Even</source>
+        <translation>Jämn</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exempel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uteslut arbetsplan</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CAD-inställningar</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -1107,11 +1635,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Externa ritningar</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1146,12 +1674,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Fot</translation>
+    </message>
+    <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Sök rum som hör till den markerade sektionen</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fixpunkt: Sätt 1:a punkten ... (på skärmen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fixpunkt: Sätt 2:a punkten ... (på digitizern)</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt bakgrunds- och förgrundsfärgerna</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1162,8 +1706,32 @@ from DXF layer:</source>
         <translation>Golv</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Våningens ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Våningens ID</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Våningens namn</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Våningens namn</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Golvtyp</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Golvtyp(er)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1178,12 +1746,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Golv-id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Golvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Golvnamn</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Golvtyp</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Golvtyps-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Golvtypsnamn</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Golv</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flödeskontroll</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
@@ -1195,23 +1787,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finns INTE !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen finns och är OK</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Teckensnitt.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1223,23 +1827,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ram</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramfärg</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramstil</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramtjocklek</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rambredd</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Fritext</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledigt:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -1252,6 +1864,10 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frekvenser</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1287,7 +1903,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Framtida</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,19 +1919,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta en standardprofil för digitizer</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikegenskaper</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Rutnätstyp</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätsstorlek %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1327,15 +1951,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppera/markera inspektioner efter</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
     </message>
     <message>
         <source>H</source>
@@ -1346,6 +1970,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Handskakning</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Maskinvara (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Maskinvara (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
@@ -1354,15 +1990,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrikteckensnitt</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjd (mm)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Help    </source>
@@ -1385,8 +2025,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hur många nivåer som ska vara synliga</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiennivå</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiennivåer</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienisk rumstyp(er)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienisk rumstyp</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportera ...</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1394,7 +2058,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:t finns redan!</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -1403,6 +2067,42 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-text 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-text 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-text 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-text 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-text 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-text 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-texter</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifiering</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1414,11 +2114,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brittiskt enhetssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
@@ -1426,35 +2126,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera CAD-inställningar</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemdata</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemteckensnitt</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemmönster</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemets rumstexter</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemets sektionslayouter</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
@@ -1462,7 +2162,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera systemdata?</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1474,11 +2174,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Framför</translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Tum</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -1486,31 +2190,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med arbetsplan</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/nummer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiering</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiera</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -1519,6 +2227,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Ange ny beräknad längd i cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Ange ny skala</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1550,19 +2266,43 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektera</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Inspektionsresultat</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsresultat, godkänd/underkänd</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av inspektion</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektör</translation>
+    </message>
+    <message>
+        <source>Inspector ID</source>
+        <translation>Inspektörs-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektörsnamn</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektör(er)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1570,11 +2310,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Gränssnitt</translation>
     </message>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,11 +2342,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarier</translation>
     </message>
     <message>
         <source>Inventory Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory id</source>
+        <translation>Id för inventarier</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Namn på inventarier</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1615,43 +2367,80 @@ Should active inspection files be deleted?</source>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitet kan inte tilldelas genom den valda rutnätstypen.&#13;
+Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobbplan-ID</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Gemensamt pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Gemensam pgm.kod</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager&amp;färg ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagrets placering</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Ledar-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Ledarnamn</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Vänster knapp</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckenförklaring</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Längd: %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivå</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivågrafik</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivånamn</translation>
     </message>
     <message>
         <source>Level information</source>
@@ -1683,39 +2472,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in...</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås/lås upp grafik</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst grafik</translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Nere till vänster</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Nere till höger</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maskin</translation>
+    </message>
+    <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikat</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Skapa PDF (utskrivbar dokumentfil) av ritningar</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Gör en kopia av filen och lägg den i kundens databasmapp.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa rum från DXF</translation>
+    </message>
+    <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Redigera filnamnet manuellt innan PDF-filen skapas</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markering</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1735,7 +2552,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måttenhet:</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1747,7 +2568,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriskt enhetssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrotum</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Engelska mil</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (tusendels tum)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +2603,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout eller rapportritning saknas</translation>
+    </message>
+    <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Ändra - Filen kan ändras i program som kan skriva PDF.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1787,19 +2632,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Musen över</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta bakom ritningen</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -1807,7 +2652,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta framför ritningen</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -1819,11 +2664,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygienprofil(er)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -1854,12 +2703,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygienprofil</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Namn</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn på rapport</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1867,7 +2720,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1875,35 +2728,75 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt teckensnitt</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Ny sektion</translation>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny yta</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Den nya beräknade längden måste vara mellan 10 och 10000 cm.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 namn</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 namn</translation>
     </message>
     <message>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No Alignment</source>
+        <translation>Ingen justering</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Ingen ram</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen inspektion</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga rum kunde skapas: välj i trädet den nivå som rummen ska ligga under.</translation>
+    </message>
+    <message>
+        <source>Non Specific Text Info</source>
+        <translation>Ospecifik textinfo</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -1915,11 +2808,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte standardteckensnitt!</translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anteckningar</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,7 +2824,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2832,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1955,7 +2852,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektval</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -1967,15 +2864,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttyp</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Udda</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1986,12 +2887,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna grafikfil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Öppnar fönster för förhandsgranskning</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2014,8 +2923,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Scale</source>
+        <translation>Annan skala</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Annat arbete, typ 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Annat arbete, typ 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Annat arbete, typ 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Utomhus</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Utomhus-id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Utomhusnamn</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Utomhusarbete</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,8 +2971,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2055,31 +3000,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritet</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstertyp</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstertyp X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönstret kan inte ändras!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönsteregenskap</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mönster</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Mönster.....</translation>
     </message>
     <message>
         <source>Percent</source>
@@ -2095,11 +3044,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +3056,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,11 +3064,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Giltighetsperiod</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2131,19 +3084,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/storstädning</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -2151,11 +3104,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodtyp</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Behörigheter</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2171,24 +3124,29 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-koder</translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
+    </message>
+    <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange den "verkliga" storleken på en del av nivågrafiken&#13;
+och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,20 +3157,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Peka på en rad med musen och tryck på den puckknapp som ska utföra den.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Symbolernas placering när de tilldelas rum.</translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck Ctrl+%1 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Tryck Ctrl+1 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Tryck Ctrl+2 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Tryck Ctrl+3 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Tryck Ctrl+4 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Tryck Ctrl+5 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Tryck Ctrl+6 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Tryck Ctrl+7 för att slå på eller av objektet</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Tryck Ctrl+8 för att slå på eller av objektet</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -2223,16 +3233,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Förhands&amp;granska ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut sektion (till PDF)</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Utskrivbar - PDF-filen kan skrivas ut.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrivet med Kalvora, ver. # från Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Skriver ut ritningar</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
@@ -2240,19 +3262,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioriterat</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, text</translation>
+    </message>
+    <message>
+        <source>Program Text 1</source>
+        <translation>Programtext 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programtext 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programtext 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programalternativ 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programalternativ 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programalternativ 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkod</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programtyp</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2280,19 +3378,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Kvalitets-id</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Kvalitetsnamn</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2303,20 +3421,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Snabbåtkomst (sparad)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>ÅTERSTÄLLNING AV TEXTANKARE</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Slumpvis</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Slumpvis - på alla</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Slumpvis - på valda</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Slumpvis - på otilldelade</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Reading ... %1</source>
+        <translation>Läser ... %1</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Räkna om nivå vid tilldelning/borttagning</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -2324,15 +3470,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Senaste/aktuella</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Uppdatera data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Uppdatera rutnätslistan och data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera ritningen</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2348,7 +3506,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in igen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Ta bort rutnät av den valda typen från de rum som klickas på med penseln.</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Ta bort urvalet av specifika arbetsplaner.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,8 +3533,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnamn</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
@@ -2372,15 +3546,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ färger till DXF</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Upplösning: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
@@ -2391,52 +3565,140 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisionsdatum</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Höger knapp</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Rumsgrupp(er)</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Rumsgrupper</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Rumsinfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Rumsinfofönster</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Rumsstorlek</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Rumstextlayouter</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Rumstexter.....</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Texter på rumsritningar</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsinfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsinformation</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumstexter</translation>
     </message>
     <message>
         <source>Rooms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rum valda för inspektion / inspekterade</translation>
+    </message>
+    <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum kunde inte skapas från DXF-lagret:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum skapades från lagren:</translation>
     </message>
     <message>
         <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytta arbetet åt vänster.&#13;
+&#13;
+Kombinerat med:&#13;
+[Shift] för flyttning av inventarier&#13;
+[Ctrl]   för flyttning av golv&#13;
+&#13;
+[Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flytta arbetet åt höger.&#13;
+&#13;
+Kombinerat med:&#13;
+[Shift] för flyttning av inventarier&#13;
+[Ctrl]   för flyttning av golv&#13;
+&#13;
+[Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Roterad (avråds)</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-flödeskontroll för indata</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Linjal</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör urval</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -2444,7 +3706,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2456,7 +3718,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2464,11 +3726,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara alla ändringar av inställningarna.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som standard</translation>
     </message>
     <message>
         <source>Save category informations.</source>
@@ -2476,7 +3738,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2504,23 +3766,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Skala 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala ritning</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala nivågrafik</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala vald nivågrafik</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Skala efter mätning av yta:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Skala efter det markerade rummets yta:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skalfaktor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Skalan måste vara mellan 1:25 och 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Skala det valda efter procent:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Skala det valda efter skalvärden:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala valda delar av ritningen</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2535,28 +3825,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Sektionslayouter.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Sektionsinfo</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Sektionslayouter</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Sektionsnamn</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionsverktyg</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektioner</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj "TabCon"-drivrutin eller kommunikationsport</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera &amp;alla</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2567,20 +3877,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Välj assistent(er)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Välj avdelning(ar), typ %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Välj golvtyp(er)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Välj hygienisk rumstyp(er)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Inspector(s)</source>
+        <translation>Välj inspektör(er)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Välj NIR-hygienprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Välj kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Välj rumsgrupp(er)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Välj serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Välj arbetsledare</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Välj team</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en målmapp</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett filnamnsformat</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -2588,11 +3942,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en objekttyp:</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Välj undertyp till rutnätstypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2607,8 +3965,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select workplans</source>
+        <translation>Välj arbetsplaner</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald arbetstyp och städrunda</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -2620,7 +3982,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valda rum (på ritningen)</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -2628,35 +3990,83 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta längst bak</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickar uppgifterna från flikarna Allmänt och Avancerat till den valda COM-porten.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat pgm.</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenamn</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Sätt kalibrering</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Använd färgtema %1</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Sätt slumpvisa färger/mönster på alla rutnät</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Sätt slumpvisa färger/mönster på det valda rutnätet</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ in känsligheten för digitizermusens rörelser.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flera</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Skugga vänster</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Skugga höger</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -2671,6 +4081,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short name</source>
+        <translation>Kortnamn</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2680,11 +4094,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa namn</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Visa endast veckoplaneringsinfo vid specifik filtrering</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2695,16 +4113,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Visa antal för varje rutnätselement.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Visa antal på varje rutnät</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Visa yta för varje rutnätselement.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Visa yta på varje rutnät</translation>
+    </message>
+    <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa som</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Visa tilldelning före inaktivitet</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Visa tom markering</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa rutnät</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Visa inaktiv markering</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Visningsläge</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
@@ -2712,15 +4162,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa synkroniseringsmapp</translation>
     </message>
     <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Visa använda / alla</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visade data:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
@@ -2736,20 +4190,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Enkel fet</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkel linje</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek %1</translation>
+    </message>
+    <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Fäst mot &amp;rutnät</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Fäst mot &amp;hjälplinjer</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst mot rutnät</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Programvara (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Några</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellanslag</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Specifikt för %1</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Storstädning</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2773,7 +4263,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-teckensnitt</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2781,7 +4271,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbitar</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,6 +4282,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Undertyp</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,24 +4294,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Arbetsledare</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Arbetsledare</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Tilläggstid-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Tilläggstidsnamn</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Tillägg</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tilläggstid</translation>
     </message>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatafilen saknas!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemrelation</translation>
     </message>
     <message>
         <source>System sheet</source>
@@ -2828,32 +4346,88 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Team(s)</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillfälligt namngiven efter det specifika urvalet?</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test av digitizerinställningarna</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text efter:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text före:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayout</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Textlayouter</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Textinfo</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayouter</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Texter, långa</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Texter, delvis korta</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Texter, korta</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 namn</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 namn</translation>
+    </message>
+    <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Layouten saknas; välj en i listan.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Namnet får inte vara tomt!</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -2874,23 +4448,27 @@ Please try again.</source>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teckensnittet "%1" kan inte tas bort: rumstexten "%2" i "%3" använder det.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Det lager som nästa tilldelade symboler placeras på.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden %1 kan inte läsas: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kan inte läsas: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden är större än %1 x %2 pixlar.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -2898,12 +4476,20 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Rapporten får inte vara tom; välj en i listan.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumstextuppsättningen "%1" kan inte tas bort: kunden "%2" använder den.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionslayouten "%1" kan inte tas bort: sektionen "%2" använder den.</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Symbolernas storlek när de tilldelas rum.</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -2919,7 +4505,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget standardteckensnitt har definierats!</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -2941,11 +4527,59 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här systemdatafilen saknas eller finns inte i mappen UserTemplate.&#13;
+&#13;
+Kontakta Brinlow.</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grdl. golvdagar</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grdl. inv.dagar</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Grundliga
+dagar</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dagar med grundlig golvstädning</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dagar med grundlig städning av inventarier</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Grundligt golv</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Grundligt golv och inventarier</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Grundligt golv eller inventarier</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Grundligt golv eller inventarier, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventarier grundligt</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundlig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grundligt arbete på: (ÄNNU INTE IMPLEMENTERAT)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +4615,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tid, bas</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tid, totalt</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tid, trim</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2997,19 +4643,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Till höjd</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Till bredd</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Längst bak</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -3018,7 +4664,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>För att inte skriva över data som du kan ha ändrat&#13;
+lägger den här importen till systemdata till dina nuvarande data.&#13;
+Därför kan en eller flera uppgifter&#13;
+förekomma dubbelt efter importen.&#13;
+&#13;
+Vill du fortsätta importera systemdata?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Växla</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3034,7 +4689,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinlig bakgrundsfärg</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3042,11 +4697,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunda</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrundor</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbete</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 namn</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 namn</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3058,7 +4733,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på och av lager för synlighet</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3066,7 +4741,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalningstyp</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tilldelningsläget kan inte användas medan de synliga ritningsdelarna går utöver "kund".&#13;
+&#13;
+Ändra de synliga ritningsnivåerna i menyn [Visa] -&gt; [Synliga nivåer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -3089,6 +4772,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unikt id  (skapas automatiskt)</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3106,7 +4793,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -3117,12 +4804,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Upper Left</source>
+        <translation>Uppe till vänster</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Uppe till höger</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Använda/alla</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Användardefinierad</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3134,7 +4837,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Användaren har INTE BEHÖRIGHET att ändra data</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3154,31 +4857,51 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Visa &amp;utskriftssektioner</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bild</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Visa utskriftssektioner (på/av)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ritningens egenskaper</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa den valda bilden i full storlek.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighet</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Synligt &amp;rutnät</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Synliga &amp;hjälplinjer</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Synliga nivåer</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlig grafik</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Synliga lager</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -3187,6 +4910,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volym</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3201,8 +4928,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall</source>
+        <translation>Vägg</translation>
+    </message>
+    <message>
+        <source>Wall Percentage</source>
+        <translation>Väggprocent</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Väggyta</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Vägg-id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Väggnamn</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3218,15 +4965,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av veckoplan</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Veckoplanering</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visningsläge för veckoplanering</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
@@ -3234,11 +4981,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredd (mm)</translation>
     </message>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fönst.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3253,12 +5004,32 @@ Do you want to continue importing the system data?</source>
         <translation>Fönster</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Fönsterprocent</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Fönsterputs</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Fönster-id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Fönsternamn</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbetsplaner</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -3266,11 +5037,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbetsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsplan X</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Arbetsplan(er)</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3282,35 +5061,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterval för arbetstyp</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-koordinater</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-värde (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flödeskontroll för indata</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flödeskontroll för utdata</translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-koordinater</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-värde (cm)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yard</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3338,12 +5125,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zooma i&amp;n</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zooma &amp;ut</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zooma till &amp;allt</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zooma t&amp;ill valda</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% måste vara mellan 1 och 5000 %</translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3359,7 +5174,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -3372,11 +5187,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Låst]</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -3404,7 +5219,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Senast använda]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -3416,7 +5231,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -3428,7 +5243,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Olåst]</translation>
     </message>
     <message>
         <source>[W]</source>
@@ -5604,19 +7419,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>och visa</translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basmodell</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5627,16 +7442,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>avdelning</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>golvtyp</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygienisk rumstyp</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic rooom type</source>
+        <translation>hygienisk rumstyp</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -5648,15 +7471,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>inga</translation>
     </message>
     <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioriterat</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>rumsgrupp</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7508,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>arbetsplan</translation>
     </message>
 </context>
 </TS>

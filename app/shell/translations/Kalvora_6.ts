@@ -4,16 +4,36 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Total: %1</source>
+        <translation>  I alt: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 markerede objekt(er)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen TabCon-driver fundet ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen tablet tilsluttet ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Ingen WinTab32-driver fundet ...</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+Du har markeret en baggrundsgrafikfil. &#13;
+&#13;
+Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -33,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -49,39 +69,83 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slet</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediger</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå valgte lag &amp;til/fra</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filer</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ramme til/fra</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndeks</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Næste rum</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Panoreringstilstand</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Forrige rum</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Udskriv ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>&amp;Nulstil kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>&amp;Nulstil fikspunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Rumi&amp;nfo</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Sæ&amp;t kalibrering</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Sæ&amp;t fikspunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Fra&amp;træk areal</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoomtilstand</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +157,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' er ikke et gyldigt heltal</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -112,36 +176,48 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Hvis nogen)  Bestemte arbejdsplan(er)/afdeling(er)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Hvis nogen) Bestemt udvælgelse, type 1 - Skift rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Hvis nogen) Bestemt udvælgelse, type 2 - Skift rapportnavnet på rapporten?</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 måned</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uge</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uger</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uger</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uger</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -160,6 +236,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>En bestemt %1 er valgt som filter på de viste gitterdata.&#13;
+Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -173,15 +255,19 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Aktuel periode</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -208,20 +294,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Additional Info</source>
+        <translation>Yderligere info</translation>
+    </message>
+    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanceret</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstrejustér</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højrejustér</translation>
     </message>
     <message>
         <source>All</source>
@@ -229,7 +319,7 @@
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -237,7 +327,11 @@
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. eller pgm.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +350,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativt id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativt navn</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Vinkel: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Anvender ændringer ...</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -280,6 +390,20 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Er du sikker på, at du vil slette tegningsdata (inklusive tekster) fra alle de valgte niveauer i hovedtræet?&#13;
+De berørte "rum" vises gråligt markeret på tegningen.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Er du sikker på, at du vil slette den grafik, der er markeret på fanen Tegning?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Er du sikker på, at du vil slette teksterne fra de valgte objekt(er)?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,13 +424,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette objekt&#13;
+og dets tilknyttede elementer?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,13 +450,18 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Er du sikker på, at du vil nulstille tekstankeret på de valgte objekt(er)?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil oprette rumtegninger &#13;
+ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil genindlæse den valgte fil?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -358,6 +484,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Areal brutto</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Areal netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Areal i alt</translation>
+    </message>
+    <message>
         <source>Area view</source>
         <translation type="unfinished"></translation>
     </message>
@@ -367,7 +505,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal/omkreds</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Tildel</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,20 +524,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Symbol</source>
+        <translation>Tildel symbol</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Tildel flere symboler...</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Tildel det valgte gitter til de rum, der klikkes på med penslen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel det valgte symbol til et rum</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelte arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tildelt:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Tildeler</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildelingsfejl!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentnavn</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -403,7 +581,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
@@ -418,24 +596,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Acceptér automatisk overskrivning af en tidligere skrevet fil  -  Advarsel ! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Læg automatisk PDF i kundens dokumentmappe, hvis den findes. Ellers i databasemappen.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Vælg automatisk det nye rum efter tegning</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Gns. daglig tid</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Gennemsnitlig daglig omkostning</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitlig daglig tid</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrundsfarve</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodel</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basismodel(ler)</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -443,11 +645,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbejde</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis/trim</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -459,19 +661,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudhastighed</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagved</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>Bldg.</source>
@@ -486,32 +688,72 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bold</source>
+        <translation>Fed</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fed enkelt</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Både basis- og trimarbejde</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt forrest</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygning</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Bygnings-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Bygningsnavn</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knap</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Knap %1</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-indstillinger</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-indstillinger (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>Calculate Scale</source>
+        <translation>Beregn målestok</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Beregn længde: Sæt 1. punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Beregn længde: Sæt næste punkt ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Beregn ny målestok: Sæt 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Beregn ny målestok: Sæt 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +762,14 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sæt 1. punkt ... (på digitizeren)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrering: Sæt 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,20 +796,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Loft</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Loft-id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Loftnavn</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midte</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift baggrund</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift farve(r) a&amp;utomatisk</translation>
     </message>
     <message>
         <source>Change Directory</source>
@@ -575,15 +845,25 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift baggrund</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift skrifttype</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Skift visningstilstand</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Skift tekstinfo på rum, der ikke er omfattet&#13;
+af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -599,11 +879,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift...</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Ændring af tegningsareal(er) ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændring af tegningskvalitet ...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,12 +910,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Omkreds</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning</source>
+        <translation>Rengøring</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Rengøringsdage</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengøringsrunde</translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Rengøringsdage</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -643,11 +943,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk den valgte digitizerprofil</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -659,23 +959,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Farvetildeling (automatisk)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve til/fra</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Farveforløb - fra valgte til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Farveforløb - fra øverste til nederste element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Farveforløb - fra øverste til valgte element</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Farveforløb - fra øverste via valgte (referencepunkt) til nederste element</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farver (F/B)</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Kolonne(r)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonne(r):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message>
         <source>Comma count</source>
@@ -690,8 +1014,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentarer &amp; noter</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Fortsæt t&amp;egning</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopiér - Markeret tekst i PDF-læseren kan kopieres til udklipsholderen.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Kopiér tegning til niveau</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -746,6 +1086,18 @@ from DXF layer:</source>
         <translation>Omkostning</translation>
     </message>
     <message>
+        <source>Cost, basis</source>
+        <translation>Omkostning, basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Omkostning, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Omkostning, trim</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,12 +1118,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Opret nyt rum</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret rum med tegning ud fra det aktive DXF-lag med "lukkede polylinjer"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Opret nyt niveau</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af rum ud fra DXF</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -779,7 +1139,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-flowkontrol for output</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -787,11 +1147,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende areal</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -803,7 +1163,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Kundebundet</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -811,7 +1175,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenavn</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunder</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -819,22 +1187,30 @@ from DXF layer:</source>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SLETNING</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>SLETNING AF BAGGRUNDSGRAFIKFIL</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>SLETNING AF GRAFIK FOR DET MARKEREDE I HOVEDTRÆET</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-tegning (*.DXF)</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databit</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Dato-id  (f.eks. 2010-07-08)</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,8 +1218,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Decimeters</source>
+        <translation>Decimeter</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over standardskrifttyper</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -863,15 +1247,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Slet sektion</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Sletning af markeret grafik</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet objekt?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -882,16 +1274,60 @@ from DXF layer:</source>
         <translation>Afdeling</translation>
     </message>
     <message>
+        <source>Department A</source>
+        <translation>Afdeling A</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Afdeling B</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Afdeling C</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Afdeling D</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Afdeling E</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Afdeling F</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Afdeling G</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Afdeling H</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Afdeling I</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Afdeling J</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Afdelinger</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdelinger, type %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
@@ -906,20 +1342,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Tildeling af digitizerknapper</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens ID-nummer</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerprofilens navn (dobbeltklik for at vælge en standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizerindstillinger</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktiver</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Visningsformat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -930,16 +1378,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Vil du anvende ændringerne på de markerede rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Vil du tildele symboler til alle markerede rum?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Vil du ændre %1 markerede objekt(er) til: %2?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Vil du genberegne areal(er) for de markerede objekt(er)?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastgør</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Fastgør ved siden af hovedtræet</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Fastgør til venstre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Fastgør til højre for tegningen</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Fastgør igen</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør ikke udvalg</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
@@ -947,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke ændringerne.</translation>
     </message>
     <message>
         <source>Don't save object</source>
@@ -958,40 +1434,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Dørnr.</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Dobbelt linje</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kladde</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Tegn &amp;linjer</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>T&amp;egn vægge</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsværktøjer</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsnavn:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegningsegenskaber</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegning/signaturforklaring</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-flowkontrol for output</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-flowkontrol for input</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,11 +1495,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Edit Section</source>
+        <translation>Rediger sektion</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Rediger gitter</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1022,8 +1522,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enable</source>
+        <translation>Aktiver</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Slå komprimering til for mindre filer (tidskrævende)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1035,11 +1543,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast navn</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Skriv søgetekst her...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,8 +1566,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Fejl i beregnet længde</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fejl i målestok</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fejl i sektion</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl i zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
@@ -1071,35 +1595,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl!</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Even</source>
+        <translation>Lige</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Udelad arbejdsplan</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -1107,11 +1635,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksterne tegninger</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormater</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1146,12 +1674,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Fod</translation>
+    </message>
+    <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Find rum, der hører til den markerede sektion</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fikspunkt: Sæt 1. punkt ... (på skærmen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fikspunkt: Sæt 2. punkt ... (på digitizeren)</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt baggrunds- og forgrundsfarverne</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1162,8 +1706,32 @@ from DXF layer:</source>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Etage-ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Etage-ID('er)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Etagenavn</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Etagenavn</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Gulvtype(r)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1178,12 +1746,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Gulv-id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Gulvmetoder</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Gulvnavn</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Gulvtype</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Gulvtype-id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Gulvtypenavn</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Gulv</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flowkontrol</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
@@ -1195,23 +1787,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen findes IKKE !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen findes og er OK</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttype</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Skrifttyper</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Skrifttyper.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1223,23 +1827,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammefarve</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammetype</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammetykkelse</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rammebredde</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Fritekst</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledig:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -1252,6 +1864,10 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frekvenser</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1287,7 +1903,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremtidig</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,19 +1919,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent en standard-digitizerprofil</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikegenskaber</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Gittertype</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterstørrelse %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1327,15 +1951,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper/markér inspektioner efter</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
     </message>
     <message>
         <source>H</source>
@@ -1346,6 +1970,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
@@ -1354,15 +1990,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriftsskrifttype</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde (mm)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Help    </source>
@@ -1385,8 +2025,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Hvor mange niveauer der skal være synlige</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiejneniveau</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygiejneniveauer</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygiejnisk rumtype(r)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygiejnisk rumtype</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportér ...</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1394,7 +2058,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>ID'et findes allerede!</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -1403,6 +2067,42 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-tekst 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-tekst 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-tekst 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-tekst 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-tekst 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-tekst 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-tekster</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikation</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1414,11 +2114,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisk enhedssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
@@ -1426,35 +2126,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér CAD-indstillinger</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemdata</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemskrifttyper</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemmønstre</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemets rumtekster</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemets sektionslayouts</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
@@ -1462,7 +2162,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér systemdata?</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1474,11 +2174,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Foran</translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Tommer</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -1486,31 +2190,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Medtag arbejdsplan</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Indeks</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks/nummer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiser</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -1519,6 +2227,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Indtast ny beregnet længde i cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Indtast ny målestok</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1550,19 +2266,43 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspicer</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Inspektionsresultat</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsresultat, godkendt/afvist</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af inspektion</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
+    </message>
+    <message>
+        <source>Inspector ID</source>
+        <translation>Inspektør-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektørnavn</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektør(er)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1570,11 +2310,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænseflade</translation>
     </message>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,11 +2342,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory id</source>
+        <translation>Inventar-id</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventarnavn</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1615,43 +2367,80 @@ Should active inspection files be deleted?</source>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitet kan ikke tildeles gennem den valgte gittertype.&#13;
+Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobplan-ID</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Fælles pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Fælles pgm.kode</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag&amp;farve ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagets placering</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Leder-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Ledernavn</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Venstre knap</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaturforklaring</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Længde: %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaugrafik</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaunavne</translation>
     </message>
     <message>
         <source>Level information</source>
@@ -1683,39 +2472,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser...</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås/lås grafik op</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst grafik</translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Nederst til venstre</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Nederst til højre</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maskine</translation>
+    </message>
+    <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikat</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav PDF</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Lav PDF (udskrivbar dokumentfil) af tegninger</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Lav en kopi af filen, og læg den i kundens databasemappe.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav rum ud fra DXF</translation>
+    </message>
+    <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Redigér filnavnet manuelt, før PDF'en dannes</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mærke</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1735,7 +2552,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleenhed:</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1747,7 +2568,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisk enhedssystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrotommer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (tusindedele tomme)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +2603,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout eller rapporttegning mangler</translation>
+    </message>
+    <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Redigér - Filen kan ændres i software, der kan skrive PDF.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1787,19 +2632,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Musen over</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt bag tegningen</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -1807,7 +2652,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt foran tegningen</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -1819,11 +2664,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-hygiejneprofil(er)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofiler</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -1854,12 +2703,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-hygiejneprofil</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn på rapport</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1867,7 +2720,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1875,35 +2728,75 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny skrifttype</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Ny sektion</translation>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt areal</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Den nye beregnede længde skal være mellem 10 og 10000 cm.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 navn</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 navn</translation>
     </message>
     <message>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No Alignment</source>
+        <translation>Ingen justering</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Ingen ramme</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen inspektion</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke laves rum: vælg i træet det niveau, rummene skal ligge under.</translation>
+    </message>
+    <message>
+        <source>Non Specific Text Info</source>
+        <translation>Ikke-specifik tekstinfo</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -1915,11 +2808,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke standardskrifttype!</translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,7 +2824,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2832,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1955,7 +2852,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektvalg</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -1967,15 +2864,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttype</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Ulige</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1986,12 +2887,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Åbn fil</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn grafikfil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn fil</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Åbner vinduet Vis udskrift</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2014,8 +2923,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Scale</source>
+        <translation>Anden målestok</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Andet arbejde, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Andet arbejde, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Andet arbejde, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Udendørs</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Udendørs-id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Udendørsnavn</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Udendørsarbejde</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,8 +2971,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-filer</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2055,31 +3000,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritet</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstertype X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteret kan ikke ændres!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønsteregenskab</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mønstre</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Mønstre.....</translation>
     </message>
     <message>
         <source>Percent</source>
@@ -2095,11 +3044,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +3056,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,11 +3064,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Gyldighedsperiode</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2131,19 +3084,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk/hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -2151,11 +3104,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilladelser</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2171,24 +3124,29 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-koder</translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
+    </message>
+    <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast den "virkelige" størrelse af en del af niveaugrafikken,&#13;
+og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,20 +3157,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Peg på en række med musen, og tryk på den pukknap, der skal udføre den.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Symbolernes placering, når de tildeles rum.</translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Præsentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk Ctrl+%1 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Tryk Ctrl+1 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Tryk Ctrl+2 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Tryk Ctrl+3 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Tryk Ctrl+4 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Tryk Ctrl+5 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Tryk Ctrl+6 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Tryk Ctrl+7 for at slå objektet til eller fra</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Tryk Ctrl+8 for at slå objektet til eller fra</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -2223,16 +3233,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Vis u&amp;dskrift ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv sektion (til PDF)</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Udskrivbar - PDF-filen kan udskrives.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskrevet med Kalvora, ver. # fra Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Udskriver tegninger</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
@@ -2240,19 +3262,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionel</translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, tekst</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, tekst</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioriteret</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, tekst</translation>
+    </message>
+    <message>
+        <source>Program Text 1</source>
+        <translation>Programtekst 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programtekst 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programtekst 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programalternativ 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programalternativ 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programalternativ 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programkode</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programtype</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2280,19 +3378,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Kvalitetsprofiler</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Kvalitets-id</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Kvalitetsnavn</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2303,20 +3421,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Hurtig adgang (gemt)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>NULSTILLING AF TEKSTANKER</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Tilfældig</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Tilfældig - på alle</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Tilfældig - på valgte</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Tilfældig - på ikke-tildelte</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Reading ... %1</source>
+        <translation>Indlæser ... %1</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Genberegn niveau ved tildeling/fjernelse</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -2324,15 +3470,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent standard</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Seneste/aktuelle</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Opdater data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Opdater gitterlisten og data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater tegningen</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2348,7 +3506,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Fjern gitter af den valgte type fra de rum, der klikkes på med penslen.</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Fjern udvælgelsen af bestemte arbejdsplaner.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,8 +3533,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportnavn</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
@@ -2372,15 +3546,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil farver til DXF</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Opløsning</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Opløsning: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
@@ -2391,52 +3565,140 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisionsdato</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Højre knap</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Rumgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Rumgrupper</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Ruminfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Ruminfovindue</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Rumstørrelse</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Rumtekstlayouts</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Rumtekster.....</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekster på rumtegninger</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruminfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruminformation</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumtekster</translation>
     </message>
     <message>
         <source>Rooms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rum udvalgt til inspektion / inspiceret</translation>
+    </message>
+    <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke laves rum ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev lavet rum ud fra lagene:</translation>
     </message>
     <message>
         <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flyt arbejdet til venstre.&#13;
+&#13;
+Kombineret med:&#13;
+[Shift] for flytning af inventar&#13;
+[Ctrl]   for flytning af gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytning af både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Flyt arbejdet til højre.&#13;
+&#13;
+Kombineret med:&#13;
+[Shift] for flytning af inventar&#13;
+[Ctrl]   for flytning af gulv&#13;
+&#13;
+[Ctrl] + [Shift]  for flytning af både gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Drejet (frarådes)</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-flowkontrol for input</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør udvalg</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -2444,7 +3706,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2456,7 +3718,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2464,11 +3726,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem alle ændringer af indstillingerne.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som standard</translation>
     </message>
     <message>
         <source>Save category informations.</source>
@@ -2476,7 +3738,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2504,23 +3766,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Målestok</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Målestok 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér tegning</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér niveaugrafik</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér valgt niveaugrafik</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Skalér efter arealmåling:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Skalér efter det markerede rums areal:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skalafaktor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Målestokken skal være mellem 1:25 og 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Skalér det valgte efter procent:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Skalér det valgte efter målestoksværdier:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalér valgte dele af tegningen</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2535,28 +3825,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Sektionslayouts.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Sektionsinfo</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Sektionslayouts</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Sektionsnavn</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionsværktøjer</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektioner</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg "TabCon"-driver eller kommunikationsport</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markér &amp;alle</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2567,20 +3877,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Vælg assistent(er)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Vælg afdeling(er), type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Vælg gulvtype(r)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Vælg hygiejnisk rumtype(r)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Inspector(s)</source>
+        <translation>Vælg inspektør(er)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Vælg NIR-hygiejneprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Vælg kvalitetsprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Vælg rumgruppe(r)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Vælg serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Vælg arbejdsleder(e)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Vælg team</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en destinationsmappe</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg et filnavnsformat</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -2588,11 +3942,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en objekttype:</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Vælg undertype til gittertypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2607,8 +3965,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select workplans</source>
+        <translation>Vælg arbejdsplaner</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgt arbejdstype og rengøringsrunde</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -2620,7 +3982,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte rum (på tegningen)</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -2628,35 +3990,83 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt bagerst</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender oplysningerne fra fanerne Generelt og Avanceret til den valgte COM-port.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separat alt. pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separat pgm.</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(er)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicenavn</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Sæt kalibrering</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Anvend farvetema %1</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Sæt tilfældige farver/mønstre på alle gitre</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Sæt tilfældige farver/mønstre på det valgte gitter</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil følsomheden for digitizermusens bevægelser.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Skygge venstre</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Skygge højre</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -2671,6 +4081,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short name</source>
+        <translation>Kort navn</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2680,11 +4094,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis ID</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis navn</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Vis kun ugeplanlægningsinfo ved bestemt filtrering</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2695,16 +4113,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Vis antal for hvert gitterelement.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Vis antal på hvert gitter</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Vis areal for hvert gitterelement.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Vis areal på hvert gitter</translation>
+    </message>
+    <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Vis tildeling før inaktivitet</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Vis tom markering</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis gitter</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Vis inaktiv markering</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Visningstilstand</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
@@ -2712,15 +4162,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis synkroniseringsmappe</translation>
     </message>
     <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Vis brugte / alle</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste data:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
@@ -2736,20 +4190,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Enkelt fed</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Enkelt linje</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse %1</translation>
+    </message>
+    <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Fastgør til &amp;gitter</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Fastgør til &amp;hjælpelinjer</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastgør til gitter</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Nogle</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellemrum</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Bestemt for %1</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Hovedrengøring</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2773,7 +4263,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-skrifttype</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2781,7 +4271,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbit</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,6 +4282,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Undertype</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,24 +4294,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Arbejdsleder</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Arbejdsleder(e)</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Tillægstid-id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Tillægstidsnavn</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Suppl.</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Tillægstid</translation>
     </message>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatafilen mangler!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemrelation</translation>
     </message>
     <message>
         <source>System sheet</source>
@@ -2828,32 +4346,88 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Team(s)</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Midlertidigt navngivet efter den bestemte udvælgelse?</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test af digitizerindstillingerne</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst efter:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst før:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstlayout</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Tekstlayouts</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Tekstinfo</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstlayouts</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Tekster, lange</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Tekster, delvis korte</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Tekster, korte</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 navn</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 navn</translation>
+    </message>
+    <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Layoutet mangler; vælg et fra listen.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Navnet må ikke være tomt!</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -2874,23 +4448,27 @@ Please try again.</source>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttypen "%1" kan ikke slettes: rumteksten "%2" under "%3" bruger den.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Det lag, som de næste tildelte symboler placeres på.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet kan ikke læses: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet er større end %1 x %2 pixel.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -2898,12 +4476,20 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Rapporten må ikke være tom; vælg en fra listen.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumtekstsættet "%1" kan ikke slettes: kunden "%2" bruger det.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektionslayoutet "%1" kan ikke slettes: sektionen "%2" bruger det.</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Symbolernes størrelse, når de tildeles rum.</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -2919,7 +4505,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke defineret nogen standardskrifttype!</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -2941,11 +4527,59 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne systemdatafil mangler eller findes ikke i mappen UserTemplate.&#13;
+&#13;
+Kontakt Brinlow.</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Grd. gulvdage</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Grd. inv.dage</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Grundig
+dage</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Dage med grundig gulvrengøring</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Dage med grundig inventarrengøring</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Grundig gulv</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Grundig gulv og inventar</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Grundig gulv eller inventar</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Grundig gulv eller inventar, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar grundigt</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Grundigt arbejde på: (ENDNU IKKE IMPLEMENTERET)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +4615,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Tid, basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Tid, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Tid, trim</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2997,19 +4643,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Til højde</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Til bredde</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagerst</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -3018,7 +4664,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>For ikke at overskrive data, du måske har ændret,&#13;
+tilføjer denne import systemdata til dine nuværende data.&#13;
+Derfor kan en eller flere data&#13;
+forekomme dobbelt efter importen.&#13;
+&#13;
+Vil du fortsætte importen af systemdata?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3034,7 +4689,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsigtig baggrundsfarve</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3042,11 +4697,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunde</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunder</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbejde</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 navn</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 navn</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3058,7 +4733,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå lag til og fra for synlighed</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3066,7 +4741,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaleringstype</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Tildelingstilstand kan ikke bruges, mens de synlige tegningsdele går ud over "kunde".&#13;
+&#13;
+Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -3089,6 +4772,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unikt id  (dannes automatisk)</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3106,7 +4793,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -3117,12 +4804,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Upper Left</source>
+        <translation>Øverst til venstre</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Øverst til højre</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Brugte/alle</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Brugerdefineret</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3134,7 +4837,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeren har IKKE TILLADELSE til at ændre data</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3154,31 +4857,51 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>Vis &amp;udskriftssektioner</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis billede</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Vis udskriftssektioner (til/fra)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tegningens egenskaber</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis det valgte billede i fuld størrelse.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlighed</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Synligt &amp;gitter</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Synlige &amp;hjælpelinjer</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Synlige niveauer</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlig grafik</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Synlige lag</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -3187,6 +4910,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Rumfang</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3201,8 +4928,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall</source>
+        <translation>Væg</translation>
+    </message>
+    <message>
+        <source>Wall Percentage</source>
+        <translation>Vægprocent</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Vægflade</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Væg-id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Vægnavn</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3218,15 +4965,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af ugeplan</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugeplanlægning</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning af ugeplanlægning</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
@@ -3234,11 +4981,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde (mm)</translation>
     </message>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vind.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3253,12 +5004,32 @@ Do you want to continue importing the system data?</source>
         <translation>Vindue</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Vinduesprocent</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Vinduespolering</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Vindues-id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Vinduesnavn</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbejdsplaner</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -3266,11 +5037,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbejdsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsplan X</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Arbejdsplan(er)</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3282,35 +5061,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtervalg for arbejdstype</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-koordinater</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-værdi (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flowkontrol for input</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-flowkontrol for output</translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-koordinater</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-værdi (cm)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3338,12 +5125,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;ind</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;ud</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom til &amp;alt</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom &amp;til valgte</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom ind</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom ud</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% skal være mellem 1 og 5000 %</translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3359,7 +5174,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -3372,11 +5187,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Låst]</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -3404,7 +5219,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Senest brugt]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -3416,7 +5231,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -3428,7 +5243,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ulåst]</translation>
     </message>
     <message>
         <source>[W]</source>
@@ -5604,19 +7419,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>og vis</translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>basismodel</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5627,16 +7442,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>afdeling</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>gulvtype</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygiejnisk rumtype</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic rooom type</source>
+        <translation>hygiejnisk rumtype</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -5648,15 +7471,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
     <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>prioriteret</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>kvalitetsprofil</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>rumgruppe</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>serviceprofil</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7508,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>arbejdsplan</translation>
     </message>
 </context>
 </TS>

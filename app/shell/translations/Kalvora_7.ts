@@ -4,16 +4,36 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Gesamt: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 markierte Objekt(e)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Kein TabCon-Treiber gefunden ...</translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Kein Tablett angeschlossen ...</translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation type="unfinished"></translation>
+        <translation> Kein WinTab32-Treiber gefunden ...</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! ACHTUNG ACHTUNG ACHTUNG !!&#13;
+&#13;
+Sie haben eine Hintergrundgrafikdatei markiert. &#13;
+&#13;
+Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -33,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen  ...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -49,39 +69,83 @@
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Enable/disable selected layer(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Layer &amp;ein-/ausschalten</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien</translation>
     </message>
     <message>
         <source>&amp;Frame On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rahmen ein/aus</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;ilfe</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndex</translation>
+    </message>
+    <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Nächster Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Verschiebemodus</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Vorheriger Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>Kal&amp;ibrierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>F&amp;ixpunkt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>Raum&amp;info</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>Kalibrierung s&amp;etzen</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>Fixpunkt s&amp;etzen</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>Fläche abzi&amp;ehen</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoommodus</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -93,11 +157,11 @@
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>'%1' ist keine gültige Ganzzahl</translation>
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
@@ -112,36 +176,48 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(Falls vorhanden)  Bestimmte Arbeitspläne/Abteilungen</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(Falls vorhanden) Bestimmte Auswahl, Typ 1 - Berichtsnamen im Bericht ändern?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(Falls vorhanden) Bestimmte Auswahl, Typ 2 - Berichtsnamen im Bericht ändern?</translation>
+    </message>
+    <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Wochen</translation>
     </message>
     <message>
         <source>300 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>300 dpi</translation>
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Wochen</translation>
     </message>
     <message>
         <source>400 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>400 dpi</translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>600 dpi</translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -160,6 +236,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>Als Filter der angezeigten Rasterdaten ist eine bestimmte Auswahl (%1) gewählt.&#13;
+Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werden?</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -173,15 +255,19 @@
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Actual period</source>
+        <translation>Aktuelle Periode</translation>
+    </message>
+    <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -208,20 +294,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Additional Info</source>
+        <translation>Zusätzliche Infos</translation>
+    </message>
+    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>All</source>
@@ -229,7 +319,7 @@
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
     </message>
     <message>
         <source>All Available</source>
@@ -237,7 +327,11 @@
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. oder Pgm.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +350,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternativ Id</source>
+        <translation>Alternative ID</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativer Name</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Winkel: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Änderungen übernehmen ...</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -280,6 +390,20 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Möchten Sie die Zeichnungsdaten (einschließlich Texte) aller gewählten Ebenen im Hauptbaum wirklich löschen?&#13;
+Die betroffenen "Räume" sind in der Zeichnung gräulich markiert.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Möchten Sie die auf der Registerkarte Zeichnung markierte Grafik wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Möchten Sie die Texte der gewählten Objekte wirklich löschen?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,13 +424,10 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Objekt&#13;
+und seine verbundenen Elemente wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
@@ -329,13 +450,18 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Möchten Sie den Textanker der gewählten Objekte wirklich zurücksetzen?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich Raumzeichnungen &#13;
+aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die gewählte Datei wirklich neu laden?</translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -358,6 +484,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Fläche brutto</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Fläche netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Fläche gesamt</translation>
+    </message>
+    <message>
         <source>Area view</source>
         <translation type="unfinished"></translation>
     </message>
@@ -367,7 +505,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche/Umfang</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuordnen</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,20 +524,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Symbol</source>
+        <translation>Symbol zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Mehrere Symbole zuordnen...</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Gewähltes Raster den mit dem Pinsel angeklickten Räumen zuordnen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Symbol einem Raum zuordnen</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeordnete Arbeitspläne</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Zuordnen</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungsfehler!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistent-ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistentenname</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistent(en)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -403,7 +581,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto create</source>
@@ -418,24 +596,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Überschreiben einer zuvor geschriebenen Datei automatisch zulassen  -  Warnung ! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>PDF automatisch im Dokumentordner des Kunden ablegen, falls vorhanden, sonst im Datenbankordner.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Neuen Raum nach der Zeichnung automatisch wählen</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Durchschn. Tageszeit</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Durchschnittliche tägliche Kosten</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche tägliche Zeit</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodell</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basismodell(e)</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -443,11 +645,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbeit</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis/Trim</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -459,19 +661,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dahinter</translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>Bldg.</source>
@@ -486,32 +688,72 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Fett einfach</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis- und Trimarbeit</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Building ID</source>
+        <translation>Gebäude-ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Gebäudename</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen</translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>Calculate Scale</source>
+        <translation>Maßstab berechnen</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Länge berechnen: 1. Punkt setzen ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Länge berechnen: nächsten Punkt setzen ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Neuen Maßstab berechnen: 1. Punkt setzen ... (auf dem Digitizer)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Neuen Maßstab berechnen: 2. Punkt setzen ... (auf dem Digitizer)</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -520,6 +762,14 @@ from DXF layer:</source>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Kalibrierung: 1. Punkt setzen ... (auf dem Digitizer)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Kalibrierung: 2. Punkt setzen ... (auf dem Digitizer)</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -546,20 +796,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling id</source>
+        <translation>Decken-ID</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Deckenname</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund ändern</translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe(n) a&amp;utomatisch ändern</translation>
     </message>
     <message>
         <source>Change Directory</source>
@@ -575,15 +845,25 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund ändern</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift ändern</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change show mode</source>
+        <translation>Anzeigemodus ändern</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Textinfo der Räume ändern, die nicht&#13;
+unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -599,11 +879,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Zeichnungsfläche(n) ändern ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungsqualität ändern ...</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,12 +910,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning</source>
+        <translation>Reinigung</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Reinigungstage</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigungsrunde</translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Reinigungstage</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -643,11 +943,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Digitizerprofil schließen</translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -659,23 +959,47 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Farbzuordnung (automatisch)</translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ein/aus</translation>
+    </message>
+    <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Farbverlauf - vom gewählten zum untersten Eintrag</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Farbverlauf - vom obersten zum untersten Eintrag</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Farbverlauf - vom obersten zum gewählten Eintrag</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Farbverlauf - vom obersten über den gewählten (Bezugspunkt) zum untersten Eintrag</translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben (V/H)</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Spalte(n)</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte(n):</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Anschluss</translation>
     </message>
     <message>
         <source>Comma count</source>
@@ -690,8 +1014,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Kommentare &amp; Notizen</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Zei&amp;chnung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Kopieren - Markierter Text im PDF-Reader kann in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Zeichnung in Ebene kopieren</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -746,6 +1086,18 @@ from DXF layer:</source>
         <translation>Kosten</translation>
     </message>
     <message>
+        <source>Cost, basis</source>
+        <translation>Kosten, Basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Kosten, gesamt</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Kosten, Trim</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,12 +1118,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Neuen Raum anlegen</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume mit Zeichnung aus dem aktiven DXF-Layer mit "geschlossenen Polylinien" anlegen</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>Neue Ebene anlegen</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume aus DXF anlegen</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -779,7 +1139,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Cts-Flusssteuerung der Ausgabe</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -787,11 +1147,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Fläche</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -803,7 +1163,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Bound</source>
+        <translation>Kundengebunden</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -811,7 +1175,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -819,22 +1187,30 @@ from DXF layer:</source>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>HINTERGRUNDGRAFIKDATEI LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>GRAFIK DER IM HAUPTBAUM MARKIERTEN EBENEN LÖSCHEN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Zeichnung (*.DXF)</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbits</translation>
+    </message>
+    <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Datums-ID  (z. B. 2010-07-08)</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,8 +1218,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Decimeters</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Default Font List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Standardschriften</translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -863,15 +1247,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete Section</source>
+        <translation>Ausschnitt löschen</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Markierte Grafik löschen</translation>
+    </message>
+    <message>
         <source>Deleting object?</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt löschen?</translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -882,16 +1274,60 @@ from DXF layer:</source>
         <translation>Abteilung</translation>
     </message>
     <message>
+        <source>Department A</source>
+        <translation>Abteilung A</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Abteilung B</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Abteilung C</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Abteilung D</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Abteilung E</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Abteilung F</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Abteilung G</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Abteilung H</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Abteilung I</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Abteilung J</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Departments</source>
+        <translation>Abteilungen</translation>
+    </message>
+    <message>
         <source>Departments, Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abteilungen, Typ %1</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
@@ -906,20 +1342,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Zuordnung der Digitizertasten</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Nummer des Digitizerprofils</translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Digitizerprofils (Doppelklick wählt ein Standardprofil)</translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitizereinstellungen</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Anzeigeformat</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -930,16 +1378,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Möchten Sie die Änderungen auf die markierten Räume anwenden?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Möchten Sie allen markierten Räumen Symbole zuordnen?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Möchten Sie %1 markierte Objekt(e) ändern in: %2?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Möchten Sie die Fläche(n) der markierten Objekte neu berechnen?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Andocken</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Neben dem Hauptbaum andocken</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Links der Zeichnung andocken</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Rechts der Zeichnung andocken</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Wieder andocken</translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nicht ausführen</translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
@@ -947,7 +1423,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen nicht speichern.</translation>
     </message>
     <message>
         <source>Don't save object</source>
@@ -958,40 +1434,56 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Türnr.</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Doppellinie</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>&amp;Linien zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Wände zei&amp;chnen</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungswerkzeuge</translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungsname:</translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungseigenschaften</translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung/Legende</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dsr-Flusssteuerung der Ausgabe</translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dtr-Flusssteuerung der Eingabe</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,11 +1495,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Section</source>
+        <translation>Ausschnitt bearbeiten</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Raster bearbeiten</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1022,8 +1522,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Komprimierung für kleinere Dateien einschalten (zeitaufwendig)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1035,11 +1543,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Enter name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name eingeben</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Suchtext hier eingeben...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,8 +1566,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in calculated length</source>
+        <translation>Fehler in der berechneten Länge</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Fehler im Maßstab</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Fehler im Ausschnitt</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Zoom-%</translation>
     </message>
     <message>
         <source>Error info...</source>
@@ -1071,35 +1595,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Even</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplan ausschließen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Export CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen exportieren</translation>
     </message>
     <message>
         <source>Export CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen exportieren...</translation>
     </message>
     <message>
         <source>Export CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen exportieren</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -1107,11 +1635,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>External Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Zeichnungen</translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormate</translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1146,12 +1674,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Räume des markierten Ausschnitts suchen</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fixpunkt: 1. Punkt setzen ... (auf dem Bildschirm)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fixpunkt: 2. Punkt setzen ... (auf dem Digitizer)</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund- und Vordergrundfarbe tauschen</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1162,8 +1706,32 @@ from DXF layer:</source>
         <translation>Boden</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Etagen-ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Etagen-ID(s)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Etagenname</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Etagenname(n)</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Bodenart</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Bodenart(en)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1178,12 +1746,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Floor id</source>
+        <translation>Boden-ID</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Bodenmethoden</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Bodenname</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Bodenart</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Bodenart-ID</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Bodenartname</translation>
+    </message>
+    <message>
         <source>Floor_x</source>
         <translation>Boden</translation>
     </message>
     <message>
         <source>Flow Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusssteuerung</translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
@@ -1195,23 +1787,35 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist NICHT vorhanden !!!</translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist vorhanden und in Ordnung</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Schriften.....</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1223,23 +1827,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenfarbe</translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenstil</translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenstärke</translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>Free Text</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Frei:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -1252,6 +1864,10 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequenzen</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1287,7 +1903,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Future</source>
-        <translation type="unfinished"></translation>
+        <translation>Künftig</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,19 +1919,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Standard-Digitizerprofil holen</translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikeigenschaften</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Rastertyp</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergröße %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
@@ -1327,15 +1951,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionen gruppieren/markieren nach</translation>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung A</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung B</translation>
     </message>
     <message>
         <source>H</source>
@@ -1346,6 +1970,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
@@ -1354,15 +1990,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriftsschrift</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (mm)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Help    </source>
@@ -1385,8 +2025,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>Wie viele Ebenen sichtbar sein sollen</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygieneebene</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygieneniveaus</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienischer Raumtyp (einer oder mehrere)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienischer Raumtyp</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienischer Raumtyp</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren ...</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1394,7 +2058,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ID existiert bereits!</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -1403,6 +2067,42 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO-Text 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO-Text 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO-Text 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO-Text 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO-Text 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO-Text 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO-Texte</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Kennung</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1414,11 +2114,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angloamerikanisches Maßsystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
@@ -1426,35 +2126,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen importieren</translation>
     </message>
     <message>
         <source>Import CAD Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen importieren...</translation>
     </message>
     <message>
         <source>Import CAD options</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD-Optionen importieren</translation>
     </message>
     <message>
         <source>Import System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten importieren</translation>
     </message>
     <message>
         <source>Import System Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemschriften importieren</translation>
     </message>
     <message>
         <source>Import System Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmuster importieren</translation>
     </message>
     <message>
         <source>Import System Room Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemraumtexte importieren</translation>
     </message>
     <message>
         <source>Import System Section Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemausschnittlayouts importieren</translation>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
@@ -1462,7 +2162,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import system data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten importieren?</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1474,11 +2174,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation type="unfinished"></translation>
+        <translation>Davor</translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -1486,31 +2190,35 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplan einschließen</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/Nummer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisieren</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -1519,6 +2227,14 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Input Type</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Neue berechnete Länge in cm eingeben.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Neuen Maßstab eingeben</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1550,19 +2266,43 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspizieren</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Inspektionsergebnis</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsergebnis, angenommen/abgelehnt</translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektionsauswahl</translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektor</translation>
+    </message>
+    <message>
+        <source>Inspector ID</source>
+        <translation>Inspektor-ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspektorname</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspektor(en)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anweisungen</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1570,11 +2310,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Internal id =</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,11 +2342,19 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inventory id</source>
+        <translation>Inventar-ID</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventarname</translation>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
@@ -1615,43 +2367,80 @@ Should active inspection files be deleted?</source>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivität kann über den gewählten Rastertyp nicht zugeordnet werden.&#13;
+Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobplan-ID</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Gemeinsames Pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Gemeinsamer Pgm.-Code</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Ebene (Layer)</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer %1</translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer&amp;farbe ...</translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Layerposition</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Leader ID</source>
+        <translation>Leiter-ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Leitername</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Linke Taste</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Länge: %1</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenengrafik</translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenennamen</translation>
     </message>
     <message>
         <source>Level information</source>
@@ -1683,39 +2472,67 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik sperren/entsperren</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Grafik</translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>PDF (druckbare Dokumentdatei) der Zeichnungen erstellen</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Eine Kopie der Datei im Datenbankordner des Kunden ablegen.</translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume aus DXF anlegen</translation>
+    </message>
+    <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Dateinamen vor dem Erzeugen der PDF von Hand bearbeiten</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1735,7 +2552,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheit:</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1747,7 +2568,23 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisches Maßsystem (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrozoll</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil (Tausendstel Zoll)</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1766,8 +2603,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Layout oder Berichtszeichnung fehlt</translation>
+    </message>
+    <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Ändern - Die Datei kann in PDF-fähiger Software geändert werden.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1787,19 +2632,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus darüber</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter die Zeichnung verschieben</translation>
     </message>
     <message>
         <source>Move down</source>
@@ -1807,7 +2652,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor die Zeichnung verschieben</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -1819,11 +2664,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofil</translation>
+    </message>
+    <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR-Hygieneprofil(e)</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Hygieneprofile</translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -1854,12 +2703,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR-Hygieneprofil</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation type="unfinished"></translation>
+        <translation>Name im Bericht</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1867,7 +2720,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1875,35 +2728,75 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>New Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Schrift</translation>
+    </message>
+    <message>
+        <source>New Section</source>
+        <translation>Neuer Ausschnitt</translation>
     </message>
     <message>
         <source>New area</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Fläche</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>Die neue berechnete Länge muss zwischen 10 und 10000 cm liegen.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 Name</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 Name</translation>
     </message>
     <message>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No Alignment</source>
+        <translation>Keine Ausrichtung</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Kein Rahmen</translation>
+    </message>
+    <message>
         <source>No inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Inspektion</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten keine Räume angelegt werden: wählen Sie im Baum die Ebene, unter der die Räume liegen sollen.</translation>
+    </message>
+    <message>
+        <source>Non Specific Text Info</source>
+        <translation>Unspezifische Textinfo</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Normal furnished</source>
@@ -1915,11 +2808,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Standardschrift!</translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1927,7 +2824,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1935,7 +2832,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1955,7 +2852,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektauswahl</translation>
     </message>
     <message>
         <source>Object set</source>
@@ -1967,15 +2864,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object type</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttyp</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Ungerade</translation>
+    </message>
+    <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1986,12 +2887,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikdatei öffnen</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Öffnet das Fenster Druckvorschau</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2014,8 +2923,40 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Scale</source>
+        <translation>Anderer Maßstab</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Andere Arbeit, Typ 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Andere Arbeit, Typ 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Andere Arbeit, Typ 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Außen-ID</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Außenname</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Außenarbeiten</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,8 +2971,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2055,31 +3000,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertyp</translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertyp X</translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster kann nicht geändert werden!</translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustereigenschaft</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Patterns.....</source>
+        <translation>Muster.....</translation>
     </message>
     <message>
         <source>Percent</source>
@@ -2095,11 +3044,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
@@ -2107,7 +3056,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
@@ -2115,11 +3064,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Gültigkeitsperiode</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2131,19 +3084,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periode</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch/Grundreinigung</translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -2151,11 +3104,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodentyp</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2171,24 +3124,29 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pgm.-Codes</translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogramm</translation>
+    </message>
+    <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die "wirkliche" Größe eines Teils der Ebenengrafik ein&#13;
+und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
@@ -2199,20 +3157,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Zeigen Sie mit der Maus auf eine Zeile und drücken Sie die Pucktaste, die sie ausführen soll.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Positionierung</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Position der Symbole beim Zuordnen zu Räumen.</translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+%1 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Strg+1 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Strg+2 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Strg+3 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Strg+4 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Strg+5 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Strg+6 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Strg+7 drücken, um das Objekt ein- oder auszuschalten</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Strg+8 drücken, um das Objekt ein- oder auszuschalten</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -2223,16 +3233,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Druck&amp;vorschau ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt drucken (als PDF)</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Druckbar - Die PDF-Datei kann gedruckt werden.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt mit Kalvora, Ver. # von Brinlow</translation>
     </message>
     <message>
         <source>Printer Setup</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Druckt Zeichnungen</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
@@ -2240,19 +3262,95 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Procentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Program 1</source>
+        <translation>Programm 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Programm 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Programm 1, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Programm 1, Text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Programm 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Programm 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Programm 2, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Programm 2, Text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Programm 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Programm 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Programm 3, priorisiert</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Programm 3, Text</translation>
+    </message>
+    <message>
+        <source>Program Text 1</source>
+        <translation>Programmtext 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Programmtext 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Programmtext 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Programmalternative 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Programmalternative 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Programmalternative 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Programmcode</translation>
+    </message>
+    <message>
         <source>Program type</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmtyp</translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -2280,19 +3378,39 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsprofil</translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Profile(s)</source>
+        <translation>Qualitätsprofil(e)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Qualitätsprofile</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Qualitäts-ID</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Qualitätsinspektion</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Qualitätsname</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2303,20 +3421,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Schnellzugriff (gespeichert)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>TEXTANKER ZURÜCKSETZEN</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Zufällig - auf alle</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Zufällig - auf gewählte</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Zufällig - auf nicht zugeordnete</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation type="unfinished"></translation>
+        <source>Reading ... %1</source>
+        <translation>Wird gelesen ... %1</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Ebene bei Zuordnen/Entfernen neu berechnen</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -2324,15 +3470,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Recall default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard abrufen</translation>
+    </message>
+    <message>
+        <source>Recent/Present</source>
+        <translation>Zuletzt/aktuell</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Rasterliste und Daten aktualisieren</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung aktualisieren</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2348,7 +3506,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Raster des gewählten Typs von den mit dem Pinsel angeklickten Räumen entfernen.</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Auswahl bestimmter Arbeitspläne aufheben.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,8 +3533,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
         <source>Report Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsname</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
@@ -2372,15 +3546,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reset colors to DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben auf DXF zurücksetzen</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation type="unfinished"></translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Auflösung: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
@@ -2391,52 +3565,140 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisionsdatum</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Rechte Taste</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Raumgruppe(n)</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Raumgruppen</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Rauminfo</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Rauminfo-Fenster</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Raumgröße</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Raumtextlayouts</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Raumtexte.....</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte der Raumzeichnung</translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauminfo</translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauminformation</translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumtexte</translation>
     </message>
     <message>
         <source>Rooms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Für die Inspektion gewählte / inspizierte Räume</translation>
+    </message>
+    <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem DXF-Layer konnten keine Räume angelegt werden:</translation>
     </message>
     <message>
         <source>Rooms were made from the layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume wurden aus diesen Layern angelegt:</translation>
     </message>
     <message>
         <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Arbeit nach links verschieben.&#13;
+&#13;
+Kombiniert mit:&#13;
+[Umschalt] für das Verschieben des Inventars&#13;
+[Strg]   für das Verschieben des Bodens&#13;
+&#13;
+[Strg] + [Umschalt]  für das Verschieben von Boden und Inventar</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Arbeit nach rechts verschieben.&#13;
+&#13;
+Kombiniert mit:&#13;
+[Umschalt] für das Verschieben des Inventars&#13;
+[Strg]   für das Verschieben des Bodens&#13;
+&#13;
+[Strg] + [Umschalt]  für das Verschieben von Boden und Inventar</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Gedreht (nicht empfohlen)</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rts-Flusssteuerung der Eingabe</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl ausführen</translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -2444,7 +3706,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S/C</source>
-        <translation type="unfinished"></translation>
+        <translation>S/K</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2456,7 +3718,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2464,11 +3726,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Änderungen der Optionswerte speichern.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard speichern</translation>
     </message>
     <message>
         <source>Save category informations.</source>
@@ -2476,7 +3738,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt speichern</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2504,23 +3766,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Maßstab 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung skalieren</translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenengrafik skalieren</translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Ebenengrafik skalieren</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Nach Flächenmessung skalieren:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Nach der Fläche des markierten Raums skalieren:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Skalierungsfaktor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Der Maßstab muss zwischen 1:25 und 1:5000 liegen</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Auswahl nach Prozent skalieren:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Auswahl nach Maßstabswerten skalieren:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Teile der Zeichnung skalieren</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2535,28 +3825,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Ausschnittlayouts</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Ausschnittlayouts.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Ausschnittinfo</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Ausschnittlayouts</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Ausschnittlayouts</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Ausschnittname</translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnittwerkzeuge</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitte</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation type="unfinished"></translation>
+        <translation>"TabCon"-Treiber oder Kommunikationsanschluss wählen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2567,20 +3877,64 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Assistent(en) wählen</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Abteilung(en) wählen, Typ %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Bodenart(en) wählen</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Hygienischer Raumtyp: einen oder mehrere wählen</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Inspector(s)</source>
+        <translation>Inspektor(en) wählen</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>NIR-Hygieneprofil(e) wählen</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Qualitätsprofil(e) wählen</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Raumgruppe(n) wählen</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Serviceprofil(e) wählen</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Vorarbeiter wählen</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Team(s) wählen</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner wählen</translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamensformat wählen</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -2588,11 +3942,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select an object type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Objekttyp:</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Untertyp zum Rastertyp wählen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2607,8 +3965,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select workplans</source>
+        <translation>Arbeitspläne wählen</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Arbeitsart und Reinigungsrunde</translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -2620,7 +3982,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumauswahl (in der Zeichnung)</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -2628,35 +3990,83 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet die Angaben der Registerkarten Allgemein und Erweitert an den gewählten COM-Anschluss.</translation>
+    </message>
+    <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Getrenntes alt. Pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Getrenntes Pgm.</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Serviceprofil(e)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Servicename</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set Calibration</source>
+        <translation>Kalibrierung setzen</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Farbschema %1 anwenden</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Zufällige Farben/Muster für alle Raster setzen</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Zufällige Farben/Muster für das gewählte Raster setzen</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit der Bewegungen der Digitizermaus einstellen.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere</translation>
+    </message>
+    <message>
+        <source>Shadow left</source>
+        <translation>Schatten links</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Schatten rechts</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -2671,6 +4081,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Short name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2680,11 +4094,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID anzeigen</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Bei bestimmter Filterung nur Wochenplanungsinfos anzeigen</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2695,16 +4113,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Anzahl für jedes Rasterelement anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Anzahl für jedes Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Fläche für jedes Rasterelement anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Fläche für jedes Raster anzeigen</translation>
+    </message>
+    <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen als</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Zuordnung vor der Inaktivität anzeigen</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Leere Kennzeichnung anzeigen</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show inactive identification</source>
+        <translation>Inaktive Kennzeichnung anzeigen</translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos anzeigen:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Anzeigemodus</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
@@ -2712,15 +4162,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisationsordner anzeigen</translation>
     </message>
     <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show used / all</source>
+        <translation>Verwendete / alle anzeigen</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Daten:</translation>
     </message>
     <message>
         <source>Shown tasks</source>
@@ -2736,20 +4190,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Einfach fett</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Einfache Linie</translation>
+    </message>
+    <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe %1</translation>
+    </message>
+    <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Am &amp;Raster fangen</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>An &amp;Hilfslinien fangen</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Raster ausrichten</translation>
+    </message>
+    <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Einige</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Bestimmt für %1</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Grundreinigung</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2773,7 +4263,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Std.Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Schrift</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2781,7 +4271,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbits</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,6 +4282,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Untertyp</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,24 +4294,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Vorarbeiter</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Vorarbeiter</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Zusatzzeit-ID</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Zusatzzeitname</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Zus.</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplementary time</source>
+        <translation>Zusatzzeit</translation>
     </message>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemdatendatei fehlt!</translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systembezug</translation>
     </message>
     <message>
         <source>System sheet</source>
@@ -2828,32 +4346,88 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Team</translation>
     </message>
     <message>
+        <source>Team(s)</source>
+        <translation>Team(s)</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorübergehend nach der bestimmten Auswahl benennen?</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Test der Digitizereinstellungen</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text danach:</translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text davor:</translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayout</translation>
+    </message>
+    <message>
+        <source>Text Layouts</source>
+        <translation>Textlayouts</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Textinfo</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textlayouts</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Texte, lang</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Texte, teilweise kurz</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Texte, kurz</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>Gr-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Gr-1 Name</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Gr-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Gr-2 Name</translation>
+    </message>
+    <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>Das Layout fehlt; wählen Sie eines aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>Der Name darf nicht leer sein!</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -2874,23 +4448,27 @@ Please try again.</source>
     </message>
     <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrift "%1" kann nicht gelöscht werden: der Raumtext "%2" von "%3" verwendet sie.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>Layer, auf dem die nächsten zugeordneten Symbole liegen.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist größer als %1 x %2 Pixel.</translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -2898,12 +4476,20 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>Der Bericht darf nicht leer sein; wählen Sie einen aus der Liste.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raumtextsatz "%1" kann nicht gelöscht werden: der Kunde "%2" verwendet ihn.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ausschnittlayout "%1" kann nicht gelöscht werden: der Ausschnitt "%2" verwendet es.</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>Größe der Symbole beim Zuordnen zu Räumen.</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -2919,7 +4505,7 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Standardschrift festgelegt!</translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
@@ -2941,11 +4527,59 @@ with deleting current level!</source>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Systemdatendatei fehlt oder liegt nicht im Ordner UserTemplate.&#13;
+&#13;
+Bitte wenden Sie sich an Brinlow.</translation>
+    </message>
+    <message>
+        <source>Tho. Floor Days</source>
+        <translation>Gründl. Bodentage</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Gründl. Inv.-Tage</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Gründlich
+Tage</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Tage gründlicher Bodenreinigung</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Tage gründlicher Inventarreinigung</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Boden gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Boden und Inventar gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Boden oder Inventar gründlich</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Boden oder Inventar gründlich, getrennt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar gründlich</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Gründlich</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Gründliche Arbeit an: (NOCH NICHT UMGESETZT)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +4615,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitdetails</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Zeit, Basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Zeit, gesamt</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Zeit, Trim</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -2997,19 +4643,19 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>To Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>An Höhe</translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>An Breite</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach hinten</translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -3018,7 +4664,16 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit keine Daten überschrieben werden, die Sie geändert haben,&#13;
+fügt dieser Import die Systemdaten Ihren aktuellen Daten hinzu.&#13;
+Daher können nach dem Import einzelne Daten&#13;
+doppelt vorkommen.&#13;
+&#13;
+Möchten Sie den Import der Systemdaten fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -3034,7 +4689,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -3042,11 +4697,31 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimrunde</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunden</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimarbeit</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 Name</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 Name</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3058,7 +4733,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer für die Sichtbarkeit ein- und ausschalten</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3066,7 +4741,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type of scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Skalierung</translation>
+    </message>
+    <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Der Zuordnungsmodus ist nicht verfügbar, solange die sichtbaren Zeichnungsteile über "Kunde" hinausgehen.&#13;
+&#13;
+Ändern Sie die sichtbaren Zeichnungsebenen im Menü [Ansicht] -&gt; [Sichtbare Ebenen].</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -3089,6 +4772,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Eindeutige ID  (automatisch erzeugt)</translation>
+    </message>
+    <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3106,7 +4793,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
@@ -3117,12 +4804,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Upper Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Used</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Verwendet/alle</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3134,7 +4837,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer darf Daten NICHT ÄNDERN</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3154,31 +4857,51 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>View &amp;Printsections</source>
+        <translation>&amp;Druckausschnitte anzeigen</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild anzeigen</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>Druckausschnitte anzeigen (ein/aus)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungseigenschaften anzeigen</translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Bild in voller Größe anzeigen.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Sichtbares &amp;Raster</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Sichtbare &amp;Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Sichtbare Ebenen</translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Grafik</translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Layer</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -3187,6 +4910,10 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Vol+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
@@ -3201,8 +4928,28 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Wall Percentage</source>
+        <translation>Wandanteil</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Wandfläche</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Wand-ID</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Wandname</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3218,15 +4965,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplan selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplanauswahl</translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplanung</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigemodus der Wochenplanung</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
@@ -3234,11 +4981,15 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (mm)</translation>
     </message>
     <message>
         <source>Win</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fenst.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3253,12 +5004,32 @@ Do you want to continue importing the system data?</source>
         <translation>Fenster</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Fensteranteil</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Fensterreinigung</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Fenster-ID</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Fenstername</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbeitspläne</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -3266,11 +5037,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>WorkType</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsart</translation>
+    </message>
+    <message>
+        <source>Workplan</source>
+        <translation>Arbeitsplan</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplan X</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Arbeitsplan/-pläne</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3282,35 +5061,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterauswahl Arbeitsart</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Koordinaten</translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wert (cm)</translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm  (10-10000 cm)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-Flusssteuerung der Eingabe</translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff-Flusssteuerung der Ausgabe</translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Koordinaten</translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Wert (cm)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3338,12 +5125,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>&amp;Alles einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Auswahl &amp;einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-% muss zwischen 1 und 5000 % liegen</translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3359,7 +5174,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Inaktiv]</translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -3372,11 +5187,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gesperrt]</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Keine]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
@@ -3404,7 +5219,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Zuletzt verwendet]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -3416,7 +5231,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Standard]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -3428,7 +5243,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Entsperrt]</translation>
     </message>
     <message>
         <source>[W]</source>
@@ -5604,19 +7419,19 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>alt.</translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation type="unfinished"></translation>
+        <translation>und anzeigen</translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>basis model</source>
+        <translation>Basismodell</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5627,16 +7442,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>Bodenart</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic room type</source>
+        <translation>hygienischer Raumtyp</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation type="unfinished"></translation>
+        <source>hygienic rooom type</source>
+        <translation>hygienischer Raumtyp</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -5648,15 +7471,31 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>priorisiert</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>Qualitätsprofil</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>Serviceprofil</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +7508,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>Arbeitsplan</translation>
     </message>
 </context>
 </TS>

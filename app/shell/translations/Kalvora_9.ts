@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Total: %1</source>
+        <translation>  Total: %1</translation>
+    </message>
+    <message>
+        <source> %1 marked object(s)</source>
+        <translation> %1 marked object(s)</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation> No TabCon Driver found ...</translation>
     </message>
@@ -14,6 +22,18 @@
     <message>
         <source> No WinTab32 Driver found ...</source>
         <translation> No WinTab32 Driver found ...</translation>
+    </message>
+    <message>
+        <source>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</source>
+        <translation>!! OBS OBS OBS !!&#13;
+&#13;
+You have marked a background graphics file. &#13;
+&#13;
+Are you sure that you want to delete this graphics file from your background?</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
@@ -76,12 +96,56 @@
         <translation>&amp;Index</translation>
     </message>
     <message>
+        <source>&amp;Next Room</source>
+        <translation>&amp;Next Room</translation>
+    </message>
+    <message>
+        <source>&amp;Pan Mode</source>
+        <translation>&amp;Pan Mode</translation>
+    </message>
+    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
+        <source>&amp;Previous Room</source>
+        <translation>&amp;Previous Room</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Print ...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Calibration</source>
+        <translation>&amp;Reset Calibration</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Fixpoint</source>
+        <translation>&amp;Reset Fixpoint</translation>
+    </message>
+    <message>
+        <source>&amp;Room Info</source>
+        <translation>&amp;Room Info</translation>
+    </message>
+    <message>
+        <source>&amp;Set Calibration</source>
+        <translation>&amp;Set Calibration</translation>
+    </message>
+    <message>
+        <source>&amp;Set Fixpoint</source>
+        <translation>&amp;Set Fixpoint</translation>
+    </message>
+    <message>
+        <source>&amp;Subtract Area</source>
+        <translation>&amp;Subtract Area</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Mode</source>
+        <translation>&amp;Zoom Mode</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -110,6 +174,18 @@
     <message>
         <source>'Period 3'</source>
         <translation>'Period 3'</translation>
+    </message>
+    <message>
+        <source>(If any)  Specific workplan(s)/department(s)</source>
+        <translation>(If any)  Specific workplan(s)/department(s)</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
+        <translation>(If any) Specific selection, type 1 - Change report name on report?</translation>
+    </message>
+    <message>
+        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
+        <translation>(If any) Specific selection, type 2 - Change report name on report?</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -160,6 +236,12 @@
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
+        <source>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</source>
+        <translation>A specific %1 is selected as a filter on the show griddata.&#13;
+Do you want the drawing temporarily named after the selected %2?</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation>AQL</translation>
     </message>
@@ -178,6 +260,10 @@
     <message>
         <source>Actual days/weeks/months calc</source>
         <translation>Actual days/weeks/months calc</translation>
+    </message>
+    <message>
+        <source>Actual period</source>
+        <translation>Actual period</translation>
     </message>
     <message>
         <source>Add</source>
@@ -206,6 +292,10 @@
     <message>
         <source>Adding Room</source>
         <translation>Adding Room</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Additional Info</translation>
     </message>
     <message>
         <source>Additional Requirement</source>
@@ -240,6 +330,10 @@
         <translation>All files (*.*)</translation>
     </message>
     <message>
+        <source>Alt. or pgm.</source>
+        <translation>Alt. or pgm.</translation>
+    </message>
+    <message>
         <source>Alt.:</source>
         <translation>Alt.:</translation>
     </message>
@@ -256,8 +350,24 @@
         <translation>Alternate Period 3 Programs</translation>
     </message>
     <message>
+        <source>Alternativ Id</source>
+        <translation>Alternativ Id</translation>
+    </message>
+    <message>
+        <source>Alternativ name</source>
+        <translation>Alternativ name</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Angle: %1°</translation>
+    </message>
+    <message>
+        <source>Applying changes ...</source>
+        <translation>Applying changes ...</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -284,6 +394,20 @@ time and/or cost fields, and reset them to the value 0?</source>
 time and/or cost fields, and reset them to the value 0?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</source>
+        <translation>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
+The affected "rooms" are shown as grayish marked on drawing.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
+        <translation>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
+        <translation>Are you sure that you want to delete the texts from the selected object(s)?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation>Are you sure that you want to delete this ceiling element?</translation>
     </message>
@@ -302,10 +426,6 @@ time and/or cost fields, and reset them to the value 0?</translation>
     <message>
         <source>Are you sure that you want to delete this method?</source>
         <translation>Are you sure that you want to delete this method?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this object</source>
-        <translation>Are you sure that you want to delete this object</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
@@ -332,6 +452,10 @@ and its connected elements?</translation>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
         <translation>Are you sure that you want to delete this window element?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
+        <translation>Are you sure that you want to reset the text anchor on the selected object(s)?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -364,6 +488,18 @@ from DXF layer:</translation>
         <translation>Area based calculation data, min/m²</translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Area brutto</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Area netto</translation>
+    </message>
+    <message>
+        <source>Area total</source>
+        <translation>Area total</translation>
+    </message>
+    <message>
         <source>Area view</source>
         <translation>Area view</translation>
     </message>
@@ -374,6 +510,10 @@ from DXF layer:</translation>
     <message>
         <source>Area/Circumf.</source>
         <translation>Area/Circumf.</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Assign</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -388,6 +528,18 @@ from DXF layer:</translation>
         <translation>Assign Room Group:</translation>
     </message>
     <message>
+        <source>Assign Symbol</source>
+        <translation>Assign Symbol</translation>
+    </message>
+    <message>
+        <source>Assign multiple symbols...</source>
+        <translation>Assign multiple symbols...</translation>
+    </message>
+    <message>
+        <source>Assign selected grid to the rooms clicked on by the brush.</source>
+        <translation>Assign selected grid to the rooms clicked on by the brush.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation>Assign selected symbol to a room</translation>
     </message>
@@ -396,12 +548,36 @@ from DXF layer:</translation>
         <translation>Assigned workplans</translation>
     </message>
     <message>
+        <source>Assigned:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>Assigning</source>
+        <translation>Assigning</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
         <source>Assignment Error!</source>
         <translation>Assignment Error!</translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Assistant ID</source>
+        <translation>Assistant ID</translation>
+    </message>
+    <message>
+        <source>Assistant Name</source>
+        <translation>Assistant Name</translation>
+    </message>
+    <message>
+        <source>Assistant(s)</source>
+        <translation>Assistant(s)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -424,8 +600,28 @@ from DXF layer:</translation>
         <translation>Automated</translation>
     </message>
     <message>
+        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
+        <translation>Automatic accept overwriting a previous written file  -  Warning ! </translation>
+    </message>
+    <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
+    </message>
+    <message>
+        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
+        <translation>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</translation>
+    </message>
+    <message>
+        <source>Automatically select new room after drawing</source>
+        <translation>Automatically select new room after drawing</translation>
+    </message>
+    <message>
+        <source>Aver daily time</source>
+        <translation>Aver daily time</translation>
+    </message>
+    <message>
+        <source>Average daily cost</source>
+        <translation>Average daily cost</translation>
     </message>
     <message>
         <source>Average daily time</source>
@@ -442,6 +638,10 @@ from DXF layer:</translation>
     <message>
         <source>Basis Model</source>
         <translation>Basis Model</translation>
+    </message>
+    <message>
+        <source>Basis Model(s)</source>
+        <translation>Basis Model(s)</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -492,6 +692,14 @@ from DXF layer:</translation>
         <translation>Bldg.Sh.+</translation>
     </message>
     <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Bold single</source>
+        <translation>Bold single</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
         <translation>Both basis and trim work</translation>
     </message>
@@ -508,8 +716,20 @@ from DXF layer:</translation>
         <translation>Building</translation>
     </message>
     <message>
+        <source>Building ID</source>
+        <translation>Building ID</translation>
+    </message>
+    <message>
+        <source>Building Name</source>
+        <translation>Building Name</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation>Button</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Button %1</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -520,12 +740,40 @@ from DXF layer:</translation>
         <translation>CAD options (Kalvora) (*.opt)</translation>
     </message>
     <message>
+        <source>Calculate Scale</source>
+        <translation>Calculate Scale</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set 1st point ...</source>
+        <translation>Calculate length: Set 1st point ...</translation>
+    </message>
+    <message>
+        <source>Calculate length: Set next point ...</source>
+        <translation>Calculate length: Set next point ...</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
+        <translation>Calculate new scale: Set 1st point ... (on the digitizer)</translation>
+    </message>
+    <message>
+        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calculate new scale: Set 2nd point ... (on the digitizer)</translation>
+    </message>
+    <message>
         <source>Calculation</source>
         <translation>Calculation</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation>Calculation options</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 1st point ... (on the digitizer)</source>
+        <translation>Calibration: Set 1st point ... (on the digitizer)</translation>
+    </message>
+    <message>
+        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
+        <translation>Calibration: Set 2nd point ... (on the digitizer)</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -552,8 +800,28 @@ from DXF layer:</translation>
         <translation>Cannot write the file.</translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation>Ceiling Set</translation>
+    </message>
+    <message>
+        <source>Ceiling id</source>
+        <translation>Ceiling id</translation>
+    </message>
+    <message>
+        <source>Ceiling name</source>
+        <translation>Ceiling name</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimeters</translation>
     </message>
     <message>
         <source>Change</source>
@@ -592,6 +860,16 @@ from DXF layer:</translation>
         <translation>Change incorrect programcodes?</translation>
     </message>
     <message>
+        <source>Change show mode</source>
+        <translation>Change show mode</translation>
+    </message>
+    <message>
+        <source>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</source>
+        <translation>Change text info on rooms, not within&#13;
+the scope of a "Specific" selection below.</translation>
+    </message>
+    <message>
         <source>Change the User Index</source>
         <translation>Change the User Index</translation>
     </message>
@@ -606,6 +884,10 @@ from DXF layer:</translation>
     <message>
         <source>Change...</source>
         <translation>Change...</translation>
+    </message>
+    <message>
+        <source>Changing drawing area(s) ...</source>
+        <translation>Changing drawing area(s) ...</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
@@ -632,12 +914,28 @@ from DXF layer:</translation>
         <translation>Circ.+</translation>
     </message>
     <message>
+        <source>Circumference</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation>Circumference based</translation>
     </message>
     <message>
+        <source>Cleaning</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Cleaning Days</source>
+        <translation>Cleaning Days</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
         <translation>Cleaning Round</translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Cleaning days</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -668,12 +966,36 @@ from DXF layer:</translation>
         <translation>Color</translation>
     </message>
     <message>
+        <source>Color Assignment (Automatic)</source>
+        <translation>Color Assignment (Automatic)</translation>
+    </message>
+    <message>
         <source>Color On/Off</source>
         <translation>Color On/Off</translation>
     </message>
     <message>
+        <source>Color Range - From Selected To Bottom Item</source>
+        <translation>Color Range - From Selected To Bottom Item</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Bottom Item</source>
+        <translation>Color Range - From Top Item To Bottom Item</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item To Selected</source>
+        <translation>Color Range - From Top Item To Selected</translation>
+    </message>
+    <message>
+        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
+        <translation>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</translation>
+    </message>
+    <message>
         <source>Colors (F/B)</source>
         <translation>Colors (F/B)</translation>
+    </message>
+    <message>
+        <source>Column(s)</source>
+        <translation>Column(s)</translation>
     </message>
     <message>
         <source>Column(s):</source>
@@ -696,8 +1018,24 @@ from DXF layer:</translation>
         <translation>Comment/Note</translation>
     </message>
     <message>
+        <source>Comments &amp; Notes</source>
+        <translation>Comments &amp; Notes</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Continue Dra&amp;wing</source>
+        <translation>Continue Dra&amp;wing</translation>
+    </message>
+    <message>
+        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
+        <translation>Copy - Marked text in PDF-reader can be copied to clipboard.</translation>
+    </message>
+    <message>
+        <source>Copy Drawing To Level</source>
+        <translation>Copy Drawing To Level</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -752,6 +1090,18 @@ from DXF layer:</translation>
         <translation>Cost</translation>
     </message>
     <message>
+        <source>Cost, basis</source>
+        <translation>Cost, basis</translation>
+    </message>
+    <message>
+        <source>Cost, total</source>
+        <translation>Cost, total</translation>
+    </message>
+    <message>
+        <source>Cost, trim</source>
+        <translation>Cost, trim</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation>Cost/round</translation>
     </message>
@@ -772,8 +1122,16 @@ from DXF layer:</translation>
         <translation>Counter:</translation>
     </message>
     <message>
+        <source>Create new room</source>
+        <translation>Create new room</translation>
+    </message>
+    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation>Create rooms with drawing from active DXF layer with "closed polylines"</translation>
+    </message>
+    <message>
+        <source>CreateNewLevel</source>
+        <translation>CreateNewLevel</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -812,12 +1170,20 @@ from DXF layer:</translation>
         <translation>Customer</translation>
     </message>
     <message>
+        <source>Customer Bound</source>
+        <translation>Customer Bound</translation>
+    </message>
+    <message>
         <source>Customer ID</source>
         <translation>Customer ID</translation>
     </message>
     <message>
         <source>Customer Name</source>
         <translation>Customer Name</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Customers</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -828,6 +1194,14 @@ from DXF layer:</translation>
         <translation>DELETING</translation>
     </message>
     <message>
+        <source>DELETING BACKGROUND GRAPHICS FILE</source>
+        <translation>DELETING BACKGROUND GRAPHICS FILE</translation>
+    </message>
+    <message>
+        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
+        <translation>DELETING MAINTREE MARKED RELATED GRAPHICS</translation>
+    </message>
+    <message>
         <source>DXF drawing (*.DXF)</source>
         <translation>DXF drawing (*.DXF)</translation>
     </message>
@@ -836,16 +1210,24 @@ from DXF layer:</translation>
         <translation>Data Bits</translation>
     </message>
     <message>
+        <source>Date id  (ex. 2010-07-08)</source>
+        <translation>Date id  (ex. 2010-07-08)</translation>
+    </message>
+    <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Date: #1   Time: #2   /#3</translation>
     </message>
     <message>
-        <source>Days</source>
-        <translation>Days</translation>
-    </message>
-    <message>
         <source>Decimals</source>
         <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decimeters</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -872,8 +1254,16 @@ from DXF layer:</translation>
         <translation>Delete</translation>
     </message>
     <message>
+        <source>Delete Section</source>
+        <translation>Delete Section</translation>
+    </message>
+    <message>
         <source>Deleting</source>
         <translation>Deleting</translation>
+    </message>
+    <message>
+        <source>Deleting Marked Graphics</source>
+        <translation>Deleting Marked Graphics</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -888,8 +1278,52 @@ from DXF layer:</translation>
         <translation>Department</translation>
     </message>
     <message>
+        <source>Department A</source>
+        <translation>Department A</translation>
+    </message>
+    <message>
+        <source>Department B</source>
+        <translation>Department B</translation>
+    </message>
+    <message>
+        <source>Department C</source>
+        <translation>Department C</translation>
+    </message>
+    <message>
+        <source>Department D</source>
+        <translation>Department D</translation>
+    </message>
+    <message>
+        <source>Department E</source>
+        <translation>Department E</translation>
+    </message>
+    <message>
+        <source>Department F</source>
+        <translation>Department F</translation>
+    </message>
+    <message>
+        <source>Department G</source>
+        <translation>Department G</translation>
+    </message>
+    <message>
+        <source>Department H</source>
+        <translation>Department H</translation>
+    </message>
+    <message>
+        <source>Department I</source>
+        <translation>Department I</translation>
+    </message>
+    <message>
+        <source>Department J</source>
+        <translation>Department J</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
         <translation>Department Selection</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departments</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -912,6 +1346,10 @@ from DXF layer:</translation>
         <translation>Developer related options</translation>
     </message>
     <message>
+        <source>Digitizer button assigning</source>
+        <translation>Digitizer button assigning</translation>
+    </message>
+    <message>
         <source>Digitizer profile ID-number</source>
         <translation>Digitizer profile ID-number</translation>
     </message>
@@ -924,8 +1362,16 @@ from DXF layer:</translation>
         <translation>Digitizer settings</translation>
     </message>
     <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
         <source>Display</source>
         <translation>Display</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Display Format</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -936,12 +1382,40 @@ from DXF layer:</translation>
         <translation>Do nothing</translation>
     </message>
     <message>
-        <source>Do you want to change</source>
-        <translation>Do you want to change</translation>
+        <source>Do you want to apply changes to the marked rooms?</source>
+        <translation>Do you want to apply changes to the marked rooms?</translation>
+    </message>
+    <message>
+        <source>Do you want to assign symbols to all marked rooms?</source>
+        <translation>Do you want to assign symbols to all marked rooms?</translation>
+    </message>
+    <message>
+        <source>Do you want to change %1 marked object(s) to: %2?</source>
+        <translation>Do you want to change %1 marked object(s) to: %2?</translation>
+    </message>
+    <message>
+        <source>Do you want to recalculate area(s) of marked object(s)?</source>
+        <translation>Do you want to recalculate area(s) of marked object(s)?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation>Dock</translation>
+    </message>
+    <message>
+        <source>Dock Beside Main Tree</source>
+        <translation>Dock Beside Main Tree</translation>
+    </message>
+    <message>
+        <source>Dock Left Of Drawing</source>
+        <translation>Dock Left Of Drawing</translation>
+    </message>
+    <message>
+        <source>Dock Right Of Drawing</source>
+        <translation>Dock Right Of Drawing</translation>
+    </message>
+    <message>
+        <source>Dock again</source>
+        <translation>Dock again</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -964,12 +1438,28 @@ from DXF layer:</translation>
         <translation>Don't show this message again.</translation>
     </message>
     <message>
+        <source>Door no</source>
+        <translation>Door no</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Double line</translation>
+    </message>
+    <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
         <translation>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</translation>
     </message>
     <message>
         <source>Draft</source>
         <translation>Draft</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Lines</source>
+        <translation>Draw &amp;Lines</translation>
+    </message>
+    <message>
+        <source>Draw &amp;Walls</source>
+        <translation>Draw &amp;Walls</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1012,8 +1502,16 @@ from DXF layer:</translation>
         <translation>Edit</translation>
     </message>
     <message>
+        <source>Edit Section</source>
+        <translation>Edit Section</translation>
+    </message>
+    <message>
         <source>Edit Sheet</source>
         <translation>Edit Sheet</translation>
+    </message>
+    <message>
+        <source>Edit grid</source>
+        <translation>Edit grid</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1028,8 +1526,16 @@ from DXF layer:</translation>
         <translation>Edit sheet</translation>
     </message>
     <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation>Enable The Possibility To Change "Input Type"</translation>
+    </message>
+    <message>
+        <source>Enable compression for smaller files (time-consuming)</source>
+        <translation>Enable compression for smaller files (time-consuming)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1042,6 +1548,10 @@ from DXF layer:</translation>
     <message>
         <source>Enter name</source>
         <translation>Enter name</translation>
+    </message>
+    <message>
+        <source>Enter search text here...</source>
+        <translation>Enter search text here...</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1058,6 +1568,18 @@ from DXF layer:</translation>
     <message>
         <source>Error importing.</source>
         <translation>Error importing.</translation>
+    </message>
+    <message>
+        <source>Error in calculated length</source>
+        <translation>Error in calculated length</translation>
+    </message>
+    <message>
+        <source>Error in scale</source>
+        <translation>Error in scale</translation>
+    </message>
+    <message>
+        <source>Error in section</source>
+        <translation>Error in section</translation>
     </message>
     <message>
         <source>Error in zoom-%</source>
@@ -1082,6 +1604,10 @@ from DXF layer:</translation>
     <message>
         <source>Error!!!</source>
         <translation>Error!!!</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1152,8 +1678,24 @@ from DXF layer:</translation>
         <translation>False</translation>
     </message>
     <message>
+        <source>Feet</source>
+        <translation>Feet</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Find Marked Section Associated Rooms</source>
+        <translation>Find Marked Section Associated Rooms</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 1st point ... (on the screen)</source>
+        <translation>Fixpoint: Set 1st point ... (on the screen)</translation>
+    </message>
+    <message>
+        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
+        <translation>Fixpoint: Set 2nd point ... (on the digitizer)</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1168,8 +1710,32 @@ from DXF layer:</translation>
         <translation>Floor</translation>
     </message>
     <message>
+        <source>Floor ID</source>
+        <translation>Floor ID</translation>
+    </message>
+    <message>
+        <source>Floor ID(s)</source>
+        <translation>Floor ID(s)</translation>
+    </message>
+    <message>
+        <source>Floor Name</source>
+        <translation>Floor Name</translation>
+    </message>
+    <message>
+        <source>Floor Name(s)</source>
+        <translation>Floor Name(s)</translation>
+    </message>
+    <message>
         <source>Floor Set</source>
         <translation>Floor Set</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Floor Type</translation>
+    </message>
+    <message>
+        <source>Floor Type(s)</source>
+        <translation>Floor Type(s)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1182,6 +1748,30 @@ from DXF layer:</translation>
     <message>
         <source>Floor factor</source>
         <translation>Floor factor</translation>
+    </message>
+    <message>
+        <source>Floor id</source>
+        <translation>Floor id</translation>
+    </message>
+    <message>
+        <source>Floor methods</source>
+        <translation>Floor methods</translation>
+    </message>
+    <message>
+        <source>Floor name</source>
+        <translation>Floor name</translation>
+    </message>
+    <message>
+        <source>Floor type</source>
+        <translation>Floor type</translation>
+    </message>
+    <message>
+        <source>Floor type id</source>
+        <translation>Floor type id</translation>
+    </message>
+    <message>
+        <source>Floor type name</source>
+        <translation>Floor type name</translation>
     </message>
     <message>
         <source>Floor_x</source>
@@ -1216,8 +1806,20 @@ from DXF layer:</translation>
         <translation>Font</translation>
     </message>
     <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Fonts.....</source>
+        <translation>Fonts.....</translation>
+    </message>
+    <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation>For example if a drawing is deleted and the room is deleted afterwards.</translation>
+    </message>
+    <message>
+        <source>FormTeams</source>
+        <translation>FormTeams</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1248,6 +1850,14 @@ from DXF layer:</translation>
         <translation>Frame width</translation>
     </message>
     <message>
+        <source>Free Text</source>
+        <translation>Free Text</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Free:</translation>
+    </message>
+    <message>
         <source>Freq</source>
         <translation>Freq</translation>
     </message>
@@ -1258,6 +1868,10 @@ from DXF layer:</translation>
     <message>
         <source>Freq. profile</source>
         <translation>Freq. profile</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequencies</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1320,6 +1934,14 @@ from DXF layer:</translation>
         <translation>Graphics properties</translation>
     </message>
     <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Grid Type</source>
+        <translation>Grid Type</translation>
+    </message>
+    <message>
         <source>Grid size %1</source>
         <translation>Grid size %1</translation>
     </message>
@@ -1352,6 +1974,18 @@ from DXF layer:</translation>
         <translation>H+</translation>
     </message>
     <message>
+        <source>Handshake</source>
+        <translation>Handshake</translation>
+    </message>
+    <message>
+        <source>Hardware (Dtr/Dsr)</source>
+        <translation>Hardware (Dtr/Dsr)</translation>
+    </message>
+    <message>
+        <source>Hardware (Rts/Cts)</source>
+        <translation>Hardware (Rts/Cts)</translation>
+    </message>
+    <message>
         <source>Has one or more active inspections connected.&#13;
 If this is a copy of the original database, please select "No" to keep inspection files...&#13;
 &#13;
@@ -1364,6 +1998,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Headline Font</source>
         <translation>Headline Font</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
     </message>
     <message>
         <source>Height (mm)</source>
@@ -1394,6 +2032,30 @@ Should active inspection files be deleted?</translation>
         <translation>Horizontal</translation>
     </message>
     <message>
+        <source>How many levels should be visible</source>
+        <translation>How many levels should be visible</translation>
+    </message>
+    <message>
+        <source>Hygiene level</source>
+        <translation>Hygiene level</translation>
+    </message>
+    <message>
+        <source>Hygienic Levels</source>
+        <translation>Hygienic Levels</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Type(s)</source>
+        <translation>Hygienic Room Type(s)</translation>
+    </message>
+    <message>
+        <source>Hygienic Room Types</source>
+        <translation>Hygienic Room Types</translation>
+    </message>
+    <message>
+        <source>Hygienic Roomtype</source>
+        <translation>Hygienic Roomtype</translation>
+    </message>
+    <message>
         <source>I&amp;mport ...</source>
         <translation>I&amp;mport ...</translation>
     </message>
@@ -1412,6 +2074,42 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation>INSTA-800 Quality Level</translation>
+    </message>
+    <message>
+        <source>ISO Text 1</source>
+        <translation>ISO Text 1</translation>
+    </message>
+    <message>
+        <source>ISO Text 2</source>
+        <translation>ISO Text 2</translation>
+    </message>
+    <message>
+        <source>ISO Text 3</source>
+        <translation>ISO Text 3</translation>
+    </message>
+    <message>
+        <source>ISO Text 4</source>
+        <translation>ISO Text 4</translation>
+    </message>
+    <message>
+        <source>ISO Text 5</source>
+        <translation>ISO Text 5</translation>
+    </message>
+    <message>
+        <source>ISO Text 6</source>
+        <translation>ISO Text 6</translation>
+    </message>
+    <message>
+        <source>ISO Texts</source>
+        <translation>ISO Texts</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1490,6 +2188,10 @@ Should active inspection files be deleted?</translation>
         <translation>Inactive</translation>
     </message>
     <message>
+        <source>Inches</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation>Include only room groups, rooms and room parts in result.</translation>
     </message>
@@ -1500,6 +2202,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Incorrect object header.</source>
         <translation>Incorrect object header.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -1528,6 +2234,14 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Input Type</source>
         <translation>Input Type</translation>
+    </message>
+    <message>
+        <source>Input new calculated length in cm.</source>
+        <translation>Input new calculated length in cm.</translation>
+    </message>
+    <message>
+        <source>Input new scale</source>
+        <translation>Input new scale</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -1562,6 +2276,14 @@ Should active inspection files be deleted?</translation>
         <translation>Inspect</translation>
     </message>
     <message>
+        <source>Inspection</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>Inspection Result</source>
+        <translation>Inspection Result</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation>Inspection Result, Accepted/Rejected</translation>
     </message>
@@ -1574,6 +2296,22 @@ Should active inspection files be deleted?</translation>
         <translation>Inspector</translation>
     </message>
     <message>
+        <source>Inspector ID</source>
+        <translation>Inspector ID</translation>
+    </message>
+    <message>
+        <source>Inspector Name</source>
+        <translation>Inspector Name</translation>
+    </message>
+    <message>
+        <source>Inspector(s)</source>
+        <translation>Inspector(s)</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
         <source>Integer overflow</source>
         <translation>Integer overflow</translation>
     </message>
@@ -1584,6 +2322,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Internal id =</source>
         <translation>Internal id =</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1614,6 +2356,14 @@ Should active inspection files be deleted?</translation>
         <translation>Inventory Set</translation>
     </message>
     <message>
+        <source>Inventory id</source>
+        <translation>Inventory id</translation>
+    </message>
+    <message>
+        <source>Inventory name</source>
+        <translation>Inventory name</translation>
+    </message>
+    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Inverted Search (Opposite Of Search Criteria)</translation>
     </message>
@@ -1626,6 +2376,26 @@ Should active inspection files be deleted?</translation>
 Please select activity status as grid type for this assignment.</source>
         <translation>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</translation>
+    </message>
+    <message>
+        <source>Jobplan ID</source>
+        <translation>Jobplan ID</translation>
+    </message>
+    <message>
+        <source>Joint pgm.</source>
+        <translation>Joint pgm.</translation>
+    </message>
+    <message>
+        <source>Joint pgm.code</source>
+        <translation>Joint pgm.code</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometers</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1648,8 +2418,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Layout</translation>
     </message>
     <message>
+        <source>Leader ID</source>
+        <translation>Leader ID</translation>
+    </message>
+    <message>
+        <source>Leader Name</source>
+        <translation>Leader Name</translation>
+    </message>
+    <message>
+        <source>Left button</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Length: %1</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1712,6 +2498,18 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Log info</translation>
     </message>
     <message>
+        <source>Lower Left</source>
+        <translation>Lower Left</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>Lower Right</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation>Make</translation>
     </message>
@@ -1720,12 +2518,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Make PDF</translation>
     </message>
     <message>
+        <source>Make PDF (Printable Document File) Of Drawings</source>
+        <translation>Make PDF (Printable Document File) Of Drawings</translation>
+    </message>
+    <message>
+        <source>Make an copy of the file and place it in the customer database folder.</source>
+        <translation>Make an copy of the file and place it in the customer database folder.</translation>
+    </message>
+    <message>
         <source>Make rooms from DXF</source>
         <translation>Make rooms from DXF</translation>
     </message>
     <message>
+        <source>Manually edit the filename before the PDF is generated</source>
+        <translation>Manually edit the filename before the PDF is generated</translation>
+    </message>
+    <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation>Manually entered time data for one or more furnish levels.</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1748,6 +2562,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Measure unit:</translation>
     </message>
     <message>
+        <source>Meters</source>
+        <translation>Meters</translation>
+    </message>
+    <message>
         <source>Method</source>
         <translation>Method</translation>
     </message>
@@ -1758,6 +2576,22 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Metric Unit System (cm/m/m2)</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Microinches</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeters</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mils</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -1776,8 +2610,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Minimum:</translation>
     </message>
     <message>
+        <source>Missing Layout or Reportdrawing property</source>
+        <translation>Missing Layout or Reportdrawing property</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation>Model</translation>
+    </message>
+    <message>
+        <source>Modify - The file can be modified in PDF-writable software.</source>
+        <translation>Modify - The file can be modified in PDF-writable software.</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1832,6 +2674,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Hygiene Profile</translation>
     </message>
     <message>
+        <source>NIR Hygiene Profile(s)</source>
+        <translation>NIR Hygiene Profile(s)</translation>
+    </message>
+    <message>
         <source>NIR Hygiene Profiles</source>
         <translation>NIR Hygiene Profiles</translation>
     </message>
@@ -1864,6 +2710,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Room Status Information</translation>
     </message>
     <message>
+        <source>NIR hygiene profile</source>
+        <translation>NIR hygiene profile</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1888,16 +2738,48 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New Font</translation>
     </message>
     <message>
+        <source>New Section</source>
+        <translation>New Section</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation>New area</translation>
+    </message>
+    <message>
+        <source>New calculated length must be between 10 and 10000 cm.</source>
+        <translation>New calculated length must be between 10 and 10000 cm.</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>
     <message>
+        <source>Nm-1 ID</source>
+        <translation>Nm-1 ID</translation>
+    </message>
+    <message>
+        <source>Nm-1 Name</source>
+        <translation>Nm-1 Name</translation>
+    </message>
+    <message>
+        <source>Nm-2 ID</source>
+        <translation>Nm-2 ID</translation>
+    </message>
+    <message>
+        <source>Nm-2 Name</source>
+        <translation>Nm-2 Name</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>No Alignment</source>
+        <translation>No Alignment</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>No frame</translation>
     </message>
     <message>
         <source>No inspection</source>
@@ -1908,8 +2790,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>No rooms could be made: select the level the rooms go under in the tree.</translation>
     </message>
     <message>
+        <source>Non Specific Text Info</source>
+        <translation>Non Specific Text Info</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1930,6 +2820,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -1984,6 +2878,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Objects</translation>
     </message>
     <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation>Off</translation>
     </message>
@@ -1996,12 +2894,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Open</translation>
     </message>
     <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
         <source>Open Graphics File</source>
         <translation>Open Graphics File</translation>
     </message>
     <message>
         <source>Open file</source>
         <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Opens the Print Preview window</source>
+        <translation>Opens the Print Preview window</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2024,8 +2930,40 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Other Methods</translation>
     </message>
     <message>
+        <source>Other Scale</source>
+        <translation>Other Scale</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Other work, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Other work, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Other work, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation>Outdoor Set</translation>
+    </message>
+    <message>
+        <source>Outdoor id</source>
+        <translation>Outdoor id</translation>
+    </message>
+    <message>
+        <source>Outdoor name</source>
+        <translation>Outdoor name</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Outdoor work</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2038,6 +2976,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Over:</source>
         <translation>Over:</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -2092,6 +3034,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Patterns</translation>
     </message>
     <message>
+        <source>Patterns.....</source>
+        <translation>Patterns.....</translation>
+    </message>
+    <message>
         <source>Percent</source>
         <translation>Percent</translation>
     </message>
@@ -2130,6 +3076,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Period 3 Programs</source>
         <translation>Period 3 Programs</translation>
+    </message>
+    <message>
+        <source>Period Of Validity</source>
+        <translation>Period Of Validity</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2188,6 +3138,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Physicals characteristics</translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation>Picture</translation>
     </message>
@@ -2210,16 +3164,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Please wait, while loading</translation>
     </message>
     <message>
+        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
+        <translation>Point at a row with the mouse and press the puck button that shall do it.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Position:</source>
         <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Positioning</translation>
+    </message>
+    <message>
+        <source>Positioning the symbols on assigning them to rooms.</source>
+        <translation>Positioning the symbols on assigning them to rooms.</translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation>Preparing data...    Please wait....</translation>
     </message>
     <message>
+        <source>Presentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
         <translation>Press Ctrl+%1 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+1 to enable or disable object</source>
+        <translation>Press Ctrl+1 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+2 to enable or disable object</source>
+        <translation>Press Ctrl+2 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+3 to enable or disable object</source>
+        <translation>Press Ctrl+3 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+4 to enable or disable object</source>
+        <translation>Press Ctrl+4 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+5 to enable or disable object</source>
+        <translation>Press Ctrl+5 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+6 to enable or disable object</source>
+        <translation>Press Ctrl+6 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+7 to enable or disable object</source>
+        <translation>Press Ctrl+7 to enable or disable object</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+8 to enable or disable object</source>
+        <translation>Press Ctrl+8 to enable or disable object</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -2234,8 +3240,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Print</translation>
     </message>
     <message>
+        <source>Print Pre&amp;view ...</source>
+        <translation>Print Pre&amp;view ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation>Print Section (to PDF)</translation>
+    </message>
+    <message>
+        <source>Printable - It is possible to print the PDF-file.</source>
+        <translation>Printable - It is possible to print the PDF-file.</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2244,6 +3258,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Printer Setup</source>
         <translation>Printer Setup</translation>
+    </message>
+    <message>
+        <source>Prints drawings</source>
+        <translation>Prints drawings</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
@@ -2260,6 +3278,82 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Program</source>
         <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program 1</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Program 1, alt.</source>
+        <translation>Program 1, alt.</translation>
+    </message>
+    <message>
+        <source>Program 1, prioritized</source>
+        <translation>Program 1, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 1, text</source>
+        <translation>Program 1, text</translation>
+    </message>
+    <message>
+        <source>Program 2</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Program 2, alt.</source>
+        <translation>Program 2, alt.</translation>
+    </message>
+    <message>
+        <source>Program 2, prioritized</source>
+        <translation>Program 2, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 2, text</source>
+        <translation>Program 2, text</translation>
+    </message>
+    <message>
+        <source>Program 3</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Program 3, alt.</source>
+        <translation>Program 3, alt.</translation>
+    </message>
+    <message>
+        <source>Program 3, prioritized</source>
+        <translation>Program 3, prioritized</translation>
+    </message>
+    <message>
+        <source>Program 3, text</source>
+        <translation>Program 3, text</translation>
+    </message>
+    <message>
+        <source>Program Text 1</source>
+        <translation>Program Text 1</translation>
+    </message>
+    <message>
+        <source>Program Text 2</source>
+        <translation>Program Text 2</translation>
+    </message>
+    <message>
+        <source>Program Text 3</source>
+        <translation>Program Text 3</translation>
+    </message>
+    <message>
+        <source>Program alternative 1</source>
+        <translation>Program alternative 1</translation>
+    </message>
+    <message>
+        <source>Program alternative 2</source>
+        <translation>Program alternative 2</translation>
+    </message>
+    <message>
+        <source>Program alternative 3</source>
+        <translation>Program alternative 3</translation>
+    </message>
+    <message>
+        <source>Program code</source>
+        <translation>Program code</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2306,6 +3400,26 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Quality Profile Connection</translation>
     </message>
     <message>
+        <source>Quality Profile(s)</source>
+        <translation>Quality Profile(s)</translation>
+    </message>
+    <message>
+        <source>Quality Profiles</source>
+        <translation>Quality Profiles</translation>
+    </message>
+    <message>
+        <source>Quality id</source>
+        <translation>Quality id</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Quality inspection</translation>
+    </message>
+    <message>
+        <source>Quality name</source>
+        <translation>Quality name</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Quality profile</translation>
     </message>
@@ -2314,20 +3428,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Question</translation>
     </message>
     <message>
+        <source>Quick Access (Saved)</source>
+        <translation>Quick Access (Saved)</translation>
+    </message>
+    <message>
+        <source>RESETTING TEXT ANCHOR</source>
+        <translation>RESETTING TEXT ANCHOR</translation>
+    </message>
+    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation>REVERT - Acceptance is outside selected range</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Random - On All</source>
+        <translation>Random - On All</translation>
+    </message>
+    <message>
+        <source>Random - On Selected</source>
+        <translation>Random - On Selected</translation>
+    </message>
+    <message>
+        <source>Random - On Unassigned</source>
+        <translation>Random - On Unassigned</translation>
     </message>
     <message>
         <source>Range</source>
         <translation>Range</translation>
     </message>
     <message>
-        <source>Reading ...</source>
-        <translation>Reading ...</translation>
+        <source>Reading ... %1</source>
+        <translation>Reading ... %1</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Recalculate level on assign/unassign</source>
+        <translation>Recalculate level on assign/unassign</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -2338,8 +3480,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Recall default</translation>
     </message>
     <message>
+        <source>Recent/Present</source>
+        <translation>Recent/Present</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Refresh grid list and data</source>
+        <translation>Refresh grid list and data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
@@ -2362,6 +3516,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Reload</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
+        <translation>Remove grid of the selected type from the rooms clicked on by the brush.</translation>
+    </message>
+    <message>
+        <source>Remove selection of specific workplans.</source>
+        <translation>Remove selection of specific workplans.</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>
@@ -2372,6 +3538,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Replace the element</source>
         <translation>Replace the element</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
     </message>
     <message>
         <source>Report Name</source>
@@ -2390,8 +3560,8 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Resolution</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation>Resolution: </translation>
+        <source>Resolution: %1 lpi  </source>
+        <translation>Resolution: %1 lpi  </translation>
     </message>
     <message>
         <source>Result</source>
@@ -2402,12 +3572,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Result field</translation>
     </message>
     <message>
+        <source>Revision ID</source>
+        <translation>Revision ID</translation>
+    </message>
+    <message>
+        <source>Revisiondate</source>
+        <translation>Revisiondate</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Right button</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation>Risc Points</translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Room</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Room Group</translation>
+    </message>
+    <message>
+        <source>Room Group(s)</source>
+        <translation>Room Group(s)</translation>
+    </message>
+    <message>
+        <source>Room Groups</source>
+        <translation>Room Groups</translation>
+    </message>
+    <message>
+        <source>Room Info</source>
+        <translation>Room Info</translation>
+    </message>
+    <message>
+        <source>Room Info Window</source>
+        <translation>Room Info Window</translation>
+    </message>
+    <message>
+        <source>Room Size</source>
+        <translation>Room Size</translation>
+    </message>
+    <message>
+        <source>Room Text Layous</source>
+        <translation>Room Text Layous</translation>
+    </message>
+    <message>
+        <source>Room Texts.....</source>
+        <translation>Room Texts.....</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2430,6 +3644,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Rooms</translation>
     </message>
     <message>
+        <source>Rooms Selected For Inspection / Inspected</source>
+        <translation>Rooms Selected For Inspection / Inspected</translation>
+    </message>
+    <message>
         <source>Rooms could not be made from DXF layer:</source>
         <translation>Rooms could not be made from DXF layer:</translation>
     </message>
@@ -2442,8 +3660,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Rooms+</translation>
     </message>
     <message>
+        <source>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Rotate the work left.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</translation>
+    </message>
+    <message>
+        <source>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
+        <translation>Rotate the work right.&#13;
+&#13;
+Combined with:&#13;
+[Shift] for rotation of inventory&#13;
+[Ctrl]   for rotation of floor&#13;
+&#13;
+[Ctrl] + [Shift]  for rotation of both floor and inventory</translation>
+    </message>
+    <message>
+        <source>Rotated (not advisable)</source>
+        <translation>Rotated (not advisable)</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation>Rts input flow control</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Ruler</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -2518,6 +3776,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Scale</translation>
     </message>
     <message>
+        <source>Scale 1:XXX  (25-5000)</source>
+        <translation>Scale 1:XXX  (25-5000)</translation>
+    </message>
+    <message>
         <source>Scale Drawing</source>
         <translation>Scale Drawing</translation>
     </message>
@@ -2528,6 +3790,30 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Scale Selected Level Graphics</source>
         <translation>Scale Selected Level Graphics</translation>
+    </message>
+    <message>
+        <source>Scale by area measurement:</source>
+        <translation>Scale by area measurement:</translation>
+    </message>
+    <message>
+        <source>Scale by marked room area:</source>
+        <translation>Scale by marked room area:</translation>
+    </message>
+    <message>
+        <source>Scale factor</source>
+        <translation>Scale factor</translation>
+    </message>
+    <message>
+        <source>Scale must be between 1:25 and 1:5000</source>
+        <translation>Scale must be between 1:25 and 1:5000</translation>
+    </message>
+    <message>
+        <source>Scale selected by procentage:</source>
+        <translation>Scale selected by procentage:</translation>
+    </message>
+    <message>
+        <source>Scale selected by scale values:</source>
+        <translation>Scale selected by scale values:</translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
@@ -2546,8 +3832,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Search value is not a number</translation>
     </message>
     <message>
+        <source>Section Layouts</source>
+        <translation>Section Layouts</translation>
+    </message>
+    <message>
+        <source>Section Layouts.....</source>
+        <translation>Section Layouts.....</translation>
+    </message>
+    <message>
+        <source>Section info</source>
+        <translation>Section info</translation>
+    </message>
+    <message>
         <source>Section layout list</source>
         <translation>Section layout list</translation>
+    </message>
+    <message>
+        <source>Section layouts</source>
+        <translation>Section layouts</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Section name</translation>
     </message>
     <message>
         <source>Section tools</source>
@@ -2578,12 +3884,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select All</translation>
     </message>
     <message>
+        <source>Select Assistant(s)</source>
+        <translation>Select Assistant(s)</translation>
+    </message>
+    <message>
         <source>Select Basis Model(s)</source>
         <translation>Select Basis Model(s)</translation>
     </message>
     <message>
+        <source>Select Department(s), Type %1</source>
+        <translation>Select Department(s), Type %1</translation>
+    </message>
+    <message>
+        <source>Select Floor Type(s)</source>
+        <translation>Select Floor Type(s)</translation>
+    </message>
+    <message>
+        <source>Select Hygienic Room Type(s)</source>
+        <translation>Select Hygienic Room Type(s)</translation>
+    </message>
+    <message>
         <source>Select Individual</source>
         <translation>Select Individual</translation>
+    </message>
+    <message>
+        <source>Select Inspector(s)</source>
+        <translation>Select Inspector(s)</translation>
+    </message>
+    <message>
+        <source>Select NIR Hygine Profile(s)</source>
+        <translation>Select NIR Hygine Profile(s)</translation>
+    </message>
+    <message>
+        <source>Select Quality Profile(s)</source>
+        <translation>Select Quality Profile(s)</translation>
+    </message>
+    <message>
+        <source>Select Room Group(s)</source>
+        <translation>Select Room Group(s)</translation>
+    </message>
+    <message>
+        <source>Select Service Profile(s)</source>
+        <translation>Select Service Profile(s)</translation>
+    </message>
+    <message>
+        <source>Select Supervisor(s)</source>
+        <translation>Select Supervisor(s)</translation>
+    </message>
+    <message>
+        <source>Select Team(s)</source>
+        <translation>Select Team(s)</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
@@ -2606,6 +3956,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select search</translation>
     </message>
     <message>
+        <source>Select sub type to gridtype</source>
+        <translation>Select sub type to gridtype</translation>
+    </message>
+    <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
         <translation>Select the checkmark(s) needed for acceptance:</translation>
     </message>
@@ -2616,6 +3970,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Select the rejection values on checkmark(s):</source>
         <translation>Select the rejection values on checkmark(s):</translation>
+    </message>
+    <message>
+        <source>Select workplans</source>
+        <translation>Select workplans</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -2646,6 +4004,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
     </message>
     <message>
+        <source>Separated alt. pgm.</source>
+        <translation>Separated alt. pgm.</translation>
+    </message>
+    <message>
+        <source>Separated pgm.</source>
+        <translation>Separated pgm.</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Service Profile</translation>
     </message>
@@ -2654,8 +4024,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Service Profile Selection</translation>
     </message>
     <message>
+        <source>Service Profile(s)</source>
+        <translation>Service Profile(s)</translation>
+    </message>
+    <message>
+        <source>Service id</source>
+        <translation>Service id</translation>
+    </message>
+    <message>
+        <source>Service name</source>
+        <translation>Service name</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set Calibration</source>
+        <translation>Set Calibration</translation>
+    </message>
+    <message>
+        <source>Set Color Theme %1</source>
+        <translation>Set Color Theme %1</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on all grids</source>
+        <translation>Set random colors/patterns on all grids</translation>
+    </message>
+    <message>
+        <source>Set random colors/patterns on selected grid</source>
+        <translation>Set random colors/patterns on selected grid</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2670,6 +4068,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Several</translation>
     </message>
     <message>
+        <source>Shadow left</source>
+        <translation>Shadow left</translation>
+    </message>
+    <message>
+        <source>Shadow right</source>
+        <translation>Shadow right</translation>
+    </message>
+    <message>
         <source>Sheet</source>
         <translation>Sheet</translation>
     </message>
@@ -2680,6 +4086,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Shift Rounds</source>
         <translation>Shift Rounds</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Short name</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2698,6 +4108,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show Name</translation>
     </message>
     <message>
+        <source>Show Only Weekplanning Info On Specific Filtering</source>
+        <translation>Show Only Weekplanning Info On Specific Filtering</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation>Show Time/Costs As</translation>
     </message>
@@ -2706,16 +4120,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show all tasks</translation>
     </message>
     <message>
+        <source>Show amount for each grid element.</source>
+        <translation>Show amount for each grid element.</translation>
+    </message>
+    <message>
+        <source>Show amount on each grid</source>
+        <translation>Show amount on each grid</translation>
+    </message>
+    <message>
+        <source>Show area for each grid element.</source>
+        <translation>Show area for each grid element.</translation>
+    </message>
+    <message>
+        <source>Show area on each grid</source>
+        <translation>Show area on each grid</translation>
+    </message>
+    <message>
         <source>Show as</source>
         <translation>Show as</translation>
+    </message>
+    <message>
+        <source>Show assignment before inactivity</source>
+        <translation>Show assignment before inactivity</translation>
+    </message>
+    <message>
+        <source>Show blank identifikation</source>
+        <translation>Show blank identifikation</translation>
     </message>
     <message>
         <source>Show grid</source>
         <translation>Show grid</translation>
     </message>
     <message>
+        <source>Show inactive identification</source>
+        <translation>Show inactive identification</translation>
+    </message>
+    <message>
         <source>Show info:</source>
         <translation>Show info:</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Show mode</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
@@ -2728,6 +4174,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Show title</source>
         <translation>Show title</translation>
+    </message>
+    <message>
+        <source>Show used / all</source>
+        <translation>Show used / all</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2748,6 +4198,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Simple calculation data, minutes</translation>
     </message>
     <message>
+        <source>Single bold</source>
+        <translation>Single bold</translation>
+    </message>
+    <message>
+        <source>Single line</source>
+        <translation>Single line</translation>
+    </message>
+    <message>
         <source>Size</source>
         <translation>Size</translation>
     </message>
@@ -2756,12 +4214,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Size %1</translation>
     </message>
     <message>
+        <source>Snap To &amp;Grid</source>
+        <translation>Snap To &amp;Grid</translation>
+    </message>
+    <message>
+        <source>Snap To G&amp;uidelines</source>
+        <translation>Snap To G&amp;uidelines</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation>Snap to grid</translation>
     </message>
     <message>
+        <source>Software (Xon/Xoff)</source>
+        <translation>Software (Xon/Xoff)</translation>
+    </message>
+    <message>
+        <source>Some</source>
+        <translation>Some</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Special Sampling Plan (Joint)</translation>
+    </message>
+    <message>
+        <source>Specific For %1</source>
+        <translation>Specific For %1</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Spring</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2804,6 +4290,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>String list does not allow duplicates</translation>
     </message>
     <message>
+        <source>Sub Type</source>
+        <translation>Sub Type</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation>Subtract from rooms area, when calculating floor time.</translation>
     </message>
@@ -2812,12 +4302,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Supervisor</translation>
     </message>
     <message>
+        <source>Supervisor(s)</source>
+        <translation>Supervisor(s)</translation>
+    </message>
+    <message>
+        <source>Supp time id</source>
+        <translation>Supp time id</translation>
+    </message>
+    <message>
+        <source>Supp time name</source>
+        <translation>Supp time name</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Supp.</translation>
+    </message>
+    <message>
         <source>Supplementary Time Set</source>
         <translation>Supplementary Time Set</translation>
     </message>
     <message>
+        <source>Supplementary time</source>
+        <translation>Supplementary time</translation>
+    </message>
+    <message>
         <source>Surface Soil</source>
         <translation>Surface Soil</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbols</translation>
     </message>
     <message>
         <source>System</source>
@@ -2838,6 +4352,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team(s)</source>
+        <translation>Team(s)</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technical</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2864,8 +4390,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Text Layout</translation>
     </message>
     <message>
+        <source>Text Layouts</source>
+        <translation>Text Layouts</translation>
+    </message>
+    <message>
+        <source>Text info</source>
+        <translation>Text info</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation>Text layouts</translation>
+    </message>
+    <message>
+        <source>Texts, long</source>
+        <translation>Texts, long</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Texts, partly short</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Texts, short</translation>
+    </message>
+    <message>
+        <source>Th-1 ID</source>
+        <translation>Th-1 ID</translation>
+    </message>
+    <message>
+        <source>Th-1 Name</source>
+        <translation>Th-1 Name</translation>
+    </message>
+    <message>
+        <source>Th-2 ID</source>
+        <translation>Th-2 ID</translation>
+    </message>
+    <message>
+        <source>Th-2 Name</source>
+        <translation>Th-2 Name</translation>
+    </message>
+    <message>
+        <source>The Layout is missing, select one from the list.</source>
+        <translation>The Layout is missing, select one from the list.</translation>
+    </message>
+    <message>
+        <source>The Name must not be empty!</source>
+        <translation>The Name must not be empty!</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -2894,6 +4464,10 @@ Please try again.</translation>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
     </message>
     <message>
+        <source>The layer the next assigned symbols is placed on.</source>
+        <translation>The layer the next assigned symbols is placed on.</translation>
+    </message>
+    <message>
         <source>The picture %1 cannot be read: %2</source>
         <translation>The picture %1 cannot be read: %2</translation>
     </message>
@@ -2912,12 +4486,20 @@ Please try again.</translation>
 ( # )</translation>
     </message>
     <message>
+        <source>The report must not be empty, select one from the list.</source>
+        <translation>The report must not be empty, select one from the list.</translation>
+    </message>
+    <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
         <translation>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation>The section layout "%1" cannot be deleted: the section "%2" uses it.</translation>
+    </message>
+    <message>
+        <source>The size of the symbols on assigning them to rooms.</source>
+        <translation>The size of the symbols on assigning them to rooms.</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -2968,8 +4550,54 @@ Please contact Brinlow.</source>
 Please contact Brinlow.</translation>
     </message>
     <message>
+        <source>Tho. Floor Days</source>
+        <translation>Tho. Floor Days</translation>
+    </message>
+    <message>
+        <source>Tho. Inv. Days</source>
+        <translation>Tho. Inv. Days</translation>
+    </message>
+    <message>
+        <source>Thorough
+Days</source>
+        <translation>Thorough
+Days</translation>
+    </message>
+    <message>
+        <source>Thorough Floor Days</source>
+        <translation>Thorough Floor Days</translation>
+    </message>
+    <message>
+        <source>Thorough Inventory Days</source>
+        <translation>Thorough Inventory Days</translation>
+    </message>
+    <message>
+        <source>Thorough floor</source>
+        <translation>Thorough floor</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Thorough floor and inventory</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Thorough floor or inventory</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Thorough floor or inventory, devided</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Thorough inventory</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Thorough</translation>
+    </message>
+    <message>
+        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
+        <translation>Thourogh work on: (NOT YET IMPLEMENTED)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3006,6 +4634,18 @@ Please contact Brinlow.</translation>
     <message>
         <source>Time details</source>
         <translation>Time details</translation>
+    </message>
+    <message>
+        <source>Time, basis</source>
+        <translation>Time, basis</translation>
+    </message>
+    <message>
+        <source>Time, total</source>
+        <translation>Time, total</translation>
+    </message>
+    <message>
+        <source>Time, trim</source>
+        <translation>Time, trim</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -3050,6 +4690,10 @@ appear in duplets after this import.&#13;
 Do you want to continue importing the system data?</translation>
     </message>
     <message>
+        <source>Toggle</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
         <source>Too few eligible rooms for the sample, missing:</source>
         <translation>Too few eligible rooms for the sample, missing:</translation>
     </message>
@@ -3074,8 +4718,28 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim Round</translation>
     </message>
     <message>
+        <source>Trim rounds</source>
+        <translation>Trim rounds</translation>
+    </message>
+    <message>
         <source>Trim work</source>
         <translation>Trim work</translation>
+    </message>
+    <message>
+        <source>Trim-1 ID</source>
+        <translation>Trim-1 ID</translation>
+    </message>
+    <message>
+        <source>Trim-1 Name</source>
+        <translation>Trim-1 Name</translation>
+    </message>
+    <message>
+        <source>Trim-2 ID</source>
+        <translation>Trim-2 ID</translation>
+    </message>
+    <message>
+        <source>Trim-2 Name</source>
+        <translation>Trim-2 Name</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3098,6 +4762,14 @@ Do you want to continue importing the system data?</translation>
         <translation>Type of scaling</translation>
     </message>
     <message>
+        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
+        <translation>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
+&#13;
+Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
     </message>
@@ -3116,6 +4788,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Undo</source>
         <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Unique id  (auto generated)</source>
+        <translation>Unique id  (auto generated)</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -3146,12 +4822,28 @@ Do you want to continue importing the system data?</translation>
         <translation>Updating data is necessary</translation>
     </message>
     <message>
+        <source>Upper Left</source>
+        <translation>Upper Left</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>Upper Right</translation>
+    </message>
+    <message>
         <source>Use this as a standard method for the object.</source>
         <translation>Use this as a standard method for the object.</translation>
     </message>
     <message>
         <source>Used</source>
         <translation>Used</translation>
+    </message>
+    <message>
+        <source>Used/all</source>
+        <translation>Used/all</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>User defined</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3186,8 +4878,16 @@ Do you want to continue importing the system data?</translation>
         <translation>View</translation>
     </message>
     <message>
+        <source>View &amp;Printsections</source>
+        <translation>View &amp;Printsections</translation>
+    </message>
+    <message>
         <source>View Picture</source>
         <translation>View Picture</translation>
+    </message>
+    <message>
+        <source>View Printsections (On/Off)</source>
+        <translation>View Printsections (On/Off)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
@@ -3200,6 +4900,18 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Visibility</source>
         <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Visible &amp;Grid</source>
+        <translation>Visible &amp;Grid</translation>
+    </message>
+    <message>
+        <source>Visible G&amp;uidelines</source>
+        <translation>Visible G&amp;uidelines</translation>
+    </message>
+    <message>
+        <source>Visible Levels</source>
+        <translation>Visible Levels</translation>
     </message>
     <message>
         <source>Visible graphics</source>
@@ -3218,6 +4930,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Vol+</translation>
     </message>
     <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation>WP Frequencies</translation>
     </message>
@@ -3230,8 +4946,28 @@ Do you want to continue importing the system data?</translation>
         <translation>WS+</translation>
     </message>
     <message>
+        <source>Wall</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Wall Percentage</source>
+        <translation>Wall Percentage</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation>Wall Set</translation>
+    </message>
+    <message>
+        <source>Wall Space</source>
+        <translation>Wall Space</translation>
+    </message>
+    <message>
+        <source>Wall id</source>
+        <translation>Wall id</translation>
+    </message>
+    <message>
+        <source>Wall name</source>
+        <translation>Wall name</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3270,6 +5006,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Win</translation>
     </message>
     <message>
+        <source>Win.</source>
+        <translation>Win.</translation>
+    </message>
+    <message>
         <source>WinArea</source>
         <translation>WinArea</translation>
     </message>
@@ -3282,12 +5022,32 @@ Do you want to continue importing the system data?</translation>
         <translation>Window</translation>
     </message>
     <message>
+        <source>Window Percentage</source>
+        <translation>Window Percentage</translation>
+    </message>
+    <message>
         <source>Window Set</source>
         <translation>Window Set</translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Window cleaning</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation>Window cleaning related data and parameters</translation>
+    </message>
+    <message>
+        <source>Window id</source>
+        <translation>Window id</translation>
+    </message>
+    <message>
+        <source>Window name</source>
+        <translation>Window name</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Work Plans</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -3298,8 +5058,16 @@ Do you want to continue importing the system data?</translation>
         <translation>WorkType</translation>
     </message>
     <message>
+        <source>Workplan</source>
+        <translation>Workplan</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation>Workplan X</translation>
+    </message>
+    <message>
+        <source>Workplan(s)</source>
+        <translation>Workplan(s)</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3326,6 +5094,10 @@ Do you want to continue importing the system data?</translation>
         <translation>XXX</translation>
     </message>
     <message>
+        <source>XXX cm.  (10-10000 cm.)</source>
+        <translation>XXX cm.  (10-10000 cm.)</translation>
+    </message>
+    <message>
         <source>Xon/Xoff input flow control</source>
         <translation>Xon/Xoff input flow control</translation>
     </message>
@@ -3340,6 +5112,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Y-value (cm)</source>
         <translation>Y-value (cm)</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3370,6 +5146,34 @@ Do you still want to continue?</translation>
 you change change/modify tasks or methods</source>
         <translation>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;All</source>
+        <translation>Zoom To Fit &amp;All</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit &amp;Selected</source>
+        <translation>Zoom To Fit &amp;Selected</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
@@ -5650,8 +7454,8 @@ you change change/modify tasks or methods</translation>
         <translation>and expanding data.</translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation>and its connected elements?</translation>
+        <source>basis model</source>
+        <translation>basis model</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5662,16 +7466,24 @@ you change change/modify tasks or methods</translation>
         <translation>costs per m²</translation>
     </message>
     <message>
+        <source>department</source>
+        <translation>department</translation>
+    </message>
+    <message>
+        <source>floor type</source>
+        <translation>floor type</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation>hour</translation>
     </message>
     <message>
-        <source>is not a valid integer value</source>
-        <translation>is not a valid integer value</translation>
+        <source>hygienic room type</source>
+        <translation>hygienic room type</translation>
     </message>
     <message>
-        <source>marked object(s) to:</source>
-        <translation>marked object(s) to:</translation>
+        <source>hygienic rooom type</source>
+        <translation>hygienic rooom type</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -5690,8 +7502,24 @@ you change change/modify tasks or methods</translation>
         <translation>page(s)</translation>
     </message>
     <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
         <source>prioritized</source>
         <translation>prioritized</translation>
+    </message>
+    <message>
+        <source>quality profile</source>
+        <translation>quality profile</translation>
+    </message>
+    <message>
+        <source>room group</source>
+        <translation>room group</translation>
+    </message>
+    <message>
+        <source>service profile</source>
+        <translation>service profile</translation>
     </message>
     <message>
         <source>text</source>
@@ -5704,6 +7532,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>to either disc or</source>
         <translation>to either disc or</translation>
+    </message>
+    <message>
+        <source>workplan</source>
+        <translation>workplan</translation>
     </message>
 </context>
 </TS>

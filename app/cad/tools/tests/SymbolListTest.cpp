@@ -125,7 +125,7 @@ TEST_F(SymbolList, SearchFindsTheHitsOfAllPanelsAndGoesRoundOnce)
 {
     TFrameSymbolList &p = open();
     p.PanelFrameList->setFocus();
-    EXPECT_EQ(p.edSearchField->text(), TFrameSymbolList::SearchPlaceholder);
+    EXPECT_EQ(p.edSearchField->text(), TFrameSymbolList::SearchPlaceholder());
     EXPECT_FALSE(p.acSearch->isEnabled()) << "the placeholder is no search text";
     p.edSearchField->setFocus();
     EXPECT_EQ(p.edSearchField->text(), "");
@@ -160,18 +160,18 @@ TEST_F(SymbolList, ClickedLibrarySymbolsJoinTheRecentGroupOnce)
     clickButton(panel(1), QStringLiteral("Broom"));
     clickButton(panel(1), QStringLiteral("Broom"));
     EXPECT_EQ(p.CurrentSymbolCaption(), "Broom");
-    EXPECT_EQ(buttons(panel(-1), TFrameCategoryButtons::RecentGroup), 1);
+    EXPECT_EQ(buttons(panel(-1), TFrameCategoryButtons::RecentGroup()), 1);
     EXPECT_EQ(panel(-1)->Buttons()->Button({0, 0}).Hint, "Broom  [ID: 01-01-0001]");
     EXPECT_GE(panel(-1)->Buttons()->Button({0, 0}).ImageIndex, 0);
 
     // Clicked in the quick-access panel itself, it is chosen and not added again.
     clickHeader(panel(-1));
     clickButton(panel(-1), QStringLiteral("Broom  [ID: 01-01-0001]"));
-    EXPECT_EQ(buttons(panel(-1), TFrameCategoryButtons::RecentGroup), 1);
+    EXPECT_EQ(buttons(panel(-1), TFrameCategoryButtons::RecentGroup()), 1);
     EXPECT_EQ(p.CurrentSymbolID(), "01-01-0001");
     EXPECT_TRUE(p.acDeleteUserDefinedUserSymbol->isEnabled());
     p.acDeleteUserDefinedUserSymbol->trigger();
-    EXPECT_EQ(buttons(panel(-1), TFrameCategoryButtons::RecentGroup), 0);
+    EXPECT_EQ(buttons(panel(-1), TFrameCategoryButtons::RecentGroup()), 0);
 }
 
 TEST_F(SymbolList, SizePositionAndLayerShowTheirImages)
