@@ -135,7 +135,7 @@ TFrameSheets::TFrameSheets(QWidget *Parent) : TFrameStdList(QStringLiteral("TFra
     btnEditSheet->hide();
     connect(btnEditSheet, &QPushButton::clicked, acEditSheet, &QAction::trigger);
 
-    Button1 = new QPushButton(QStringLiteral("Ex"), pnButtons);
+    Button1 = new QPushButton(ResourceString("Ex"), pnButtons);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->hide();
     connect(Button1, &QPushButton::clicked, this, [this] {
@@ -153,7 +153,7 @@ TFrameSheets::TFrameSheets(QWidget *Parent) : TFrameStdList(QStringLiteral("TFra
     RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
     OpenEditor = [this](TMasterCustomSheet *Master) { EditMasterSheet(Master, this); };
     ChooseFolder = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Ex"),
+        return QFileDialog::getExistingDirectory(this, ResourceString("Ex"),
                                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     };
 

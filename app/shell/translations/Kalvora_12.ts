@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Quantité : %1	Postes : %2	Postes+ : %3</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +20,44 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" n'est pas un type de plan de ce client : saisissez un type de plan de 0 à 4 utilisé par le client.</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 utilisateur(s) inactif(s) trouvé(s) et traité(s).</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 département(s) corrigé(s)</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² par heure</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/heure</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/heure</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norme</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1 :  (inchangé)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,11 +85,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -77,7 +117,11 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -97,35 +141,51 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 3'</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noter, rechercher, vérifier &amp; corriger)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mois</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semaines</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +193,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semaines</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -157,7 +217,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; L'objet n'existe pas ! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUTES</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -165,15 +229,55 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Niv. d'accès</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Niveau d'accès</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Définition des niveaux d'accès</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Infos d'accès :</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Accès à la mise à jour en ligne :	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Terminé - aucun identifiant en conflit trouvé.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Action......</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Active %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Date de fin active</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,7 +285,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -193,7 +297,7 @@
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une méthode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -201,7 +305,7 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un objet</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +314,10 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -232,8 +340,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Tous (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Fichier image JPEG (*.jpg);;Fichier image JPEG (*.jpeg);;Bitmaps (*.bmp);;Icônes (*.ico);;Métafichiers améliorés (*.emf);;Métafichiers (*.wmf)</translation>
+    </message>
+    <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>Tout le travail disponible</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Toutes moy.</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -257,7 +377,25 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de la fenêtre principale de "Kalvora" ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Voulez-vous vraiment supprimer TOUS les réglages des fenêtres de la base de registre ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype
+from plantype %1 to %2</source>
+        <translation>Voulez-vous vraiment changer le type de plan du plan de travail
+du type de plan %1 au type %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -281,23 +419,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de plafond ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de sol ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce groupe ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément d'inventaire ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette méthode ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -310,23 +448,27 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément extérieur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de temps supplémentaire ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément non défini ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de mur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de fenêtre ?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings 
@@ -350,6 +492,18 @@ from DXF layer:</source>
         <translation>Surface</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planification des surfaces</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planification des surfaces / attribution du travail</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Colonnes surface et temps</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,16 +512,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Surface brute</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Détails de surface</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Surface nette</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue surface</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Surface :</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Attr. base</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Attr. retouche</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,12 +560,108 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Attribuer le(s) plan(s) de travail sélectionné(s)</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Attribuer au regroupement A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Attribuer au regroupement B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Attribuer le travail</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Attribuer les 'pièces' sélectionnées au plan de travail actif.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Attribuer à tous les types d'objet/de travail</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Attribuer le travail</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Travail attribué / planifié</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Étages de bâtiments attribués :</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Bâtiments attribués :</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Groupes de coûts attribués</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Surface totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Périmètre total des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Hauteur totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Volume total des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Surface murale totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Attribué au total :</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Attribué avec temps :</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Travail attribué</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Attribué :</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Attribution</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -407,11 +681,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer automatiquement</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto sum</source>
+        <translation>Somme automatique</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Index d'auto-incrément trouvés</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -422,8 +704,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Average Calc.</source>
+        <translation>Calcul moyen</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Surface de production quotidienne moyenne</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps quotidien moyen</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Surface de travail quotidienne moyenne</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Moy.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Moy. %1/heure</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Moy. %1/norme</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Moy. active %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Moy. totale %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -431,7 +749,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Basis Model</source>
@@ -443,11 +761,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail de base</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Travail de base/posté</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Base :</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -474,20 +800,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.P.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.P.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -495,15 +837,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bâtiments, étages et pièces</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Ignorer la vérification de l'application en cours d'exécution</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>Dessin CAO</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Dessin CAO :</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -512,6 +870,10 @@ from DXF layer:</source>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>PLAFOND</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -523,7 +885,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'insérer la référence de feuille !</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -534,6 +896,10 @@ from DXF layer:</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Impossible de sauvegarder la base de données vers %1 : %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -542,12 +908,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d'écrire %1</translation>
+    </message>
+    <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Position de cellule hors de la feuille : %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>Change</source>
@@ -566,6 +952,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change ISO Codes</source>
+        <translation>Modifier les codes ISO</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Changer la liaison du type de plan (attention)</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,8 +980,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change font...</source>
+        <translation>Changer la police...</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Modifier les noms</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Modifier les relations d'objets</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +1001,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le format de temps (modifiable dans les réglages utilisateur)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Changer le format de temps</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +1016,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changes Made</source>
+        <translation>Modifications effectuées</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Vérifier les index uniques</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Vérifier/corriger les "index uniques" des niveaux</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Vérification des index uniques</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -619,15 +1053,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pér.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pér.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Jours nett.</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -635,15 +1077,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Effacer les résultats de la recherche</translation>
+    </message>
+    <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Fermez Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -658,6 +1108,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Largeur de colonne</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Largeur de colonne...</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
@@ -670,6 +1128,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Column count</source>
+        <translation>Nombre de colonnes</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Nombre de colonnes...</translation>
+    </message>
+    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,7 +1145,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de décimales</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Fichiers séparés par des virgules (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -694,12 +1164,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Niveaux liés :</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Liaisons entre les méthodes du modèle de base et le sol.</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copier les détails des objets du plan de travail</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copier les détails des objets du plan de travail sélectionné vers tous les plans de travail sélectionnés (dans cette vue).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -746,6 +1232,26 @@ from DXF layer:</source>
         <translation>Coût</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Détails des coûts</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Groupes de coûts</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Coût par heure du "groupe de coûts %1" du département actuel</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Coût par heure du "groupe de coûts %1" du plan de travail actuel</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Coût/heure</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -755,7 +1261,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -768,6 +1278,10 @@ from DXF layer:</source>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Créé :</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -783,7 +1297,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Current</source>
@@ -794,8 +1308,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet actuel</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -803,7 +1321,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1332,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données des clients n'existe pas !</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Lié au client</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRESSION</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Date longue danoise</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Date courte danoise</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Réparation des données</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Dates de la base</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Outil de réparation de bases de données</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -835,7 +1385,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Jours par an</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Nombre décimal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Nombre décimal par défaut</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -854,16 +1416,64 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Types d'objet/de travail par défaut</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Attribution du travail par défaut</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Défini dans le plan de travail</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Définitions</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Supprimer %1 dans %2 dossier(s) ?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Supprimer TOUS les fichiers trouvés</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Supprimer tous les réglages des fenêtres (position, etc.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Supprimer la liaison à l'image.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Supprimer le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Supprimer la feuille</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Supprimer l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -891,19 +1501,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options dév.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options pour les développeurs</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -930,8 +1544,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do std. trimwork</source>
+        <translation>Effectuer la retouche std.</translation>
+    </message>
+    <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+The password will be %1</source>
+        <translation>Voulez-vous réinitialiser le mot de passe de l'utilisateur sélectionné ?
+Le mot de passe sera %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</translation>
     </message>
     <message>
         <source>Dock</source>
@@ -943,7 +1571,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer les informations de la catégorie.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -951,7 +1579,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer l'objet</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Ne pas enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -994,20 +1626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR ! - Colonne déjà utilisée !</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Économie :</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la feuille</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1019,7 +1659,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la feuille</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Chaîne vide</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1034,12 +1678,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Date longue anglaise</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Date courte anglaise</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Erreur lors de l'attribution des données</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Erreur lors du calcul des temps du département</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Erreur lors de l'achèvement de la tâche</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1059,15 +1727,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur l'erreur...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Erreur lors de l'enregistrement des temps</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Erreur lors de la mise à jour des totaux de surface</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1078,12 +1754,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Erreurs trouvées</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Erreurs trouvées et corrigées</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Planification régulière, tous</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Planification régulière, sélection</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure le plan de travail</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1103,7 +1799,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1119,7 +1815,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos facteurs</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1146,8 +1842,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Version du fichier : </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Taille du fichier :</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Rechercher les 'utilisateurs inactifs'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Rechercher les utilisateurs inactifs...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1182,16 +1914,20 @@ from DXF layer:</source>
         <translation>Sol</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relation du type de sol avec les pièces !</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét.P.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét.P.+</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1207,23 +1943,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Changer la taille de police (sommes de planification)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Couleur de police</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Infos facteurs</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1242,16 +1994,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frame...</source>
+        <translation>Cadre...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Tâches libres du plan de travail.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Libre :</translation>
+    </message>
+    <message>
         <source>Freq</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Profils de fréq./retouche</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Fréq.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1270,12 +2046,44 @@ from DXF layer:</source>
         <translation>Profil de fréquence</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Profils de fréquence des objets/méthodes définis localement dans le plan de travail</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Du plan de travail :</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Depuis la position actuelle</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Depuis le haut</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Accès complet - modifiable</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1288,6 +2096,10 @@ from DXF layer:</source>
     <message>
         <source>Future</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1 :  Type d'invité %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,7 +2115,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
@@ -1314,12 +2126,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Grilles</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Groupe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Groupe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1331,19 +2163,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Regroupement A : %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Regroupement B : %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Invité %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.
@@ -1357,28 +2209,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Aide    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de l'aide</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -1397,12 +2253,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAIRE</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>Codes ISO</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1422,7 +2290,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les détails des objets du modèle de base</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -1458,11 +2326,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les détails des objets du plan de travail</translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importer une feuille système...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1486,7 +2358,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le plan de travail</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -1498,11 +2370,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,6 +2389,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Initiales</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1521,20 +2401,40 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Saisir un chemin direct vers une base de données</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Saisir le chemin</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Insérer une colonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Insérer un lien</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une formule personnelle</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un champ de résultat</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insérer une ligne</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -1542,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles d'insertion</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -1551,6 +2451,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspection</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1574,7 +2478,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>ID interne =</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,7 +2506,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1609,13 +2517,57 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investissement</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investissement...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investissements</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Indicateurs :</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Configuration de la planification par clé</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Planification par clé, tous</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Planification par clé, sélection</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Dernière connexion</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Dernière modification :</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2590,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Données des niveaux :</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1651,11 +2619,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des niveaux</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Données des niveaux</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Somme du niveau avec IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau avec IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Accès limité - lecture seule</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1668,6 +2660,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Charger depuis un fichier...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1683,7 +2679,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Chargement :</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +2706,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,12 +2726,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Sélectionner manuellement une base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Marquer comme champ de résultat...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Masque...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Matériels</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -1736,6 +2768,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1766,8 +2802,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Index d'auto-incrément manquant (réparé)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Index d'auto-incrément manquant (non modifiable)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Téléphone mobile</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Données du modèle :</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Données du modèle</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1783,7 +2843,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus...</translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -1815,7 +2875,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection multiple</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1863,11 +2923,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1882,24 +2946,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New user information</source>
+        <translation>Informations sur le nouvel utilisateur</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Aucun accès</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Aucun utilisateur inactif trouvé</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Pièces non regroupées</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Date courte nordique</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Temps normal</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norme :</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1908,6 +3008,30 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Date longue norvégienne</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Date courte norvégienne</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Pas une cellule : %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Toutes les commandes n'ont pas pu être exécutées.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1922,16 +3046,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Note</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
         <source>OFF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>EXTÉRIEUR</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1939,15 +3071,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet / méthode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails des objets</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Détails des objets</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -1970,16 +3106,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-/worktype</source>
+        <translation>Type d'objet/de travail</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Type d'objet/de travail :</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ID du type d'objet entre objets et jeux d'objets.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Uniquement avec temps</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1994,6 +3158,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Ouvrir la base de données sélectionnée</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>L'opération 'Rechercher les utilisateurs inactifs' a été interrompue.</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2003,7 +3175,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2014,8 +3186,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Autres paramètres</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Autres restrictions</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Autre travail, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Autre travail, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Autre travail, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Travaux extérieurs</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,32 +3230,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Propre</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Temps/coûts propres</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Temps propre :</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Propre :</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Compacter les tables de la base et supprimer les anciens index</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Compactage des tables et mise à jour des index</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Textes et valeurs des paramètres</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Tâches partiellement libres du plan de travail.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Tâches partiellement planifiées.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Tâches partiellement sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2082,8 +3334,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Pér.1,2+gr. nett.</translation>
+    </message>
+    <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -2095,31 +3355,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Période 1 retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Période 1 retouche</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Période 2 retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Période 2 retouche</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 3 Trim</source>
+        <translation>Période 3 retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Période 3 retouche</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2127,7 +3411,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de période</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Durée de la période</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Type de période</translation>
     </message>
     <message>
         <source>Periode</source>
@@ -2135,11 +3427,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Périodique 1, 2 &amp;&amp; grand nettoyage</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2158,12 +3454,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personnel/groupes</translation>
+    </message>
+    <message>
         <source>Persons</source>
         <translation>Personnes</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
     </message>
     <message>
         <source>Pgm.</source>
@@ -2186,13 +3494,73 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placées en premier (avant les pièces regroupées)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placées en dernier (après les pièces regroupées)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID du plan</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Type de plan %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Type de plan</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Tâches planifiées.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Type de plan :</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Saisissez et confirmez le mot de passe</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Saisissez le mot de passe actuel</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Veuillez saisir le chemin direct vers une base de données :</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Cliquez sur le bouton "Réparer" pour réparer la base de données sélectionnée avec les options choisies.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Lisez le résultat de la réparation dans ce journal</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Veuillez sélectionner une base de données des utilisateurs ou une base de données des clients.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Veuillez sélectionner une ou plusieurs options à vérifier/corriger pendant la réparation de la base de données des clients.</translation>
     </message>
     <message>
         <source>Please wait, while loading</source>
@@ -2215,16 +3583,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview...</source>
+        <translation>Aperçu...</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Imprimer ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2232,15 +3612,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l'imprimante</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorisation de tâche(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Tâche de priorité 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Tâche de priorité 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Tâche de priorité 3</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Version du produit : </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Surface de production</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2249,6 +3649,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Clé de programme</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Clé de programme - durée de la période : %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2283,8 +3691,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspection qualité :</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2293,6 +3709,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Insp. qualité</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Inspection qualité</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2311,8 +3735,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lecture/écriture</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>La reconstruction a échoué.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>La reconstruction a réussi.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Reconstruction :</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Reconstruction</translation>
     </message>
     <message>
         <source>Recalculate</source>
@@ -2325,6 +3773,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Bases de données des clients récemment sélectionnées</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2348,7 +3804,107 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Recharger les données</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Remarque 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Remarque 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Remarques/commentaires</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Supprimer les identifiants de propriétaire endommagés des départements</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Supprimer les départements de niveau et liaisons endommagés</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Supprimer les niveaux endommagés</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Supprimer les plans de travail et liaisons endommagés</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Retirer la marque de champ de résultat</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Suppression des niveaux endommagés de la base</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Suppression du lien du plan vers la somme du niveau</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Réparer les relations de sol du modèle de base</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Réparer les relations de sol du modèle de base    (cette option prend du temps)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Réparer la base de données des clients  (données clients enregistrées)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Réparer les relations entre objet et jeu d'objets</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Réparer la relation entre objets et jeux d'objets</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Réparer les relations de sol des pièces</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Réparer la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Index d'auto-incrément réparé</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Réparation</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Réparation en cours, veuillez patienter...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,16 +3919,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report Layouts:</source>
+        <translation>Mises en page des rapports :</translation>
+    </message>
+    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Mises en page des rapports</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Réinitialiser la position de la fenêtre principale de "Kalvora"</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Réinitialiser le mot de passe</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Réinitialiser le mot de passe</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2384,19 +3960,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de résultat</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Champ de résultat...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Champs de résultat</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Résultats de l'outil de réparation des données de Kalvora</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Regroupement/tri des pièces</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2416,7 +4024,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2428,11 +4036,71 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Décaler les jours de nettoyage à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Décaler les jours de nettoyage à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Décaler sol à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Décaler sol à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Décaler sol/inventaire à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Décaler sol/inventaire à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Décaler inventaire à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Décaler inventaire à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Tournée</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Nombre de lignes...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Hauteur de ligne</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Hauteur de ligne...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Lancer la réparation</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -2447,16 +4115,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TEMPS SUPPLÉMENTAIRE</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salaires</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salaire...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Enregistrer   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Enregistrer les erreurs dans un fichier</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2471,12 +4167,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save as system Sheet...</source>
+        <translation>Enregistrer comme feuille système...</translation>
+    </message>
+    <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de la catégorie.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'objet</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2488,11 +4188,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Enregistrer sur le disque...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -2527,12 +4231,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Rechercher les fichiers PDOXUSRS.LCK</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Rechercher les fichiers PDOXUSRS.NET</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Résultat de la recherche</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Recherche des utilisateurs inactifs.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4268,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +4276,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner &amp;tout</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2575,6 +4295,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Workplan(s)</source>
+        <translation>Sélectionner le(s) plan(s) de travail</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2583,12 +4307,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a picture.</source>
+        <translation>Sélectionner une image.</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Sélectionner tout avec du temps disponible dans les parties de travail du plan de travail</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Sélectionner tout avec des parties de travail disponibles du plan de travail</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Sélectionner la base de données des clients</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Sélectionner l'emplacement de la base de données des clients</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Sélectionner la base de données</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Sélectionner les options</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2607,6 +4359,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Sélectionner la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Sélectionner l'emplacement de la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Sélectionner un plan de travail...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Base de données sélectionnée :</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2623,6 +4391,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selected tasks.</source>
+        <translation>Tâches sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Plan de travail sélectionné</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2633,6 +4409,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2647,12 +4427,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Régler toutes les fréquences sur les opérations quotidiennes moyennes</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Définir les valeurs par défaut</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set this time to all other days</source>
+        <translation>Appliquer ce temps à tous les autres jours</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2660,15 +4456,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournées de poste</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Tournées du travail posté</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Travail posté</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Description courte</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Note courte</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2677,6 +4489,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Afficher la coloration classique du temps libre</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Afficher la représentation classique du temps de la pièce</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2692,11 +4512,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les tâches</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Afficher les types de travail/d'objet liés</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2708,7 +4532,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les tâches utilisées</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2716,7 +4540,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le titre</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Affichées comme surface et temps quotidiens moyens.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Affichées comme surface et temps quotidiens totaux.</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2724,12 +4556,17 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches affichées</translation>
     </message>
     <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de retouche affichée
+([Maj]+bouton pour une sélection multiple)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
@@ -2744,24 +4581,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Changer depuis le type de plan actuel %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Changer le type de plan</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Espaces</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spécial</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Fonctions spéciales</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Gr. nett.</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Valeurs standard</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Temps de début</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2772,12 +4657,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>State/Country</source>
+        <translation>Région/pays</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop Bits</source>
@@ -2796,8 +4693,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Somme :</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Superviseur</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Suppl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Temps suppl.</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2808,8 +4721,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Swedich long date</source>
+        <translation>Date longue suédoise</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Date courte suédoise</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Action de synchronisation</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Informations système...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Réglages du système :</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -2820,12 +4753,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System settings</source>
+        <translation>Réglages du système</translation>
+    </message>
+    <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille système</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>La table ne peut pas être reconstruite.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>La table ne présente aucune erreur de structure.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>La table doit être reconstruite manuellement.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tâches partiellement sélectionnées par d'autres plans de travail.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tâches sélectionnées par d'autres plans de travail.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Bleu canard</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Informations équipe/groupe</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Équipe : [%1] %2</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2840,6 +4817,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
         <source>Text After:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2852,12 +4833,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Th. floor</source>
+        <translation>Sol à fond</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Inv. à fond</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ de résultat existe sur cette feuille ou sur l'une des sous-feuilles !</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2873,12 +4866,22 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Le ou les utilisateurs suivants doivent se déconnecter :</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password of the new user is the default password: %1
+Remember to change it, now or later.</source>
+        <translation>Le mot de passe du nouvel utilisateur est le mot de passe par défaut : %1
+Pensez à le changer, maintenant ou plus tard.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2896,6 +4899,24 @@ Please try again.</source>
         <source>The previous selected directory NO LONGER EXISTS!
 ( # )</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,
+please make sure that no other user is log on before continuing.
+This error could be the result of an earlier unexpected program failure in
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Le programme a détecté qu'un utilisateur est peut-être connecté à la base de données,
+assurez-vous qu'aucun autre utilisateur n'est connecté avant de continuer.
+Cette erreur peut résulter d'une défaillance inattendue antérieure du programme
+Kalvora. Dans ce cas, vous pouvez continuer sans risque.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>La réparation est terminée et des erreurs sont survenues !</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>La réparation est terminée, sans aucune erreur !</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2924,7 +4945,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'existe aucune liaison valide entre le jeu de ce modèle de base et le jeu d'objets !
+Modifiez les réglages dans le jeu de base.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".
@@ -2938,14 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Ceci n'est PAS une base de données des clients, mais une base utilisateurs.  Veuillez plutôt localiser une base de données des clients.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Ceci n'est PAS une base de données des utilisateurs, mais une base clients.  Veuillez plutôt localiser une base de données des utilisateurs.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>À fond-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>À fond-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>À fond</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Séparateur de milliers et décimal</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +5027,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du temps</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Temps par 2 semaines</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Temps par 3 semaines</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Temps par 4 semaines</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Temps par semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Temps par mois</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Temps par trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Temps par semaine</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Temps par an</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -3008,6 +5086,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To Workplan:</source>
+        <translation>Vers le plan de travail :</translation>
+    </message>
+    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3026,11 +5108,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3045,8 +5139,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim rounds</source>
+        <translation>Tournées de retouche</translation>
+    </message>
+    <message>
         <source>Trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Retouche-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Retouche-2</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Retouche :</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3054,7 +5164,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3062,15 +5176,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>L'UTILISATEUR A ARRÊTÉ LA RÉPARATION EN COURS....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Retirer l'attribution des 'pièces' sélectionnées.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3085,12 +5207,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Sous-jacents, depuis la position actuelle</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3098,11 +5228,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût unitaire</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps unitaire</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3113,8 +5243,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Tâche non prioritaire</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Mise à jour des départements des niveaux</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Mise à jour du planning hebdomadaire</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Utilisez la recherche de Kalvora pour trouver les identifiants modifiés en cherchant '(Check ID)*' dans le nom.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3122,7 +5268,29 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Utilisé par :</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Sert à attribuer l'attribution du travail par défaut (type d'objet/de travail)
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Gestion des utilisateurs</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données des utilisateurs n'existe pas !</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Index utilisateur</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3133,8 +5301,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Informations utilisateur</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>L'utilisateur N'EST PAS AUTORISÉ à modifier les données</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID utilisateur</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3142,19 +5318,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Vérification réussie.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Vérification terminée.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>La vérification n'a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Échec de la vérification.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Index d'auto-incrément vérifié</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3166,7 +5366,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l'image sélectionnée en taille réelle.</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -3181,24 +5381,48 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Semaine(s) affichée(s) :</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>MUR</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FENÊTRE</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>PT%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>SM</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>SM+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>En attente de la réponse de %1 utilisateur(s)..</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -3206,7 +5430,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -3217,20 +5441,84 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semaine %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Plan. hebdo.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Planning hebdomadaire</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Planning hebdomadaire et fréquences</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine économique'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine qualité'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux dessins CAO.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux indicateurs.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données des niveaux.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données du modèle.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux mises en page des rapports.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux réglages du système.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès à la planification du travail.</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,15 +5526,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fen</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fen.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FenSurf.</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FenPér.</translation>
     </message>
     <message>
         <source>Window</source>
@@ -3257,20 +5549,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Nettoyage des fenêtres</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Avec/sans temps</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Plan de travail</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planification du travail :</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Plans de travail</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Planification du travail</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Pourcentage supplémentaire technique du travail</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Surface de travail</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Traitement en cours...</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Infos du plan de travail</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Plans de travail</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3283,6 +5619,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Types de travail et coûts</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Types de travail/coûts</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -3313,8 +5657,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3335,7 +5683,12 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir ''Afficher tout'' avant
+de modifier des tâches ou des méthodes</translation>
+    </message>
+    <message>
+        <source>Zip-code, City</source>
+        <translation>Code postal, ville</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
@@ -3346,16 +5699,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[All]</source>
+        <translation>[Tous]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistant]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Groupe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Groupe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Masqué]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -3376,27 +5745,47 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aucun]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Non utilisé]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1 : %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér1 : méthode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér1 : méthode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér2 : méthode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér2 : méthode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Type de période]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Type de plan]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -3407,20 +5796,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Certains]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gr. nett. : méthode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gr. nett. : méthode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Supervisor]</source>
+        <translation>[Superviseur]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Équipe]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filtre non attribué]</translation>
+    </message>
+    <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Non attribué]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3432,7 +5837,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[P]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5619,6 +8024,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>changed to</source>
+        <translation>modifié en</translation>
+    </message>
+    <message>
         <source>costs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5627,8 +8036,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>has Workplan, with IDX</source>
+        <translation>a un plan de travail avec IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>h</translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -5639,6 +8056,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5647,16 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/heure :</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>page(s)</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>référence mise à -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +8098,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antall: %1	Skift: %2	Skift+: %3</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +20,44 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" er ingen plantype for denne kunden: angi en plantype fra 0 til 4 som kunden bruker.</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive bruker(e) ble funnet og behandlet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 avdeling(er) rettet</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per time</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/time</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/time</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (uendret)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,11 +85,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -77,7 +117,11 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lim inn</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -97,35 +141,51 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noter, søk, kontroller &amp; rett)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 måned</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uke</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uker</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uker</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +193,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uker</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -157,7 +217,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet finnes ikke! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -165,15 +229,55 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Tilg.nivåer</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Tilgangsnivå</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definisjon av tilgangsnivåer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Tilgangsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Tilgang til nettoppdatering:	Nivå 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Utført</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Utført - ingen kolliderende ID-er ble funnet.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Handling......</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktiv sluttdato</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,7 +285,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -193,7 +297,7 @@
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til metode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -201,7 +305,7 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til objekt</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +314,10 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -232,8 +340,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-bildefil (*.jpg);;JPEG-bildefil (*.jpeg);;Punktgrafikk (*.bmp);;Ikoner (*.ico);;Utvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
+    </message>
+    <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>Alt tilgjengelig arbeid</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alle snitt</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -257,7 +377,25 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Er du sikker på at innstillingene for "Kalvora"s hovedvindu skal tilbakestilles?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Er du sikker på at ALLE vindusinnstillinger skal slettes fra registeret?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype
+from plantype %1 to %2</source>
+        <translation>Er du sikker på at du vil bytte arbeidsplanens plantype
+fra plantype %1 til %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -281,23 +419,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette takelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette gulvelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette denne gruppen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette inventarelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette denne metoden?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -310,23 +448,27 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette utendørselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette tilleggstidselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette udefinerte elementet?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Er du sikker på at du vil slette denne brukeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette veggelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette vinduselementet?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings 
@@ -350,6 +492,18 @@ from DXF layer:</source>
         <translation>Areal</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Arealplanlegging</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Arealplanlegging / tildeling av arbeid</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolonner for areal og tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,16 +512,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Areal brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Arealdetaljer</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Areal netto</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Areal:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tild. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tild. trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,12 +560,108 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tildel valgte arbeidsplan(er)</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Tildel til gruppering A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Tildel til gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tildel arbeid</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tildel valgte 'rom' til den aktive arbeidsplanen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tildel til alle objekt-/arbeidstyper</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Tildel arbeid</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tildelt / planlagt arbeid</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tildelte bygningsetasjer:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tildelte bygninger:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tildelte kostnadsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tildelte roms samlede areal:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tildelte roms samlede omkrets:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tildelte roms samlede høyde:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tildelte roms samlede volum:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tildelte roms samlede veggareal:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tildelt totalt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tildelt med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tildelt arbeid</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tildelt:</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling av "kostnadsgruppe %1" til bestemte typer arbeid (objekt-/arbeidstype).
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling av "kostnadsgruppe %1" til bestemte typer arbeid (objekt-/arbeidstype).
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -407,11 +681,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett automatisk</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto sum</source>
+        <translation>Autosum</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Funnede autoincrement-indekser</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -422,8 +704,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Average Calc.</source>
+        <translation>Snittberegning</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Gjennomsnittlig daglig produksjonsareal</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Gjennomsnittlig daglig arbeidsareal</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Snitt %1/time</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Snitt %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Snitt aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Snitt totalt %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Bakgrunnsfarge</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -431,7 +749,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
@@ -443,11 +761,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbeid</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/skiftarbeid</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -474,20 +800,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.Sk.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bunn</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -495,15 +837,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bla gjennom...</translation>
     </message>
     <message>
         <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bygninger, etasjer og rom</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Hopp over kontrollen av kjørende program</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tegning</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-tegning:</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -512,6 +870,10 @@ from DXF layer:</source>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>TAK</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -523,7 +885,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sette inn arkreferanse!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -534,6 +896,10 @@ from DXF layer:</source>
         <translation>Avbryt</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan ikke sikkerhetskopiere databasen til %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -542,12 +908,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cannot read %1</source>
+        <translation>Kan ikke lese %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
+    </message>
+    <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens plassering ligger utenfor arket: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midtstill</translation>
     </message>
     <message>
         <source>Change</source>
@@ -566,6 +952,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change ISO Codes</source>
+        <translation>Endre ISO-koder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Bytt passord</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Bytt plantypekobling (vær oppmerksom)</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,8 +980,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change font...</source>
+        <translation>Endre skrifttype...</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Endre navn</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Endre objektrelasjoner</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +1001,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt tidsformat (innstillingen kan endres i brukerinnstillingene)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Bytt tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +1016,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changes Made</source>
+        <translation>Utførte endringer</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontroller unike indekser</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontroller/rett "unike indekser" på nivåer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerer</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerer unike indekser</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -619,15 +1053,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Rengj.dager</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengjøring</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -635,15 +1077,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Tøm søkeresultater</translation>
+    </message>
+    <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Lukk Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -658,6 +1108,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Kolonnebredde</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Kolonnebredde...</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
@@ -670,6 +1128,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Column count</source>
+        <translation>Antall kolonner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antall kolonner...</translation>
+    </message>
+    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,7 +1145,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall desimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommadelte filer (*.csv);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -694,12 +1164,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Tilknyttede nivåer:</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Koblinger mellom basismodellens metoder og gulv.</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopier objektdetaljer fra arbeidsplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopier den valgte arbeidsplanens objektdetaljer til alle valgte arbeidsplaner (i denne visningen).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -746,6 +1232,26 @@ from DXF layer:</source>
         <translation>Kostnad</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Kostnadsdetaljer</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Kostnadsgrupper</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kostnad per time for den aktuelle avdelingens "kostnadsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kostnad per time for den aktuelle arbeidsplanens "kostnadsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kostnad/time</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -755,7 +1261,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnader</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antall</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -768,6 +1278,10 @@ from DXF layer:</source>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Opprettet:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -783,7 +1297,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Kl&amp;ipp ut</translation>
     </message>
     <message>
         <source>Current</source>
@@ -794,8 +1308,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Dagens dato</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjeldende objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -803,7 +1321,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1332,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Kundedatabasens informasjonsfil finnes ikke!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kunderelatert</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SLETTING</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Dansk lang dato</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort dato</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datareparasjon</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Databasedatoer</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasereparasjonsverktøy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -835,7 +1385,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dager</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dager per år</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Desimaltall</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Desimaltall, standard</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -854,16 +1416,64 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbeidstyper</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtildeling av arbeid</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Definert i arbeidsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definisjoner</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Slette %1 i %2 mappe(r)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Slett ALLE funnede filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Slett alle vindusinnstillinger (plassering osv.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Slett koblingen til bildet.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Slett valgt fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Slett ark</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slett bruker</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettet</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -891,19 +1501,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-alternativer</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativer for utviklere</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -930,8 +1544,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do std. trimwork</source>
+        <translation>Utfør std. trimarbeid</translation>
+    </message>
+    <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+The password will be %1</source>
+        <translation>Vil du tilbakestille passordet for den valgte brukeren?
+Passordet blir %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vil du starte handlingen 'Finn inaktive brukere'?</translation>
     </message>
     <message>
         <source>Dock</source>
@@ -943,7 +1571,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre kategoriopplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -951,7 +1579,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre objekt</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Ikke lagre opplysninger om tilleggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -994,20 +1626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEIL! - Kolonnen er allerede brukt!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Økonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Økonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger ark</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1019,7 +1659,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger ark</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Tom streng</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1034,12 +1678,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>End date</source>
+        <translation>Sluttdato</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Engelsk lang dato</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort dato</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Feil ved tildeling av data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Feil ved beregning av avdelingens tider</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Feil ved fullføring av jobben</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1059,15 +1727,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feilinfo...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Feil ved lagring av tider</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Feil ved oppdatering av arealtotaler</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1078,12 +1754,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Funnede feil</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Funnede og rettede feil</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jevn planlegging, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jevn planlegging, valgte</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Eks</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Utelat arbeidsplan</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1103,7 +1799,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1119,7 +1815,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1146,8 +1842,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Filversjon: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Finn 'inaktive brukere'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Finn inaktive brukere...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ferdig</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1182,16 +1914,20 @@ from DXF layer:</source>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Gulvtypens relasjon til rom!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1207,23 +1943,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttype</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Endre skriftstørrelse (planleggingssummer)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Skriftfarge</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme</translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1242,16 +1994,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frame...</source>
+        <translation>Ramme...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Ledige arbeidsplanoppgaver.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledig:</translation>
+    </message>
+    <message>
         <source>Freq</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1270,12 +2046,44 @@ from DXF layer:</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler for arbeidsplanens lokalt definerte objekter/metoder</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Fra arbeidsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Fra gjeldende posisjon</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Fra toppen</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Full tilgang - kan redigeres</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funksjoner</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1288,6 +2096,10 @@ from DXF layer:</source>
     <message>
         <source>Future</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gjestetype %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,7 +2115,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
@@ -1314,12 +2126,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grønn</translation>
+    </message>
+    <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Rutenett</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1331,19 +2163,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gjest %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.
@@ -1357,28 +2209,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Høyde</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelpeindeks</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -1397,12 +2253,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1422,7 +2290,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer basismodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -1458,11 +2326,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer arbeidsplanens objektdetaljer</translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importer systemark...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1486,7 +2358,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med arbeidsplan</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -1498,11 +2370,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjon</translation>
     </message>
     <message>
         <source>Information!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,6 +2389,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1521,20 +2401,40 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Angi en direkte bane til en database</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Angi bane</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Sett inn kolonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Sett inn kobling</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn resultatfelt</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Sett inn rad</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -1542,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler for innsetting</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -1551,6 +2451,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspeksjon</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1574,7 +2478,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern ID =</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,7 +2506,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1609,13 +2517,57 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringer</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Nøkkeltall</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Nøkkeltall:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Oppsett av nøkkelplanlegging</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Nøkkelplanlegging, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nøkkelplanlegging, valgte</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>S&amp;pråk</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Sist pålogget</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Sist endret:</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2590,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Venstrejuster</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivå %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Nivådata:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1651,11 +2619,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivånavn</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Nivådata</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Nivåsum med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nivå med IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limegrønn</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begrenset tilgang - kan leses</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1668,6 +2660,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Last inn fra fil...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1683,7 +2679,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster inn...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Laster inn:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +2706,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Maskin</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,12 +2726,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Velg en brukerdatabase manuelt</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Merk som resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rødbrun</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiell</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiell...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiell</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -1736,6 +2768,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1766,8 +2802,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Manglende autoincrement-indeks (reparert)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Manglende autoincrement-indeks (kan ikke endres)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modelldata:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelldata</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Man</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1783,7 +2843,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer...</translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -1815,7 +2875,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flervalg</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1863,11 +2923,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblå</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1882,24 +2946,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New user information</source>
+        <translation>Opplysninger om ny bruker</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Ingen tilgang</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Ingen inaktive brukere ble funnet</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ikke-grupperte rom</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort dato</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1908,6 +3008,30 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lang dato</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort dato</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Ikke en celle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Ikke alle kommandoer ble utført.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1922,16 +3046,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Notat</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
         <source>OFF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>UTENDØRS</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1939,15 +3071,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -1970,16 +3106,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbeidstype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbeidstype:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttype-ID mellom objekter og objektsett.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliven</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Pålogget</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Kun med tid</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1994,6 +3158,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Åpne valgt database</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Handlingen 'Finn inaktive brukere' ble avbrutt.</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2003,7 +3175,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativer</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2014,8 +3186,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Andre parametere</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Andre begrensninger</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Annet arbeid, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Annet arbeid, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Annet arbeid, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Utendørs</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Utendørsarbeid</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,32 +3230,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/kostnader</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pakk databasetabeller og fjern gamle indekser</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Pakker tabeller og oppdaterer indekser</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertekster og -verdier</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametere</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvis ledige arbeidsplanoppgaver.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvis planlagte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvis valgte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2082,8 +3334,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+hovedr.</translation>
+    </message>
+    <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prosent</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -2095,31 +3355,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2127,7 +3411,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelengde</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
@@ -2135,11 +3427,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; hovedrengjøring</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2158,12 +3454,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Personnel</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personale/grupper</translation>
+    </message>
+    <message>
         <source>Persons</source>
         <translation>Personer</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
     </message>
     <message>
         <source>Pgm.</source>
@@ -2186,13 +3494,73 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Plassert først (før grupperte rom)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Plassert sist (etter grupperte rom)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planlagte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planlegging</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Angi og bekreft passordet</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Angi det nåværende passordet</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Angi den direkte banen til en database:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Trykk på knappen "Reparer" for å reparere den valgte databasen med de valgte alternativene.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Les resultatet av reparasjonen i denne loggen</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Velg enten en brukerdatabase eller en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Velg ett eller flere alternativer som skal kontrolleres/rettes under reparasjonen av kundedatabasen.</translation>
     </message>
     <message>
         <source>Please wait, while loading</source>
@@ -2215,16 +3583,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview...</source>
+        <translation>Forhåndsvis...</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Skriv ut...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2232,15 +3612,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriveroppsett</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering av oppgave(r)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-oppgave</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-oppgave</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-oppgave</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversjon: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produksjonsareal</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2249,6 +3649,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Programnøkkel</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnøkkel - periodelengde: %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2283,8 +3691,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspeksjon:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2293,6 +3709,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspeksjon</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2311,8 +3735,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Les</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Les/skriv</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Gjenoppbyggingen mislyktes.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Gjenoppbyggingen var vellykket.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Gjenoppbygging:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Bygger opp på nytt</translation>
     </message>
     <message>
         <source>Recalculate</source>
@@ -2325,6 +3773,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Sist valgte kundedatabaser</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2348,7 +3804,107 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn på nytt</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Last inn data på nytt</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Merknad 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Merknad 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Merknader/kommentarer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Fjern skadde eier-ID-er for avdelinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Fjern skadde nivåavdelinger og koblinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Fjern skadde nivåer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Fjern skadde arbeidsplaner og koblinger</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Fjern merking som resultatfelt</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Fjerner skadde nivåer fra databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Fjerner planens kobling til nivåsummen</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparer basismodellens gulvrelasjoner</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparer basismodellens gulvrelasjoner    (dette alternativet er tidkrevende)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparasjonen er fullført</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparer kundedatabase  (registrerte kundedata)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparasjonen er ferdig</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparer relasjoner mellom objekter og objektsett</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparer relasjonen mellom objekter og objektsett</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparer rommenes gulvrelasjoner</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparer brukerdatabase</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Reparert autoinc-indeks</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerer</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerer, vent litt...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,16 +3919,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report Layouts:</source>
+        <translation>Rapportoppsett:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportoppsett</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Tilbakestill plasseringen av "Kalvora"s hovedvindu</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Tilbakestill passord</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Tilbakestill passord</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2384,19 +3960,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfelt</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Resultatfelt</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultater fra Kalvoras datareparasjonsverktøy</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Høyre</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Høyrejuster</translation>
     </message>
     <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering av rom</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2416,7 +4024,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2428,11 +4036,71 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rom+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Roter rengjøringsdager mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Roter rengjøringsdager mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Roter grundig gulv mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Roter grundig gulv mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Roter grundig gulv/inventar mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Roter grundig gulv/inventar mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Roter grundig inventar mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Roter grundig inventar mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotasjon</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Antall rader</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antall rader...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Radhøyde</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Radhøyde...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Kjør reparasjon</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -2447,16 +4115,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLEGGSTID</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Lønninger</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lønn</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lønn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Lør</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Lagre   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Lagre feil til fil</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2471,12 +4167,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save as system Sheet...</source>
+        <translation>Lagre som systemark...</translation>
+    </message>
+    <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre kategoriopplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2488,11 +4188,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre opplysninger om tilleggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Lagre på disk...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -2527,12 +4231,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Søk etter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Søk etter PDOXUSRS.NET-filer</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Søkeresultat</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Søker etter inaktive brukere.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4268,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +4276,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Merk alt</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2575,6 +4295,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Workplan(s)</source>
+        <translation>Velg arbeidsplan(er)</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2583,12 +4307,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a picture.</source>
+        <translation>Velg et bilde.</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Velg alle med ledig tid i arbeidsplanens arbeidsdeler</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Velg alle med ledige arbeidsdeler i arbeidsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Velg kundedatabase</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Velg kundedatabasens plassering</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Velg database</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Velg alternativer</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2607,6 +4359,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Velg brukerdatabase</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Velg brukerdatabasens plassering</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Velg arbeidsplan...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Valgt database:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2623,6 +4391,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selected tasks.</source>
+        <translation>Valgte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Valgt arbeidsplan</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2633,6 +4409,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2647,12 +4427,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sett alle frekvenser til snitt daglige operasjoner</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Angi standardverdier</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set this time to all other days</source>
+        <translation>Sett denne tiden på alle andre dager</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2660,15 +4456,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiftrunder</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Runder i skiftarbeid</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbeid</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivelse</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Kort notat</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2677,6 +4489,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Vis klassisk fargelegging av ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Vis klassisk visning av romtid</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2692,11 +4512,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle oppgaver</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Vis tilknyttede arbeids-/objekttyper</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2708,7 +4532,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis bare brukte oppgaver</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2716,7 +4540,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tittel</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Vises som gjennomsnittlig daglig areal og tid.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Vises som samlet daglig areal og tid.</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2724,12 +4556,17 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste oppgaver</translation>
     </message>
     <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist trimrunde
+(bruk [Shift]+knapp for å velge flere)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Sølv</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
@@ -2744,24 +4581,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Bytt fra nåværende plantype %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Bytt plantype</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spesiell</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Spesialfunksjoner</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Hovedr.</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Hovedrengjøring</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2772,12 +4657,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>State/Country</source>
+        <translation>Region/land</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop Bits</source>
@@ -2796,8 +4693,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Søn</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Arbeidsleder</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Till.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tilleggstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2808,8 +4721,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Swedich long date</source>
+        <translation>Svensk lang dato</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort dato</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synkroniseringshandling</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformasjon...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systeminnstillinger:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -2820,12 +4753,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System settings</source>
+        <translation>Systeminnstillinger</translation>
+    </message>
+    <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemark</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan ikke bygges opp på nytt.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har ingen strukturfeil.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen må bygges opp på nytt manuelt.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Oppgaver delvis valgt av andre arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Oppgaver valgt av andre arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrønn</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppeinformasjon</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2840,6 +4817,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
         <source>Text After:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2852,12 +4833,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Th. floor</source>
+        <translation>Grd. gulv</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Grd. inv.</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfeltet finnes på dette arket eller på et av underarkene!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2873,12 +4866,22 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Følgende bruker(e) må logge av:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password of the new user is the default password: %1
+Remember to change it, now or later.</source>
+        <translation>Den nye brukerens passord er standardpassordet: %1
+Husk å bytte det, nå eller senere.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2896,6 +4899,24 @@ Please try again.</source>
         <source>The previous selected directory NO LONGER EXISTS!
 ( # )</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,
+please make sure that no other user is log on before continuing.
+This error could be the result of an earlier unexpected program failure in
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har oppdaget at en bruker kan være logget på databasen,
+sørg for at ingen andre brukere er logget på før du fortsetter.
+Feilen kan skyldes en tidligere uventet programfeil i
+Kalvora. I så fall kan du trygt fortsette.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparasjonen er ferdig, og det var feil!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparasjonen er ferdig, og det var ingen feil!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2924,7 +4945,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finnes ingen gyldig kobling mellom basismodellens sett og objektsettet!
+Endre innstillingene i basissettet.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".
@@ -2938,14 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dette er IKKE en kundedatabase, men en brukerdatabase.  Finn en kundedatabase i stedet.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dette er IKKE en brukerdatabase, men en kundedatabase.  Finn en brukerdatabase i stedet.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Grundig-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Grundig-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusen- og desimalskilletegn</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +5027,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tid per 2 uker</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tid per 3 uker</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tid per 4 uker</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid per halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid per måned</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid per kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid per uke</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid per år</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -3008,6 +5086,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To Workplan:</source>
+        <translation>Til arbeidsplan:</translation>
+    </message>
+    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3026,11 +5108,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Topp</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totalt %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3045,8 +5139,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunder</translation>
+    </message>
+    <message>
         <source>Trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3054,7 +5164,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sann</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3062,15 +5176,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>BRUKEREN STOPPET DEN PÅGÅENDE REPARASJONEN....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Fjern tildelingen av valgte 'rom'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3085,12 +5207,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggende, fra gjeldende posisjon</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreket</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3098,11 +5228,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetskostnad</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetstid</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3113,8 +5243,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Ikke-prioritert oppgave</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Oppdaterer nivåenes avdelinger</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Oppdaterer ukeplanlegging</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Bruk Kalvoras søkefunksjon til å finne endrede ID-er ved å søke etter '(Check ID)*' i navnet.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3122,7 +5268,29 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukt</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Brukes av:</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Brukes til å tildele standardtildelingen av arbeid (objekt-/arbeidstype)
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Brukeradministrasjon</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Brukerdatabasens informasjonsfil finnes ikke!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Brukerindeks</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3133,8 +5301,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Brukeropplysninger</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukeren har IKKE TILLATELSE til å endre data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Bruker-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3142,19 +5318,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrollen var vellykket.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrollen er fullført.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunne ikke fullføres.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen mislyktes.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrollert autoincrement-indeks</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekreft</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3166,7 +5366,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis det valgte bildet i full størrelse.</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -3181,24 +5381,48 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Viste uke(r):</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>VEGG</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>VINDU</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VA</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VA+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Venter på svar fra %1 bruker(e)..</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Vegg</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -3206,7 +5430,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -3217,20 +5441,84 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Uke %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Ukeplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Ukeplanlegging</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukeplanlegging</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Ukeplanlegging og frekvenser</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til 'økonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til CAD-tegningene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til nøkkeltallene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til nivådata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til modelldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til rapportoppsettene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til systeminnstillingene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til arbeidsplanleggingen.</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Hvit</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,15 +5526,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vin</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vin.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>VinAreal</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>VinOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
@@ -3257,20 +5549,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Vinduspuss</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Med/uten tid</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbeidsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbeidsplanlegging:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbeidsplaner</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Arbeidsplanlegging</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbeidsteknisk tilleggsprosent</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidstype</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Arbeidsareal</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbeider...</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbeidsplaninfo</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbeidsplaner</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3283,6 +5619,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbeidstyper og kostnader</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbeidstyper/kostnader</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -3313,8 +5657,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3335,7 +5683,12 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må velge ''Vis alle'' oppgaver før
+du endrer oppgaver eller metoder</translation>
+    </message>
+    <message>
+        <source>Zip-code, City</source>
+        <translation>Postnr., sted</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
@@ -3346,16 +5699,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Skjult]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -3376,27 +5745,47 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Ikke brukt]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -3407,20 +5796,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Noen]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbeidsleder]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ikke tildelt]</translation>
+    </message>
+    <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3432,7 +5837,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5619,6 +8024,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>changed to</source>
+        <translation>endret til</translation>
+    </message>
+    <message>
         <source>costs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5627,8 +8036,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbeidsplan med IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>t.</translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -5639,6 +8056,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5647,16 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/time:</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>side(r)</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>referanse satt til -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +8098,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

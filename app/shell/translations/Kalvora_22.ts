@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Quantidade: %1	Turnos: %2	Turnos+: %3</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +20,44 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" não é um tipo de plano deste cliente: introduza um tipo de plano de 0 a 4 que o cliente utilize.</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>Foram encontrados e tratados %1 utilizador(es) inativo(s).</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 departamento(s) corrigido(s)</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² por hora</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/hora</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/hora</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norma</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (inalterado)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,11 +85,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -77,7 +117,11 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -97,35 +141,51 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 3'</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) elementos selecionados</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) elementos selecionados</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Anotar, procurar, verificar &amp; corrigir)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mês</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semanas</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semanas</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +193,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 semanas</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -157,7 +217,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; O objeto não existe! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TODAS</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -165,15 +229,55 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Níveis acesso</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Nível de acesso</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definições de nível de acesso</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Info de acesso:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Acesso à atualização online:	Nível 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Concluído - não foram encontrados IDs em conflito.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Ação......</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Ativa %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Data de fim ativa</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,7 +285,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -193,7 +297,7 @@
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar método</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -201,7 +305,7 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar objeto</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +314,10 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation>Morada</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -232,8 +340,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Ficheiro de imagem JPEG (*.jpg);;Ficheiro de imagem JPEG (*.jpeg);;Mapas de bits (*.bmp);;Ícones (*.ico);;Metaficheiros avançados (*.emf);;Metaficheiros (*.wmf)</translation>
+    </message>
+    <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>Todo o trabalho disponível</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Todas méd.</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -257,7 +377,25 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Tem a certeza de que pretende repor as definições da janela principal do "Kalvora"?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Tem a certeza de que pretende eliminar TODAS as definições de janelas do registo?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype
+from plantype %1 to %2</source>
+        <translation>Tem a certeza de que pretende alterar o tipo de plano do plano de trabalho
+do tipo de plano %1 para %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -281,23 +419,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de teto?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de pavimento?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este grupo?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de inventário?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este método?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -310,23 +448,27 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento exterior?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de tempo suplementar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento indefinido?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Tem a certeza de que pretende eliminar este utilizador?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de parede?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de janela?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings 
@@ -350,6 +492,18 @@ from DXF layer:</source>
         <translation>Área</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planeamento de áreas</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planeamento de áreas / atribuição de trabalho</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Colunas de área e tempo</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,16 +512,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Área bruta</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Detalhes de área</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Área líquida</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de área</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Área+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Atr. base</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Atr. retoque</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,12 +560,108 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Atribuir plano(s) de trabalho selecionado(s)</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Atribuir ao agrupamento A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Atribuir ao agrupamento B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Atribuir trabalho</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Atribuir as 'salas' selecionadas ao plano de trabalho ativo.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Atribuir a todos os tipos de objeto/trabalho</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Atribuir trabalho</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Trabalho atribuído / planeado</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Pisos de edifícios atribuídos:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Edifícios atribuídos:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Grupos de custos atribuídos</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Área total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Perímetro total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Altura total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Volume total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Área total de parede das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Atribuído no total:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Atribuído com tempo:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Trabalho atribuído</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Atribuído:</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Atribuição</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -407,11 +681,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar automaticamente</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto sum</source>
+        <translation>Soma automática</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Índices de autoincremento encontrados</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -422,8 +704,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Average Calc.</source>
+        <translation>Cálculo médio</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Área de produção diária média</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo diário médio</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Área de trabalho diária média</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Méd.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Méd. %1/hora</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Méd. %1/norma</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Méd. ativa %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Méd. total %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -431,7 +749,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Basis Model</source>
@@ -443,11 +761,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho base</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Trabalho base/por turnos</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Base:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -474,20 +800,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.T.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.T.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -495,15 +837,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Edifícios, pisos e salas</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Ignorar a verificação de aplicação em execução</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>Desenho CAD</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Desenho CAD:</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -512,6 +870,10 @@ from DXF layer:</source>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>TETO</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -523,7 +885,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível inserir a referência à folha!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -534,6 +896,10 @@ from DXF layer:</source>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Não é possível fazer cópia de segurança da base de dados para %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -542,12 +908,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cannot read %1</source>
+        <translation>Não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Não é possível escrever %1</translation>
+    </message>
+    <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Teto</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Posição da célula fora da folha: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Change</source>
@@ -566,6 +952,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change ISO Codes</source>
+        <translation>Alterar códigos ISO</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Alterar a ligação do tipo de plano (atenção)</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,8 +980,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change font...</source>
+        <translation>Alterar tipo de letra...</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Alterar nomes</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Alterar relações de objetos</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +1001,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar o formato de tempo (pode ser alterado nas definições do utilizador)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Alterar formato de tempo</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +1016,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changes Made</source>
+        <translation>Alterações efetuadas</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Verificar índices únicos</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Verificar/corrigir "índices únicos" nos níveis</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>A verificar</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>A verificar índices únicos</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -619,15 +1053,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perím.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Perím.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Dias limp.</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpeza</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -635,15 +1077,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Limpar resultados da pesquisa</translation>
+    </message>
+    <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Feche o Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -658,6 +1108,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Largura da coluna</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Largura da coluna...</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
@@ -670,6 +1128,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Column count</source>
+        <translation>Número de colunas</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Número de colunas...</translation>
+    </message>
+    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,7 +1145,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de casas decimais</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Ficheiros separados por vírgulas (*.csv);;Todos os ficheiros (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -694,12 +1164,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Níveis ligados:</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Ligações entre os métodos do modelo base e o pavimento.</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copiar detalhes de objetos do plano de trabalho</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copiar os detalhes de objetos do plano de trabalho selecionado para todos os planos de trabalho selecionados (nesta vista).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -746,6 +1232,26 @@ from DXF layer:</source>
         <translation>Custo</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Detalhes de custos</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Grupos de custos</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Custo por hora do "grupo de custos %1" do departamento atual</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Custo por hora do "grupo de custos %1" do plano de trabalho atual</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Custo/hora</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -755,7 +1261,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -768,6 +1278,10 @@ from DXF layer:</source>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Criado:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -783,7 +1297,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Current</source>
@@ -794,8 +1308,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Data atual</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto atual</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -803,7 +1321,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1332,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>O ficheiro de informações da base de dados de clientes não existe!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Relacionado com o cliente</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINAÇÃO</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Data longa dinamarquesa</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Data curta dinamarquesa</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Reparação de dados</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Datas da base de dados</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Ferramenta de reparação de bases de dados</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -835,7 +1385,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dias por ano</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Número decimal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Número decimal predefinido</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -854,16 +1416,64 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Tipos de objeto/trabalho predefinidos</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Atribuição de trabalho predefinida</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Definido no plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Eliminar %1 em %2 pasta(s)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Eliminar TODOS os ficheiros encontrados</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Eliminar todas as definições de janelas (posição, etc.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Eliminar a ligação à imagem.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Eliminar o ficheiro selecionado</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Eliminar folha</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Eliminar utilizador</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -891,19 +1501,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de desenv.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções para programadores</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -930,8 +1544,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do std. trimwork</source>
+        <translation>Executar retoque padrão</translation>
+    </message>
+    <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+The password will be %1</source>
+        <translation>Pretende repor a palavra-passe do utilizador selecionado?
+A palavra-passe passará a ser %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Pretende iniciar a operação 'Procurar utilizadores inativos'?</translation>
     </message>
     <message>
         <source>Dock</source>
@@ -943,7 +1571,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar as informações da categoria.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -951,7 +1579,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar objeto</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Não guardar as informações de tempo suplementar.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -994,20 +1626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO! - Coluna já utilizada!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economia</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Economia:</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar folha</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1019,7 +1659,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar folha</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Cadeia vazia</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1034,12 +1678,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>End date</source>
+        <translation>Data de fim</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Data longa inglesa</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Data curta inglesa</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Erro ao atribuir dados</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Erro ao calcular os tempos do departamento</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Erro ao concluir a tarefa</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1059,15 +1727,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info do erro...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Erro ao guardar tempos</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Erro ao atualizar os totais de área</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1078,12 +1754,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Erros encontrados</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Erros encontrados e corrigidos</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Planeamento uniforme, todos</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Planeamento uniforme, selecionados</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir plano de trabalho</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1103,7 +1799,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1119,7 +1815,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de fatores</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1146,8 +1842,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Versão do ficheiro: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Ficheiros</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Tamanho do ficheiro:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Procurar 'utilizadores inativos'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Procurar utilizadores inativos...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1182,16 +1914,20 @@ from DXF layer:</source>
         <translation>Pavimento</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relação do tipo de pavimento com as salas!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piso T.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Piso T.+</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1207,23 +1943,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Alterar tamanho do tipo de letra (somas do planeamento)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Cor do tipo de letra</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Info de fatores</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura</translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1242,16 +1994,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frame...</source>
+        <translation>Moldura...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Tarefas livres do plano de trabalho.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Livre:</translation>
+    </message>
+    <message>
         <source>Freq</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Perfis de freq./retoque</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1270,12 +2046,44 @@ from DXF layer:</source>
         <translation>Perfil de frequência</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Perfis de frequência para objetos/métodos definidos localmente no plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Do plano de trabalho:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>A partir da posição atual</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Do início</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fúcsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Acesso total - editável</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1288,6 +2096,10 @@ from DXF layer:</source>
     <message>
         <source>Future</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Tipo de convidado %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,7 +2115,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
@@ -1314,12 +2126,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gray</source>
+        <translation>Cinzento</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Grelhas</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Grupo A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Grupo B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1331,19 +2163,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupamento A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Agrupamento A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupamento B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Agrupamento B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Convidado %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.
@@ -1357,28 +2209,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice da ajuda</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -1397,12 +2253,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTÁRIO</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>Códigos ISO</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1422,7 +2290,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar detalhes de objetos do modelo base</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -1458,11 +2326,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar detalhes de objetos do plano de trabalho</translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importar folha do sistema...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1486,7 +2358,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir plano de trabalho</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -1498,11 +2370,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Information!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Inic.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,6 +2389,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Iniciais</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1521,20 +2401,40 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Introduzir um caminho direto para uma base de dados</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Introduzir caminho</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Inserir coluna</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Inserir ligação</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir fórmula própria</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir campo de resultado</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Inserir linha</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -1542,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de inserção</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -1551,6 +2451,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspeção</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1574,7 +2478,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>ID interno =</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,7 +2506,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventário</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1609,13 +2517,57 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investimento</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investimento...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investimentos</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Indicadores:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Configuração do planeamento por chave</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Planeamento por chave, todos</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Planeamento por chave, selecionados</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Última vez online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Última alteração:</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2590,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Dados do nível:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1651,11 +2619,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de nível</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Dados do nível</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Soma do nível com IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nível com IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Acesso limitado - só leitura</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1668,6 +2660,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Carregar de ficheiro...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1683,7 +2679,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>A carregar:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +2706,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,12 +2726,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Selecionar manualmente uma base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Marcar como campo de resultado...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Castanho</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Máscara...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiais</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -1736,6 +2768,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1766,8 +2802,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Índice de autoincremento em falta (reparado)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Índice de autoincremento em falta (não alterável)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Telemóvel</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Dados do modelo:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Dados do modelo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Seg</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1783,7 +2843,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais...</translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -1815,7 +2875,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção múltipla</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1863,11 +2923,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1882,24 +2946,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New user information</source>
+        <translation>Informações do novo utilizador</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Sem acesso</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Não foram encontrados utilizadores inativos</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Salas não agrupadas</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Data curta nórdica</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Tempo normal</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norma:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1908,6 +3008,30 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Data longa norueguesa</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Data curta norueguesa</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Não é uma célula: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Nem todos os comandos foram executados com êxito.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1922,16 +3046,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Nota</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
         <source>OFF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>EXTERIOR</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1939,15 +3071,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto / método</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes de objetos</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Detalhes de objetos</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -1970,16 +3106,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-/worktype</source>
+        <translation>Tipo de objeto/trabalho</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Tipo de objeto/trabalho:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ID do tipo de objeto entre objetos e conjuntos de objetos.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Azeitona</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Só com tempo</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1994,6 +3158,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Abrir a base de dados selecionada</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>A operação 'Procurar utilizadores inativos' foi interrompida.</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2003,7 +3175,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2014,8 +3186,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Outros parâmetros</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Outras limitações</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Outro trabalho, tipo 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Outro trabalho, tipo 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Outro trabalho, tipo 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Trabalho exterior</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,32 +3230,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Própria</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Tempo/custos próprios</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Tempo próprio:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Própria:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Compactar tabelas da base de dados e remover índices antigos</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>A compactar tabelas e a atualizar índices</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Textos e valores dos parâmetros</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Tarefas parcialmente livres do plano de trabalho.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Tarefas parcialmente planeadas.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Tarefas parcialmente selecionadas.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2082,8 +3334,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+limp. geral</translation>
+    </message>
+    <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentagem</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentagem</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -2095,31 +3355,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Período %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Período 1 retoque</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Período 1 retoque</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Período 2 retoque</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Período 2 retoque</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 3 Trim</source>
+        <translation>Período 3 retoque</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Período 3 retoque</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2127,7 +3411,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator do período</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Duração do período</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Tipo de período</translation>
     </message>
     <message>
         <source>Periode</source>
@@ -2135,11 +3427,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periódico 1, 2 &amp;&amp; limpeza geral</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2158,12 +3454,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Personnel</source>
+        <translation>Pessoal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Pessoal/grupos</translation>
+    </message>
+    <message>
         <source>Persons</source>
         <translation>Pessoas</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
     </message>
     <message>
         <source>Pgm.</source>
@@ -2186,13 +3494,73 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Colocadas no início (antes das salas agrupadas)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Colocadas no fim (após as salas agrupadas)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID do plano</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Tipo de plano %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Tipo de plano</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Tarefas planeadas.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planeamento</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Tipo de plano:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Introduza e confirme a palavra-passe</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Introduza a palavra-passe atual</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Introduza o caminho direto para uma base de dados:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Prima o botão "Reparar" para reparar a base de dados selecionada com as opções escolhidas.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Leia o resultado da reparação neste registo</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Selecione uma base de dados de utilizadores ou uma base de dados de clientes.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Selecione uma ou mais opções a verificar/corrigir durante a reparação da base de dados de clientes.</translation>
     </message>
     <message>
         <source>Please wait, while loading</source>
@@ -2215,16 +3583,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview...</source>
+        <translation>Pré-visualizar...</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Imprimir ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2232,15 +3612,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da impressora</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorização de tarefa(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Tarefa de prioridade 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Tarefa de prioridade 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Tarefa de prioridade 3</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Versão do produto: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Área de produção</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2249,6 +3649,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Chave de programa</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Chave de programa - duração do período: %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2283,8 +3691,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspeção de qualidade:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2293,6 +3709,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Insp. qualidade</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Inspeção de qualidade</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2311,8 +3735,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Leitura/escrita</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>A reconstrução falhou.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>A reconstrução foi bem-sucedida.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Reconstrução:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>A reconstruir</translation>
     </message>
     <message>
         <source>Recalculate</source>
@@ -2325,6 +3773,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Bases de dados de clientes selecionadas recentemente</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2348,7 +3804,107 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Recarregar dados</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Observação 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Observação 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Observações/comentários</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Remover identificações de proprietário danificadas dos departamentos</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Remover departamentos de nível e ligações danificados</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Remover níveis danificados</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Remover planos de trabalho e ligações danificados</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Remover a marca de campo de resultado</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>A remover níveis danificados da base de dados</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>A remover a ligação do plano à soma do nível</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparar as relações de pavimento do modelo base</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparar as relações de pavimento do modelo base    (esta opção consome muito tempo)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparação concluída</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparar base de dados de clientes  (dados de clientes registados)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparação concluída</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparar as relações entre objeto e conjunto de objetos</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparar a relação entre objetos e conjuntos de objetos</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparar as relações de pavimento das salas</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparar base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Índice de autoincremento reparado</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>A reparar</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>A reparar, aguarde...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,16 +3919,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report Layouts:</source>
+        <translation>Esquemas de relatórios:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Esquemas de relatórios</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Repor a posição da janela principal do "Kalvora"</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Repor palavra-passe</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Repor palavra-passe</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2384,19 +3960,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de resultado</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Campo de resultado...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Campos de resultado</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultados da ferramenta de reparação de dados do Kalvora</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Agrupamento/ordenação de salas</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2416,7 +4024,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2428,11 +4036,71 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rodar dias de limpeza para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rodar dias de limpeza para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rodar pavimento a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rodar pavimento a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rodar pavimento/inventário a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rodar pavimento/inventário a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rodar inventário a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rodar inventário a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Número de linhas</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Número de linhas...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Altura da linha</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Altura da linha...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Executar reparação</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -2447,16 +4115,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>PARE !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TEMPO SUPLEMENTAR</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salários</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salário</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salário...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Guardar   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Guardar erros em ficheiro</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2471,12 +4167,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save as system Sheet...</source>
+        <translation>Guardar como folha do sistema...</translation>
+    </message>
+    <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar as informações da categoria.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar objeto</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2488,11 +4188,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar as informações de tempo suplementar.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Guardar no disco...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -2527,12 +4231,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Procurar ficheiros PDOXUSRS.LCK</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Procurar ficheiros PDOXUSRS.NET</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Resultado da pesquisa</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>A procurar utilizadores inativos.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4268,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +4276,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar t&amp;udo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2575,6 +4295,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Workplan(s)</source>
+        <translation>Selecionar plano(s) de trabalho</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2583,12 +4307,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a picture.</source>
+        <translation>Selecionar uma imagem.</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Selecionar todos com tempo disponível nas partes de trabalho do plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Selecionar todos com partes de trabalho disponíveis no plano de trabalho</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Selecionar base de dados de clientes</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Selecionar a localização da base de dados de clientes</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Selecionar base de dados</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Selecionar opções</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2607,6 +4359,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Selecionar base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Selecionar a localização da base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Selecionar plano de trabalho...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Base de dados selecionada:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2623,6 +4391,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selected tasks.</source>
+        <translation>Tarefas selecionadas.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Plano de trabalho selecionado</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2633,6 +4409,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2647,12 +4427,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Definir todas as frequências para operações diárias médias</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Definir valores predefinidos</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set this time to all other days</source>
+        <translation>Aplicar este tempo a todos os outros dias</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2660,15 +4456,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas de turnos</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Rondas de trabalho por turnos</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Trabalho por turnos</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Descrição breve</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Nota breve</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2677,6 +4489,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Mostrar a coloração clássica do tempo livre</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Mostrar a representação clássica do tempo da sala</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2692,11 +4512,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas as tarefas</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Mostrar tipos de trabalho/objeto ligados</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2708,7 +4532,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só as tarefas usadas</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2716,7 +4540,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Apresentadas como área e tempo diários médios.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Apresentadas como área e tempo diários totais.</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2724,12 +4556,17 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas apresentadas</translation>
     </message>
     <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de retoque apresentada
+(utilize [Shift]+botão para selecionar várias)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prateado</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
@@ -2744,24 +4581,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Mudar do tipo de plano atual %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Mudar tipo de plano</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Espaços</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Especial</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Funções especiais</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Limp. geral</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Limpeza geral</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Limpeza geral</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Limpeza geral</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Tempo de início</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data de início</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2772,12 +4657,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>State/Country</source>
+        <translation>Região/país</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Pad.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stop Bits</source>
@@ -2796,8 +4693,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Soma:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Supl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tempo supl.</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2808,8 +4721,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Swedich long date</source>
+        <translation>Data longa sueca</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Data curta sueca</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Ação de sincronização</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Informações do sistema...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Definições do sistema:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -2820,12 +4753,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System settings</source>
+        <translation>Definições do sistema</translation>
+    </message>
+    <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha do sistema</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Não é possível reconstruir a tabela.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>A tabela não tem erros estruturais.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>A tabela tem de ser reconstruída manualmente.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tarefas parcialmente selecionadas por outros planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tarefas selecionadas por outros planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Azul-petróleo</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Equipa</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Informações de equipa/grupo</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Equipa: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2840,6 +4817,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
         <source>Text After:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2852,12 +4833,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Ficheiros de texto (*.txt);;Todos os ficheiros (*.*)</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Th. floor</source>
+        <translation>Pavimento a fundo</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Inv. a fundo</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo de resultado existe nesta folha ou numa das subfolhas!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2873,12 +4866,22 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>O(s) seguinte(s) utilizador(es) tem de terminar a sessão:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password of the new user is the default password: %1
+Remember to change it, now or later.</source>
+        <translation>A palavra-passe do novo utilizador é a palavra-passe predefinida: %1
+Lembre-se de a alterar, agora ou mais tarde.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2896,6 +4899,24 @@ Please try again.</source>
         <source>The previous selected directory NO LONGER EXISTS!
 ( # )</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,
+please make sure that no other user is log on before continuing.
+This error could be the result of an earlier unexpected program failure in
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>O programa detetou que um utilizador pode ter sessão iniciada na base de dados,
+certifique-se de que nenhum outro utilizador tem sessão iniciada antes de continuar.
+Este erro pode resultar de uma falha inesperada anterior do programa
+Kalvora. Nesse caso, pode continuar em segurança.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>A reparação terminou e houve erros!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>A reparação terminou e não houve erros!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2924,7 +4945,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe uma ligação válida entre o conjunto deste modelo base e o conjunto de objetos!
+Altere as definições no conjunto base.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".
@@ -2938,14 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Esta NÃO é uma base de dados de clientes, mas sim de utilizadores.  Localize antes uma base de dados de clientes.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Esta NÃO é uma base de dados de utilizadores, mas sim de clientes.  Localize antes uma base de dados de utilizadores.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>A fundo-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>A fundo-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>A fundo</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Separador de milhares e decimal</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Qui</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +5027,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes de tempo</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tempo por 2 semanas</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tempo por 3 semanas</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tempo por 4 semanas</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tempo por semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tempo por mês</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tempo por trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tempo por semana</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tempo por ano</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -3008,6 +5086,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To Workplan:</source>
+        <translation>Para o plano de trabalho:</translation>
+    </message>
+    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3026,11 +5108,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3045,8 +5139,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim rounds</source>
+        <translation>Rondas de retoque</translation>
+    </message>
+    <message>
         <source>Trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Retoque-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Retoque-2</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Retoque:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3054,7 +5164,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdadeiro</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Ter</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3062,15 +5176,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>O UTILIZADOR PAROU A REPARAÇÃO EM CURSO....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Remover a atribuição das 'salas' selecionadas.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3085,12 +5207,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Subjacentes, a partir da posição atual</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3098,11 +5228,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo unitário</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo unitário</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3113,8 +5243,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Tarefa não prioritária</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>A atualizar os departamentos dos níveis</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>A atualizar o planeamento semanal</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Utilize a pesquisa do Kalvora para encontrar os IDs alterados, procurando '(Check ID)*' no nome.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3122,7 +5268,29 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Usado por:</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Serve para atribuir a atribuição de trabalho predefinida (tipo de objeto/trabalho)
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Administração de utilizadores</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>O ficheiro de informações da base de dados de utilizadores não existe!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Índice do utilizador</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3133,8 +5301,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Informações do utilizador</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>O utilizador NÃO TEM PERMISSÃO para alterar dados</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID de utilizador</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3142,19 +5318,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Verificação bem-sucedida.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Verificação concluída.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Não foi possível concluir a verificação.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>A verificação falhou.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Índice de autoincremento verificado</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3166,7 +5366,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver a imagem selecionada em tamanho real.</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -3181,24 +5381,48 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Semana(s) visível(eis):</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>PAREDE</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>JANELA</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>PT%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>AP</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>AP+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>A aguardar a resposta de %1 utilizador(es)..</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Parede</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -3206,7 +5430,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -3217,20 +5441,84 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Qua</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Plano sem.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Planeamento semanal</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeamento semanal</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Planeamento semanal e frequências</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum à 'área económica'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum à 'área da qualidade'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos desenhos CAD.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos indicadores.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos dados dos níveis.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos dados do modelo.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos esquemas de relatórios.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum às definições do sistema.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum ao planeamento do trabalho.</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,15 +5526,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Jan.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>JanÁrea</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>JanPerím.</translation>
     </message>
     <message>
         <source>Window</source>
@@ -3257,20 +5549,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Limpeza de janelas</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Com/sem tempo</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planeamento do trabalho:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Planos de trabalho</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Planeamento do trabalho</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Percentagem suplementar técnica de trabalho</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de trabalho</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>A trabalhar...</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Info do plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Planos de trabalho</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3283,6 +5619,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Tipos de trabalho e custos</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Tipos de trabalho/custos</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -3313,8 +5657,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3335,7 +5683,12 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem de selecionar ''Mostrar todas'' as tarefas antes
+de alterar tarefas ou métodos</translation>
+    </message>
+    <message>
+        <source>Zip-code, City</source>
+        <translation>Código postal, localidade</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
@@ -3346,16 +5699,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[All]</source>
+        <translation>[Todos]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistente]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Grupo A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Grupo B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Oculto]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -3376,27 +5745,47 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nenhum]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Não usado]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: método-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: método-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: método-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: método-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Tipo de período]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Tipo de plano]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -3407,20 +5796,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Alguns]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Limp. geral: método-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Limp. geral: método-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Supervisor]</source>
+        <translation>[Supervisor]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Equipa]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filtro não atribuído]</translation>
+    </message>
+    <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Não atribuído]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3432,7 +5837,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[P]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5619,6 +8024,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>changed to</source>
+        <translation>alterado para</translation>
+    </message>
+    <message>
         <source>costs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5627,8 +8036,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>has Workplan, with IDX</source>
+        <translation>tem plano de trabalho com IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>h</translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -5639,6 +8056,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5647,16 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/hora:</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>página(s)</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>referência definida como -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +8098,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

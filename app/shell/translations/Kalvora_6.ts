@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +20,44 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" er ikke en plantype for denne kunde: angiv en plantype fra 0 til 4, som kunden bruger.</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive bruger(e) blev fundet og behandlet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 afdeling(er) rettet</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² pr. time</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/time</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/time</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (uændret)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,11 +85,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiér</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;let</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -77,7 +117,11 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indsæt</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -97,35 +141,51 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) valgte elementer</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Notér, søg, kontrollér &amp; ret)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 måned</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uge</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 uger</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 uger</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +193,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 uger</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -157,7 +217,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet findes ikke! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -165,15 +229,55 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Adg.niveauer</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Adgangsniveau</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition af adgangsniveauer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Adgangsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Adgang til onlineopdatering:	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Udført</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Udført - der blev ikke fundet sammenfaldende id'er.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Handling......</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktiv slutdato</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,7 +285,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -193,7 +297,7 @@
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj metode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -201,7 +305,7 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj objekt</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +314,10 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -232,8 +340,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-billedfil (*.jpg);;JPEG-billedfil (*.jpeg);;Bitmaps (*.bmp);;Ikoner (*.ico);;Udvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
+    </message>
+    <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>Alt tilgængeligt arbejde</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alle gns.</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -257,7 +377,25 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Er du sikker på, at indstillingerne for "Kalvora"s hovedvindue skal nulstilles?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Er du sikker på, at ALLE vinduesindstillinger skal slettes fra registreringsdatabasen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype
+from plantype %1 to %2</source>
+        <translation>Er du sikker på, at du vil skifte arbejdsplanens plantype
+fra plantype %1 til %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -281,23 +419,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette loftelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette gulvelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette denne gruppe?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette inventarelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette denne metode?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -310,23 +448,27 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette udendørselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette tillægstidselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette udefinerede element?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Er du sikker på, at du vil slette denne bruger?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette vægelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette vindueselement?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings 
@@ -350,6 +492,18 @@ from DXF layer:</source>
         <translation>Areal</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Arealplanlægning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Arealplanlægning / tildeling af arbejde</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolonner for areal og tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,16 +512,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Areal brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Arealdetaljer</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Areal netto</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Areal:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tild. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tild. trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,12 +560,108 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tildel valgte arbejdsplan(er)</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Tildel til gruppering A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Tildel til gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tildel arbejde</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tildel valgte 'rum' til den aktive arbejdsplan.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tildel til alle objekt-/arbejdstyper</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Tildel arbejde</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tildelt / planlagt arbejde</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tildelte bygningsetager:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tildelte bygninger:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tildelte omkostningsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tildelte rums samlede areal:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tildelte rums samlede omkreds:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tildelte rums samlede højde:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tildelte rums samlede volumen:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tildelte rums samlede vægareal:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tildelt i alt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tildelt med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tildelt arbejde</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tildelt:</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Tildeling</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -407,11 +681,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret automatisk</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto sum</source>
+        <translation>Autosum</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Fundne autoincrement-indeks</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -422,8 +704,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Average Calc.</source>
+        <translation>Gns. beregning</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Gennemsnitligt dagligt produktionsareal</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Gennemsnitligt dagligt arbejdsareal</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Gns.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Gns. %1/time</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Gns. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Gns. aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Gns. i alt %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Baggrundsfarve</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -431,7 +749,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
@@ -443,11 +761,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbejde</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/skiftarbejde</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -474,20 +800,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.Sk.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fed</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -495,15 +837,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bygninger, etager og rum</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Spring kontrollen af kørende program over</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tegning</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-tegning:</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -512,6 +870,10 @@ from DXF layer:</source>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>LOFT</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -523,7 +885,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke indsætte arkreference!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -534,6 +896,10 @@ from DXF layer:</source>
         <translation>Annuller</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan ikke sikkerhedskopiere databasen til %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -542,12 +908,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cannot read %1</source>
+        <translation>Kan ikke læse %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
+    </message>
+    <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Loft</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens placering ligger uden for arket: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrér</translation>
     </message>
     <message>
         <source>Change</source>
@@ -566,6 +952,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change ISO Codes</source>
+        <translation>Skift ISO-koder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Skift adgangskode</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Skift plantypeforbindelse (vær opmærksom)</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,8 +980,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change font...</source>
+        <translation>Skift skrifttype...</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Skift navne</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Skift objektrelationer</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +1001,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift tidsformat (indstillingen kan ændres i brugerindstillingerne)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Skift tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +1016,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changes Made</source>
+        <translation>Foretagne ændringer</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontrollér entydige indeks</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontrollér/ret "entydige indeks" på niveauer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerer</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerer entydige indeks</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -619,15 +1053,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Reng.dage</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengøring</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -635,15 +1077,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Ryd søgeresultater</translation>
+    </message>
+    <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Luk Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -658,6 +1108,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Kolonnebredde</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Kolonnebredde...</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
@@ -670,6 +1128,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Column count</source>
+        <translation>Antal kolonner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antal kolonner...</translation>
+    </message>
+    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,7 +1145,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal decimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommaseparerede filer (*.csv);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -694,12 +1164,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Tilknyttede niveauer:</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Forbindelser mellem basismodellens metoder og gulv.</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopiér objektdetaljer fra arbejdsplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopiér den valgte arbejdsplans objektdetaljer til alle valgte arbejdsplaner (i denne visning).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -746,6 +1232,26 @@ from DXF layer:</source>
         <translation>Omkostning</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Omkostningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Omkostningsgrupper</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle afdelings "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle arbejdsplans "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Omkostning/time</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -755,7 +1261,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostninger</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -768,6 +1278,10 @@ from DXF layer:</source>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Oprettet:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -783,7 +1297,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Kli&amp;p</translation>
     </message>
     <message>
         <source>Current</source>
@@ -794,8 +1308,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Dags dato</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelt objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -803,7 +1321,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1332,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Kundedatabasens informationsfil findes ikke!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kunderelateret</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>SLETNING</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Dansk lang dato</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort dato</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datareparation</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Databasedatoer</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasereparationsværktøj</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -835,7 +1385,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dage</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dage pr. år</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Decimaltal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaltal, standard</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -854,16 +1416,64 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbejdstyper</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtildeling af arbejde</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Defineret i arbejdsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitioner</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Slet %1 i %2 mappe(r)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Slet ALLE fundne filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Slet alle vinduesindstillinger (placering osv.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Slet forbindelsen til billedet.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Slet valgt fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Slet ark</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slet bruger</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettet</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -891,19 +1501,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Udv.-indstillinger</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for udviklere</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -930,8 +1544,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do std. trimwork</source>
+        <translation>Udfør std. trimarbejde</translation>
+    </message>
+    <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+The password will be %1</source>
+        <translation>Vil du nulstille adgangskoden for den valgte bruger?
+Adgangskoden bliver %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vil du starte handlingen 'Find inaktive brugere'?</translation>
     </message>
     <message>
         <source>Dock</source>
@@ -943,7 +1571,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke kategorioplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -951,7 +1579,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke objekt</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Gem ikke oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -994,20 +1626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEJL! - Kolonnen er allerede brugt!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Økonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Økonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér ark</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1019,7 +1659,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér ark</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Tom streng</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1034,12 +1678,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>End date</source>
+        <translation>Slutdato</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Engelsk lang dato</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort dato</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fejl ved tildeling af data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fejl ved beregning af afdelingens tider</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fejl ved afslutning af jobbet</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1059,15 +1727,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlinfo...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fejl ved lagring af tider</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Fejl ved opdatering af arealtotaler</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1078,12 +1754,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Fundne fejl</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Fundne og rettede fejl</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jævn planlægning, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jævn planlægning, valgte</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Eks</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Udelad arbejdsplan</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1103,7 +1799,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1119,7 +1815,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1146,8 +1842,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Filversion: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Find 'inaktive brugere'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Find inaktive brugere...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Afsluttet</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1182,16 +1914,20 @@ from DXF layer:</source>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Gulvtypens relation til rum!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1207,23 +1943,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrifttype</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Skift skriftstørrelse (planlægningssummer)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Skriftfarve</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramme</translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1242,16 +1994,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frame...</source>
+        <translation>Ramme...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Ledige arbejdsplanopgaver.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Ledig:</translation>
+    </message>
+    <message>
         <source>Freq</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1270,12 +2046,44 @@ from DXF layer:</source>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler for arbejdsplanens lokalt definerede objekter/metoder</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Fra arbejdsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Fra aktuel position</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Fra toppen</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Fuld adgang - kan redigeres</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1288,6 +2096,10 @@ from DXF layer:</source>
     <message>
         <source>Future</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gæstetype %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,7 +2115,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
@@ -1314,12 +2126,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grøn</translation>
+    </message>
+    <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Gitre</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1331,19 +2163,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppering B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gæst %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.
@@ -1357,28 +2209,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Højde</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælpeindeks</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -1397,12 +2253,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1422,7 +2290,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér basismodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -1458,11 +2326,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér arbejdsplanens objektdetaljer</translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importér systemark...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1486,7 +2358,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Medtag arbejdsplan</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -1498,11 +2370,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,6 +2389,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1521,20 +2401,40 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Angiv en direkte sti til en database</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Angiv sti</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Indsæt kolonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Indsæt kæde</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt resultatfelt</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Indsæt række</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -1542,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler for indsættelse</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -1551,6 +2451,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1574,7 +2478,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern id =</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,7 +2506,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1609,13 +2517,57 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringer</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Nøgletal</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Nøgletal:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Opsætning af nøgleplanlægning</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Nøgleplanlægning, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nøgleplanlægning, valgte</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Sprog</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Senest online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Senest ændret:</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2590,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Venstrejustér</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Niveaudata:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1651,11 +2619,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaunavne</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Niveaudata</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Niveausum med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau med IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limegrøn</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begrænset adgang - kan læses</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1668,6 +2660,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Indlæs fra fil...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1683,7 +2679,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Indlæser:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +2706,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Maskine</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,12 +2726,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Vælg en brugerdatabase manuelt</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markér som resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rødbrun</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialer</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -1736,6 +2768,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1766,8 +2802,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Manglende autoincrement-indeks (repareret)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Manglende autoincrement-indeks (kan ikke ændres)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modeldata:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modeldata</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Man</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1783,7 +2843,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere...</translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -1815,7 +2875,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flervalg</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1863,11 +2923,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblå</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1882,24 +2946,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New user information</source>
+        <translation>Oplysninger om ny bruger</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Ingen adgang</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Der blev ikke fundet inaktive brugere</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ikke-grupperede rum</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort dato</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1908,6 +3008,30 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lang dato</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort dato</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Ikke en celle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Ikke alle kommandoer blev udført.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1922,16 +3046,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Note</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
         <source>OFF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>UDENDØRS</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1939,15 +3071,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -1970,16 +3106,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbejdstype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbejdstype:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttype-id mellem objekter og objektsæt.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliven</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Kun med tid</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1994,6 +3158,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Åbn valgt database</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Handlingen 'Find inaktive brugere' blev afbrudt.</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2003,7 +3175,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2014,8 +3186,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Andre parametre</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Andre begrænsninger</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Andet arbejde, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Andet arbejde, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Andet arbejde, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Udendørs</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Udendørsarbejde</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,32 +3230,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/omkostninger</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pak databasetabeller og fjern gamle indeks</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Pakker tabeller og opdaterer indeks</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertekster og -værdier</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvist ledige arbejdsplanopgaver.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvist planlagte opgaver.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvist valgte opgaver.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2082,8 +3334,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+hovedr.</translation>
+    </message>
+    <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -2095,31 +3355,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2127,7 +3411,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelængde</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
@@ -2135,11 +3427,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2158,12 +3454,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Personnel</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personale/grupper</translation>
+    </message>
+    <message>
         <source>Persons</source>
         <translation>Personer</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
     </message>
     <message>
         <source>Pgm.</source>
@@ -2186,13 +3494,73 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placeret først (før grupperede rum)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placeret sidst (efter grupperede rum)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planlagte opgaver.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planlægning</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Angiv og bekræft adgangskoden</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Angiv den nuværende adgangskode</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Angiv den direkte sti til en database:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Tryk på knappen "Reparér" for at reparere den valgte database med de valgte indstillinger.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Læs resultatet af reparationen i denne log</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Vælg enten en brugerdatabase eller en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Vælg en eller flere indstillinger, der skal kontrolleres/rettes under reparationen af kundedatabasen.</translation>
     </message>
     <message>
         <source>Please wait, while loading</source>
@@ -2215,16 +3583,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview...</source>
+        <translation>Vis udskrift...</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Udskriv ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Udskriv...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2232,15 +3612,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Printeropsætning</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering af opgave(r)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-opgave</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-opgave</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-opgave</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsareal</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2249,6 +3649,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Programnøgle</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnøgle - periodelængde: %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2283,8 +3691,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspektion:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2293,6 +3709,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2311,8 +3735,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Læs</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Læs/skriv</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Genopbygningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Genopbygningen lykkedes.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Genopbygning:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Genopbygger</translation>
     </message>
     <message>
         <source>Recalculate</source>
@@ -2325,6 +3773,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Senest valgte kundedatabaser</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2348,7 +3804,107 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Genindlæs data</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Bemærkning 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Bemærkning 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Bemærkninger/kommentarer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Fjern beskadigede ejer-id'er for afdelinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Fjern beskadigede niveauafdelinger og forbindelser</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Fjern beskadigede niveauer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Fjern beskadigede arbejdsplaner og forbindelser</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Fjern markering som resultatfelt</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Fjerner beskadigede niveauer fra databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Fjerner planens kobling til niveausummen</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparér</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparér basismodellens gulvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparér basismodellens gulvrelationer    (denne indstilling er tidskrævende)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparationen er afsluttet</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparér kundedatabase  (registrerede kundedata)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparation afsluttet</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparér relationer mellem objekter og objektsæt</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparér relationen mellem objekter og objektsæt</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparér rummenes gulvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparér brugerdatabase</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Repareret autoinc-indeks</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerer</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerer, vent venligst...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,16 +3919,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report Layouts:</source>
+        <translation>Rapportlayout:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportlayout</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Nulstil placeringen af "Kalvora"s hovedvindue</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Nulstil adgangskode</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Nulstil adgangskode</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2384,19 +3960,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfelt</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Resultatfelter</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultater fra Kalvoras datareparationsværktøj</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Højrejustér</translation>
     </message>
     <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering af rum</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2416,7 +4024,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2428,11 +4036,71 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rum+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotér rengøringsdage til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotér rengøringsdage til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotér grundig gulv til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotér grundig gulv til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotér grundig gulv/inventar til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotér grundig gulv/inventar til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotér grundig inventar til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotér grundig inventar til højre</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Antal rækker</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antal rækker...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Rækkehøjde</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Rækkehøjde...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Kør reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -2447,16 +4115,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLÆGSTID</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Lønninger</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Løn</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Løn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Lør</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Gem   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Gem fejl i fil</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2471,12 +4167,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save as system Sheet...</source>
+        <translation>Gem som systemark...</translation>
+    </message>
+    <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem kategorioplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem objekt</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2488,11 +4188,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Gem på disk...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -2527,12 +4231,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Søg efter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Søg efter PDOXUSRS.NET-filer</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Søgeresultat</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Søger efter inaktive brugere.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4268,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +4276,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg &amp;alle</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2575,6 +4295,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Workplan(s)</source>
+        <translation>Vælg arbejdsplan(er)</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2583,12 +4307,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a picture.</source>
+        <translation>Vælg et billede.</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Vælg alle med ledig tid i arbejdsplanens arbejdsdele</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Vælg alle med ledige arbejdsdele i arbejdsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Vælg kundedatabase</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Vælg kundedatabasens placering</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Vælg database</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Vælg indstillinger</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2607,6 +4359,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Vælg brugerdatabase</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Vælg brugerdatabasens placering</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Vælg arbejdsplan...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Valgt database:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2623,6 +4391,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selected tasks.</source>
+        <translation>Valgte opgaver.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Valgt arbejdsplan</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2633,6 +4409,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2647,12 +4427,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sæt alle frekvenser til gns. daglige operationer</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Angiv standardværdier</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set this time to all other days</source>
+        <translation>Sæt denne tid på alle andre dage</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Indstillinger...</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2660,15 +4456,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiftrunder</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Runder i skiftarbejde</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbejde</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivelse</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Kort note</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2677,6 +4489,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Vis klassisk farvning af ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Vis klassisk visning af rumtid</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2692,11 +4512,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alle opgaver</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Vis tilknyttede arbejds-/objekttyper</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2708,7 +4532,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis kun brugte opgaver</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2716,7 +4540,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis titel</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Vises som gennemsnitligt dagligt areal og tid.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Vises som samlet dagligt areal og tid.</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2724,12 +4556,17 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste opgaver</translation>
     </message>
     <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist trimrunde
+(brug [Shift]+knap for at vælge flere)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Sølv</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
@@ -2744,24 +4581,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Skift fra nuværende plantype %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Skift plantype</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Speciel</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Specialfunktioner</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Hovedr.</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2772,12 +4657,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>State/Country</source>
+        <translation>Region/land</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Stop Bits</source>
@@ -2796,8 +4693,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Søn</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Arbejdsleder</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Till.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tillægstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2808,8 +4721,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Swedich long date</source>
+        <translation>Svensk lang dato</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort dato</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synkroniseringshandling</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformation...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systemindstillinger:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -2820,12 +4753,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System settings</source>
+        <translation>Systemindstillinger</translation>
+    </message>
+    <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemark</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan ikke genopbygges.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har ingen strukturfejl.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen skal genopbygges manuelt.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Opgaver delvist valgt af andre arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Opgaver valgt af andre arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrøn</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppeoplysninger</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2840,6 +4817,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
         <source>Text After:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2852,12 +4833,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Th. floor</source>
+        <translation>Grd. gulv</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Grd. inv.</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfeltet findes på dette ark eller på et af underarkene!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2873,12 +4866,22 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Følgende bruger(e) skal logge af:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password of the new user is the default password: %1
+Remember to change it, now or later.</source>
+        <translation>Den nye brugers adgangskode er standardadgangskoden: %1
+Husk at skifte den, nu eller senere.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2896,6 +4899,24 @@ Please try again.</source>
         <source>The previous selected directory NO LONGER EXISTS!
 ( # )</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,
+please make sure that no other user is log on before continuing.
+This error could be the result of an earlier unexpected program failure in
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har registreret, at en bruger muligvis er logget på databasen,
+sørg for, at ingen anden bruger er logget på, før du fortsætter.
+Fejlen kan skyldes et tidligere uventet programnedbrud i
+Kalvora. I så fald kan du roligt fortsætte.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparationen er afsluttet, og der var fejl!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparationen er afsluttet, og der var ingen fejl!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2924,7 +4945,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen gyldig forbindelse mellem basismodellens sæt og objektsættet!
+Ret indstillingerne i basissættet.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".
@@ -2938,14 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dette er IKKE en kundedatabase, men en brugerdatabase.  Find i stedet en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dette er IKKE en brugerdatabase, men en kundedatabase.  Find i stedet en brugerdatabase.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Grundig-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Grundig-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusind- og decimalseparator</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +5027,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsdetaljer</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Tid pr. 2 uger</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Tid pr. 3 uger</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Tid pr. 4 uger</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid pr. halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid pr. måned</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid pr. kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid pr. uge</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid pr. år</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -3008,6 +5086,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To Workplan:</source>
+        <translation>Til arbejdsplan:</translation>
+    </message>
+    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3026,11 +5108,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>I alt %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>I alt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3045,8 +5139,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunder</translation>
+    </message>
+    <message>
         <source>Trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3054,7 +5164,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3062,15 +5176,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>BRUGEREN STANDSEDE DEN IGANGVÆRENDE REPARATION....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Fjern tildelingen af valgte 'rum'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3085,12 +5207,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggende, fra aktuel position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreget</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3098,11 +5228,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsomkostning</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedstid</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3113,8 +5243,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Ikke-prioriteret opgave</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Opdaterer niveauernes afdelinger</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Opdaterer ugeplanlægning</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Brug Kalvoras søgefunktion til at finde ændrede id'er ved at søge efter '(Check ID)*' i navnet.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3122,7 +5268,29 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Bruges af:</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Bruges til at tildele standardtildelingen af arbejde (objekt-/arbejdstype)
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Brugeradministration</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Brugerdatabasens informationsfil findes ikke!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Brugerindeks</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3133,8 +5301,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Brugeroplysninger</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeren har IKKE TILLADELSE til at ændre data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Bruger-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3142,19 +5318,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrol gennemført.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrol afsluttet.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunne ikke afsluttes.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrolleret autoincrement-indeks</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekræft</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3166,7 +5366,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis det valgte billede i fuld størrelse.</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -3181,24 +5381,48 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Viste uge(r):</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>VÆG</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>VINDUE</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VA</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VA+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Venter på svar fra %1 bruger(e)..</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Væg</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -3206,7 +5430,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -3217,20 +5441,84 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Uge %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Ugeplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Ugeplanlægning</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugeplanlægning</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Ugeplanlægning og frekvenser</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'økonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til CAD-tegningerne.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til nøgletallene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til niveaudata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til modeldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til rapportlayoutene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til systemindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til arbejdsplanlægningen.</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Hvid</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,15 +5526,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vin</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vin.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>VinAreal</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>VinOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
@@ -3257,20 +5549,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Vinduespolering</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Med/uden tid</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbejdsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbejdsplanlægning:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Arbejdsplanlægning</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbejdsteknisk tillægsprocent</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Arbejdsareal</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbejder...</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbejdsplaninfo</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbejdsplaner</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3283,6 +5619,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbejdstyper og omkostninger</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbejdstyper/omkostninger</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -3313,8 +5657,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3335,7 +5683,12 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal vælge ''Vis alle'' opgaver, før
+du ændrer opgaver eller metoder</translation>
+    </message>
+    <message>
+        <source>Zip-code, City</source>
+        <translation>Postnr., by</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
@@ -3346,16 +5699,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Skjult]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -3376,27 +5745,47 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ingen]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Ikke brugt]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -3407,20 +5796,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Nogle]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbejdsleder]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ikke tildelt]</translation>
+    </message>
+    <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3432,7 +5837,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5619,6 +8024,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>changed to</source>
+        <translation>ændret til</translation>
+    </message>
+    <message>
         <source>costs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5627,8 +8036,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbejdsplan med IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>t.</translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -5639,6 +8056,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5647,16 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/time:</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>side(r)</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>reference sat til -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +8098,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Anzahl: %1	Schichten: %2	Schichten+: %3</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,8 +20,44 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source> ver.</source>
+        <translation> Ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" ist kein Plantyp dieses Kunden: Geben Sie einen Plantyp von 0 bis 4 ein, den der Kunde verwendet.</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive(r) Benutzer wurde(n) gefunden und bearbeitet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 Abteilung(en) korrigiert</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² pro Stunde</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/Stunde</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/Stunde</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/Norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (unverändert)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -45,11 +85,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -77,7 +117,11 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -97,35 +141,51 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) ausgewählte Elemente</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) ausgewählte Elemente</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Notieren, suchen, prüfen &amp; korrigieren)</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Wochen</translation>
     </message>
     <message>
         <source>300 dpi</source>
@@ -133,7 +193,7 @@
     </message>
     <message>
         <source>4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Wochen</translation>
     </message>
     <message>
         <source>400 dpi</source>
@@ -157,7 +217,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Das Objekt existiert nicht! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -165,15 +229,55 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Zugr.ebenen</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Zugriffsebene</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition der Zugriffsebenen</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Zugriffsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Zugriff auf Online-Aktualisierung:	Ebene 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Erledigt - keine doppelten IDs gefunden.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Aktion......</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Aktives Enddatum</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -181,7 +285,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add Methods To Multiple Selected Objects</source>
@@ -193,7 +297,7 @@
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode hinzufügen</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -201,7 +305,7 @@
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt hinzufügen</translation>
     </message>
     <message>
         <source>Adding Room</source>
@@ -210,6 +314,10 @@
     <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -232,8 +340,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-Bilddatei (*.jpg);;JPEG-Bilddatei (*.jpeg);;Bitmaps (*.bmp);;Symbole (*.ico);;Erweiterte Metadateien (*.emf);;Metadateien (*.wmf)</translation>
+    </message>
+    <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>Alle verfügbare Arbeit</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>Alle Mittel</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -257,7 +377,25 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Sollen die Einstellungen des "Kalvora"-Hauptfensters wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Sollen wirklich ALLE Fenstereinstellungen aus der Registrierungsdatenbank gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype
+from plantype %1 to %2</source>
+        <translation>Möchten Sie den Plantyp des Arbeitsplans wirklich
+von Plantyp %1 in %2 ändern</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -281,23 +419,23 @@ time and/or cost fields, and reset them to the value 0?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Deckenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Bodenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Gruppe wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Inventarelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Methode wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object</source>
@@ -310,23 +448,27 @@ and its connected elements?</source>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Außenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Zuschlagszeitelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses undefinierte Element wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Möchten Sie diesen Benutzer wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Wandelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Fensterelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings 
@@ -350,6 +492,18 @@ from DXF layer:</source>
         <translation>Fläche</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Flächenplanung</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Flächenplanung / Arbeitszuordnung</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Spalten Fläche und Zeit</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,16 +512,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area brutto</source>
+        <translation>Fläche brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Flächendetails</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Fläche netto</translation>
+    </message>
+    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenansicht</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Fläche:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Zug. Basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Zug. Trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -382,12 +560,108 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Ausgewählte Arbeitspläne zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Gruppierung A zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Gruppierung B zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Arbeit zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Ausgewählte 'Raum/Räume' dem aktiven Arbeitsplan zuordnen.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Allen Objekt-/Arbeitsarten zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Arbeit zuordnen</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Zugeordnete / geplante Arbeit</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Zugeordnete Gebäudeetagen:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Zugeordnete Gebäude:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Zugeordnete Kostengruppen</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Gesamtfläche der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Gesamtumfang der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Gesamthöhe der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Gesamtvolumen der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Gesamtwandfläche der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Insgesamt zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Mit Zeit zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Zugeordnete Arbeit</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Zuordnung der "Kostengruppe %1" zu bestimmten Arbeitsarten (Objekt-/Arbeitsart).
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Zuordnung der "Kostengruppe %1" zu bestimmten Arbeitsarten (Objekt-/Arbeitsart).
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Zuordnung</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -407,11 +681,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erstellen</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto sum</source>
+        <translation>Autosumme</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Gefundene Autoincrement-Indizes</translation>
     </message>
     <message>
         <source>Automated</source>
@@ -422,8 +704,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Average Calc.</source>
+        <translation>Mittelwertberechnung</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Durchschnittliche tägliche Produktionsfläche</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche tägliche Zeit</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Durchschnittliche tägliche Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Mittel %1/Stunde</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Mittel %1/Norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Mittel aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Mittel gesamt %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -431,7 +749,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Basis Model</source>
@@ -443,11 +761,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis work</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisarbeit</translation>
+    </message>
+    <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/Schichtarbeit</translation>
     </message>
     <message>
         <source>Basis/Trim</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -474,20 +800,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.Sch.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.Sch.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Both basis and trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -495,15 +837,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Building</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Gebäude, Etagen und Räume</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Prüfung auf laufendes Programm überspringen</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-Zeichnung</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-Zeichnung:</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -512,6 +870,10 @@ from DXF layer:</source>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>DECKE</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -523,7 +885,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blattverweis kann nicht eingefügt werden!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -534,6 +896,10 @@ from DXF layer:</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Die Datenbank kann nicht nach %1 gesichert werden: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -542,12 +908,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
         <source>Cannot write the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Zellposition außerhalb des Blatts: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Change</source>
@@ -566,6 +952,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change ISO Codes</source>
+        <translation>ISO-Codes ändern</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Kennwort ändern</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Plantyp-Zuordnung ändern (Vorsicht)</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,8 +980,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change font...</source>
+        <translation>Schriftart ändern...</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Namen ändern</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Objektbeziehungen ändern</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +1001,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitformat ändern (die Einstellung lässt sich in den Benutzereinstellungen ändern)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Zeitformat ändern</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +1016,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changes Made</source>
+        <translation>Vorgenommene Änderungen</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Eindeutige Indizes prüfen</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>"Eindeutige Indizes" der Ebenen prüfen/korrigieren</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Prüfe</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Eindeutige Indizes werden geprüft</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -619,15 +1053,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umf.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Umf.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Reinig.tage</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Reinigung</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
@@ -635,15 +1077,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Suchergebnisse leeren</translation>
+    </message>
+    <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Schließen Sie Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -658,6 +1108,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Spaltenbreite...</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
@@ -670,6 +1128,14 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Column count</source>
+        <translation>Spaltenanzahl</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Spaltenanzahl...</translation>
+    </message>
+    <message>
         <source>Column(s):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,7 +1145,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommagetrennte Dateien (*.csv);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -694,12 +1164,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Verknüpfte Ebenen:</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Verbindungen zwischen den Methoden des Basismodells und dem Boden.</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Objektdetails aus Arbeitsplan kopieren</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Objektdetails des ausgewählten Arbeitsplans in alle ausgewählten Arbeitspläne kopieren (in dieser Ansicht).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -746,6 +1232,26 @@ from DXF layer:</source>
         <translation>Kosten</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Kostendetails</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Kostengruppen</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kosten pro Stunde der "Kostengruppe %1" der aktuellen Abteilung</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kosten pro Stunde der "Kostengruppe %1" des aktuellen Arbeitsplans</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kosten/Stunde</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -755,7 +1261,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -768,6 +1278,10 @@ from DXF layer:</source>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -783,7 +1297,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Current</source>
@@ -794,8 +1308,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Aktuelles Datum</translation>
+    </message>
+    <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -803,7 +1321,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,20 +1332,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Die Informationsdatei der Kundendatenbank existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kundenbezogen</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Dänisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dänisches kurzes Datum</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Datenreparatur</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Datenbankdaten</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Datenbank-Reparaturwerkzeug</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -835,7 +1385,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Tage pro Jahr</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Dezimalzahl, Standard</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -854,16 +1416,64 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standard-Objekt-/Arbeitsarten</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standard-Arbeitszuordnung</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Im Arbeitsplan definiert</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>%1 in %2 Ordner(n) löschen?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>ALLE gefundenen Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Alle Fenstereinstellungen löschen (Position usw.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Verbindung zum Bild löschen.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Ausgewählte Datei löschen</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Blatt löschen</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -891,19 +1501,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Entw.-Optionen</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für Entwickler</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -930,8 +1544,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do std. trimwork</source>
+        <translation>Std.-Trimarbeit ausführen</translation>
+    </message>
+    <message>
         <source>Do you want to change</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+The password will be %1</source>
+        <translation>Möchten Sie das Kennwort des ausgewählten Benutzers zurücksetzen?
+Das Kennwort lautet dann %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Möchten Sie den Vorgang 'Inaktive Benutzer suchen' starten?</translation>
     </message>
     <message>
         <source>Dock</source>
@@ -943,7 +1571,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben nicht speichern.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
@@ -951,7 +1579,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt nicht speichern</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Angaben zur Zuschlagszeit nicht speichern.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -994,20 +1626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER! - Spalte bereits verwendet!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirtschaft</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Wirtschaft:</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt bearbeiten</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1019,7 +1659,11 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Leere Zeichenfolge</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
@@ -1034,12 +1678,36 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Englisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Englisches kurzes Datum</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fehler beim Zuordnen der Daten</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fehler beim Berechnen der Abteilungszeiten</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fehler beim Abschließen des Auftrags</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1059,15 +1727,23 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerinfo...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fehler beim Speichern der Zeiten</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Fehler beim Aktualisieren der Flächensummen</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1078,12 +1754,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Errors Found</source>
+        <translation>Gefundene Fehler</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Gefundene und korrigierte Fehler</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Gleichmäßige Planung, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Gleichmäßige Planung, ausgewählte</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
+    </message>
+    <message>
         <source>Example</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplan ausschließen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1103,7 +1799,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>External Drawings</source>
@@ -1119,7 +1815,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1146,8 +1842,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>Dateiversion: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Dateigröße:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>'Inaktive Benutzer' suchen</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Inaktive Benutzer suchen...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1182,16 +1914,20 @@ from DXF layer:</source>
         <translation>Boden</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Beziehung der Bodenart zu den Räumen!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sch.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sch.+</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1207,23 +1943,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Schriftgröße ändern (Planungssummen)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Frame color</source>
@@ -1242,16 +1994,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frame...</source>
+        <translation>Rahmen...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Freie Aufgaben des Arbeitsplans.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Frei:</translation>
+    </message>
+    <message>
         <source>Freq</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Freq.-Profile/Trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1270,12 +2046,44 @@ from DXF layer:</source>
         <translation>Frequenzprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frequenzprofile für die lokal im Arbeitsplan definierten Objekte/Methoden</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Von Arbeitsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Ab aktueller Position</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Von oben</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Voller Zugriff - bearbeitbar</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1288,6 +2096,10 @@ from DXF layer:</source>
     <message>
         <source>Future</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gasttyp %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1303,7 +2115,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
@@ -1314,12 +2126,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
         <source>Grid size %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1331,19 +2163,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Grouping A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung A</translation>
+    </message>
+    <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppierung A: %1</translation>
     </message>
     <message>
         <source>Grouping B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppierung B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gast %1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.
@@ -1357,28 +2209,32 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeindex</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -1397,12 +2253,24 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
         <source>INSTA-800</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO-Codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1422,7 +2290,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails des Basismodells importieren</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
@@ -1458,11 +2326,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Import WorkPlan Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails des Arbeitsplans importieren</translation>
     </message>
     <message>
         <source>Import system data ?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Systemblatt importieren...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -1486,7 +2358,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplan einschließen</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
@@ -1498,11 +2370,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1513,6 +2389,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Initials</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
         <source>Input Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1521,20 +2401,40 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Direkten Pfad zu einer Datenbank eingeben</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Pfad eingeben</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Spalte einfügen</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Verknüpfung einfügen</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Formel einfügen</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisfeld einfügen</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Zeile einfügen</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -1542,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügeregeln</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -1551,6 +2451,10 @@ Should active inspection files be deleted?</source>
     <message>
         <source>Inspect</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1574,7 +2478,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne ID =</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1598,7 +2506,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1609,13 +2517,57 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investition</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investition...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investitionen</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Kennzahlen:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Einrichtung der Schlüsselplanung</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Schlüsselplanung, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Schlüsselplanung, ausgewählte</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Zuletzt online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Zuletzt geändert:</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2590,28 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Ebenendaten:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1651,11 +2619,35 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Level Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenennamen</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Ebenendaten</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Ebenensumme mit IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Ebene mit IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Eingeschränkter Zugriff - lesbar</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1668,6 +2660,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Aus Datei laden...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1683,7 +2679,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation>Wird geladen:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1702,6 +2706,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
         <source>Make</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,12 +2726,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Benutzerdatenbank manuell auswählen</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Als Ergebnisfeld markieren...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -1736,6 +2768,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Measure unit:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1766,8 +2802,32 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Fehlender Autoincrement-Index (repariert)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Fehlender Autoincrement-Index (nicht änderbar)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Modelldaten:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelldaten</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1783,7 +2843,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
     <message>
         <source>Mouse over</source>
@@ -1815,7 +2875,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachauswahl</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
@@ -1863,11 +2923,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1882,24 +2946,60 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New user information</source>
+        <translation>Angaben zum neuen Benutzer</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Kein Zugriff</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Keine inaktiven Benutzer gefunden</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Nicht gruppierte Räume</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisches kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normzeit</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1908,6 +3008,30 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norwegisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norwegisches kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Keine Zelle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Nicht alle Befehle wurden erfolgreich ausgeführt.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1922,16 +3046,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Notiz</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
         <source>OFF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>AUSSEN</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1939,15 +3071,19 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / Methode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Objektdetails</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -1970,16 +3106,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/Arbeitsart</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/Arbeitsart:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttyp-ID zwischen Objekten und Objektsets.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Nur mit Zeit</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1994,6 +3158,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Open selected database</source>
+        <translation>Ausgewählte Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Der Vorgang 'Inaktive Benutzer suchen' wurde abgebrochen.</translation>
+    </message>
+    <message>
         <source>Operation not allowed on sorted list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2003,7 +3175,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2014,8 +3186,36 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Weitere Parameter</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Weitere Einschränkungen</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Andere Arbeit, Art 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Andere Arbeit, Art 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Andere Arbeit, Art 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Außenarbeiten</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2030,32 +3230,84 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Eigene Zeit/Kosten</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Eigene Zeit:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Eigen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Datenbanktabellen packen und alte Indizes entfernen</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Tabellen werden gepackt und Indizes aktualisiert</translation>
+    </message>
+    <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertexte und -werte</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Teilweise freie Aufgaben des Arbeitsplans.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Teilweise geplante Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Teilweise ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2082,8 +3334,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+Grundr.</translation>
+    </message>
+    <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozentsatz</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -2095,31 +3355,55 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 Trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 Trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 Trim</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 Trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 Trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -2127,7 +3411,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodenfaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodenlänge</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodentyp</translation>
     </message>
     <message>
         <source>Periode</source>
@@ -2135,11 +3427,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisch 1, 2 &amp;&amp; Grundreinigung</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch 2</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2158,12 +3454,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personal/Gruppen</translation>
+    </message>
+    <message>
         <source>Persons</source>
         <translation>Personen</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
     </message>
     <message>
         <source>Pgm.</source>
@@ -2186,13 +3494,73 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Am Anfang (vor gruppierten Räumen)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Am Ende (nach gruppierten Räumen)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantyp</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Geplante Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planung</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantyp:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Bitte Kennwort eingeben und bestätigen</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Bitte aktuelles Kennwort eingeben</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Bitte geben Sie den direkten Pfad zu einer Datenbank ein:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Klicken Sie auf "Reparieren", um die ausgewählte Datenbank mit den gewählten Optionen zu reparieren.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Das Ergebnis der Reparatur steht in diesem Protokoll</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Bitte wählen Sie eine Benutzerdatenbank oder eine Kundendatenbank aus.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Bitte wählen Sie eine oder mehrere Optionen, die bei der Reparatur der Kundendatenbank geprüft/korrigiert werden sollen.</translation>
     </message>
     <message>
         <source>Please wait, while loading</source>
@@ -2215,16 +3583,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preview...</source>
+        <translation>Vorschau...</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2232,15 +3612,35 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben priorisieren</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Aufgabe mit Priorität 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Aufgabe mit Priorität 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Aufgabe mit Priorität 3</translation>
     </message>
     <message>
         <source>Procentage</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsfläche</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2249,6 +3649,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Programmschlüssel</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Programmschlüssel - Periodenlänge: %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2283,8 +3691,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Qualitätsinspektion:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2293,6 +3709,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Qualitätsinsp.</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Qualitätsinspektion</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2311,8 +3735,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lesen/Schreiben</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Der Neuaufbau ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Der Neuaufbau war erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Neuaufbau:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Neuaufbau</translation>
     </message>
     <message>
         <source>Recalculate</source>
@@ -2325,6 +3773,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Recall default</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Zuletzt gewählte Kundendatenbanken</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2348,7 +3804,107 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reload data</source>
+        <translation>Daten neu laden</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Bemerkung 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Bemerkung 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Bemerkungen/Kommentare</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Beschädigte Besitzerkennungen der Abteilungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Beschädigte Ebenenabteilungen und Verbindungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Beschädigte Ebenen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Beschädigte Arbeitspläne und Verbindungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Markierung als Ergebnisfeld entfernen</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Beschädigte Ebenen werden aus der Datenbank entfernt</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Planverknüpfung zur Ebenensumme wird entfernt</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Bodenbeziehungen des Basismodells reparieren</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Bodenbeziehungen des Basismodells reparieren    (diese Option ist zeitaufwendig)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparatur abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Kundendatenbank reparieren  (erfasste Kundendaten)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparatur abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Beziehungen zwischen Objekt und Objektset reparieren</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Beziehung zwischen Objekten und Objektsets reparieren</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Raum-Boden-Beziehungen reparieren</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Benutzerdatenbank reparieren</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>AutoInc-Index repariert</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparatur</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparatur läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2363,16 +3919,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Report Layouts:</source>
+        <translation>Berichtslayouts:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Berichtslayouts</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Position des "Kalvora"-Hauptfensters zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Kennwort zurücksetzen</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Kennwort zurücksetzen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2384,19 +3960,51 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisfeld</translation>
+    </message>
+    <message>
+        <source>Result field...</source>
+        <translation>Ergebnisfeld...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Ergebnisfelder</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Ergebnisse des Kalvora-Datenreparaturwerkzeugs</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Raumgruppierung/-sortierung</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2416,7 +4024,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
@@ -2428,11 +4036,71 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Rooms+</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume+</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Reinigungstage nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Reinigungstage nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Gründlich Boden nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Gründlich Boden nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Gründlich Boden/Inventar nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Gründlich Boden/Inventar nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Gründlich Inventar nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Gründlich Inventar nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Zeilenanzahl</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Zeilenanzahl...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Zeilenhöhe...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Reparatur starten</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -2447,16 +4115,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>ZUSCHLAGSZEIT</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Löhne</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lohn</translation>
+    </message>
+    <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lohn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Speichern   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Fehler in Datei speichern</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2471,12 +4167,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save as system Sheet...</source>
+        <translation>Als Systemblatt speichern...</translation>
+    </message>
+    <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben speichern.</translation>
     </message>
     <message>
         <source>Save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt speichern</translation>
     </message>
     <message>
         <source>Save search list</source>
@@ -2488,11 +4188,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zur Zuschlagszeit speichern.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Auf Datenträger speichern...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -2527,12 +4231,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Nach PDOXUSRS.LCK-Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Nach PDOXUSRS.NET-Dateien suchen</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Inaktive Benutzer werden gesucht.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4268,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2556,7 +4276,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -2575,6 +4295,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select Workplan(s)</source>
+        <translation>Arbeitsplan/-pläne auswählen</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2583,12 +4307,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a picture.</source>
+        <translation>Ein Bild auswählen.</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Alle mit verfügbarer Zeit der Arbeitsteile des Arbeitsplans auswählen</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Alle mit verfügbaren Arbeitsteilen des Arbeitsplans auswählen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Kundendatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Speicherort der Kundendatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Datenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Optionen auswählen</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2607,6 +4359,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Benutzerdatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Speicherort der Benutzerdatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Arbeitsplan auswählen...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Ausgewählte Datenbank:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2623,6 +4391,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Selected tasks.</source>
+        <translation>Ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Ausgewählter Arbeitsplan</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2633,6 +4409,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2647,12 +4427,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Alle Frequenzen auf mittlere tägliche Vorgänge setzen</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Standardwerte setzen</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Set this time to all other days</source>
+        <translation>Diese Zeit für alle anderen Tage setzen</translation>
+    </message>
+    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2660,15 +4456,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Blätter</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtrunden</translation>
+    </message>
+    <message>
+        <source>Shift Work Rounds</source>
+        <translation>Runden der Schichtarbeit</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Schichtarbeit</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kurzbeschreibung</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Kurznotiz</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2677,6 +4489,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Klassische Färbung der freien Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Klassische Darstellung der Raumzeit anzeigen</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2692,11 +4512,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufgaben anzeigen</translation>
     </message>
     <message>
         <source>Show as</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Verknüpfte Arbeits-/Objektarten anzeigen</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2708,7 +4532,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur verwendete Aufgaben anzeigen</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
@@ -2716,7 +4540,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel anzeigen</translation>
+    </message>
+    <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Angezeigt als durchschnittliche tägliche Fläche und Zeit.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Angezeigt als gesamte tägliche Fläche und Zeit.</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2724,12 +4556,17 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Aufgaben</translation>
     </message>
     <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Trim-Runde
+([Umschalt]+Schaltfläche für Mehrfachauswahl)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
@@ -2744,24 +4581,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Wechsel vom aktuellen Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Plantyp wechseln</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Räume</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spezial</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Sonderfunktionen</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Grundr.</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Grundreinigung</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2772,12 +4657,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>State/Country</source>
+        <translation>Bundesland/Staat</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
         <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Stop Bits</source>
@@ -2796,8 +4693,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Vorarbeiter</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Zus.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2808,8 +4721,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Swedich long date</source>
+        <translation>Schwedisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Schwedisches kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synchronisationsaktion</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformationen...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systemeinstellungen:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -2820,12 +4753,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>System settings</source>
+        <translation>Systemeinstellungen</translation>
+    </message>
+    <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemblatt</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Die Tabelle kann nicht neu aufgebaut werden.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Die Tabelle hat keinen Strukturfehler.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Die Tabelle muss manuell neu aufgebaut werden.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Von anderen Arbeitsplänen teilweise ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Von anderen Arbeitsplänen ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team-/Gruppeninformation</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2840,6 +4817,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
         <source>Text After:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2852,12 +4833,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Th. floor</source>
+        <translation>Gründl. Boden</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Gründl. Inv.</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisfeld ist auf diesem Blatt oder auf einem der Unterblätter vorhanden!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2873,12 +4866,22 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Folgende Benutzer müssen sich abmelden:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password of the new user is the default password: %1
+Remember to change it, now or later.</source>
+        <translation>Das Kennwort des neuen Benutzers ist das Standardkennwort: %1
+Denken Sie daran, es jetzt oder später zu ändern.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2896,6 +4899,24 @@ Please try again.</source>
         <source>The previous selected directory NO LONGER EXISTS!
 ( # )</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,
+please make sure that no other user is log on before continuing.
+This error could be the result of an earlier unexpected program failure in
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Das Programm hat festgestellt, dass möglicherweise ein Benutzer an der Datenbank angemeldet ist,
+bitte stellen Sie sicher, dass kein anderer Benutzer angemeldet ist, bevor Sie fortfahren.
+Der Fehler kann die Folge eines früheren unerwarteten Programmabsturzes von
+Kalvora sein. In diesem Fall können Sie gefahrlos fortfahren.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Die Reparatur ist abgeschlossen, es sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Die Reparatur ist abgeschlossen, es sind keine Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2924,7 +4945,8 @@ this additional requirement is filled out with the default value.</source>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine gültige Verbindung zwischen dem Set dieses Basismodells und dem Objektset!
+Ändern Sie die Einstellungen im Basisset.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".
@@ -2938,14 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dies ist KEINE Kundendatenbank, sondern eine Benutzerdatenbank.  Bitte wählen Sie stattdessen eine Kundendatenbank.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dies ist KEINE Benutzerdatenbank, sondern eine Kundendatenbank.  Bitte wählen Sie stattdessen eine Benutzerdatenbank.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Gründlich-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Gründlich-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Gründlich</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Tausender- und Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2981,7 +5027,39 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time details</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitdetails</translation>
+    </message>
+    <message>
+        <source>Time per 2 weeks</source>
+        <translation>Zeit pro 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Zeit pro 3 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Zeit pro 4 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Zeit pro Halbjahr</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Zeit pro Monat</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Zeit pro Quartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Zeit pro Woche</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Zeit pro Jahr</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -3008,6 +5086,10 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To Workplan:</source>
+        <translation>Nach Arbeitsplan:</translation>
+    </message>
+    <message>
         <source>To back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3026,11 +5108,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Gesamt %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3045,8 +5139,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Trim rounds</source>
+        <translation>Trim-Runden</translation>
+    </message>
+    <message>
         <source>Trim work</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3054,7 +5164,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3062,15 +5176,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of scaling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>DER BENUTZER HAT DIE LAUFENDE REPARATUR ANGEHALTEN....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Zuordnung ausgewählter 'Raum/Räume' aufheben.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3085,12 +5207,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Untergeordnete, ab aktueller Position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -3098,11 +5228,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitskosten</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitszeit</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3113,8 +5243,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Nicht priorisierte Aufgabe</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Abteilungen der Ebenen werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Wochenplanung wird aktualisiert</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Geänderte IDs finden Sie mit der Suche von Kalvora, indem Sie im Namen nach '(Check ID)*' suchen.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3122,7 +5268,29 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <source>Used by:</source>
+        <translation>Verwendet von:</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Dient zum Zuordnen der Standard-Arbeitszuordnung (Objekt-/Arbeitsart)
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Die Informationsdatei der Benutzerdatenbank existiert nicht!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Benutzerindex</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3133,8 +5301,16 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Benutzerangaben</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer darf KEINE Daten ändern</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Benutzer-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3142,19 +5318,43 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Prüfung erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Prüfung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Die Prüfung konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Prüfung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Autoincrement-Index geprüft</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>View Picture</source>
@@ -3166,7 +5366,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Bild in voller Größe anzeigen.</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -3181,24 +5381,48 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Angezeigte Woche(n):</translation>
+    </message>
+    <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>WAND</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FENSTER</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>WF</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>WF+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Warten auf Antwort von %1 Benutzer(n)..</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -3206,7 +5430,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -3217,20 +5441,84 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Woche %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Wochenplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Wochenplanung</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplanung</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Wochenplanung und Frequenzen</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf den 'Wirtschaftsbereich' haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf den 'Qualitätsbereich' haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die CAD-Zeichnungen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Kennzahlen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Ebenendaten haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Modelldaten haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Berichtslayouts haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Systemeinstellungen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Arbeitsplanung haben sollen.</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,15 +5526,19 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fen</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fen.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FenFläche</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FenUmf.</translation>
     </message>
     <message>
         <source>Window</source>
@@ -3257,20 +5549,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Fensterreinigung</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>With/Without Time</source>
+        <translation>Mit/ohne Zeit</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Arbeitsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbeitsplanung:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Arbeitspläne</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Arbeitsplanung</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbeitstechnischer Zuschlagsprozentsatz</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsart</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>In Arbeit...</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Arbeitsplan-Info</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbeitspläne</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3283,6 +5619,14 @@ Do you want to continue importing the system data?</source>
     <message>
         <source>Worktype Filter Selection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbeitsarten und Kosten</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbeitsarten/Kosten</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -3313,8 +5657,12 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3335,7 +5683,12 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ''Alle anzeigen'' wählen, bevor
+Sie Aufgaben oder Methoden ändern</translation>
+    </message>
+    <message>
+        <source>Zip-code, City</source>
+        <translation>PLZ, Ort</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
@@ -3346,16 +5699,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
+    </message>
+    <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Verborgen]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
@@ -3376,27 +5745,47 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Keine]</translation>
     </message>
     <message>
         <source>[Not Available]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Nicht verwendet]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: Methode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: Methode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: Methode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: Methode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodentyp]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantyp]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -3407,20 +5796,36 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Some]</source>
+        <translation>[Einige]</translation>
+    </message>
+    <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Grundr.: Methode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Grundr.: Methode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Supervisor]</source>
+        <translation>[Vorarbeiter]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter nicht zugeordnet]</translation>
+    </message>
+    <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nicht zugeordnet]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3432,7 +5837,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5619,6 +8024,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>changed to</source>
+        <translation>geändert in</translation>
+    </message>
+    <message>
         <source>costs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5627,8 +8036,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>has Workplan, with IDX</source>
+        <translation>hat Arbeitsplan mit IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -5639,6 +8056,10 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
         <source>min/m²</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5647,16 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/Stunde:</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite(n)</translation>
     </message>
     <message>
         <source>prioritized</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>referens set to -1</source>
+        <translation>Verweis auf -1 gesetzt</translation>
     </message>
     <message>
         <source>text</source>
@@ -5669,6 +8098,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>to either disc or</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>Ver. </translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Amount: %1	Shifts: %2	Shifts+: %3</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation> No TabCon Driver found ...</translation>
     </message>
@@ -16,8 +20,44 @@
         <translation> No WinTab32 Driver found ...</translation>
     </message>
     <message>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation>% time-difference between furnish levels.</translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 Lazy user(s) were found and executed.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 department(s) corrected</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per hour</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/hour</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/hour</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (unchanged)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -80,6 +120,10 @@
         <translation>&amp;Paste</translation>
     </message>
     <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
     </message>
@@ -110,6 +154,22 @@
     <message>
         <source>'Period 3'</source>
         <translation>'Period 3'</translation>
+    </message>
+    <message>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) Selected elements</translation>
+    </message>
+    <message>
+        <source>(0) Selected elements</source>
+        <translation>(0) Selected elements</translation>
+    </message>
+    <message>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Write down, search, check &amp; correct)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -160,6 +220,10 @@
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation>AQL</translation>
     </message>
@@ -168,12 +232,52 @@
         <translation>About</translation>
     </message>
     <message>
+        <source>Acc. Levels</source>
+        <translation>Acc. Levels</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
         <translation>Acceptance Range</translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Access Level</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Access Level Definitions</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Access info:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Access to online update:	Level 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Accomplished</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Accomplished - No colliding id's were found.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Action......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Active</translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation>Active %1</translation>
+    </message>
+    <message>
+        <source>Active end date</source>
+        <translation>Active end date</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -212,6 +316,10 @@
         <translation>Additional Requirement</translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
         <source>Advanced</source>
         <translation>Advanced</translation>
     </message>
@@ -232,8 +340,20 @@
         <translation>All (*.*)</translation>
     </message>
     <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</translation>
+    </message>
+    <message>
         <source>All Available</source>
         <translation>All Available</translation>
+    </message>
+    <message>
+        <source>All available work</source>
+        <translation>All available work</translation>
+    </message>
+    <message>
+        <source>All avg.</source>
+        <translation>All avg.</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
@@ -258,6 +378,24 @@
     <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Are you sure that "Kalvoras" Main Form settings?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Are you sure that ALL form settings should be deleted from The Registration Database?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype
+from plantype %1 to %2</source>
+        <translation>Are you sure that you want to change workplans plantype
+from plantype %1 to %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -326,6 +464,10 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this undefined element?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Are you sure that you want to delete this user?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this wall element?</source>
         <translation>Are you sure that you want to delete this wall element?</translation>
     </message>
@@ -356,12 +498,36 @@ from DXF layer:</translation>
         <translation>Area</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Area Planning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Area Planning / Work Assignment</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Area and Time columns</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Area based</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation>Area based calculation data, min/m²</translation>
+    </message>
+    <message>
+        <source>Area brutto</source>
+        <translation>Area brutto</translation>
+    </message>
+    <message>
+        <source>Area details</source>
+        <translation>Area details</translation>
+    </message>
+    <message>
+        <source>Area netto</source>
+        <translation>Area netto</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -376,6 +542,18 @@ from DXF layer:</translation>
         <translation>Area/Circumf.</translation>
     </message>
     <message>
+        <source>Area:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Ass. Basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Ass. Trim</translation>
+    </message>
+    <message>
         <source>Assign Hygienic Roomtype:</source>
         <translation>Assign Hygienic Roomtype:</translation>
     </message>
@@ -388,12 +566,108 @@ from DXF layer:</translation>
         <translation>Assign Room Group:</translation>
     </message>
     <message>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Assign Selected Workplan(s)</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping A</source>
+        <translation>Assign To Grouping A</translation>
+    </message>
+    <message>
+        <source>Assign To Grouping B</source>
+        <translation>Assign To Grouping B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Assign Work</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Assign selected 'room(s)' to active workplan.</translation>
+    </message>
+    <message>
         <source>Assign selected symbol to a room</source>
         <translation>Assign selected symbol to a room</translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Assign to all object-/worktypes</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Assign work</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Assigned / Planned Work</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Assigned building floors:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Assigned buildings:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Assigned cost groups</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Assigned rooms total area:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Assigned rooms total circumference:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Assigned rooms total height:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Assigned rooms total volume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Assigned rooms total wallspace:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Assigned totally:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Assigned with time:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Assigned work</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation>Assigned workplans</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Assigned:</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Assignment</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -420,6 +694,14 @@ from DXF layer:</translation>
         <translation>Auto inspect</translation>
     </message>
     <message>
+        <source>Auto sum</source>
+        <translation>Auto sum</translation>
+    </message>
+    <message>
+        <source>Autoincrement Index Found</source>
+        <translation>Autoincrement Index Found</translation>
+    </message>
+    <message>
         <source>Automated</source>
         <translation>Automated</translation>
     </message>
@@ -428,8 +710,44 @@ from DXF layer:</translation>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
     </message>
     <message>
+        <source>Average Calc.</source>
+        <translation>Average Calc.</translation>
+    </message>
+    <message>
+        <source>Average daily production area</source>
+        <translation>Average daily production area</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Average daily time</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Average daily working area</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Avg.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Avg. %1/hour</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Avg. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Avg. Active %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Avg. Total %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Back color</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -452,8 +770,16 @@ from DXF layer:</translation>
         <translation>Basis work</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis/Shift work</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
         <translation>Basis/Trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -480,6 +806,10 @@ from DXF layer:</translation>
         <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
         <source>Bldg.</source>
         <translation>Bldg.</translation>
     </message>
@@ -492,8 +822,20 @@ from DXF layer:</translation>
         <translation>Bldg.Sh.+</translation>
     </message>
     <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
         <source>Both basis and trim work</source>
         <translation>Both basis and trim work</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -508,8 +850,24 @@ from DXF layer:</translation>
         <translation>Building</translation>
     </message>
     <message>
+        <source>Buildings, floors and rooms</source>
+        <translation>Buildings, floors and rooms</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation>Button</translation>
+    </message>
+    <message>
+        <source>Bypass checking for running application</source>
+        <translation>Bypass checking for running application</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD Drawing</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD Drawing:</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -518,6 +876,10 @@ from DXF layer:</translation>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
         <translation>CAD options (Kalvora) (*.opt)</translation>
+    </message>
+    <message>
+        <source>CEILING</source>
+        <translation>CEILING</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -540,6 +902,10 @@ from DXF layer:</translation>
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Cannot back up the database to %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation>Cannot create file "%1". %2</translation>
     </message>
@@ -548,12 +914,32 @@ from DXF layer:</translation>
         <translation>Cannot open file "%1". %2</translation>
     </message>
     <message>
+        <source>Cannot read %1</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
         <source>Cannot write the file.</source>
         <translation>Cannot write the file.</translation>
     </message>
     <message>
+        <source>Ceiling</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
         <source>Ceiling Set</source>
         <translation>Ceiling Set</translation>
+    </message>
+    <message>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cell place outside the sheet: %1</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
     </message>
     <message>
         <source>Change</source>
@@ -572,6 +958,18 @@ from DXF layer:</translation>
         <translation>Change Directory</translation>
     </message>
     <message>
+        <source>Change ISO Codes</source>
+        <translation>Change ISO Codes</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Change Plantype Connection (Be aware)</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation>Change Time Format</translation>
     </message>
@@ -588,8 +986,20 @@ from DXF layer:</translation>
         <translation>Change font</translation>
     </message>
     <message>
+        <source>Change font...</source>
+        <translation>Change font...</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation>Change incorrect programcodes?</translation>
+    </message>
+    <message>
+        <source>Change names</source>
+        <translation>Change names</translation>
+    </message>
+    <message>
+        <source>Change object relations</source>
+        <translation>Change object relations</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -600,6 +1010,10 @@ from DXF layer:</translation>
         <translation>Change time format (settings can be changed in usersettings)</translation>
     </message>
     <message>
+        <source>Change timeformat</source>
+        <translation>Change timeformat</translation>
+    </message>
+    <message>
         <source>Change to ID</source>
         <translation>Change to ID</translation>
     </message>
@@ -608,8 +1022,28 @@ from DXF layer:</translation>
         <translation>Change...</translation>
     </message>
     <message>
+        <source>Changes Made</source>
+        <translation>Changes Made</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation>Changing drawing quality ...</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Check for Unique indexes</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Check/correct for "Unique indexes" on levels</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Checking for unique indexes</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -636,6 +1070,14 @@ from DXF layer:</translation>
         <translation>Circumference based</translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Clean.days</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
         <translation>Cleaning Round</translation>
     </message>
@@ -648,8 +1090,16 @@ from DXF layer:</translation>
         <translation>Clear all selected</translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Clear search results</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Close the Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -664,6 +1114,14 @@ from DXF layer:</translation>
         <translation>Code</translation>
     </message>
     <message>
+        <source>Col width</source>
+        <translation>Col width</translation>
+    </message>
+    <message>
+        <source>Col width...</source>
+        <translation>Col width...</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Color</translation>
     </message>
@@ -674,6 +1132,14 @@ from DXF layer:</translation>
     <message>
         <source>Colors (F/B)</source>
         <translation>Colors (F/B)</translation>
+    </message>
+    <message>
+        <source>Column count</source>
+        <translation>Column count</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Column count...</translation>
     </message>
     <message>
         <source>Column(s):</source>
@@ -688,6 +1154,10 @@ from DXF layer:</translation>
         <translation>Comma count</translation>
     </message>
     <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Comma separated files (*.csv);;All files (*.*)</translation>
+    </message>
+    <message>
         <source>Comment</source>
         <translation>Comment</translation>
     </message>
@@ -700,12 +1170,28 @@ from DXF layer:</translation>
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Connected levels:</source>
+        <translation>Connected levels:</translation>
+    </message>
+    <message>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Connections between basismodel methods and floor.</translation>
+    </message>
+    <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation>Copy Object Details From This Basismodel</translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copy Object Details From Workplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -752,6 +1238,26 @@ from DXF layer:</translation>
         <translation>Cost</translation>
     </message>
     <message>
+        <source>Cost details</source>
+        <translation>Cost details</translation>
+    </message>
+    <message>
+        <source>Cost groups</source>
+        <translation>Cost groups</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Cost per hour for current departments "Cost Group %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Cost per hour for current workplans "Cost Group %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Cost/hour</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation>Cost/round</translation>
     </message>
@@ -764,6 +1270,10 @@ from DXF layer:</translation>
         <translation>Costs</translation>
     </message>
     <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
         <source>Counted at this point</source>
         <translation>Counted at this point</translation>
     </message>
@@ -774,6 +1284,10 @@ from DXF layer:</translation>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation>Create rooms with drawing from active DXF layer with "closed polylines"</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Created:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -800,6 +1314,10 @@ from DXF layer:</translation>
         <translation>Current area</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Current date</translation>
+    </message>
+    <message>
         <source>Current object</source>
         <translation>Current object</translation>
     </message>
@@ -820,6 +1338,14 @@ from DXF layer:</translation>
         <translation>Customer Name</translation>
     </message>
     <message>
+        <source>Customer database information file does not exist!</source>
+        <translation>Customer database information file does not exist!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Customer related</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation>Cutting... (Press Esc to cancel)</translation>
     </message>
@@ -832,8 +1358,32 @@ from DXF layer:</translation>
         <translation>DXF drawing (*.DXF)</translation>
     </message>
     <message>
+        <source>Danish long date</source>
+        <translation>Danish long date</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Danish short date</translation>
+    </message>
+    <message>
         <source>Data Bits</source>
         <translation>Data Bits</translation>
+    </message>
+    <message>
+        <source>Data Repair</source>
+        <translation>Data Repair</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Database Dates</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Database Repair Tool</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
@@ -842,6 +1392,18 @@ from DXF layer:</translation>
     <message>
         <source>Days</source>
         <translation>Days</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Days per year</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimal number default</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -860,16 +1422,64 @@ from DXF layer:</translation>
         <translation>Default checkmark(s):</translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Default object-/worktypes</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation>Default selected value:</translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Default work assingment</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation>Default:</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Defined On Workplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitions</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Delete %1 in %2 folder(s)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Delete ALL found files</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Delete All Formsettings (Placement etc.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Delete connection to picture.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Delete selected file</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Delete sheet</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -904,6 +1514,10 @@ from DXF layer:</translation>
         <translation>Description is equal to program code</translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation>Dev. options</translation>
     </message>
@@ -936,8 +1550,22 @@ from DXF layer:</translation>
         <translation>Do nothing</translation>
     </message>
     <message>
+        <source>Do std. trimwork</source>
+        <translation>Do std. trimwork</translation>
+    </message>
+    <message>
         <source>Do you want to change</source>
         <translation>Do you want to change</translation>
+    </message>
+    <message>
+        <source>Do you want to reset password for the current selected user?
+The password will be %1</source>
+        <translation>Do you want to reset password for the current selected user?
+The password will be %1</translation>
+    </message>
+    <message>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Do you want to start operation 'Find lazy users' ?</translation>
     </message>
     <message>
         <source>Dock</source>
@@ -958,6 +1586,10 @@ from DXF layer:</translation>
     <message>
         <source>Don't save object</source>
         <translation>Don't save object</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Don't save supplementary time informations.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
@@ -1000,12 +1632,20 @@ from DXF layer:</translation>
         <translation>Dtr input flow control</translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
         <translation>ERROR! - Column already used!</translation>
     </message>
     <message>
         <source>Economy</source>
         <translation>Economy</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Economy:</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1028,6 +1668,10 @@ from DXF layer:</translation>
         <translation>Edit sheet</translation>
     </message>
     <message>
+        <source>Empty string</source>
+        <translation>Empty string</translation>
+    </message>
+    <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation>Enable The Possibility To Change "Input Type"</translation>
     </message>
@@ -1040,12 +1684,36 @@ from DXF layer:</translation>
         <translation>Enablility</translation>
     </message>
     <message>
+        <source>End date</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Englich long date</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Englich short date</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation>Enter name</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Error asigning data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Error calculate departments times</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Error completing job</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1072,8 +1740,16 @@ from DXF layer:</translation>
         <translation>Error loading list!</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Error saving times</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation>Error undoing!</translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Error updating Area totals</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1082,6 +1758,26 @@ from DXF layer:</translation>
     <message>
         <source>Error!!!</source>
         <translation>Error!!!</translation>
+    </message>
+    <message>
+        <source>Errors Found</source>
+        <translation>Errors Found</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Errors Found And Corrected</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Even planning, all</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Even planning, selected</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Ex</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1152,8 +1848,44 @@ from DXF layer:</translation>
         <translation>False</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
         <source>File Name</source>
         <translation>File Name</translation>
+    </message>
+    <message>
+        <source>File Version: </source>
+        <translation>File Version: </translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Filesize:</source>
+        <translation>Filesize:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Find 'lazy users'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Find Lazy Users...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1188,6 +1920,10 @@ from DXF layer:</translation>
         <translation>Floor</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Floortype relation to rooms!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
         <translation>Flow Control</translation>
     </message>
@@ -1216,8 +1952,20 @@ from DXF layer:</translation>
         <translation>Font</translation>
     </message>
     <message>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Font Size Change (Planning Sums)</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Font color</translation>
+    </message>
+    <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation>For example if a drawing is deleted and the room is deleted afterwards.</translation>
+    </message>
+    <message>
+        <source>FormFactorInfo</source>
+        <translation>FormFactorInfo</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1226,6 +1974,10 @@ from DXF layer:</translation>
     <message>
         <source>Formula...</source>
         <translation>Formula...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formulas</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1248,6 +2000,22 @@ from DXF layer:</translation>
         <translation>Frame width</translation>
     </message>
     <message>
+        <source>Frame...</source>
+        <translation>Frame...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Free workplan tasks.</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Free:</translation>
+    </message>
+    <message>
         <source>Freq</source>
         <translation>Freq</translation>
     </message>
@@ -1256,8 +2024,16 @@ from DXF layer:</translation>
         <translation>Freq.</translation>
     </message>
     <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Freq. Profiles/Trim</translation>
+    </message>
+    <message>
         <source>Freq. profile</source>
         <translation>Freq. profile</translation>
+    </message>
+    <message>
+        <source>Freqs</source>
+        <translation>Freqs</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1276,12 +2052,44 @@ from DXF layer:</translation>
         <translation>Frequency profile</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frequency profiles for workplans local defined objects/methods</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation>From Basismodel:</translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>From Workplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>From current position</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>From top</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Full access - Editable</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Full furnished</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1294,6 +2102,10 @@ from DXF layer:</translation>
     <message>
         <source>Future</source>
         <translation>Future</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Guest Type %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1320,12 +2132,32 @@ from DXF layer:</translation>
         <translation>Graphics properties</translation>
     </message>
     <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
         <source>Grid size %1</source>
         <translation>Grid size %1</translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Grids</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Group A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Group B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1340,8 +2172,28 @@ from DXF layer:</translation>
         <translation>Grouping A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Grouping A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Grouping B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Grouping B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Guest %1</translation>
     </message>
     <message>
         <source>H</source>
@@ -1364,6 +2216,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Headline Font</source>
         <translation>Headline Font</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
     </message>
     <message>
         <source>Height (mm)</source>
@@ -1406,12 +2262,24 @@ Should active inspection files be deleted?</translation>
         <translation>ID exists!</translation>
     </message>
     <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
         <source>INSTA-800</source>
         <translation>INSTA-800</translation>
     </message>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation>INSTA-800 Quality Level</translation>
+    </message>
+    <message>
+        <source>INVENTORY</source>
+        <translation>INVENTORY</translation>
+    </message>
+    <message>
+        <source>ISO Codes</source>
+        <translation>ISO Codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1474,6 +2342,10 @@ Should active inspection files be deleted?</translation>
         <translation>Import system data ?</translation>
     </message>
     <message>
+        <source>Import system sheet...</source>
+        <translation>Import system sheet...</translation>
+    </message>
+    <message>
         <source>Impurities</source>
         <translation>Impurities</translation>
     </message>
@@ -1514,12 +2386,20 @@ Should active inspection files be deleted?</translation>
         <translation>Information!</translation>
     </message>
     <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
+    </message>
+    <message>
         <source>Initialization</source>
         <translation>Initialization</translation>
     </message>
     <message>
         <source>Initialize</source>
         <translation>Initialize</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initials</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -1530,6 +2410,14 @@ Should active inspection files be deleted?</translation>
         <translation>Input Type</translation>
     </message>
     <message>
+        <source>Input a direct path for a database</source>
+        <translation>Input a direct path for a database</translation>
+    </message>
+    <message>
+        <source>Input path</source>
+        <translation>Input path</translation>
+    </message>
+    <message>
         <source>Input type</source>
         <translation>Input type</translation>
     </message>
@@ -1538,12 +2426,24 @@ Should active inspection files be deleted?</translation>
         <translation>Insert</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Insert column</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Insert link</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
         <translation>Insert own formula</translation>
     </message>
     <message>
         <source>Insert result field</source>
         <translation>Insert result field</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insert row</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -1560,6 +2460,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Inspect</source>
         <translation>Inspect</translation>
+    </message>
+    <message>
+        <source>Inspection</source>
+        <translation>Inspection</translation>
     </message>
     <message>
         <source>Inspection Result, Accepted/Rejected</source>
@@ -1584,6 +2488,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Internal id =</source>
         <translation>Internal id =</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1618,14 +2526,58 @@ Should active inspection files be deleted?</translation>
         <translation>Inverted Search (Opposite Of Search Criteria)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investment</translation>
+    </message>
+    <message>
         <source>Investment...</source>
         <translation>Investment...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investments</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Key Figures</translation>
+    </message>
+    <message>
+        <source>Key Figures:</source>
+        <translation>Key Figures:</translation>
+    </message>
+    <message>
+        <source>Key Planning Setup</source>
+        <translation>Key Planning Setup</translation>
+    </message>
+    <message>
+        <source>Key planning, all</source>
+        <translation>Key planning, all</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Key planning, selected</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Last changed:</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1648,12 +2600,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Layout</translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Left justify</source>
+        <translation>Left justify</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation>Legend</translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Level</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Level Data:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1664,8 +2632,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Level Names</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Level data</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation>Level information</translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Level sum with IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Level with IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Limited access - Readable</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1678,6 +2670,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Listview</source>
         <translation>Listview</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Load from file...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -1696,6 +2692,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Loading...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Loading:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
         <translation>Lock/Unlock Graphics</translation>
     </message>
@@ -1710,6 +2714,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Log info</source>
         <translation>Log info</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1728,12 +2736,36 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Manually entered time data for one or more furnish levels.</translation>
     </message>
     <message>
+        <source>Manually select a user database</source>
+        <translation>Manually select a user database</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Mark as result field...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
         <source>Mask</source>
         <translation>Mask</translation>
     </message>
     <message>
+        <source>Mask...</source>
+        <translation>Mask...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
         <source>Material...</source>
         <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materials</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -1746,6 +2778,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Measure unit:</source>
         <translation>Measure unit:</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1776,8 +2812,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Minimum:</translation>
     </message>
     <message>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Missing Autoincrement Index (Repaired)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Missing Autoincrement Index (Unchangeable)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobile phone</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation>Model</translation>
+    </message>
+    <message>
+        <source>Model Data:</source>
+        <translation>Model Data:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Model data</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1876,6 +2936,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Name:</translation>
     </message>
     <message>
+        <source>Navy</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>New</translation>
     </message>
@@ -1892,6 +2956,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New area</translation>
     </message>
     <message>
+        <source>New user information</source>
+        <translation>New user information</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>
@@ -1900,16 +2968,48 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>No</translation>
     </message>
     <message>
+        <source>No access</source>
+        <translation>No access</translation>
+    </message>
+    <message>
         <source>No inspection</source>
         <translation>No inspection</translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>No lazy user(s) were found</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation>No rooms could be made: select the level the rooms go under in the tree.</translation>
     </message>
     <message>
+        <source>Non-Grouped Rooms</source>
+        <translation>Non-Grouped Rooms</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordich short date</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Norm Time</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
+    </message>
+    <message>
+        <source>Norm:</source>
+        <translation>Norm:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1918,6 +3018,30 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Normal furnished</source>
         <translation>Normal furnished</translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norwegian long date</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norwegian short date</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Not a cell: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Not all commands were succesfully accomplised.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -1932,6 +3056,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Note</translation>
     </message>
     <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
@@ -1942,6 +3070,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>ON</source>
         <translation>ON</translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>OUTDOOR</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1958,6 +3090,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Object could not be inserted here!</source>
         <translation>Object could not be inserted here!</translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Object details</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -1980,6 +3116,18 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Object type</translation>
     </message>
     <message>
+        <source>Object-/worktype</source>
+        <translation>Object-/worktype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Object-/worktype:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ObjectType ID between objects and objectsets.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objects</translation>
     </message>
@@ -1992,6 +3140,22 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Ok</translation>
     </message>
     <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Only With Time</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -2002,6 +3166,14 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Open file</source>
         <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Open selected database</source>
+        <translation>Open selected database</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Operation 'Find lazy users' were terminatet.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2024,8 +3196,36 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Other Methods</translation>
     </message>
     <message>
+        <source>Other Parameters</source>
+        <translation>Other Parameters</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Other limitations</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Other work, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Other work, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Other work, type 3</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation>Outdoor Set</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Outdoor work</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2040,8 +3240,40 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Over:</translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Own time/costs</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Own time:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Own:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation>PDF Files</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pack database tabels and remove old indexes</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Packing tables and updating indexes</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2060,12 +3292,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Parameter texts and standard values</translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parameter texts and values</translation>
+    </message>
+    <message>
         <source>Parameters</source>
         <translation>Parameters</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Partly free workplan tasks.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Partly planned tasks.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Partly selected tasks.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2092,8 +3344,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Patterns</translation>
     </message>
     <message>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+Spring</translation>
+    </message>
+    <message>
         <source>Percent</source>
         <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -2116,12 +3376,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 1 Programs</translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Period 1 Trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation>Period 2 Programs</translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Period 2 Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Period 2 trim</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -2132,6 +3408,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 3 Programs</translation>
     </message>
     <message>
+        <source>Period 3 Trim</source>
+        <translation>Period 3 Trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Period 3 trim</translation>
+    </message>
+    <message>
         <source>Period Type</source>
         <translation>Period Type</translation>
     </message>
@@ -2140,12 +3424,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period factor</translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Period length</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Period type</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodic 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodic 1, 2 &amp;&amp; Spring Cleaning</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -2168,12 +3464,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Permissions</translation>
     </message>
     <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personnel/Groups</translation>
+    </message>
+    <message>
         <source>Persons</source>
         <translation>Persons</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
         <translation>Persons (ex. students, workplaces)</translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
     </message>
     <message>
         <source>Pgm.</source>
@@ -2196,14 +3504,74 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pictures</translation>
     </message>
     <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placed first (before grouped rooms)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placed last (after grouped rooms)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plan Type %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plan type</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planned tasks.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Please Enter And Verify Password</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Please Enter Current Password</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
     </message>
     <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Please input the direct path for a database:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Please press the "Repair" button to repair the selected database with your selected options.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Please read the result of the repair in this log</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Please reduce the amount to be able to select additional information.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Please select either a user database or a customer database.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Please select one or more options, that should be checked/corrected during the repair of the customer database.</translation>
     </message>
     <message>
         <source>Please wait, while loading</source>
@@ -2226,6 +3594,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Preview</translation>
     </message>
     <message>
+        <source>Preview...</source>
+        <translation>Preview...</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation>Previous</translation>
     </message>
@@ -2234,8 +3606,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Print</translation>
     </message>
     <message>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
         <source>Print Section (to PDF)</source>
         <translation>Print Section (to PDF)</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -2250,8 +3630,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Prioritizing Task(s)</translation>
     </message>
     <message>
+        <source>Priority 1 Task</source>
+        <translation>Priority 1 Task</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Priority 2 Task</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Priority 3 Task</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation>Procentage</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Product Version: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Production area</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2260,6 +3660,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Program</source>
         <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program key</source>
+        <translation>Program key</translation>
+    </message>
+    <message>
+        <source>Program key - Period length: %1</source>
+        <translation>Program key - Period length: %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2294,8 +3702,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Protocol</translation>
     </message>
     <message>
+        <source>Purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Quality Inspection:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -2304,6 +3720,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Quality Profile Connection</source>
         <translation>Quality Profile Connection</translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Quality inspec.</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Quality inspection</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2322,8 +3746,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Range</translation>
     </message>
     <message>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Read/Write</translation>
+    </message>
+    <message>
         <source>Reading ...</source>
         <translation>Reading ...</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Rebuild was not successful.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Rebuild was successful.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Rebuild:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Rebuilding</translation>
     </message>
     <message>
         <source>Recalculate</source>
@@ -2336,6 +3784,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Recall default</source>
         <translation>Recall default</translation>
+    </message>
+    <message>
+        <source>Recently selected customer databases</source>
+        <translation>Recently selected customer databases</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2362,6 +3818,106 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Reload</translation>
     </message>
     <message>
+        <source>Reload data</source>
+        <translation>Reload data</translation>
+    </message>
+    <message>
+        <source>Remain.</source>
+        <translation>Remain.</translation>
+    </message>
+    <message>
+        <source>Remark 1</source>
+        <translation>Remark 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Remark 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Remarks/Comments</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Remove corrupt department owner identifications</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Remove corrupt leveldepartments and connections</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Remove corrupt levels</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Remove corrupt work plans and connections</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Remove mark result field</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Removing corrupted levels from db</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Removing plan link to Level sum</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Repair basismodel floor relations</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Repair basismodel floor relations    (This option is time-consuming)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Repair complete</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Repair customer database  (Registered customer data)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Repair finished</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Repair object and objectset relations</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Repair objects and objectsets relation</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Repair room floor relations</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Repair user database</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Repaired AutoInc index</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Repairing</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Repairing, please wait...</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>
@@ -2374,16 +3930,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Replace the element</translation>
     </message>
     <message>
+        <source>Report Layouts:</source>
+        <translation>Report Layouts:</translation>
+    </message>
+    <message>
         <source>Report Name</source>
         <translation>Report Name</translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Report layouts</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation>Requirement Definition</translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Reset "Kalvora" Main Form Placement</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
         <translation>Reset colors to DXF</translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Reset password</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -2402,12 +3978,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Result field</translation>
     </message>
     <message>
+        <source>Result field...</source>
+        <translation>Result field...</translation>
+    </message>
+    <message>
+        <source>Result fields</source>
+        <translation>Result fields</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Results from Kalvora's Data Repair Tool</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Right justify</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation>Risc Points</translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Room</translation>
+    </message>
+    <message>
         <source>Room Group</source>
         <translation>Room Group</translation>
+    </message>
+    <message>
+        <source>Room Grouping/Sorting</source>
+        <translation>Room Grouping/Sorting</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -2442,8 +4050,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Rooms+</translation>
     </message>
     <message>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotate cleaningdays left</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotate cleaningdays right</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotate thorough floor left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotate thorough floor right</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotate thorough floor/inventory left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotate thorough floor/inventory right</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotate thorough inventory left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotate thorough inventory right</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Row count</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Row count...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Row height</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Row height...</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation>Rts input flow control</translation>
+    </message>
+    <message>
+        <source>Run repair</source>
+        <translation>Run repair</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -2458,6 +4126,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>S/C</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>SUPPLEMENTARY TIME</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salaries</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salary</translation>
+    </message>
+    <message>
         <source>Salary...</source>
         <translation>Salary...</translation>
     </message>
@@ -2466,8 +4150,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Sample Taking</translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Save   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Save Errors to file</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -2480,6 +4176,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Save as default</source>
         <translation>Save as default</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Save as system Sheet...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
@@ -2504,6 +4204,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Save to disc</source>
         <translation>Save to disc</translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Save to disk...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -2538,12 +4242,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Search</translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Search for PDOXUSRS.LCK files</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Search for PDOXUSRS.NET files</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Search list</translation>
     </message>
     <message>
+        <source>Search result</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
         <source>Search value is not a number</source>
         <translation>Search value is not a number</translation>
+    </message>
+    <message>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Searching for Lazy Users.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2586,6 +4306,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select Individual</translation>
     </message>
     <message>
+        <source>Select Workplan(s)</source>
+        <translation>Select Workplan(s)</translation>
+    </message>
+    <message>
         <source>Select a destination directory</source>
         <translation>Select a destination directory</translation>
     </message>
@@ -2594,12 +4318,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select a filename format</translation>
     </message>
     <message>
+        <source>Select a picture.</source>
+        <translation>Select a picture.</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation>Select all</translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Select all with avalible workplan workpart-time</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Select all with avalible workplan workparts</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
         <translation>Select an object type:</translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Select customer database</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Select customer database location</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Select database</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Select options</translation>
     </message>
     <message>
         <source>Select search</source>
@@ -2618,6 +4370,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Select the rejection values on checkmark(s):</translation>
     </message>
     <message>
+        <source>Select user database</source>
+        <translation>Select user database</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Select user database location</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Select workplan...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Selected Database:</translation>
+    </message>
+    <message>
         <source>Selected Worktype and Cleaning Round</source>
         <translation>Selected Worktype and Cleaning Round</translation>
     </message>
@@ -2634,6 +4402,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Selected room(s) (on drawing)</translation>
     </message>
     <message>
+        <source>Selected tasks.</source>
+        <translation>Selected tasks.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Selected workplan</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
         <translation>Selection Points</translation>
     </message>
@@ -2644,6 +4420,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service Profile</source>
@@ -2658,12 +4438,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Set</translation>
     </message>
     <message>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Set all freqs to avg. daily operations</translation>
+    </message>
+    <message>
+        <source>Set default values</source>
+        <translation>Set default values</translation>
+    </message>
+    <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation>Set sensitivity of digitizer mouse movements.</translation>
     </message>
     <message>
+        <source>Set this time to all other days</source>
+        <translation>Set this time to all other days</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Settings...</translation>
     </message>
     <message>
         <source>Several</source>
@@ -2682,12 +4478,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Shift Rounds</translation>
     </message>
     <message>
+        <source>Shift Work Rounds</source>
+        <translation>Shift Work Rounds</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Shift work</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Short Description</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Short note</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation>Short/Column Name</translation>
     </message>
     <message>
         <source>Show</source>
         <translation>Show</translation>
+    </message>
+    <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Show Classic Free Time Coloring</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Show Classic Room Time Representation</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2710,6 +4530,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show as</translation>
     </message>
     <message>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Show connected work-/objecttypes</translation>
+    </message>
+    <message>
         <source>Show grid</source>
         <translation>Show grid</translation>
     </message>
@@ -2730,6 +4554,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show title</translation>
     </message>
     <message>
+        <source>Shown as average daily area and time.</source>
+        <translation>Shown as average daily area and time.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Shown as total daily area and time.</translation>
+    </message>
+    <message>
         <source>Shown data:</source>
         <translation>Shown data:</translation>
     </message>
@@ -2744,6 +4576,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
 (Use [Shift]+button to multiselect)</translation>
     </message>
     <message>
+        <source>Silver</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
         <translation>Simple calculation data, minutes</translation>
     </message>
@@ -2756,24 +4592,72 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Size %1</translation>
     </message>
     <message>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Skift fra nuværende plantype %1</translation>
+    </message>
+    <message>
+        <source>Skift plantype</source>
+        <translation>Skift plantype</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Spaces</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation>Special Functions</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Special Sampling Plan (Joint)</translation>
     </message>
     <message>
+        <source>Spr.Clean</source>
+        <translation>Spr.Clean</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Spring Cleaning</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Spring cleaning</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation>Standard Method</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standards</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Start date</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -2782,6 +4666,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>State</source>
         <translation>State</translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>State/Country</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2808,8 +4704,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Subtract from rooms area, when calculating floor time.</translation>
     </message>
     <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Supp.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Suppl. time</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2820,8 +4732,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Surface Soil</translation>
     </message>
     <message>
+        <source>Swedich long date</source>
+        <translation>Swedich long date</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Swedich short date</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Sync action</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>System Information...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>System Settings:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -2832,12 +4764,56 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>System relation</translation>
     </message>
     <message>
+        <source>System settings</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
         <source>System sheet</source>
         <translation>System sheet</translation>
     </message>
     <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Table cannot be rebuilt.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Table has no structural error.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Table must be rebuild manually.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tasks partly selected by other workplans.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tasks selected by other workplans.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Team/Group Information</source>
+        <translation>Team/Group Information</translation>
+    </message>
+    <message>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technical</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2852,6 +4828,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Test of the digitizer settings</translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
         <source>Text After:</source>
         <translation>Text After:</translation>
     </message>
@@ -2864,8 +4844,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Text Layout</translation>
     </message>
     <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation>Text layouts</translation>
+    </message>
+    <message>
+        <source>Th. floor</source>
+        <translation>Th. floor</translation>
+    </message>
+    <message>
+        <source>Th. inv.</source>
+        <translation>Th. inv.</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -2886,12 +4878,22 @@ Please try again.</translation>
         <translation>The error can occur when an owner of an object is deleted.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>The following user(s) must log of:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
+    </message>
+    <message>
+        <source>The password of the new user is the default password: %1
+Remember to change it, now or later.</source>
+        <translation>The password of the new user is the default password: %1
+Remember to change it, now or later.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2910,6 +4912,24 @@ Please try again.</translation>
 ( # )</source>
         <translation>The previous selected directory NO LONGER EXISTS!
 ( # )</translation>
+    </message>
+    <message>
+        <source>The program have detected that a user may be log on to the database,
+please make sure that no other user is log on before continuing.
+This error could be the result of an earlier unexpected program failure in
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>The program have detected that a user may be log on to the database,
+please make sure that no other user is log on before continuing.
+This error could be the result of an earlier unexpected program failure in
+Kalvora. If that's the case then it is safe to continue.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>The repair is finish and there were errors!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>The repair is finish and there were no errors!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -2960,6 +4980,14 @@ with deleting current level!</source>
 with deleting current level!</translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>This is NOT a User database, but a customer db.  Please locate a User database instead.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.
 
 Please contact Brinlow.</source>
@@ -2968,8 +4996,24 @@ Please contact Brinlow.</source>
 Please contact Brinlow.</translation>
     </message>
     <message>
+        <source>Thorough-1</source>
+        <translation>Thorough-1</translation>
+    </message>
+    <message>
+        <source>Thorough-2</source>
+        <translation>Thorough-2</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Thorough</translation>
+    </message>
+    <message>
+        <source>Thousand and decimal separator</source>
+        <translation>Thousand and decimal separator</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3008,6 +5052,38 @@ Please contact Brinlow.</translation>
         <translation>Time details</translation>
     </message>
     <message>
+        <source>Time per 2 weeks</source>
+        <translation>Time per 2 weeks</translation>
+    </message>
+    <message>
+        <source>Time per 3 weeks</source>
+        <translation>Time per 3 weeks</translation>
+    </message>
+    <message>
+        <source>Time per 4 weeks</source>
+        <translation>Time per 4 weeks</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Time per half year</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Time per month</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Time per quarter year</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Time per week</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Time per year</translation>
+    </message>
+    <message>
         <source>Time/round</source>
         <translation>Time/round</translation>
     </message>
@@ -3030,6 +5106,10 @@ Please contact Brinlow.</translation>
     <message>
         <source>To Width</source>
         <translation>To Width</translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>To Workplan:</translation>
     </message>
     <message>
         <source>To back</source>
@@ -3062,6 +5142,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
         <source>Transparent background color</source>
         <translation>Transparent background color</translation>
     </message>
@@ -3074,8 +5166,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim Round</translation>
     </message>
     <message>
+        <source>Trim rounds</source>
+        <translation>Trim rounds</translation>
+    </message>
+    <message>
         <source>Trim work</source>
         <translation>Trim work</translation>
+    </message>
+    <message>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
+    </message>
+    <message>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
+    </message>
+    <message>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -3084,6 +5192,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>True</source>
         <translation>True</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3098,8 +5210,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Type of scaling</translation>
     </message>
     <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>USER STOPPED THE REPAIR IN PROGRESS....</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Unassign selected 'room(s)'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -3112,6 +5232,14 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Under:</source>
         <translation>Under:</translation>
+    </message>
+    <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underlaying, from current position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3142,8 +5270,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Unknown ref., could not add</translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Unprioritized Task</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Updating LevelDepartment</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Updating WeekPlanning</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
+    </message>
+    <message>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3154,6 +5298,28 @@ Do you want to continue importing the system data?</translation>
         <translation>Used</translation>
     </message>
     <message>
+        <source>Used by:</source>
+        <translation>Used by:</translation>
+    </message>
+    <message>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>User Administration</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>User database information file does not exist!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>User index</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
         <translation>User index exists!</translation>
     </message>
@@ -3162,8 +5328,16 @@ Do you want to continue importing the system data?</translation>
         <translation>User index:</translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>User information</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>User is NOT ALLOWED to make changes to data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>User-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -3180,6 +5354,30 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Variable</source>
         <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Verification Successful.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Verification completed.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Verification could not be completed.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Verification unsuccessful.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Verified Autoincrement Index</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
     </message>
     <message>
         <source>View</source>
@@ -3210,6 +5408,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Visible layers</translation>
     </message>
     <message>
+        <source>Visual Week(s):</source>
+        <translation>Visual Week(s):</translation>
+    </message>
+    <message>
         <source>Vol</source>
         <translation>Vol</translation>
     </message>
@@ -3218,8 +5420,20 @@ Do you want to continue importing the system data?</translation>
         <translation>Vol+</translation>
     </message>
     <message>
+        <source>WALL</source>
+        <translation>WALL</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>WINDOW</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation>WP Frequencies</translation>
+    </message>
+    <message>
+        <source>WP%1</source>
+        <translation>WP%1</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3228,6 +5442,14 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>WS+</source>
         <translation>WS+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Waiting for %1 User(s) to responde..</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wall</translation>
     </message>
     <message>
         <source>Wall Set</source>
@@ -3246,6 +5468,22 @@ Do you want to continue importing the system data?</translation>
         <translation>Waste/Dust/Stains</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Week Plan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Week Planning</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
         <translation>Weekplan selection</translation>
     </message>
@@ -3254,12 +5492,60 @@ Do you want to continue importing the system data?</translation>
         <translation>Weekplanning</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Weekplanning and frequencies</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
         <translation>Weekplanning display mode</translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Which levels shall have full, limited or no access to the 'economy area'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Which levels shall have full, limited or no access to the 'quality area'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Which levels shall have full, limited or no access to the CAD drawings.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Which levels shall have full, limited or no access to the key figures.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Which levels shall have full, limited or no access to the leveldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Which levels shall have full, limited or no access to the modeldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Which levels shall have full, limited or no access to the report layouts.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Which levels shall have full, limited or no access to the system settings.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Which levels shall have full, limited or no access to the work planning.</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3268,6 +5554,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Win</source>
         <translation>Win</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Win.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3286,8 +5576,36 @@ Do you want to continue importing the system data?</translation>
         <translation>Window Set</translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Window cleaning</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation>Window cleaning related data and parameters</translation>
+    </message>
+    <message>
+        <source>With/Without Time</source>
+        <translation>With/Without Time</translation>
+    </message>
+    <message>
+        <source>Work Plan</source>
+        <translation>Work Plan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Work Planning:</translation>
+    </message>
+    <message>
+        <source>Work Plans</source>
+        <translation>Work Plans</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Work planning</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Work technical supplementary percentage</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -3298,8 +5616,24 @@ Do you want to continue importing the system data?</translation>
         <translation>WorkType</translation>
     </message>
     <message>
+        <source>Working area</source>
+        <translation>Working area</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Working...</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation>Workplan X</translation>
+    </message>
+    <message>
+        <source>Workplan info</source>
+        <translation>Workplan info</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Workplans</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3312,6 +5646,14 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Worktype Filter Selection</source>
         <translation>Worktype Filter Selection</translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Worktypes and costs</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Worktypes/Costs</translation>
     </message>
     <message>
         <source>X coordinates</source>
@@ -3340,6 +5682,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Y-value (cm)</source>
         <translation>Y-value (cm)</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3372,6 +5718,10 @@ you change change/modify tasks or methods</source>
 you change change/modify tasks or methods</translation>
     </message>
     <message>
+        <source>Zip-code, City</source>
+        <translation>Zip-code, City</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation>Zoom-% must be between 1 and 5000 %</translation>
     </message>
@@ -3380,12 +5730,28 @@ you change change/modify tasks or methods</translation>
         <translation>[Active]</translation>
     </message>
     <message>
+        <source>[All]</source>
+        <translation>[All]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistant]</translation>
+    </message>
+    <message>
         <source>[B]</source>
         <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation>[Enter search string here]</translation>
+    </message>
+    <message>
+        <source>[Group A]</source>
+        <translation>[Group A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Group B]</translation>
     </message>
     <message>
         <source>[Hidden]</source>
@@ -3418,6 +5784,18 @@ you change change/modify tasks or methods</translation>
         <translation>[Not Available]</translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Not used]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation>[Per1: method-1]</translation>
     </message>
@@ -3434,12 +5812,24 @@ you change change/modify tasks or methods</translation>
         <translation>[Per2: method-2]</translation>
     </message>
     <message>
+        <source>[Period Type]</source>
+        <translation>[Period Type]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plan Type]</translation>
+    </message>
+    <message>
         <source>[Read]</source>
         <translation>[Read]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation>[Recent used]</translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Some]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -3452,6 +5842,18 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[Standard]</source>
         <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Supervisor]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Unassigned Filter]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -5654,6 +8056,10 @@ you change change/modify tasks or methods</translation>
         <translation>and its connected elements?</translation>
     </message>
     <message>
+        <source>changed to</source>
+        <translation>changed to</translation>
+    </message>
+    <message>
         <source>costs</source>
         <translation>costs</translation>
     </message>
@@ -5662,8 +8068,16 @@ you change change/modify tasks or methods</translation>
         <translation>costs per m²</translation>
     </message>
     <message>
+        <source>has Workplan, with IDX</source>
+        <translation>has Workplan, with IDX</translation>
+    </message>
+    <message>
         <source>hour</source>
         <translation>hour</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>hrs.</translation>
     </message>
     <message>
         <source>is not a valid integer value</source>
@@ -5674,12 +8088,20 @@ you change change/modify tasks or methods</translation>
         <translation>marked object(s) to:</translation>
     </message>
     <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
         <source>min/m²</source>
         <translation>min/m²</translation>
     </message>
     <message>
         <source>minutes</source>
         <translation>minutes</translation>
+    </message>
+    <message>
+        <source>m²/hour:</source>
+        <translation>m²/hour:</translation>
     </message>
     <message>
         <source>none</source>
@@ -5694,6 +8116,10 @@ you change change/modify tasks or methods</translation>
         <translation>prioritized</translation>
     </message>
     <message>
+        <source>referens set to -1</source>
+        <translation>referens set to -1</translation>
+    </message>
+    <message>
         <source>text</source>
         <translation>text</translation>
     </message>
@@ -5704,6 +8130,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>to either disc or</source>
         <translation>to either disc or</translation>
+    </message>
+    <message>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>
