@@ -7,6 +7,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -236,10 +239,14 @@ TAccessLevelDefinitionForm::TAccessLevelDefinitionForm(TAccessLevels &Levels, in
 
 QPixmap TAccessLevelDefinitionForm::titles() const
 {
-    QPixmap image(8 * BarPitch + BarWidth, 110);
+    QFont font(QStringLiteral("Liberation Sans"), 9, QFont::Medium);
+    // As high as the longest title needs: a translated one may be longer than the English.
+    int longest = 0;
+    for (const char *title : Titles)
+        longest = std::max(longest, QFontMetrics(font).horizontalAdvance(ResourceString(title)));
+    QPixmap image(8 * BarPitch + BarWidth, std::max(110, longest + 16));
     image.fill(Qt::transparent);
     QPainter p(&image);
-    QFont font(QStringLiteral("Liberation Sans"), 9, QFont::Medium);
     p.setFont(font);
     p.setPen(palette().color(QPalette::WindowText));
     for (int a = 0; a < 9; ++a) {

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -287,9 +289,10 @@ TUserAdministrationForm::TUserAdministrationForm(TUserAdministration &Admin, QWi
     m_grid->setHorizontalHeaderLabels({ResourceString("ID"), ResourceString("Init."), ResourceString("Name"),
                                        ResourceString("Department"), ResourceString("Level"), ResourceString("Status"),
                                        ResourceString("Last Online")});
+    // At least as wide as the caption: a translated one may be longer than the English.
     const int widths[] = {39, 41, 137, 134, 41, 55, 107};
     for (int c = 0; c < 7; ++c)
-        m_grid->setColumnWidth(c, widths[c]);
+        m_grid->setColumnWidth(c, std::max(widths[c], m_grid->horizontalHeader()->sectionSizeHint(c)));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -705,7 +705,7 @@ Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Average Calc.</source>
-        <translation>Mittelwertberechnung</translation>
+        <translation>Mittelwerte</translation>
     </message>
     <message>
         <source>Average daily production area</source>
