@@ -495,6 +495,8 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     m_planning = std::make_unique<TAreaPlanning>(nullptr);
     setEnabledStates();
+    // Never narrower than the controls need: translated captions may be longer than the English.
+    setMinimumSize(main->minimumSize().expandedTo(QSize(780, 560)));
 }
 
 TFrWorkPlanning::~TFrWorkPlanning()

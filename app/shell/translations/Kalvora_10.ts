@@ -1513,7 +1513,7 @@ Clic izquierdo para asignar y clic derecho para quitar la asignación.</translat
     </message>
     <message>
         <source>Dev. options</source>
-        <translation>Opciones desarr.</translation>
+        <translation>Opc. desarr.</translation>
     </message>
     <message>
         <source>Developer related options</source>

@@ -1513,7 +1513,7 @@ Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translati
     </message>
     <message>
         <source>Dev. options</source>
-        <translation>Utv.-alternativer</translation>
+        <translation>Utv.-valg</translation>
     </message>
     <message>
         <source>Developer related options</source>

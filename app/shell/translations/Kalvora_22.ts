@@ -1513,7 +1513,7 @@ Clique esquerdo para atribuir e clique direito para remover a atribuição.</tra
     </message>
     <message>
         <source>Dev. options</source>
-        <translation>Opções de desenv.</translation>
+        <translation>Opç. desenv.</translation>
     </message>
     <message>
         <source>Developer related options</source>

@@ -1513,7 +1513,7 @@ Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen
     </message>
     <message>
         <source>Dev. options</source>
-        <translation>Utv.-alternativ</translation>
+        <translation>Utv.-alt.</translation>
     </message>
     <message>
         <source>Developer related options</source>

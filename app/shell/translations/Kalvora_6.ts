@@ -1513,7 +1513,7 @@ Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation
     </message>
     <message>
         <source>Dev. options</source>
-        <translation>Udv.-indstillinger</translation>
+        <translation>Udv.-indst.</translation>
     </message>
     <message>
         <source>Developer related options</source>
