@@ -392,28 +392,28 @@
         <translation>Voulez-vous vraiment supprimer TOUS les réglages des fenêtres de la base de registre ?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype
+        <source>Are you sure that you want to change workplans plantype&#13;
 from plantype %1 to %2</source>
-        <translation>Voulez-vous vraiment changer le type de plan du plan de travail
+        <translation>Voulez-vous vraiment changer le type de plan du plan de travail&#13;
 du type de plan %1 au type %2</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -442,7 +442,7 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -471,7 +471,7 @@ and its connected elements?</source>
         <translation>Voulez-vous vraiment supprimer cet élément de fenêtre ?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -654,9 +654,9 @@ Left-click to assign and right-click to remove assingment.</source>
 Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).&#13;
 Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
@@ -1553,9 +1553,9 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Do you want to reset password for the current selected user?
-The password will be %1</source>
+&#13;The password will be %1</source>
         <translation>Voulez-vous réinitialiser le mot de passe de l'utilisateur sélectionné ?
-Le mot de passe sera %1</translation>
+&#13;Le mot de passe sera %1</translation>
     </message>
     <message>
         <source>Do you want to start operation 'Find lazy users' ?</source>
@@ -2198,9 +2198,9 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation>H+</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2529,7 +2529,7 @@ Should active inspection files be deleted?</source>
         <translation>Investissements</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3534,7 +3534,7 @@ Please select activity status as grid type for this assignment.</source>
         <translation>Saisissez le mot de passe actuel</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4559,9 +4559,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Tâches affichées</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Tournée de retouche affichée
+        <translation>Tournée de retouche affichée&#13;
 ([Maj]+bouton pour une sélection multiple)</translation>
     </message>
     <message>
@@ -4853,7 +4853,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Le champ de résultat existe sur cette feuille ou sur l'une des sous-feuilles !</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4878,9 +4878,9 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1
+        <source>The password of the new user is the default password: %1&#13;
 Remember to change it, now or later.</source>
-        <translation>Le mot de passe du nouvel utilisateur est le mot de passe par défaut : %1
+        <translation>Le mot de passe du nouvel utilisateur est le mot de passe par défaut : %1&#13;
 Pensez à le changer, maintenant ou plus tard.</translation>
     </message>
     <message>
@@ -4896,18 +4896,18 @@ Pensez à le changer, maintenant ou plus tard.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,
-please make sure that no other user is log on before continuing.
-This error could be the result of an earlier unexpected program failure in
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
 Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>Le programme a détecté qu'un utilisateur est peut-être connecté à la base de données,
-assurez-vous qu'aucun autre utilisateur n'est connecté avant de continuer.
-Cette erreur peut résulter d'une défaillance inattendue antérieure du programme
+        <translation>Le programme a détecté qu'un utilisateur est peut-être connecté à la base de données,&#13;
+assurez-vous qu'aucun autre utilisateur n'est connecté avant de continuer.&#13;
+Cette erreur peut résulter d'une défaillance inattendue antérieure du programme&#13;
 Kalvora. Dans ce cas, vous pouvez continuer sans risque.</translation>
     </message>
     <message>
@@ -4931,10 +4931,10 @@ Kalvora. Dans ce cas, vous pouvez continuer sans risque.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4943,19 +4943,19 @@ this additional requirement is filled out with the default value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>Il n'existe aucune liaison valide entre le jeu de ce modèle de base et le jeu d'objets !
+        <translation>Il n'existe aucune liaison valide entre le jeu de ce modèle de base et le jeu d'objets !&#13;
 Modifiez les réglages dans le jeu de base.</translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4968,8 +4968,8 @@ with deleting current level!</source>
         <translation>Ceci n'est PAS une base de données des utilisateurs, mais une base clients.  Veuillez plutôt localiser une base de données des utilisateurs.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5094,11 +5094,11 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5669,10 +5669,10 @@ Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5681,9 +5681,9 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>Vous devez choisir ''Afficher tout'' avant
+        <translation>Vous devez choisir ''Afficher tout'' avant&#13;
 de modifier des tâches ou des méthodes</translation>
     </message>
     <message>
@@ -5735,7 +5735,7 @@ de modifier des tâches ou des méthodes</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -392,33 +392,33 @@
         <translation>Are you sure that ALL form settings should be deleted from The Registration Database?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to change workplans plantype
+        <source>Are you sure that you want to change workplans plantype&#13;
 from plantype %1 to %2</source>
-        <translation>Are you sure that you want to change workplans plantype
+        <translation>Are you sure that you want to change workplans plantype&#13;
 from plantype %1 to %2</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected frequencies
+        <source>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</source>
-        <translation>Are you sure that you want to copy selected frequencies
+        <translation>Are you sure that you want to copy selected frequencies&#13;
 to all the other frequency profiles?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to copy selected time data
+        <source>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</source>
-        <translation>Are you sure that you want to copy selected time data
+        <translation>Are you sure that you want to copy selected time data&#13;
 to all the other time columns?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</source>
-        <translation>Are you sure that you want to delete all the selected
+        <translation>Are you sure that you want to delete all the selected&#13;
 frequencies and reset them to the value 0?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete all the selected
+        <source>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</source>
-        <translation>Are you sure that you want to delete all the selected
+        <translation>Are you sure that you want to delete all the selected&#13;
 time and/or cost fields, and reset them to the value 0?</translation>
     </message>
     <message>
@@ -446,9 +446,9 @@ time and/or cost fields, and reset them to the value 0?</translation>
         <translation>Are you sure that you want to delete this object</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete this object
+        <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Are you sure that you want to delete this object
+        <translation>Are you sure that you want to delete this object&#13;
 and its connected elements?</translation>
     </message>
     <message>
@@ -476,9 +476,9 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this window element?</translation>
     </message>
     <message>
-        <source>Are you sure you want to create room drawings 
+        <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Are you sure you want to create room drawings 
+        <translation>Are you sure you want to create room drawings &#13;
 from DXF layer:</translation>
     </message>
     <message>
@@ -660,9 +660,9 @@ Left-click to assign and right-click to remove assingment.</source>
 Left-click to assign and right-click to remove assingment.</translation>
     </message>
     <message>
-        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
 Left-click to assign and right-click to remove assingment.</source>
-        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
 Left-click to assign and right-click to remove assingment.</translation>
     </message>
     <message>
@@ -1559,9 +1559,9 @@ Left-click to assign and right-click to remove assingment.</translation>
     </message>
     <message>
         <source>Do you want to reset password for the current selected user?
-The password will be %1</source>
+&#13;The password will be %1</source>
         <translation>Do you want to reset password for the current selected user?
-The password will be %1</translation>
+&#13;The password will be %1</translation>
     </message>
     <message>
         <source>Do you want to start operation 'Find lazy users' ?</source>
@@ -2204,13 +2204,13 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>H+</translation>
     </message>
     <message>
-        <source>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <source>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</source>
-        <translation>Has one or more active inspections connected.
-If this is a copy of the original database, please select "No" to keep inspection files...
-
+        <translation>Has one or more active inspections connected.&#13;
+If this is a copy of the original database, please select "No" to keep inspection files...&#13;
+&#13;
 Should active inspection files be deleted?</translation>
     </message>
     <message>
@@ -2538,9 +2538,9 @@ Should active inspection files be deleted?</translation>
         <translation>Investments</translation>
     </message>
     <message>
-        <source>It's not possible to assign Inactivity through current selected grid type.
+        <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>It's not possible to assign Inactivity through current selected grid type.
+        <translation>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</translation>
     </message>
     <message>
@@ -3544,9 +3544,9 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Please Enter Current Password</translation>
     </message>
     <message>
-        <source>Please enter the "real" size of a part of the level graphics,
+        <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Please enter the "real" size of a part of the level graphics,
+        <translation>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
     </message>
     <message>
@@ -4570,9 +4570,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Shown tasks</translation>
     </message>
     <message>
-        <source>Shown trim round
+        <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation>Shown trim round
+        <translation>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</translation>
     </message>
     <message>
@@ -4864,9 +4864,9 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>The Result Field exists on this sheet or on one of the sub sheets!</translation>
     </message>
     <message>
-        <source>The change cannot be undone while data are being stored.
+        <source>The change cannot be undone while data are being stored.&#13;
 Please try again.</source>
-        <translation>The change cannot be undone while data are being stored.
+        <translation>The change cannot be undone while data are being stored.&#13;
 Please try again.</translation>
     </message>
     <message>
@@ -4890,9 +4890,9 @@ Please try again.</translation>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
     </message>
     <message>
-        <source>The password of the new user is the default password: %1
+        <source>The password of the new user is the default password: %1&#13;
 Remember to change it, now or later.</source>
-        <translation>The password of the new user is the default password: %1
+        <translation>The password of the new user is the default password: %1&#13;
 Remember to change it, now or later.</translation>
     </message>
     <message>
@@ -4908,19 +4908,19 @@ Remember to change it, now or later.</translation>
         <translation>The picture is larger than %1 x %2 pixels.</translation>
     </message>
     <message>
-        <source>The previous selected directory NO LONGER EXISTS!
+        <source>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</source>
-        <translation>The previous selected directory NO LONGER EXISTS!
+        <translation>The previous selected directory NO LONGER EXISTS!&#13;
 ( # )</translation>
     </message>
     <message>
-        <source>The program have detected that a user may be log on to the database,
-please make sure that no other user is log on before continuing.
-This error could be the result of an earlier unexpected program failure in
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
 Kalvora. If that's the case then it is safe to continue.</source>
-        <translation>The program have detected that a user may be log on to the database,
-please make sure that no other user is log on before continuing.
-This error could be the result of an earlier unexpected program failure in
+        <translation>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
 Kalvora. If that's the case then it is safe to continue.</translation>
     </message>
     <message>
@@ -4944,15 +4944,15 @@ Kalvora. If that's the case then it is safe to continue.</translation>
         <translation>The user index exists!</translation>
     </message>
     <message>
-        <source>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <source>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</source>
-        <translation>Then inspecting a room, using Tulm Quality Inspection,
-and entering the additional requirements list and
-even thou this requirement isn't entered, when leaving the room,
-and in Tulm going back to the room list,
+        <translation>Then inspecting a room, using Tulm Quality Inspection,&#13;
+and entering the additional requirements list and&#13;
+even thou this requirement isn't entered, when leaving the room,&#13;
+and in Tulm going back to the room list,&#13;
 this additional requirement is filled out with the default value.</translation>
     </message>
     <message>
@@ -4960,23 +4960,23 @@ this additional requirement is filled out with the default value.</translation>
         <translation>There are no default font defined!</translation>
     </message>
     <message>
-        <source>There is no valid link between this basismodels set and the objects set!
+        <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation>There is no valid link between this basismodels set and the objects set!
+        <translation>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</translation>
     </message>
     <message>
-        <source>There seams to be some trouble with the "Calendar Profile File".
-
+        <source>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</source>
-        <translation>There seams to be some trouble with the "Calendar Profile File".
-
+        <translation>There seams to be some trouble with the "Calendar Profile File".&#13;
+&#13;
 Please check settings in System &amp; Database Options.</translation>
     </message>
     <message>
-        <source>There seems to be some problems
+        <source>There seems to be some problems&#13;
 with deleting current level!</source>
-        <translation>There seems to be some problems
+        <translation>There seems to be some problems&#13;
 with deleting current level!</translation>
     </message>
     <message>
@@ -4988,11 +4988,11 @@ with deleting current level!</translation>
         <translation>This is NOT a User database, but a customer db.  Please locate a User database instead.</translation>
     </message>
     <message>
-        <source>This system data file is missing or not pressent in UserTemplate directory.
-
+        <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</source>
-        <translation>This system data file is missing or not pressent in UserTemplate directory.
-
+        <translation>This system data file is missing or not pressent in UserTemplate directory.&#13;
+&#13;
 Please contact Brinlow.</translation>
     </message>
     <message>
@@ -5116,17 +5116,17 @@ Please contact Brinlow.</translation>
         <translation>To back</translation>
     </message>
     <message>
-        <source>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <source>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</source>
-        <translation>To prevent overwriting data you may have changed,
-this import adds the system data to your current data.
-Therefor you may experince that one or more data will
-appear in duplets after this import.
-
+        <translation>To prevent overwriting data you may have changed,&#13;
+this import adds the system data to your current data.&#13;
+Therefor you may experince that one or more data will&#13;
+appear in duplets after this import.&#13;
+&#13;
 Do you want to continue importing the system data?</translation>
     </message>
     <message>
@@ -5696,15 +5696,15 @@ Left-click to assign and right-click to remove assingment.</translation>
         <translation>You can only see data, not save any changed.</translation>
     </message>
     <message>
-        <source>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <source>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</source>
-        <translation>You have selected to validate and correct programcodes.
-This means that all basismodels with a "wrong" (to high) programcode,
-will be changed to a valid one, and can NOT be set back to the original.
-
+        <translation>You have selected to validate and correct programcodes.&#13;
+This means that all basismodels with a "wrong" (to high) programcode,&#13;
+will be changed to a valid one, and can NOT be set back to the original.&#13;
+&#13;
 Do you still want to continue?</translation>
     </message>
     <message>
@@ -5712,9 +5712,9 @@ Do you still want to continue?</translation>
         <translation>You have selected too many properties.</translation>
     </message>
     <message>
-        <source>You must select ''Show All'' tasks, before
+        <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation>You must select ''Show All'' tasks, before
+        <translation>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</translation>
     </message>
     <message>
@@ -5766,9 +5766,9 @@ you change change/modify tasks or methods</translation>
         <translation>[Left click] to see file in file explorer.</translation>
     </message>
     <message>
-        <source>[Left click] to see file in file explorer.
+        <source>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</source>
-        <translation>[Left click] to see file in file explorer.
+        <translation>[Left click] to see file in file explorer.&#13;
 [Right click] to execute file.</translation>
     </message>
     <message>
