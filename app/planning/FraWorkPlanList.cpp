@@ -246,7 +246,7 @@ void TFrameWorkPlanList::buildColumns()
                          QString(),                 QString(),                   QString(),                 ResourceString("Supervisor"),
                          ResourceString("Assistant"), ResourceString("Team"),    ResourceString("Grouping A"), ResourceString("Grouping B")};
     for (int n = 1; n <= 9; ++n)
-        captions << QStringLiteral("P%1").arg(n);
+        captions << ResourceString("P%1").arg(n);
     lvList->setColumnCount(colCount);
     lvList->setHeaderLabels(captions);
 }

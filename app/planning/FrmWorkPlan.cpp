@@ -523,7 +523,7 @@ QWidget *TfrWorkPlan::buildParametersPage()
         fnParameter[size_t(n)]->setObjectName(QStringLiteral("fnParameter%1").arg(n + 1));
         fnParameter[size_t(n)]->SetMaxValue(999999);
         fnParameter[size_t(n)]->setMaximumWidth(90);
-        grid->addWidget(new QLabel(QStringLiteral("P%1").arg(n + 1), page), row, col);
+        grid->addWidget(new QLabel(ResourceString("P%1").arg(n + 1), page), row, col);
         grid->addWidget(cbParameterText[size_t(n)], row, col + 1);
         grid->addWidget(fnParameter[size_t(n)], row, col + 2);
         connect(cbParameterText[size_t(n)], &QComboBox::currentTextChanged, this, [this, n](const QString &T) {
