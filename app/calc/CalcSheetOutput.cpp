@@ -58,9 +58,9 @@ QString modelFloorTag(TModelFloorType Type)
 {
     const int v = Ord(Type);
     if (v >= 2 && v <= 19) {
-        static const char *const kinds[] = {"Normal-1", "Normal-2", "Thorough-1", "Thorough-2", "Trim-1", "Trim-2"};
-        return ResourceString(QStringLiteral("[P%1: %2]").arg((v - 2) / 6 + 1).arg(QLatin1String(kinds[(v - 2) % 6]))
-                                  .toLatin1().constData());
+        static const char *const kinds[] = {KV_TR_NOOP("Normal-1"),   KV_TR_NOOP("Normal-2"), KV_TR_NOOP("Thorough-1"),
+                                            KV_TR_NOOP("Thorough-2"), KV_TR_NOOP("Trim-1"),   KV_TR_NOOP("Trim-2")};
+        return ResourceString("[P%1: %2]").arg((v - 2) / 6 + 1).arg(ResourceString(kinds[(v - 2) % 6]));
     }
     switch (v) {
     case 20: return ResourceString("[Per1: method-1]");
@@ -484,11 +484,11 @@ QString TCalcElements::GetParameterShortText(TParameterType ParameterA, TParamet
 {
     const auto text = [](int P) -> QString {
         if (P >= 3 && P <= 12)
-            return ResourceString(QStringLiteral("P%1").arg(P - 2).toLatin1().constData());
+            return ResourceString("P%1").arg(P - 2);
         if (P >= 18 && P <= 26)
-            return ResourceString(QStringLiteral("WP%1").arg(P - 17).toLatin1().constData());
+            return ResourceString("WP%1").arg(P - 17);
         if (P >= 79 && P <= 88)
-            return ResourceString(QStringLiteral("P%1").arg(P - 68).toLatin1().constData());
+            return ResourceString("P%1").arg(P - 68);
         switch (P) {
         case 0: return QStringLiteral(" ");
         case 1: return ResourceString("Area");
@@ -852,7 +852,7 @@ QString idWithPlanTag(const TCalcElement &Element)
     const int plan = Ord(Element.PlanType);
     if (plan >= 2 && plan <= 6)
         return Element.IDText + QLatin1Char(' ') +
-               ResourceString(QStringLiteral("[PT%1]").arg(plan - 2).toLatin1().constData());
+               ResourceString("[PT%1]").arg(plan - 2);
     return Element.IDText;
 }
 } // namespace
@@ -969,13 +969,13 @@ public:
     QString Time(double Value) const
     {
         if (!m_readable)
-            return QStringLiteral("[Hidden]");
+            return ResourceString("[Hidden]");
         return m_formats ? m_formats->FormatTime(Value, m_dbType) : QString::number(Value);
     }
     QString Cost(double Value) const
     {
         if (!m_readable)
-            return QStringLiteral("[Hidden]");
+            return ResourceString("[Hidden]");
         return m_formats ? m_formats->FormatCost(Value, m_dbType) : QString::number(Value);
     }
 

@@ -1,6 +1,7 @@
 #include "app/calc/FrmFactorInfo.h"
 
 #include "app/calc/RoomElementListParts.h"
+#include "platform/rtl/Translate.h"
 
 #include <QVBoxLayout>
 
@@ -10,7 +11,7 @@ TFormFactorInfo::TFormFactorInfo(QWidget *Owner, int Index, TCalcModel &Model, I
     : QDialog(Owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("FormFactorInfo"));
-    setWindowTitle(QStringLiteral("FormFactorInfo"));
+    setWindowTitle(ResourceString("FormFactorInfo"));
     resize(601, 445);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -217,7 +217,8 @@ void TfrRoomElementList::buildActions()
     PopupMenu1->addActions({acImportObjectsBM, acImportObjectsWP});
     QMenu *priorities = PopupMenu1->addMenu(ResourceString("Prioritizing Task(s)"));
     miPrioritizing = priorities->menuAction();
-    for (const char *text : {"Unprioritized Task", "Priority 1 Task", "Priority 2 Task", "Priority 3 Task"})
+    for (const char *text : {KV_TR_NOOP("Unprioritized Task"), KV_TR_NOOP("Priority 1 Task"), KV_TR_NOOP("Priority 2 Task"),
+                             KV_TR_NOOP("Priority 3 Task")})
         priorities->addAction(ResourceString(text));
     miPrioritizing->setEnabled(false); // its entries have no effect
     PopupMenu1->addSeparator();
@@ -434,8 +435,8 @@ void TfrRoomElementList::SetPeriodCaptions()
 {
     static const TPeriodType periodic[] = {TPeriodType::ptPeriodic1, TPeriodType::ptPeriodic2, TPeriodType::ptSpring};
     static const TPeriodType periods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
-    static const char *const periodicTexts[] = {"Periodic 1", "Periodic 2", "Spr.Clean"};
-    static const char *const periodTexts[] = {"'Period 1'", "'Period 2'", "'Period 3'"};
+    static const char *const periodicTexts[] = {KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spr.Clean")};
+    static const char *const periodTexts[] = {KV_TR_NOOP("'Period 1'"), KV_TR_NOOP("'Period 2'"), KV_TR_NOOP("'Period 3'")};
     const TPeriodProfile *profile = m_model.GetPeriodProfile();
     for (int n = 0; n < 3; ++n) {
         const TPeriodType type = m_periodicView ? periodic[n] : periods[n];

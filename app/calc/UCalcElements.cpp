@@ -820,7 +820,7 @@ bool TCalcElements::KeyFiguresReadable() const
 QString TCalcElements::GetShownTimeText(TPeriodType, double Value) const
 {
     if (!KeyFiguresReadable())
-        return QStringLiteral("[Hidden]");
+        return ResourceString("[Hidden]");
     const ICalcDisplayFormats *formats = m_model->GetDisplayFormats();
     return formats ? formats->FormatTime(Value, m_model->GetShownDBTime()) : QString::number(Value);
 }
@@ -828,7 +828,7 @@ QString TCalcElements::GetShownTimeText(TPeriodType, double Value) const
 QString TCalcElements::GetShownCostText(TPeriodType, double Value) const
 {
     if (!KeyFiguresReadable())
-        return QStringLiteral("[Hidden]");
+        return ResourceString("[Hidden]");
     const ICalcDisplayFormats *formats = m_model->GetDisplayFormats();
     return formats ? formats->FormatCost(Value, m_model->GetShownDBTime()) : QString::number(Value);
 }
@@ -871,14 +871,14 @@ bool TCalcElements::IsPastObjectType(TObjectType RowType, TObjectType Requested)
 QString TCalcElements::GetObjectTypeHeader(TObjectType ObjectType)
 {
     switch (ObjectType) {
-    case TObjectType::otInventory: return QStringLiteral("INVENTORY");
+    case TObjectType::otInventory: return ResourceString("INVENTORY");
     // The design-time caption, in capitals as the other headings (without a catalogue: "FLOOR_X").
     case TObjectType::otFloor: return ResourceString("Floor_x").toUpper();
-    case TObjectType::otWall: return QStringLiteral("WALL");
-    case TObjectType::otCeiling: return QStringLiteral("CEILING");
-    case TObjectType::otSuppTime: return QStringLiteral("SUPPLEMENTARY TIME");
-    case TObjectType::otWindow: return QStringLiteral("WINDOW");
-    case TObjectType::otOutdoor: return QStringLiteral("OUTDOOR");
+    case TObjectType::otWall: return ResourceString("WALL");
+    case TObjectType::otCeiling: return ResourceString("CEILING");
+    case TObjectType::otSuppTime: return ResourceString("SUPPLEMENTARY TIME");
+    case TObjectType::otWindow: return ResourceString("WINDOW");
+    case TObjectType::otOutdoor: return ResourceString("OUTDOOR");
     default: return QStringLiteral("ERROR!");
     }
 }

@@ -18,6 +18,7 @@
 #include "persistence/mappers/CustomerRows.h"
 #include "persistence/mapping/ProxyList.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -446,7 +447,7 @@ void TCalcRoom::LoadLevel(TLevel *Level, bool RecalcInactive)
             loadLevelElements();
         }
     } catch (const Exception &E) {
-        RaiseRecalcError(E, QStringLiteral("Error asigning data"), Level);
+        RaiseRecalcError(E, ResourceString("Error asigning data"), Level);
     }
 }
 
@@ -574,7 +575,7 @@ void TCalcRoom::SaveTimes(bool WithTotals)
         if (TPlan *levelPlan = m_level->GetPlanList()->FindPlan(plan))
             levelPlan->CheckOrSetAsPgmKey();
     } catch (const Exception &E) {
-        RaiseRecalcError(E, QStringLiteral("Error saving times"), m_level);
+        RaiseRecalcError(E, ResourceString("Error saving times"), m_level);
     }
 }
 
@@ -917,7 +918,7 @@ void TCalcRoom::calcDepartments(TLevel &Level, TPlanType PlanType, bool Loaded)
         for (int d = 0; d < int(std::size(kDepartmentTypes)); ++d)
             addSumsToDepartment(Level, Loaded ? GetDepartment(d + 1) : Level.Department(kDepartmentTypes[d]), PlanType);
     } catch (const Exception &E) {
-        RaiseRecalcError(E, QStringLiteral("Error calculate departments times"), &Level);
+        RaiseRecalcError(E, ResourceString("Error calculate departments times"), &Level);
     }
 }
 
@@ -978,7 +979,7 @@ void TCalcRoom::updateAreaTotals(TLevel &Level)
         }
         Level.Update();
     } catch (const Exception &E) {
-        RaiseRecalcError(E, QStringLiteral("Error updating Area totals"), &Level);
+        RaiseRecalcError(E, ResourceString("Error updating Area totals"), &Level);
     }
 }
 

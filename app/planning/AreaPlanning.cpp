@@ -9,6 +9,7 @@
 #include "domain/planning/TimeCosts.h"
 #include "domain/planning/WorkList.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -358,7 +359,7 @@ TAreaPlanFigures TAreaPlanning::PlanFigures() const
     f.Assigned = m_plan->GetPlannedTime();
     f.Free = m_plan->GetFreeTime();
     f.Area = m_plan->GetPlannedAreaOverall();
-    f.AreaHint = QString::number(AreaPerHour(f.Area, f.Assigned), 'f', 2) + QStringLiteral(" m²/hour");
+    f.AreaHint = ResourceString("%1 m²/hour").arg(QString::number(AreaPerHour(f.Area, f.Assigned), 'f', 2));
     return f;
 }
 
@@ -514,7 +515,7 @@ TColor TAreaPlanning::popupColour(TPopupMode Mode, const std::vector<TLevel *> &
     if (!elsewhere)
         return partial ? ColourLightGreen : clLime;
     if (Hint && !lastOthers.empty()) {
-        QStringList lines{QStringLiteral("Used by:")};
+        QStringList lines{ResourceString("Used by:")};
         for (TBaseObject *by : lastOthers)
             lines << by->GetUserID() + QStringLiteral(": ") + by->GetText();
         *Hint = lines.join(QStringLiteral("\r\n"));

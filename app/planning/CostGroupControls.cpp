@@ -3,6 +3,7 @@
 #include "app/components/values/GridBox.h"
 #include "app/components/values/NumEdit.h"
 #include "app/planning/CostGroupLink.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -42,13 +43,13 @@ TCostGroupControls TCostGroupControls::Add(QWidget *Page, QGridLayout &Layout, i
     c.Cost->SetDecimals(5);
     c.Cost->setMinimumWidth(100);
     c.Cost->setToolTip(CostHint);
-    c.Locked = groupButton(Page, QStringLiteral("sbCostLockedType%1").arg(N), QStringLiteral("Lock"), true);
+    c.Locked = groupButton(Page, QStringLiteral("sbCostLockedType%1").arg(N), ResourceString("Lock"), true);
     c.Reload = groupButton(Page, QStringLiteral("sbReloadCostRelationValue%1").arg(N), QStringLiteral("↻"), false);
     Layout.addWidget(new QLabel(QString::number(N), Page), Row, 0);
     Layout.addWidget(c.Relation, Row, 1);
     Layout.addWidget(c.Name, Row, 2, 1, 2);
     Layout.addWidget(c.Cost, Row + 1, 1);
-    Layout.addWidget(new QLabel(QStringLiteral("Cost/hour"), Page), Row + 1, 2);
+    Layout.addWidget(new QLabel(ResourceString("Cost/hour"), Page), Row + 1, 2);
     auto *pair = new QHBoxLayout;
     pair->addWidget(c.Locked);
     pair->addWidget(c.Reload);

@@ -1,6 +1,7 @@
 #include "app/planning/CostGroupLink.h"
 
 #include "domain/planning/SheetCosts.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv::planning {
 
@@ -13,7 +14,7 @@ void TCostGroupLink::Link(const TCost *Salary, bool Reload)
             SalaryName = Salary->GetText();
             reference = Salary->GetCost();
         } else {
-            SalaryName = QStringLiteral("<< The object do not exists! >>");
+            SalaryName = ResourceString("<< The object do not exists! >>");
         }
         if (!Locked || Reload)
             Cost = reference;

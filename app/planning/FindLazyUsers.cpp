@@ -5,6 +5,7 @@
 #include "domain/users/UserSettingsParts.h"
 #include "domain/users/Users.h"
 #include "persistence/collector/Collector.h"
+#include "platform/rtl/Translate.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -33,7 +34,7 @@ std::function<TModalResult(TFindLazyForm &)> &runnerHook()
 
 void information(const QString &Text)
 {
-    MessageDlgCaption(QStringLiteral("Information"), Text, TMsgDlgType::mtWarning, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+    MessageDlgCaption(ResourceString("Information"), Text, TMsgDlgType::mtWarning, TMsgDlgButtons{TMsgDlgBtn::mbOK});
 }
 
 } // namespace
@@ -118,9 +119,9 @@ bool TLazyUserSearch::Tick()
 TFindLazyForm::TFindLazyForm(TLazyUserSearch &Search, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("FindLazyForm"), Owner), m_search(Search)
 {
-    setWindowTitle(QStringLiteral("Action......"));
+    setWindowTitle(ResourceString("Action......"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Searching for Lazy Users....."), this));
+    layout->addWidget(new QLabel(ResourceString("Searching for Lazy Users....."), this));
     m_waiting = new QLabel(this);
     layout->addWidget(m_waiting);
     m_timeBar = new QProgressBar(this);
@@ -131,7 +132,7 @@ TFindLazyForm::TFindLazyForm(TLazyUserSearch &Search, QWidget *Owner)
     m_answerBar->setTextVisible(false);
     layout->addWidget(m_timeBar);
     layout->addWidget(m_answerBar);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(ResourceString("Cancel"), this);
     layout->addWidget(m_cancel, 0, Qt::AlignRight);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_timer = new QTimer(this);
@@ -160,9 +161,7 @@ void TFindLazyForm::done(int Result)
 
 void TFindLazyForm::showWaiting()
 {
-    m_waiting->setText(QStringLiteral("Waiting for") + QLatin1Char(' ')
-                       + QString::number(m_search.GetCount() - m_search.GetAnswered())
-                       + QStringLiteral(" User(s) to responde.."));
+    m_waiting->setText(ResourceString("Waiting for %1 User(s) to responde..").arg(m_search.GetCount() - m_search.GetAnswered()));
 }
 
 void TFindLazyForm::Timer_CheckLazyUsersStatusTimer()
@@ -175,8 +174,8 @@ void TFindLazyForm::Timer_CheckLazyUsersStatusTimer()
         return;
     m_timer->stop();
     information(m_search.GetLazyCount() > 0
-                    ? QString::number(m_search.GetLazyCount()) + QStringLiteral(" Lazy user(s) were found and executed.")
-                    : QStringLiteral("No lazy user(s) were found"));
+                    ? ResourceString("%1 Lazy user(s) were found and executed.").arg(m_search.GetLazyCount())
+                    : ResourceString("No lazy user(s) were found"));
     accept();
 }
 
@@ -198,14 +197,14 @@ void FindLazyUsers(QWidget *Owner)
             collector->RefreshSynchronization();
     }, std::move(clock));
     if (search.Start() == 0) {
-        information(QStringLiteral("No lazy user(s) were found"));
+        information(ResourceString("No lazy user(s) were found"));
         return;
     }
     TFindLazyForm form(search, Owner);
     const TModalResult result = runnerHook() ? runnerHook()(form)
                                               : (form.exec() == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel);
     if (result != TModalResult::mrOk)
-        information(QStringLiteral("Operation 'Find lazy users' were terminatet."));
+        information(ResourceString("Operation 'Find lazy users' were terminatet."));
 }
 
 } // namespace kv

@@ -17,6 +17,7 @@
 #include "domain/planning/WorkList.h"
 #include "domain/timestandards/CleaningDays.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
@@ -50,12 +51,12 @@ enum TColumn {
 // The filter panels in their order; the optional ones from Supervisor on.
 enum TPanel { fpPlanType, fpPeriodType, fpSupervisor, fpAssistant, fpTeam, fpGroupA, fpGroupB };
 const char *const panelNames[] = {"pnPlanType", "pnPeriodType", "pnSupervisor", "pnAssistant", "pnTeam", "pnGroupA", "pnGroupB"};
-const char *const emptyCaptions[] = {"[Plan Type]", "[Period Type]", "[Supervisor]", "[Assistant]", "[Team]", "[Group A]", "[Group B]"};
-const char *const addCaptions[] = {"", "", "Supervisor", "Assistant", "Team", "Group A", "Group B"};
-const char *const kUnassigned = "[Unassigned Filter]";
+const char *const emptyCaptions[] = {KV_TR_NOOP("[Plan Type]"), KV_TR_NOOP("[Period Type]"), KV_TR_NOOP("[Supervisor]"), KV_TR_NOOP("[Assistant]"), KV_TR_NOOP("[Team]"), KV_TR_NOOP("[Group A]"), KV_TR_NOOP("[Group B]")};
+const char *const addCaptions[] = {"", "", KV_TR_NOOP("Supervisor"), KV_TR_NOOP("Assistant"), KV_TR_NOOP("Team"), KV_TR_NOOP("Group A"), KV_TR_NOOP("Group B")};
+const char *const kUnassigned = KV_TR_NOOP("[Unassigned Filter]");
 // The period filter's entries: a value and its standard caption.
-const std::pair<int, const char *> periodEntries[] = {{1, "Period 1"},   {3, "Period 2"},   {5, "Period 3"}, {7, "Periodic 1"},
-                                                      {8, "Periodic 2"}, {9, "Spring Cleaning"}, {10, "Periodic 1, 2 && Spring Cleaning"}};
+const std::pair<int, const char *> periodEntries[] = {{1, KV_TR_NOOP("Period 1")},   {3, KV_TR_NOOP("Period 2")},   {5, KV_TR_NOOP("Period 3")}, {7, KV_TR_NOOP("Periodic 1")},
+                                                      {8, KV_TR_NOOP("Periodic 2")}, {9, KV_TR_NOOP("Spring Cleaning")}, {10, KV_TR_NOOP("Periodic 1, 2 && Spring Cleaning")}};
 // The filter bar's colour while filtering is off.
 const char *const kOffStyle = "QToolButton { background-color: #E3E3E3; }";
 
@@ -136,7 +137,7 @@ bool TWorkPlanFilters::Passes(const TWorkPlan &Plan) const
 TFrameWorkPlanList::TFrameWorkPlanList(QWidget *Parent) : TFrameStdList(QStringLiteral("TFrameWorkPlanList"), Parent)
 {
     setObjectName(QStringLiteral("TFrameWorkPlanList"));
-    pnHeader->setText(QStringLiteral("Work Plans"));
+    pnHeader->setText(ResourceString("Work Plans"));
     obGen->SetPDClassName(QStringLiteral("TWorkPlan"));
     SetWriteArea(TRightArea::raWorkPlanning);
     lvList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -147,17 +148,17 @@ TFrameWorkPlanList::TFrameWorkPlanList(QWidget *Parent) : TFrameStdList(QStringL
     auto *column = new QVBoxLayout(extras);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    btnAssignment = new QPushButton(QStringLiteral("Assignment"), extras);
+    btnAssignment = new QPushButton(ResourceString("Assignment"), extras);
     btnAssignment->setObjectName(QStringLiteral("btnAssignment"));
-    btnAssignment->setToolTip(QStringLiteral("Assign Work"));
-    btnWeekPlan = new QPushButton(QStringLiteral("Week Plan."), extras);
+    btnAssignment->setToolTip(ResourceString("Assign Work"));
+    btnWeekPlan = new QPushButton(ResourceString("Week Plan."), extras);
     btnWeekPlan->setObjectName(QStringLiteral("btnWeekPlan"));
-    btnWeekPlan->setToolTip(QStringLiteral("Week Planning"));
-    btnTimeDetails = new QPushButton(QStringLiteral("Time details"), extras);
+    btnWeekPlan->setToolTip(ResourceString("Week Planning"));
+    btnTimeDetails = new QPushButton(ResourceString("Time details"), extras);
     btnTimeDetails->setObjectName(QStringLiteral("btnTimeDetails"));
     sbAverage = new QToolButton(extras);
     sbAverage->setObjectName(QStringLiteral("sbAverage"));
-    sbAverage->setText(QStringLiteral("Average Calc."));
+    sbAverage->setText(ResourceString("Average Calc."));
     sbAverage->setCheckable(true);
     for (QWidget *w : std::initializer_list<QWidget *>{btnAssignment, btnWeekPlan, btnTimeDetails, sbAverage})
         column->addWidget(w);
@@ -191,13 +192,13 @@ TFrameWorkPlanList::TFrameWorkPlanList(QWidget *Parent) : TFrameStdList(QStringL
     pnDeveloper->setObjectName(QStringLiteral("pnDeveloper"));
     auto *developer = new QVBoxLayout(pnDeveloper);
     developer->setContentsMargins(0, 7, 0, 0);
-    btnDevOptions = new QPushButton(QStringLiteral("Dev. options"), pnDeveloper);
+    btnDevOptions = new QPushButton(ResourceString("Dev. options"), pnDeveloper);
     btnDevOptions->setObjectName(QStringLiteral("btnDevOptions"));
-    btnDevOptions->setToolTip(QStringLiteral("Developer related options"));
+    btnDevOptions->setToolTip(ResourceString("Developer related options"));
     developer->addWidget(btnDevOptions);
     pmDeveloper = new QMenu(this);
     pmDeveloper->setObjectName(QStringLiteral("pmDeveloper"));
-    QAction *change = pmDeveloper->addAction(QStringLiteral("Change Plantype Connection (Be aware)"));
+    QAction *change = pmDeveloper->addAction(ResourceString("Change Plantype Connection (Be aware)"));
     change->setObjectName(QStringLiteral("acChangePlanType"));
     connect(change, &QAction::triggered, this, [this] { changePlanTypeOfSelected(); });
     connect(btnDevOptions, &QPushButton::clicked, this, [this] { pmDeveloper->popup(btnDevOptions->mapToGlobal(QPoint(0, btnDevOptions->height()))); });
@@ -206,12 +207,12 @@ TFrameWorkPlanList::TFrameWorkPlanList(QWidget *Parent) : TFrameStdList(QStringL
 
     // The context menu's additions.
     pmStd->addSeparator();
-    QMenu *assign = pmStd->addMenu(QStringLiteral("Assign Selected Workplan(s)"));
+    QMenu *assign = pmStd->addMenu(ResourceString("Assign Selected Workplan(s)"));
     assign->menuAction()->setObjectName(QStringLiteral("miAssignSelected"));
-    connect(assign->addAction(QStringLiteral("Assignment")), &QAction::triggered, btnAssignment, &QPushButton::click);
-    for (const char *grouping : {"Assign To Grouping A", "Assign To Grouping B"})
-        assign->addMenu(QString::fromLatin1(grouping))->addAction(QStringLiteral("[Unassigned]"));
-    QAction *copy = pmStd->addAction(QStringLiteral("Copy Object Details From Workplan"));
+    connect(assign->addAction(ResourceString("Assignment")), &QAction::triggered, btnAssignment, &QPushButton::click);
+    for (const char *grouping : {KV_TR_NOOP("Assign To Grouping A"), KV_TR_NOOP("Assign To Grouping B")})
+        assign->addMenu(ResourceString(grouping))->addAction(ResourceString("[Unassigned]"));
+    QAction *copy = pmStd->addAction(ResourceString("Copy Object Details From Workplan"));
     copy->setObjectName(QStringLiteral("acCopyObjectDetails"));
     connect(copy, &QAction::triggered, this, [this] { copyFromPicked(); });
     connect(pmStd, &QMenu::aboutToShow, this, [this, copy, change, selectedPlan] {
@@ -239,13 +240,13 @@ bool TFrameWorkPlanList::eventFilter(QObject *Watched, QEvent *Event)
 
 void TFrameWorkPlanList::buildColumns()
 {
-    QStringList captions{QStringLiteral("ID"),      QStringLiteral("Name"),      QStringLiteral("PT"),      QStringLiteral("Period type"),
-                         QStringLiteral("Norm"),    QStringLiteral("Own"),       QStringLiteral("Ass. Basis"), QStringLiteral("Ass. Trim"),
-                         QStringLiteral("Total"),   QStringLiteral("Remain."),   QStringLiteral("Spaces"),  QString(),
-                         QString(),                 QString(),                   QString(),                 QStringLiteral("Supervisor"),
-                         QStringLiteral("Assistant"), QStringLiteral("Team"),    QStringLiteral("Grouping A"), QStringLiteral("Grouping B")};
+    QStringList captions{ResourceString("ID"),      ResourceString("Name"),      ResourceString("PT"),      ResourceString("Period type"),
+                         ResourceString("Norm"),    ResourceString("Own"),       ResourceString("Ass. Basis"), ResourceString("Ass. Trim"),
+                         ResourceString("Total"),   ResourceString("Remain."),   ResourceString("Spaces"),  QString(),
+                         QString(),                 QString(),                   QString(),                 ResourceString("Supervisor"),
+                         ResourceString("Assistant"), ResourceString("Team"),    ResourceString("Grouping A"), ResourceString("Grouping B")};
     for (int n = 1; n <= 9; ++n)
-        captions << QStringLiteral("P%1").arg(n);
+        captions << ResourceString("P%1").arg(n);
     lvList->setColumnCount(colCount);
     lvList->setHeaderLabels(captions);
 }
@@ -254,12 +255,11 @@ void TFrameWorkPlanList::columnCaptions()
 {
     const TDMTimeFormats *formats = DMTimeFormats();
     const QString unit = formats ? formats->GetAreaUnitText() : QStringLiteral("m²");
-    const QString avg = m_average ? QStringLiteral("Avg. ") : QString();
     QTreeWidgetItem *header = lvList->headerItem();
-    header->setText(colActiveArea, avg + QStringLiteral("Active ") + unit);
-    header->setText(colTotalArea, avg + QStringLiteral("Total ") + unit);
-    header->setText(colAreaPerHour, avg + unit + QStringLiteral("/hour"));
-    header->setText(colAreaPerNorm, avg + unit + QStringLiteral("/norm."));
+    header->setText(colActiveArea, (m_average ? ResourceString("Avg. Active %1") : ResourceString("Active %1")).arg(unit));
+    header->setText(colTotalArea, (m_average ? ResourceString("Avg. Total %1") : ResourceString("Total %1")).arg(unit));
+    header->setText(colAreaPerHour, (m_average ? ResourceString("Avg. %1/hour") : ResourceString("%1/hour")).arg(unit));
+    header->setText(colAreaPerNorm, (m_average ? ResourceString("Avg. %1/norm.") : ResourceString("%1/norm.")).arg(unit));
 }
 
 void TFrameWorkPlanList::SetCustomer(TCustomer *Customer)
@@ -291,7 +291,7 @@ void TFrameWorkPlanList::UpdateListItem(TBaseObject *Obj)
     if (!row)
         return;
     const TDMTimeFormats *formats = DMTimeFormats();
-    const QString loading = QStringLiteral("Loading:") + QStringLiteral("  [") + plan->GetUserID() + QStringLiteral("]  [") + plan->GetText() + QLatin1Char(']');
+    const QString loading = ResourceString("Loading:") + QStringLiteral("  [") + plan->GetUserID() + QStringLiteral("]  [") + plan->GetText() + QLatin1Char(']');
     QStatusTipEvent tip(loading);
     QApplication::sendEvent(this, &tip);
     const PT period = plan->GetPeriodType();
@@ -369,8 +369,8 @@ void TFrameWorkPlanList::SetAverage(bool Value)
         marker->hide();
     }
     marker->move(x, header->height());
-    TMessages::ShowBalloon(marker, QStringLiteral("Area and Time columns"),
-                           Value ? QStringLiteral("Shown as average daily area and time.") : QStringLiteral("Shown as total daily area and time."), false);
+    TMessages::ShowBalloon(marker, ResourceString("Area and Time columns"),
+                           Value ? ResourceString("Shown as average daily area and time.") : ResourceString("Shown as total daily area and time."), false);
 }
 
 // ---- filter bar ---------------------------------------------------------------------------------------
@@ -385,7 +385,7 @@ void TFrameWorkPlanList::buildFilterBar()
     auto *title = new QWidget(pnFilters);
     auto *titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->addWidget(new QLabel(QStringLiteral("Filter"), title));
+    titleRow->addWidget(new QLabel(ResourceString("Filter"), title));
     BitBtnFilterOnOff = new QToolButton(title);
     BitBtnFilterOnOff->setObjectName(QStringLiteral("BitBtnFilterOnOff"));
     BitBtnFilterOnOff->setCheckable(true);
@@ -422,14 +422,14 @@ void TFrameWorkPlanList::refreshFilterBar()
         const QSignalBlocker quiet(BitBtnFilterOnOff);
         BitBtnFilterOnOff->setChecked(f.Active);
     }
-    BitBtnFilterOnOff->setText(f.Active ? QStringLiteral("On") : QStringLiteral("Off"));
-    QString planType = QString::fromLatin1(emptyCaptions[fpPlanType]);
+    BitBtnFilterOnOff->setText(f.Active ? ResourceString("On") : ResourceString("Off"));
+    QString planType = ResourceString(emptyCaptions[fpPlanType]);
     if (int(f.PlanType) > 1)
-        planType = m_customer ? m_customer->PlanTypeToStr(f.PlanType) : QStringLiteral("Plan Type %1").arg(int(f.PlanType) - 2);
+        planType = m_customer ? m_customer->PlanTypeToStr(f.PlanType) : ResourceString("Plan Type %1").arg(int(f.PlanType) - 2);
     pnFilter[fpPlanType]->setText(QLatin1Char(' ') + planType);
-    QString period = QString::fromLatin1(emptyCaptions[fpPeriodType]);
+    QString period = ResourceString(emptyCaptions[fpPeriodType]);
     if (f.PeriodType == 10)
-        period = QStringLiteral("Per.1,2+Spring");
+        period = ResourceString("Per.1,2+Spring");
     else if (f.PeriodType > 0) {
         const QString name = TStdFunctions::GetPeriodTypeName(m_customer, PT(f.PeriodType), false, true, true);
         period = name == QLatin1String("[]") ? period : name;
@@ -437,7 +437,7 @@ void TFrameWorkPlanList::refreshFilterBar()
     pnFilter[fpPeriodType]->setText(QLatin1Char(' ') + period);
     for (int p = fpSupervisor; p <= fpGroupB; ++p) {
         const QString &value = filterText(f, p);
-        pnFilter[p]->setText(QLatin1Char(' ') + (value.isEmpty() ? QString::fromLatin1(emptyCaptions[p]) : value));
+        pnFilter[p]->setText(QLatin1Char(' ') + (value.isEmpty() ? ResourceString(emptyCaptions[p]) : value));
         if (!value.isEmpty())
             pnFilter[p]->setVisible(true);
     }
@@ -494,20 +494,20 @@ void TFrameWorkPlanList::showFilterMenu(int Panel)
     };
     const auto apply = [this](const TWorkPlanFilters &Next) { SetFilters(Next); };
     if (Panel == fpPlanType) {
-        entry(QString::fromLatin1(kUnassigned), int(f.PlanType) < 2, true, [&] { f.PlanType = TPlanType::ptNoPlanType; apply(f); });
+        entry(ResourceString(kUnassigned), int(f.PlanType) < 2, true, [&] { f.PlanType = TPlanType::ptNoPlanType; apply(f); });
         for (int n = 0; n <= 4; ++n) {
             const TPlanType type = TPlanType(n + 2);
-            entry(QStringLiteral("Plan Type %1").arg(n), f.PlanType == type, n == 0 || !m_customer || m_customer->PlanTypeUsed(type),
+            entry(ResourceString("Plan Type %1").arg(n), f.PlanType == type, n == 0 || !m_customer || m_customer->PlanTypeUsed(type),
                   [&, type] { f.PlanType = type; apply(f); });
         }
     } else if (Panel == fpPeriodType) {
-        entry(QString::fromLatin1(kUnassigned), f.PeriodType == 0, true, [&] { f.PeriodType = 0; apply(f); });
+        entry(ResourceString(kUnassigned), f.PeriodType == 0, true, [&] { f.PeriodType = 0; apply(f); });
         const TPeriodProfile *profile = m_customer ? m_customer->GetPeriodProfile() : nullptr;
         for (int i = 0; i < int(std::size(periodEntries)); ++i) {
             const int value = periodEntries[i].first;
             const char *caption = periodEntries[i].second;
             bool enabled = true;
-            QString text = QString::fromLatin1(caption);
+            QString text = ResourceString(caption);
             if (profile && i < 3) {
                 enabled = profile->GetPeriodDaysN(i + 1) > 0;
                 if (enabled)
@@ -517,7 +517,7 @@ void TFrameWorkPlanList::showFilterMenu(int Panel)
         }
     } else {
         QString &value = filterText(f, Panel);
-        entry(QString::fromLatin1(kUnassigned), value.isEmpty(), true, [&] { value.clear(); apply(f); });
+        entry(ResourceString(kUnassigned), value.isEmpty(), true, [&] { value.clear(); apply(f); });
         QStringList choices;
         if (Panel == fpSupervisor || Panel == fpAssistant) {
             if (PD)
@@ -556,7 +556,7 @@ void TFrameWorkPlanList::addFilterMenu()
 {
     QMenu menu(this);
     for (int p = fpSupervisor; p <= fpGroupB; ++p) {
-        QAction *a = menu.addAction(QString::fromLatin1(addCaptions[p]));
+        QAction *a = menu.addAction(ResourceString(addCaptions[p]));
         a->setVisible(pnFilter[p]->isHidden());
         connect(a, &QAction::triggered, &menu, [this, p] {
             pnFilter[p]->setVisible(true);
@@ -606,10 +606,10 @@ void TFrameWorkPlanList::CopyObjectDetails(TWorkPlan &Source)
     for (int i = 0; i < count; ++i) {
         TWorkPlan &target = *targets[std::size_t(i)];
         if (!all) {
-            const QString text = QStringLiteral("Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).") + QStringLiteral("\r\n\r\n")
-                                 + QString::number(i + 1) + QLatin1Char('/') + QString::number(count) + QStringLiteral("\r\n") + QStringLiteral("From Workplan:")
+            const QString text = ResourceString("Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).") + QStringLiteral("\r\n\r\n")
+                                 + QString::number(i + 1) + QLatin1Char('/') + QString::number(count) + QStringLiteral("\r\n") + ResourceString("From Workplan:")
                                  + QStringLiteral("  ") + Source.GetUserID() + QLatin1Char(' ') + Source.GetText() + QStringLiteral("\r\n")
-                                 + QStringLiteral("To Workplan:") + QStringLiteral("  ") + target.GetUserID() + QLatin1Char(' ') + target.GetText();
+                                 + ResourceString("To Workplan:") + QStringLiteral("  ") + target.GetUserID() + QLatin1Char(' ') + target.GetText();
             const TModalResult answer =
                 MessageDlg(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbYesToAll});
             if (answer == TModalResult::mrCancel)
@@ -636,7 +636,7 @@ void TFrameWorkPlanList::changePlanTypeOfSelected()
         return;
     const int current = int(plan->GetPlanType()) - 2;
     QString text = QString::number(current);
-    if (InputQuery(QStringLiteral("Skift plantype"), QStringLiteral("Skift fra nuværende plantype ") + QString::number(current), text))
+    if (InputQuery(ResourceString("Skift plantype"), ResourceString("Skift fra nuværende plantype %1").arg(current), text))
         ChangePlanType(*plan, text);
 }
 
@@ -651,15 +651,14 @@ bool TFrameWorkPlanList::ChangePlanType(TWorkPlan &Plan, const QString &Text)
     // A plan type outside 0 … 4 or one the customer does not use would leave the plan where no
     // window shows it.
     if (!ok || number < 0 || number > 4 || (number > 0 && m_customer && !m_customer->PlanTypeUsed(next))) {
-        MessageDlgCaption(QStringLiteral("Skift plantype"),
-                          QStringLiteral("\"%1\" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.").arg(Text),
+        MessageDlgCaption(ResourceString("Skift plantype"),
+                          ResourceString("\"%1\" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.").arg(Text),
                           TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return false;
     }
     if (next == old)
         return false;
-    if (MessageDlg(QStringLiteral("Are you sure that you want to change workplans plantype\r\nfrom plantype ") + QString::number(int(old) - 2)
-                       + QStringLiteral(" to ") + QString::number(number),
+    if (MessageDlg(ResourceString("Are you sure that you want to change workplans plantype\r\nfrom plantype %1 to %2").arg(int(old) - 2).arg(number),
                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel})
         != TModalResult::mrOk)
         return false;

@@ -3,6 +3,7 @@
 #include "app/planning/WorkPlanningDoor.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/WorkPlans.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv {
 
@@ -15,7 +16,7 @@ TCustomer *customerOf(const TBaseList *List) { return List ? dynamic_cast<TCusto
 TFrameWorkPlans::TFrameWorkPlans(QWidget *Parent) : TFrameStdList(QStringLiteral("FrameWorkPlans"), Parent)
 {
     setObjectName(QStringLiteral("FrameWorkPlans"));
-    pnHeader->setText(QStringLiteral("Workplans"));
+    pnHeader->setText(ResourceString("Workplans"));
     obGen->SetPDClassName(QStringLiteral("TWorkPlan"));
     SetWriteArea(TRightArea::raWorkPlanning);
 }

@@ -47,7 +47,7 @@ TFrameGridInfo::TFrameGridInfo(QWidget *Parent) : QFrame(Parent)
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(2, 2, 2, 2);
     main->setSpacing(2);
-    pnHeader = new QLabel(QStringLiteral("Type"), this);
+    pnHeader = new QLabel(ResourceString("Type"), this);
     pnHeader->setObjectName(QStringLiteral("pnHeader"));
     pnHeader->setFrameShape(QFrame::StyledPanel);
     main->addWidget(pnHeader);
@@ -55,9 +55,9 @@ TFrameGridInfo::TFrameGridInfo(QWidget *Parent) : QFrame(Parent)
     auto *ids = new QGridLayout;
     lbID = valueLabel(this, QStringLiteral("lbID"));
     lbName = valueLabel(this, QStringLiteral("lbName"));
-    ids->addWidget(new QLabel(QStringLiteral("ID:"), this), 0, 0);
+    ids->addWidget(new QLabel(ResourceString("ID:"), this), 0, 0);
     ids->addWidget(lbID, 0, 1);
-    ids->addWidget(new QLabel(QStringLiteral("Name:"), this), 1, 0);
+    ids->addWidget(new QLabel(ResourceString("Name:"), this), 1, 0);
     ids->addWidget(lbName, 1, 1);
     ids->setColumnStretch(1, 1);
     main->addLayout(ids);
@@ -105,16 +105,16 @@ TFrameGridInfoWorkPlan::TFrameGridInfoWorkPlan(QWidget *Parent) : TFrameGridInfo
     lbArea->setText(formats ? formats->GetAreaUnitText() : QStringLiteral("m²"));
     lbArea->setVisible(false);
     lbAreaPerHourHeader = valueLabel(Body(), QStringLiteral("lbAreaPerHourHeader"));
-    lbAreaPerHourHeader->setText(QStringLiteral("m²/hour:"));
+    lbAreaPerHourHeader->setText(ResourceString("m²/hour:"));
     lbAreaPerHourHeader->installEventFilter(this);
     const std::pair<QWidget *, QWidget *> rows[] = {
-        {new QLabel(QStringLiteral("Area:"), Body()), neArea},
+        {new QLabel(ResourceString("Area:"), Body()), neArea},
         {lbAreaPerHourHeader, neAreaPerHour},
-        {new QLabel(QStringLiteral("Norm:"), Body()), stTotal},
-        {new QLabel(QStringLiteral("Own:"), Body()), stOwnTime},
-        {new QLabel(QStringLiteral("Assigned:"), Body()), stAssignedTime},
-        {new QLabel(QStringLiteral("Total:"), Body()), stTotalAssignedTime},
-        {new QLabel(QStringLiteral("Free:"), Body()), stTimeAvalible}};
+        {new QLabel(ResourceString("Norm:"), Body()), stTotal},
+        {new QLabel(ResourceString("Own:"), Body()), stOwnTime},
+        {new QLabel(ResourceString("Assigned:"), Body()), stAssignedTime},
+        {new QLabel(ResourceString("Total:"), Body()), stTotalAssignedTime},
+        {new QLabel(ResourceString("Free:"), Body()), stTimeAvalible}};
     int r = 0;
     for (const auto &[caption, value] : rows) {
         grid->addWidget(caption, r, 0);

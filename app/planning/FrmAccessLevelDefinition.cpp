@@ -7,6 +7,7 @@
 #include "platform/rtl/Translate.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -28,18 +31,18 @@ constexpr int BarPitch = 48;
 // How near an edge a press grabs it.
 constexpr int GrabDistance = 4;
 
-const char *const Titles[] = {"Key Figures", "Model data", "Level data", "Work planning", "Economy",
-                              "Quality inspec.", "CAD Drawing", "System settings", "Report layouts"};
+const char *const Titles[] = {KV_TR_NOOP("Key Figures"), KV_TR_NOOP("Model data"), KV_TR_NOOP("Level data"), KV_TR_NOOP("Work planning"), KV_TR_NOOP("Economy"),
+                              KV_TR_NOOP("Quality inspec."), KV_TR_NOOP("CAD Drawing"), KV_TR_NOOP("System settings"), KV_TR_NOOP("Report layouts")};
 const char *const Hints[] = {
-    "Which levels shall have full, limited or no access to the key figures.",
-    "Which levels shall have full, limited or no access to the modeldata.",
-    "Which levels shall have full, limited or no access to the leveldata.",
-    "Which levels shall have full, limited or no access to the work planning.",
-    "Which levels shall have full, limited or no access to the 'economy area'.",
-    "Which levels shall have full, limited or no access to the 'quality area'.",
-    "Which levels shall have full, limited or no access to the CAD drawings.",
-    "Which levels shall have full, limited or no access to the system settings.",
-    "Which levels shall have full, limited or no access to the report layouts."};
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the key figures."),
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the modeldata."),
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the leveldata."),
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the work planning."),
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the 'economy area'."),
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the 'quality area'."),
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the CAD drawings."),
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the system settings."),
+    KV_TR_NOOP("Which levels shall have full, limited or no access to the report layouts.")};
 
 const QColor Green(0, 170, 0);
 const QColor Yellow(240, 220, 0);
@@ -64,7 +67,7 @@ QString two(int N) { return QStringLiteral("%1").arg(N, 2, 10, QLatin1Char('0'))
 TAccessBar::TAccessBar(TAccessLevelModel &Model, int Area, QWidget *Parent) : QWidget(Parent), m_model(Model), m_area(Area)
 {
     setObjectName(QStringLiteral("panelBar") + two(Area + 1));
-    setToolTip(QString::fromLatin1(Hints[Area]));
+    setToolTip(ResourceString(Hints[Area]));
     setFixedSize(BarWidth, TAccessLevelModel::BarHeight);
     setMouseTracking(true);
 }
@@ -143,7 +146,7 @@ void TAccessBar::enterEvent(QEnterEvent *Event)
 TAccessLevelDefinitionForm::TAccessLevelDefinitionForm(TAccessLevels &Levels, int ActiveLevel, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("AccessLevelDefinitionForm"), Owner), m_model(Levels, ActiveLevel)
 {
-    setWindowTitle(QStringLiteral("Access Level Definitions"));
+    setWindowTitle(ResourceString("Access Level Definitions"));
     auto *layout = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     auto *grid = new QGridLayout;
@@ -173,12 +176,12 @@ TAccessLevelDefinitionForm::TAccessLevelDefinitionForm(TAccessLevels &Levels, in
     image->setPixmap(titles());
     grid->addWidget(image, 10, 2, 1, 9, Qt::AlignLeft);
     for (int g = 1; g <= 3; ++g) {
-        grid->addWidget(new QLabel(QStringLiteral("Guest %1").arg(g), this), 10 + g, 0, 1, 2, Qt::AlignRight);
+        grid->addWidget(new QLabel(ResourceString("Guest %1").arg(g), this), 10 + g, 0, 1, 2, Qt::AlignRight);
         for (int a = 0; a < 9; ++a) {
             auto *panel = new QPushButton(this);
             panel->setObjectName(QStringLiteral("panelGuest%1_%2").arg(g).arg(a + 1));
             panel->setFixedSize(BarWidth, 16);
-            panel->setToolTip(QString::fromLatin1(Hints[a]));
+            panel->setToolTip(ResourceString(Hints[a]));
             connect(panel, &QPushButton::clicked, this, [this, g, a] {
                 m_model.StepGuest(g, a);
                 showValues();
@@ -192,17 +195,17 @@ TAccessLevelDefinitionForm::TAccessLevelDefinitionForm(TAccessLevels &Levels, in
     layout->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    auto *legend = new QGroupBox(QStringLiteral("Definitions"), this);
+    auto *legend = new QGroupBox(ResourceString("Definitions"), this);
     auto *legendLayout = new QFormLayout(legend);
-    for (const auto &[colour, text] : {std::pair{Green, "Full access - Editable"}, std::pair{Yellow, "Limited access - Readable"},
-                                       std::pair{Red, "No access"}}) {
+    for (const auto &[colour, text] : {std::pair{Green, KV_TR_NOOP("Full access - Editable")}, std::pair{Yellow, KV_TR_NOOP("Limited access - Readable")},
+                                       std::pair{Red, KV_TR_NOOP("No access")}}) {
         auto *swatch = new QLabel(legend);
         swatch->setFixedSize(16, 16);
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black;").arg(colour.name()));
-        legendLayout->addRow(swatch, new QLabel(QString::fromLatin1(text), legend));
+        legendLayout->addRow(swatch, new QLabel(ResourceString(text), legend));
     }
     right->addWidget(legend);
-    right->addWidget(new QLabel(QStringLiteral("Description"), this));
+    right->addWidget(new QLabel(ResourceString("Description"), this));
     m_description = new QPlainTextEdit(this);
     m_description->setObjectName(QStringLiteral("memoDescription"));
     m_description->setReadOnly(true);
@@ -214,16 +217,16 @@ TAccessLevelDefinitionForm::TAccessLevelDefinitionForm(TAccessLevels &Levels, in
         right->addWidget(b);
         return b;
     };
-    connect(button(QStringLiteral("Level Names"), QStringLiteral("Change names")), &QPushButton::clicked, this,
+    connect(button(ResourceString("Level Names"), ResourceString("Change names")), &QPushButton::clicked, this,
             &TAccessLevelDefinitionForm::LevelNames);
-    connect(button(QStringLiteral("Other limitations"), QString()), &QPushButton::clicked, this, [] {
-        MessageDlgCaption(QStringLiteral("Other limitations"), QStringLiteral("Access to online update:\tLevel 9"),
+    connect(button(ResourceString("Other limitations"), QString()), &QPushButton::clicked, this, [] {
+        MessageDlgCaption(ResourceString("Other limitations"), ResourceString("Access to online update:\tLevel 9"),
                           TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
     });
-    connect(button(QStringLiteral("Reload"), QStringLiteral("Reload data")), &QPushButton::clicked, this,
+    connect(button(ResourceString("Reload"), ResourceString("Reload data")), &QPushButton::clicked, this,
             &TAccessLevelDefinitionForm::Reload);
     right->addStretch();
-    m_save = button(QStringLiteral("Save   "), QString());
+    m_save = button(ResourceString("Save   "), QString());
     connect(m_save, &QPushButton::clicked, this, [this] {
         if (m_model.Save())
             accept();
@@ -236,10 +239,14 @@ TAccessLevelDefinitionForm::TAccessLevelDefinitionForm(TAccessLevels &Levels, in
 
 QPixmap TAccessLevelDefinitionForm::titles() const
 {
-    QPixmap image(8 * BarPitch + BarWidth, 110);
+    QFont font(QStringLiteral("Liberation Sans"), 9, QFont::Medium);
+    // As high as the longest title needs: a translated one may be longer than the English.
+    int longest = 0;
+    for (const char *title : Titles)
+        longest = std::max(longest, QFontMetrics(font).horizontalAdvance(ResourceString(title)));
+    QPixmap image(8 * BarPitch + BarWidth, std::max(110, longest + 16));
     image.fill(Qt::transparent);
     QPainter p(&image);
-    QFont font(QStringLiteral("Liberation Sans"), 9, QFont::Medium);
     p.setFont(font);
     p.setPen(palette().color(QPalette::WindowText));
     for (int a = 0; a < 9; ++a) {
@@ -247,7 +254,7 @@ QPixmap TAccessLevelDefinitionForm::titles() const
         // Turned by 90 degrees: the text runs upwards from 10 pixels above the bottom.
         p.translate(8 + a * BarPitch + p.fontMetrics().ascent(), image.height() - 10);
         p.rotate(-90);
-        p.drawText(0, 0, QString::fromLatin1(Titles[a]));
+        p.drawText(0, 0, ResourceString(Titles[a]));
         p.restore();
     }
     return image;
@@ -293,9 +300,9 @@ void TAccessLevelDefinitionForm::changeEvent(QEvent *Event)
 TLevelNamesForm::TLevelNamesForm(TAccessLevelModel &Model, QWidget *Owner) : QDialog(Owner), m_model(Model)
 {
     setObjectName(QStringLiteral("LevelNamesForm"));
-    setWindowTitle(QStringLiteral("Level Names"));
+    setWindowTitle(ResourceString("Level Names"));
     auto *layout = new QVBoxLayout(this);
-    auto *head = new QLabel(QStringLiteral("Level Names"), this);
+    auto *head = new QLabel(ResourceString("Level Names"), this);
     QFont bold = head->font();
     bold.setBold(true);
     head->setFont(bold);
@@ -307,12 +314,12 @@ TLevelNamesForm::TLevelNamesForm(TAccessLevelModel &Model, QWidget *Owner) : QDi
         edit->setMaxLength(15);
         edit->setEnabled(m_model.CanEditName(l));
         m_edits[size_t(l - 1)] = edit;
-        form->addRow(QStringLiteral("Level %1").arg(l), edit);
+        form->addRow(ResourceString("Level %1").arg(l), edit);
     }
     layout->addLayout(form);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_save = new QPushButton(QStringLiteral("Save   "), this);
+    m_save = new QPushButton(ResourceString("Save   "), this);
     m_save->setEnabled(m_model.CanSave());
     auto *cancel = new QPushButton(ResourceString("Cancelx"), this);
     buttons->addWidget(m_save);

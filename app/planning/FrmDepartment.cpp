@@ -68,25 +68,25 @@ QButtonGroup *exclusive(QObject *Owner, std::initializer_list<QToolButton *> But
 TFormDepartment::TFormDepartment(QWidget *Owner) : QDialog(Owner), m_sheet(std::make_unique<TXLSheet>())
 {
     setObjectName(QStringLiteral("FormDepartment"));
-    setWindowTitle(QStringLiteral("Department"));
+    setWindowTitle(ResourceString("Department"));
     m_editor.SalaryList = [] { return static_cast<TBaseList *>(TProblemDomain().GetSalaryList()); };
     auto *main = new QVBoxLayout(this);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->addTab(buildParameters(), QStringLiteral("Parameters"));
-    PageControl->addTab(buildCosts(), QStringLiteral("Costs"));
+    PageControl->addTab(buildParameters(), ResourceString("Parameters"));
+    PageControl->addTab(buildCosts(), ResourceString("Costs"));
     m_detailsPage = buildDetails();
-    PageControl->addTab(m_detailsPage, QStringLiteral("Details"));
+    PageControl->addTab(m_detailsPage, ResourceString("Details"));
     main->addWidget(PageControl, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK = new QPushButton(ResourceString("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
-    btOK->setToolTip(QStringLiteral("Save supplementary time informations."));
+    btOK->setToolTip(ResourceString("Save supplementary time informations."));
     btOK->setDefault(true);
     btCancel = new QPushButton(ResourceString("Cancelx"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
-    btCancel->setToolTip(QStringLiteral("Don't save supplementary time informations."));
+    btCancel->setToolTip(ResourceString("Don't save supplementary time informations."));
     buttons->addWidget(btOK);
     buttons->addWidget(btCancel);
     main->addLayout(buttons);
@@ -115,17 +115,17 @@ QWidget *TFormDepartment::buildParameters()
     edShortNote = new QLineEdit(page);
     edShortNote->setObjectName(QStringLiteral("edShortNote"));
     edShortNote->setMaxLength(80);
-    layout->addWidget(new QLabel(QStringLiteral("ID"), page), 0, 0);
+    layout->addWidget(new QLabel(ResourceString("ID"), page), 0, 0);
     layout->addWidget(edID, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Name"), page), 1, 0);
+    layout->addWidget(new QLabel(ResourceString("Name"), page), 1, 0);
     layout->addWidget(edName, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Comment"), page), 2, 0);
+    layout->addWidget(new QLabel(ResourceString("Comment"), page), 2, 0);
     layout->addWidget(meComment, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Short note"), page), 3, 0);
+    layout->addWidget(new QLabel(ResourceString("Short note"), page), 3, 0);
     layout->addWidget(edShortNote, 3, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Work technical supplementary percentage"), page), 4, 0, 1, 2);
+    layout->addWidget(new QLabel(ResourceString("Work technical supplementary percentage"), page), 4, 0, 1, 2);
     static const char *const names[7] = {"neFlo", "neInv", "neWal", "neCei", "neWin", "neSup", "neOut"};
-    static const char *const captions[7] = {"Floor_x", "Inventory", "Wall", "Ceiling", "Window", "Suppl. time", "Outdoor"};
+    static const char *const captions[7] = {"Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Window"), KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Outdoor")};
     auto *supplements = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
         auto *edit = new QDoubleSpinBox(page);
@@ -171,7 +171,7 @@ QWidget *TFormDepartment::buildCosts()
     auto *groups = new QHBoxLayout;
     for (int g = 0; g < 6; ++g) {
         QToolButton *b = button(page, QStringLiteral("sbX%1").arg(g + 1), QString::number(g + 1));
-        b->setToolTip(QStringLiteral("Assigning \"Cost Group %1\" to specific types of work (object-/worktype).\r\n"
+        b->setToolTip(ResourceString("Assigning \"Cost Group %1\" to specific types of work (object-/worktype).\r\n"
                                      "Left-click to assign and right-click to remove assingment.")
                           .arg(g + 1));
         QPalette pal = b->palette();
@@ -189,10 +189,10 @@ QWidget *TFormDepartment::buildCosts()
     auto *periods = new QHBoxLayout;
     static const char *const periodNames[6] = {"spCostPeriod1",   "spCostPeriod2",   "spCostPeriod3",
                                                "spCostPeriodic1", "spCostPeriodic2", "spCostSpringCleaning"};
-    static const char *const periodCaptions[6] = {"Period 1",   "Period 2",   "Period 3",
-                                                  "Periodic 1", "Periodic 2", "Spring Cleaning"};
+    static const char *const periodCaptions[6] = {KV_TR_NOOP("Period 1"),   KV_TR_NOOP("Period 2"),   KV_TR_NOOP("Period 3"),
+                                                  KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring Cleaning")};
     for (int p = 0; p < 6; ++p) {
-        QToolButton *b = button(page, QString::fromLatin1(periodNames[p]), QString::fromLatin1(periodCaptions[p]));
+        QToolButton *b = button(page, QString::fromLatin1(periodNames[p]), ResourceString(periodCaptions[p]));
         connect(b, &QToolButton::clicked, this, [this, p] { PeriodClick(p + 1); });
         spCostPeriod[std::size_t(p)] = b;
         periods->addWidget(b);
@@ -211,14 +211,14 @@ QWidget *TFormDepartment::buildCosts()
     m_sheet->SetLineSize(-1, TXLAxis::sCols, 118);
     m_sheet->SetLineSize(-1, TXLAxis::sRows, 16);
     m_sheet->SetReadOnly(true);
-    static const char *const columns[7] = {"Floor", "Inv.", "Wall", "Ceiling", "Win.", "Outdoor", "Supp."};
+    static const char *const columns[7] = {KV_TR_NOOP("Floor"), KV_TR_NOOP("Inv."), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Win."), KV_TR_NOOP("Outdoor"), KV_TR_NOOP("Supp.")};
     for (int c = 0; c < 7; ++c)
-        m_sheet->SetCellValue(c, -1, QString::fromLatin1(columns[c]));
-    static const char *const rows[11] = {"Cleaning",   "Technical",          "Service",           "Window cleaning",
-                                         "Outdoor work", "Machine",          "Inspection",        "Quality inspection",
-                                         "Other work, type 1", "Other work, type 2", "Other work, type 3"};
+        m_sheet->SetCellValue(c, -1, ResourceString(columns[c]));
+    static const char *const rows[11] = {KV_TR_NOOP("Cleaning"),   KV_TR_NOOP("Technical"),          KV_TR_NOOP("Service"),           KV_TR_NOOP("Window cleaning"),
+                                         KV_TR_NOOP("Outdoor work"), KV_TR_NOOP("Machine"),          KV_TR_NOOP("Inspection"),        KV_TR_NOOP("Quality inspection"),
+                                         KV_TR_NOOP("Other work, type 1"), KV_TR_NOOP("Other work, type 2"), KV_TR_NOOP("Other work, type 3")};
     for (int r = 0; r < 11; ++r) {
-        m_sheet->SetCellValue(-1, r, QString::fromLatin1(rows[r]));
+        m_sheet->SetCellValue(-1, r, ResourceString(rows[r]));
         for (int c = 0; c < TObjectWorkGrid::ColumnCount; ++c)
             if (TObjectWorkGrid::Valid(c, r))
                 m_sheet->PutCell(c, r, &TXLCBoolean::Class());
@@ -238,7 +238,7 @@ QWidget *TFormDepartment::buildCosts()
         const std::size_t i = std::size_t(n);
         const int row = n * 2;
         const planning::TCostGroupControls controls = planning::TCostGroupControls::Add(
-            page, *costs, n + 1, row, QStringLiteral("Cost per hour for current departments \"Cost Group %1\"").arg(n + 1));
+            page, *costs, n + 1, row, ResourceString("Cost per hour for current departments \"Cost Group %1\"").arg(n + 1));
         gbCostRelation[i] = controls.Relation;
         edCostRelationName[i] = controls.Name;
         neCostValueType[i] = controls.Cost;
@@ -263,20 +263,20 @@ QWidget *TFormDepartment::buildDetails()
     page->setObjectName(QStringLiteral("tsDetails"));
     auto *layout = new QVBoxLayout(page);
     auto *bar = new QHBoxLayout;
-    sbTimeDetails = button(page, QStringLiteral("sbTimeDetails"), QStringLiteral("Time details"));
-    sbCostDetails = button(page, QStringLiteral("sbCostDetails"), QStringLiteral("Cost details"));
-    sbAreaDetails = button(page, QStringLiteral("sbAreaDetails"), QStringLiteral("Area details"));
+    sbTimeDetails = button(page, QStringLiteral("sbTimeDetails"), ResourceString("Time details"));
+    sbCostDetails = button(page, QStringLiteral("sbCostDetails"), ResourceString("Cost details"));
+    sbAreaDetails = button(page, QStringLiteral("sbAreaDetails"), ResourceString("Area details"));
     exclusive(this, {sbTimeDetails, sbCostDetails, sbAreaDetails});
     sbTimeDetails->setChecked(true);
-    sbOwnSums = button(page, QStringLiteral("sbOwnSums"), QStringLiteral("Own"));
-    sbTotalSums = button(page, QStringLiteral("sbTotalSums"), QStringLiteral("Totals"));
+    sbOwnSums = button(page, QStringLiteral("sbOwnSums"), ResourceString("Own"));
+    sbTotalSums = button(page, QStringLiteral("sbTotalSums"), ResourceString("Totals"));
     exclusive(this, {sbOwnSums, sbTotalSums});
     sbOwnSums->setChecked(true);
     for (QToolButton *b : {sbTimeDetails, sbCostDetails, sbAreaDetails, sbOwnSums, sbTotalSums}) {
         bar->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this] { RebuildDetails(); });
     }
-    bar->addWidget(new QLabel(QStringLiteral("Plantype:"), page));
+    bar->addWidget(new QLabel(ResourceString("Plantype:"), page));
     for (int p = 0; p < 5; ++p) {
         sbPlantype[std::size_t(p)] = button(page, QStringLiteral("sbPlantype%1").arg(p), QString::number(p));
         bar->addWidget(sbPlantype[std::size_t(p)]);
@@ -291,7 +291,7 @@ QWidget *TFormDepartment::buildDetails()
     sbPlantype[0]->setChecked(true);
     cbWorkType = new components::TZVRComboBox(page);
     cbWorkType->setObjectName(QStringLiteral("cbWorkType"));
-    cbWorkType->setToolTip(QStringLiteral("Work type"));
+    cbWorkType->setToolTip(ResourceString("Work type"));
     bar->addWidget(cbWorkType);
     connect(cbWorkType, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (m_details && Index >= 0)

@@ -33,10 +33,10 @@ TFrObjectWorkType::TFrObjectWorkType(QWidget *Owner)
     : TDialogMainBase(QStringLiteral("FrObjectWorkType"), Owner),
       m_selection(std::make_unique<ObjectWorkTypes::TObjectWorkType>()), m_sheet(std::make_unique<TXLSheet>())
 {
-    setWindowTitle(QStringLiteral("Object-/worktype"));
-    setToolTip(QStringLiteral("Help (F1)"));
+    setWindowTitle(ResourceString("Object-/worktype"));
+    setToolTip(ResourceString("Help (F1)"));
     auto *main = new QVBoxLayout(this);
-    auto *header = new QLabel(QStringLiteral("Object-/worktype"), this);
+    auto *header = new QLabel(ResourceString("Object-/worktype"), this);
     header->setObjectName(QStringLiteral("pnHeader"));
     header->setFrameShape(QFrame::StyledPanel);
     main->addWidget(header);
@@ -74,7 +74,7 @@ TFrObjectWorkType::TFrObjectWorkType(QWidget *Owner)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(ResourceString("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = new QPushButton(ResourceString("Cancelx"), this);

@@ -4,6 +4,7 @@
 #include "app/shell/UserLogOn.h"
 #include "domain/users/Users.h"
 #include "persistence/settings/PasswordDigest.h"
+#include "platform/rtl/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -44,7 +45,7 @@ void SetPasswordDialogRunner(std::function<TModalResult(TPasswordEnterAndVerifyF
 TPasswordEnterAndVerifyForm::TPasswordEnterAndVerifyForm(QWidget *Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("PasswordEnterAndVerifyForm"));
-    setWindowTitle(QStringLiteral("Password"));
+    setWindowTitle(ResourceString("Password"));
     auto *layout = new QVBoxLayout(this);
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("panelHeader"));
@@ -55,8 +56,8 @@ TPasswordEnterAndVerifyForm::TPasswordEnterAndVerifyForm(QWidget *Owner) : QDial
     auto *form = new QFormLayout;
     m_password = passwordEdit(QStringLiteral("edPassword"), this);
     m_verify = passwordEdit(QStringLiteral("edVerify"), this);
-    m_verifyLabel = new QLabel(QStringLiteral("Verify"), this);
-    form->addRow(QStringLiteral("Password"), m_password);
+    m_verifyLabel = new QLabel(ResourceString("Verify"), this);
+    form->addRow(ResourceString("Password"), m_password);
     form->addRow(m_verifyLabel, m_verify);
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -68,7 +69,7 @@ TPasswordEnterAndVerifyForm::TPasswordEnterAndVerifyForm(QWidget *Owner) : QDial
 
 void TPasswordEnterAndVerifyForm::SetVerifying(bool Verify)
 {
-    m_header->setText(Verify ? QStringLiteral("Please Enter And Verify Password") : QStringLiteral("Please Enter Current Password"));
+    m_header->setText(Verify ? ResourceString("Please Enter And Verify Password") : ResourceString("Please Enter Current Password"));
     m_verify->setVisible(Verify);
     m_verifyLabel->setVisible(Verify);
 }

@@ -3,6 +3,7 @@
 #include "app/shell/StdFunctions.h"
 #include "app/shell/bases/FrameStdList.h"
 #include "domain/core/GridObjects.h"
+#include "platform/rtl/Translate.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -35,7 +36,7 @@ class TFramePersons : public TFrameStdList {
 public:
     explicit TFramePersons(QWidget *Parent) : TFrameStdList(QStringLiteral("FramePersons"), Parent)
     {
-        pnHeader->setText(QStringLiteral("Personnel"));
+        pnHeader->setText(ResourceString("Personnel"));
         obGen->SetPDClassName(QStringLiteral("TPersonnel"));
     }
     void EditItem() override {}
@@ -49,7 +50,7 @@ TFormPersonnel::TFormPersonnel(TStaffKind Kind, QWidget *Owner)
       m_editor(Kind)
 {
     const bool person = Kind == TStaffKind::skPerson;
-    setWindowTitle(person ? QStringLiteral("Personnel") : QStringLiteral("Team"));
+    setWindowTitle(person ? ResourceString("Personnel") : ResourceString("Team"));
     const QString prefix = person ? QStringLiteral("Personnel_") : QStringLiteral("Obj_");
     struct TFieldDef {
         const char *Caption;
@@ -57,22 +58,22 @@ TFormPersonnel::TFormPersonnel(TStaffKind Kind, QWidget *Owner)
         const char *Team;
     };
     static const TFieldDef defs[] = {
-        {"Initials", "Init", "UserID"},        {"Name", "Name1", "Name1"},
-        {"", "Name2", "DescriptionShort"},     {"Adress", "Adress1", "Adress1"},
-        {"", "Adress2", "Adress2"},            {"Zip-code, City", "Zip", "Zip"},
-        {"", "City", "City"},                  {"State/Country", "StateCountry", "StateCountry"},
-        {"Telephone", "Telephone", "Telephone"}, {"Mobile phone", "Mobile", "Mobile"},
-        {"E-mail", "Email", "Email"}};
+        {KV_TR_NOOP("Initials"), "Init", "UserID"}, {KV_TR_NOOP("Name"), "Name1", "Name1"},
+        {"", "Name2", "DescriptionShort"},      {KV_TR_NOOP("Adress"), "Adress1", "Adress1"},
+        {"", "Adress2", "Adress2"},             {KV_TR_NOOP("Zip-code, City"), "Zip", "Zip"},
+        {"", "City", "City"},                   {KV_TR_NOOP("State/Country"), "StateCountry", "StateCountry"},
+        {KV_TR_NOOP("Telephone"), "Telephone", "Telephone"}, {KV_TR_NOOP("Mobile phone"), "Mobile", "Mobile"},
+        {KV_TR_NOOP("E-mail"), "Email", "Email"}};
     auto *main = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     for (int f = 0; f < TStaffEditor::sfComment; ++f) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(prefix + QLatin1String(person ? defs[f].Person : defs[f].Team));
-        QString caption = QLatin1String(defs[f].Caption);
+        QString caption = *defs[f].Caption ? ResourceString(defs[f].Caption) : QString();
         if (f == TStaffEditor::sfID && !person)
-            caption = QStringLiteral("ID");
+            caption = ResourceString("ID");
         if (f == TStaffEditor::sfSecond && !person)
-            caption = QStringLiteral("Short Description");
+            caption = ResourceString("Short Description");
         grid->addWidget(new QLabel(caption, this), f, 0);
         grid->addWidget(edit, f, 1);
         Fields[std::size_t(f)] = edit;
@@ -91,14 +92,14 @@ TFormPersonnel::TFormPersonnel(TStaffKind Kind, QWidget *Owner)
     connect(btMail, &QToolButton::clicked, this,
             [this] { StdFunctions().SendMail(m_editor.Field(TStaffEditor::sfEMail)); });
     Comment = new QPlainTextEdit(this);
-    Comment->setObjectName(prefix + QStringLiteral("Comment"));
-    grid->addWidget(new QLabel(QStringLiteral("Comment"), this), TStaffEditor::sfComment, 0);
+    Comment->setObjectName(prefix + ResourceString("Comment"));
+    grid->addWidget(new QLabel(ResourceString("Comment"), this), TStaffEditor::sfComment, 0);
     grid->addWidget(Comment, TStaffEditor::sfComment, 1);
     connect(Comment, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing)
             m_editor.SetField(TStaffEditor::sfComment, Comment->toPlainText());
     });
-    cbCustomerRelated = new QCheckBox(QStringLiteral("Customer related"), this);
+    cbCustomerRelated = new QCheckBox(ResourceString("Customer related"), this);
     cbCustomerRelated->setObjectName(QStringLiteral("cbCustomerRelated"));
     grid->addWidget(cbCustomerRelated, TStaffEditor::sfComment + 1, 1);
     connect(cbCustomerRelated, &QCheckBox::toggled, this, [this](bool On) {
@@ -119,14 +120,14 @@ TFormPersonnel::TFormPersonnel(TStaffKind Kind, QWidget *Owner)
     const auto pictureButton = [this, pictureButtons](const char *Name, const char *Caption, const char *Hint) {
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(Name));
-        b->setText(QLatin1String(Caption));
-        b->setToolTip(QLatin1String(Hint));
+        b->setText(ResourceString(Caption));
+        b->setToolTip(ResourceString(Hint));
         pictureButtons->addWidget(b);
         return b;
     };
-    btViewPicture = pictureButton("btViewPicture", "View", "View selected picture in full size.");
-    btSelectPicture = pictureButton("btSelectPicture", "...", "Select a picture.");
-    btDeletePicture = pictureButton("btDeletePicture", "X", "Delete connection to picture.");
+    btViewPicture = pictureButton("btViewPicture", KV_TR_NOOP("View"), KV_TR_NOOP("View selected picture in full size."));
+    btSelectPicture = pictureButton("btSelectPicture", "...", KV_TR_NOOP("Select a picture."));
+    btDeletePicture = pictureButton("btDeletePicture", "X", KV_TR_NOOP("Delete connection to picture."));
     picture->addLayout(pictureButtons);
     picture->addStretch(1);
     connect(btViewPicture, &QToolButton::clicked, this, &TFormPersonnel::ViewPicture);
@@ -134,7 +135,7 @@ TFormPersonnel::TFormPersonnel(TStaffKind Kind, QWidget *Owner)
     connect(btSelectPicture, &QToolButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(
             this, QString(), QString(),
-            QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
+            ResourceString("All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
                            "Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)"));
         if (!file.isEmpty())
             SetPictureFile(file);
@@ -145,12 +146,12 @@ TFormPersonnel::TFormPersonnel(TStaffKind Kind, QWidget *Owner)
     main->addLayout(body, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK = new QPushButton(ResourceString("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
-    btOK->setToolTip(QStringLiteral("Save category informations."));
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btOK->setToolTip(ResourceString("Save category informations."));
+    btCancel = new QPushButton(ResourceString("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
-    btCancel->setToolTip(QStringLiteral("Don't save category informations."));
+    btCancel->setToolTip(ResourceString("Don't save category informations."));
     buttons->addWidget(btOK);
     buttons->addWidget(btCancel);
     main->addLayout(buttons);
@@ -267,7 +268,7 @@ void TFormPersonnel::keyPressEvent(QKeyEvent *Event)
 TPersonnelPictureForm::TPersonnelPictureForm(const QImage &Picture, QWidget *Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("PersonnelPictureForm"));
-    setWindowTitle(QStringLiteral("Personnel"));
+    setWindowTitle(ResourceString("Personnel"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(this);
@@ -283,7 +284,7 @@ void TPersonnelPictureForm::mousePressEvent(QMouseEvent *) { accept(); }
 
 TFormPersons::TFormPersons(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormPersons"), Owner)
 {
-    setWindowTitle(QStringLiteral("Personnel"));
+    setWindowTitle(ResourceString("Personnel"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     FramePersons = new TFramePersons(this);
@@ -315,8 +316,8 @@ void TFormPersons::showEvent(QShowEvent *Event)
 
 void TFormPersons::selectCaption()
 {
-    FramePersons->btnSelection->setText(FramePersons->GetSelectedCount() > 0 ? QStringLiteral("Select")
-                                                                              : QStringLiteral("None"));
+    FramePersons->btnSelection->setText(FramePersons->GetSelectedCount() > 0 ? ResourceString("Select")
+                                                                              : ResourceString("None"));
 }
 
 } // namespace kv

@@ -8,6 +8,7 @@
 #include "domain/levels/Customers.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ TFrameProgramKey::TFrameProgramKey(QWidget *Parent) : QWidget(Parent), m_sheet(s
     xlgDays->SetSheet(m_sheet.get());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Program key"), this));
+    layout->addWidget(new QLabel(ResourceString("Program key"), this));
     layout->addWidget(xlgDays, 1);
     m_sheet->OnCellClick = [this](TXLSheet *, TXLPoint Cell) { xlgDaysCellClick(Cell); };
     m_sheet->OnCellDblClick = [this](TXLSheet *, TXLPoint Cell) { xlgDaysCellDblClick(Cell); };
@@ -76,8 +77,8 @@ void TFrameProgramKey::SetPeriodLength(int N)
     m_sheet->BeginUpdate();
     m_sheet->SetRowCount(N - 1);
     m_sheet->SetColCount(N + 1);
-    m_sheet->SetCellValue(ValidityColumn, -1, QStringLiteral("Days"));
-    m_sheet->SetCellValue(StdColumn, -1, QStringLiteral("Std."));
+    m_sheet->SetCellValue(ValidityColumn, -1, ResourceString("Days"));
+    m_sheet->SetCellValue(StdColumn, -1, ResourceString("Std."));
     for (int c = 1; c <= N; ++c)
         m_sheet->SetCellValue(c, -1, QString::number(c));
     for (int r = 0; r < N - 1; ++r) {
@@ -162,7 +163,7 @@ void TFrameProgramKey::xlgDaysCellDblClick(TXLPoint Cell)
 TFormProgramKey::TFormProgramKey(QWidget *Owner, TCustomer *Customer)
     : TDialogMainBase(QStringLiteral("FormProgramKey"), Owner)
 {
-    setWindowTitle(QStringLiteral("Program key"));
+    setWindowTitle(ResourceString("Program key"));
     auto *main = new QVBoxLayout(this);
     pnHeader = new QLabel(this);
     pnHeader->setObjectName(QStringLiteral("pnHeader"));
@@ -173,7 +174,7 @@ TFormProgramKey::TFormProgramKey(QWidget *Owner, TCustomer *Customer)
     main->addWidget(pnHeader);
 
     auto *lengthRow = new QHBoxLayout;
-    lengthRow->addWidget(new QLabel(QStringLiteral("Period length"), this));
+    lengthRow->addWidget(new QLabel(ResourceString("Period length"), this));
     tbPeriodDays = new QSlider(Qt::Horizontal, this);
     tbPeriodDays->setObjectName(QStringLiteral("tbPeriodDays"));
     tbPeriodDays->setMinimum(2);
@@ -185,23 +186,23 @@ TFormProgramKey::TFormProgramKey(QWidget *Owner, TCustomer *Customer)
     main->addWidget(FrameProgramKey1, 1);
 
     auto *buttons = new QHBoxLayout;
-    btStandards = new QPushButton(QStringLiteral("Standards"), this);
+    btStandards = new QPushButton(ResourceString("Standards"), this);
     btStandards->setObjectName(QStringLiteral("btStandards"));
-    btStandards->setToolTip(QStringLiteral("Set default values"));
+    btStandards->setToolTip(ResourceString("Set default values"));
     buttons->addWidget(btStandards);
     for (int i = 0; i < 3; ++i) {
-        btPeriodetype[std::size_t(i)] = new QPushButton(QStringLiteral("Period %1").arg(i + 1), this);
+        btPeriodetype[std::size_t(i)] = new QPushButton(ResourceString("Period %1").arg(i + 1), this);
         btPeriodetype[std::size_t(i)]->setObjectName(QStringLiteral("btPeriodetype%1").arg(i + 1));
-        btPeriodetype[std::size_t(i)]->setToolTip(QStringLiteral("Set default values"));
+        btPeriodetype[std::size_t(i)]->setToolTip(ResourceString("Set default values"));
         buttons->addWidget(btPeriodetype[std::size_t(i)]);
         connect(btPeriodetype[std::size_t(i)], &QPushButton::clicked, this, [this, i] { btPeriodetypeClick(i); });
     }
     buttons->addStretch(1);
-    btHelp = new QPushButton(QStringLiteral("Help    "), this);
+    btHelp = new QPushButton(ResourceString("Help    "), this);
     btHelp->setObjectName(QStringLiteral("btHelp"));
     btHelp->setVisible(false);
     buttons->addWidget(btHelp);
-    btStart = new QPushButton(QStringLiteral("Close"), this);
+    btStart = new QPushButton(ResourceString("Close"), this);
     btStart->setObjectName(QStringLiteral("btStart"));
     buttons->addWidget(btStart);
     main->addLayout(buttons);
@@ -254,8 +255,7 @@ void TFormProgramKey::SetPeriodLength(int N)
     m_periodLength = N;
     if (tbPeriodDays->value() != N)
         tbPeriodDays->setValue(N);
-    pnHeader->setText(QStringLiteral("Program key") + QStringLiteral(" - ") + QStringLiteral("Period length:") +
-                      QStringLiteral(" ") + QString::number(N));
+    pnHeader->setText(ResourceString("Program key - Period length: %1").arg(N));
     FrameProgramKey1->SetPeriodLength(N);
 }
 

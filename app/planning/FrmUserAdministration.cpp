@@ -8,6 +8,7 @@
 #include "persistence/settings/AccessLevelsSettings.h"
 #include "persistence/settings/ProxySettings.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -43,8 +46,8 @@ std::function<void(QWidget *)> &accessLevelsOpener()
     return opener;
 }
 
-const char *const AreaRows[] = {"Key Figures:", "Model Data:", "Level Data:", "Work Planning:", "Economy:",
-                                "Quality Inspection:", "CAD Drawing:", "System Settings:", "Report Layouts:"};
+const char *const AreaRows[] = {KV_TR_NOOP("Key Figures:"), KV_TR_NOOP("Model Data:"), KV_TR_NOOP("Level Data:"), KV_TR_NOOP("Work Planning:"), KV_TR_NOOP("Economy:"),
+                                KV_TR_NOOP("Quality Inspection:"), KV_TR_NOOP("CAD Drawing:"), KV_TR_NOOP("System Settings:"), KV_TR_NOOP("Report Layouts:")};
 
 QLabel *header(const QString &Text, QWidget *Parent)
 {
@@ -75,9 +78,9 @@ void SetAccessLevelsOpener(std::function<void(QWidget *)> Opener) { accessLevels
 TUserCreationModificationForm::TUserCreationModificationForm(TUserAdministration &Admin, TMode Mode, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("UserCreationModificationForm"), Owner), m_admin(Admin), m_mode(Mode)
 {
-    setWindowTitle(QStringLiteral("User information"));
+    setWindowTitle(ResourceString("User information"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(header(QStringLiteral("User information"), this));
+    layout->addWidget(header(ResourceString("User information"), this));
     auto *fields = new QGridLayout;
     int row = 0;
     const auto add = [&](const QString &Caption, QWidget *Field, QWidget *Extra = nullptr) {
@@ -107,22 +110,22 @@ TUserCreationModificationForm::TUserCreationModificationForm(TUserAdministration
     m_mail->setFixedWidth(24);
     m_level = new QComboBox(this);
     m_level->setObjectName(QStringLiteral("UserAdm_UserLevel"));
-    add(QStringLiteral("User-ID"), m_id);
-    add(QStringLiteral("Name"), m_name);
-    add(QStringLiteral("Init."), m_init);
-    add(QStringLiteral("Department"), m_department);
-    add(QStringLiteral("Telephone"), m_telephone);
-    add(QStringLiteral("E-mail"), m_email, m_mail);
-    add(QStringLiteral("Access Level"), m_level);
+    add(ResourceString("User-ID"), m_id);
+    add(ResourceString("Name"), m_name);
+    add(ResourceString("Init."), m_init);
+    add(ResourceString("Department"), m_department);
+    add(ResourceString("Telephone"), m_telephone);
+    add(ResourceString("E-mail"), m_email, m_mail);
+    add(ResourceString("Access Level"), m_level);
     layout->addLayout(fields);
 
-    auto *info = new QGroupBox(QStringLiteral("Access info:"), this);
+    auto *info = new QGroupBox(ResourceString("Access info:"), this);
     auto *grid = new QGridLayout(info);
-    grid->addWidget(new QLabel(QStringLiteral("Read/Write"), info), 0, 1, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Read"), info), 0, 2, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("No access"), info), 0, 3, Qt::AlignCenter);
+    grid->addWidget(new QLabel(ResourceString("Read/Write"), info), 0, 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel(ResourceString("Read"), info), 0, 2, Qt::AlignCenter);
+    grid->addWidget(new QLabel(ResourceString("No access"), info), 0, 3, Qt::AlignCenter);
     for (int a = 0; a < 9; ++a) {
-        grid->addWidget(new QLabel(QString::fromLatin1(AreaRows[a]), info), a + 1, 0);
+        grid->addWidget(new QLabel(ResourceString(AreaRows[a]), info), a + 1, 0);
         QList<QLabel *> marks;
         for (int c = 0; c < 3; ++c) {
             auto *mark = new QLabel(info);
@@ -133,7 +136,7 @@ TUserCreationModificationForm::TUserCreationModificationForm(TUserAdministration
     }
     layout->addWidget(info);
 
-    auto *dates = new QGroupBox(QStringLiteral("Database Dates"), this);
+    auto *dates = new QGroupBox(ResourceString("Database Dates"), this);
     auto *datesLayout = new QVBoxLayout(dates);
     m_created = new QLabel(dates);
     m_changed = new QLabel(dates);
@@ -143,9 +146,9 @@ TUserCreationModificationForm::TUserCreationModificationForm(TUserAdministration
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(ResourceString("OK"), this);
     m_ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(ResourceString("Cancel"), this);
     buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
@@ -178,8 +181,8 @@ void TUserCreationModificationForm::ClearFields()
     m_id->setValue(0);
     for (QLineEdit *e : {m_name, m_init, m_department, m_telephone, m_email})
         e->clear();
-    m_created->setText(QStringLiteral("Created:"));
-    m_changed->setText(QStringLiteral("Last changed:"));
+    m_created->setText(ResourceString("Created:"));
+    m_changed->setText(ResourceString("Last changed:"));
     m_mail->setEnabled(false);
     showAccessInfo();
     CheckOK();
@@ -194,13 +197,13 @@ void TUserCreationModificationForm::LoadUser(TUser &User)
     m_department->setText(User.GetDepartment());
     m_telephone->setText(User.GetTelephone());
     m_email->setText(User.GetEmail());
-    m_created->setText(stamp(QStringLiteral("Created:"), User.GetCreationDateTime()));
-    m_changed->setText(stamp(QStringLiteral("Last changed:"), User.GetUpdateDateTime()));
+    m_created->setText(stamp(ResourceString("Created:"), User.GetCreationDateTime()));
+    m_changed->setText(stamp(ResourceString("Last changed:"), User.GetUpdateDateTime()));
     const int level = User.GetAccessLevel();
     int index = m_level->findData(level);
     if (index < 0) {
         // A level this editor may not give: shown first and kept while it stays chosen.
-        m_level->insertItem(0, TUserAdministration::LevelText(level) + QStringLiteral(":  (unchanged)"), QVariant());
+        m_level->insertItem(0, ResourceString("%1:  (unchanged)").arg(TUserAdministration::LevelText(level)), QVariant());
         index = 0;
     }
     {
@@ -269,12 +272,12 @@ void TUserCreationModificationForm::showEvent(QShowEvent *Event)
 TUserAdministrationForm::TUserAdministrationForm(TUserAdministration &Admin, QWidget *Owner)
     : TDialogMainBase(QStringLiteral("UserAdministrationForm"), Owner), m_admin(Admin)
 {
-    setWindowTitle(QStringLiteral("User Administration"));
+    setWindowTitle(ResourceString("User Administration"));
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    top->addWidget(header(QStringLiteral("User Administration"), this));
+    top->addWidget(header(ResourceString("User Administration"), this));
     top->addStretch();
-    top->addWidget(new QLabel(QStringLiteral("Sync action"), this));
+    top->addWidget(new QLabel(ResourceString("Sync action"), this));
     m_syncPicture = new QLabel(this);
     m_syncPicture->setObjectName(QStringLiteral("imageSync"));
     m_syncPicture->setFixedSize(12, 12);
@@ -283,12 +286,13 @@ TUserAdministrationForm::TUserAdministrationForm(TUserAdministration &Admin, QWi
 
     m_grid = new QTableWidget(0, 7, this);
     m_grid->setObjectName(QStringLiteral("strgridUsers"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Init."), QStringLiteral("Name"),
-                                       QStringLiteral("Department"), QStringLiteral("Level"), QStringLiteral("Status"),
-                                       QStringLiteral("Last Online")});
+    m_grid->setHorizontalHeaderLabels({ResourceString("ID"), ResourceString("Init."), ResourceString("Name"),
+                                       ResourceString("Department"), ResourceString("Level"), ResourceString("Status"),
+                                       ResourceString("Last Online")});
+    // At least as wide as the caption: a translated one may be longer than the English.
     const int widths[] = {39, 41, 137, 134, 41, 55, 107};
     for (int c = 0; c < 7; ++c)
-        m_grid->setColumnWidth(c, widths[c]);
+        m_grid->setColumnWidth(c, std::max(widths[c], m_grid->horizontalHeader()->sectionSizeHint(c)));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -307,14 +311,14 @@ TUserAdministrationForm::TUserAdministrationForm(TUserAdministration &Admin, QWi
         buttons->addWidget(b);
         return b;
     };
-    button("btnAdd", QStringLiteral("Add"), &TUserAdministrationForm::AddUser);
-    button("btnEdit", QStringLiteral("Edit"), &TUserAdministrationForm::EditUser);
-    button("btnDelete", QStringLiteral("Delete"), &TUserAdministrationForm::DeleteUser);
-    button("btnPassword", QStringLiteral("Password"), &TUserAdministrationForm::ChangePassword);
-    button("btnAccLevels", QStringLiteral("Acc. Levels"), &TUserAdministrationForm::AccessLevels);
-    button("btnFindLazy", QStringLiteral("Find 'lazy users'"), &TUserAdministrationForm::FindLazy);
+    button("btnAdd", ResourceString("Add"), &TUserAdministrationForm::AddUser);
+    button("btnEdit", ResourceString("Edit"), &TUserAdministrationForm::EditUser);
+    button("btnDelete", ResourceString("Delete"), &TUserAdministrationForm::DeleteUser);
+    button("btnPassword", ResourceString("Password"), &TUserAdministrationForm::ChangePassword);
+    button("btnAccLevels", ResourceString("Acc. Levels"), &TUserAdministrationForm::AccessLevels);
+    button("btnFindLazy", ResourceString("Find 'lazy users'"), &TUserAdministrationForm::FindLazy);
     buttons->addStretch();
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(ResourceString("Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -326,12 +330,12 @@ TUserAdministrationForm::TUserAdministrationForm(TUserAdministration &Admin, QWi
         a->setObjectName(QString::fromLatin1(Name));
         connect(a, &QAction::triggered, this, Run);
     };
-    item("miNew", QStringLiteral("New"), &TUserAdministrationForm::AddUser);
-    item("miEdit", QStringLiteral("Edit"), &TUserAdministrationForm::EditUser);
-    item("miDelete", QStringLiteral("Delete"), &TUserAdministrationForm::DeleteUser);
+    item("miNew", ResourceString("New"), &TUserAdministrationForm::AddUser);
+    item("miEdit", ResourceString("Edit"), &TUserAdministrationForm::EditUser);
+    item("miDelete", ResourceString("Delete"), &TUserAdministrationForm::DeleteUser);
     m_popup->addSeparator();
-    item("miChangePassword", QStringLiteral("Change Password"), &TUserAdministrationForm::ChangePassword);
-    item("miResetPassword", QStringLiteral("Reset Password"), &TUserAdministrationForm::ResetPassword);
+    item("miChangePassword", ResourceString("Change Password"), &TUserAdministrationForm::ChangePassword);
+    item("miResetPassword", ResourceString("Reset Password"), &TUserAdministrationForm::ResetPassword);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &At) { m_popup->popup(m_grid->viewport()->mapToGlobal(At)); });
@@ -359,7 +363,7 @@ void TUserAdministrationForm::FillGrid(bool Reload)
         TUser *user = users[size_t(r)];
         const QStringList cells{QString::number(user->GetID()), user->GetInits(), user->GetText(), user->GetDepartment(),
                                 TUserAdministration::LevelText(user->GetAccessLevel()),
-                                user->GetOnline() ? QStringLiteral("Online") : QString(),
+                                user->GetOnline() ? ResourceString("Online") : QString(),
                                 DateTimeToStr(user->GetOnlineDateTime())};
         for (int c = 0; c < 7; ++c) {
             auto *cell = new QTableWidgetItem(cells[c]);
@@ -411,7 +415,7 @@ void TUserAdministrationForm::UpdateButtons()
 bool TUserAdministrationForm::refuse(bool Allowed)
 {
     if (!Allowed)
-        MessageDlgCaption(QStringLiteral("STOP !"), QStringLiteral("User is NOT ALLOWED to make changes to data"),
+        MessageDlgCaption(ResourceString("STOP !"), ResourceString("User is NOT ALLOWED to make changes to data"),
                           TMsgDlgType::mtWarning, TMsgDlgButtons{TMsgDlgBtn::mbOK});
     return !Allowed;
 }
@@ -436,10 +440,9 @@ void TUserAdministrationForm::AddUser()
     if (runUserDialog(form) == TModalResult::mrOk) {
         const TUserAdministration::TUserData data = form.Data();
         if (!refuse(m_admin.AddUser(data) == TUserAdmResult::uaDone)) {
-            MessageDlgCaption(QStringLiteral("New user information"),
-                              QStringLiteral("The password of the new user is the default password: ")
-                                  + TUserAdministration::DefaultPassword()
-                                  + QStringLiteral("\r\nRemember to change it, now or later."),
+            MessageDlgCaption(ResourceString("New user information"),
+                              ResourceString("The password of the new user is the default password: %1\r\nRemember to change it, now or later.")
+                                  .arg(TUserAdministration::DefaultPassword()),
                               TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
             ChangeUserPassword(data.ID, true, this);
             FillGrid(false);
@@ -471,7 +474,7 @@ void TUserAdministrationForm::DeleteUser()
     const std::int32_t id = SelectedID();
     if (refuse(m_admin.CanDelete(id)))
         return;
-    TPrompt prompt{QStringLiteral("Delete user"), QStringLiteral("Are you sure that you want to delete this user?"),
+    TPrompt prompt{ResourceString("Delete user"), ResourceString("Are you sure that you want to delete this user?"),
                    TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo};
     if (PromptPort().Show(prompt) == TModalResult::mrYes)
         refuse(m_admin.DeleteUser(id) == TUserAdmResult::uaDone);
@@ -491,9 +494,9 @@ void TUserAdministrationForm::ResetPassword()
     const std::int32_t id = SelectedID();
     if (refuse(m_admin.CanResetPassword(id)))
         return;
-    if (MessageDlgCaption(QStringLiteral("Reset password"),
-                          QStringLiteral("Do you want to reset password for the current selected user?\n\rThe password will be")
-                              + QLatin1Char(' ') + TUserAdministration::DefaultPassword(),
+    if (MessageDlgCaption(ResourceString("Reset password"),
+                          ResourceString("Do you want to reset password for the current selected user?\n\rThe password will be %1")
+                              .arg(TUserAdministration::DefaultPassword()),
                           TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
         == TModalResult::mrYes)
         refuse(m_admin.ResetPassword(id) == TUserAdmResult::uaDone);
@@ -510,7 +513,7 @@ void TUserAdministrationForm::AccessLevels()
 
 void TUserAdministrationForm::FindLazy()
 {
-    if (MessageDlgCaption(QStringLiteral("Find Lazy Users..."), QStringLiteral("Do you want to start operation 'Find lazy users' ?"),
+    if (MessageDlgCaption(ResourceString("Find Lazy Users..."), ResourceString("Do you want to start operation 'Find lazy users' ?"),
                           TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo})
         == TModalResult::mrYes)
         FindLazyUsers(this);

@@ -230,10 +230,10 @@ void TFrWeekPlanningDays::SetWorkPlan(TWorkPlan *Plan)
 
 void TFrWeekPlanningDays::UpdateHeaders()
 {
-    m_sheet->SetCellValue(-1, -1, QStringLiteral("Type"));
-    m_sheet->SetCellValue(-3, 0, QStringLiteral("Clean.days"));
-    m_sheet->SetCellValue(-3, 1, QStringLiteral("Th. floor"));
-    m_sheet->SetCellValue(-3, 2, QStringLiteral("Th. inv."));
+    m_sheet->SetCellValue(-1, -1, ResourceString("Type"));
+    m_sheet->SetCellValue(-3, 0, ResourceString("Clean.days"));
+    m_sheet->SetCellValue(-3, 1, ResourceString("Th. floor"));
+    m_sheet->SetCellValue(-3, 2, ResourceString("Th. inv."));
     writeDayHeaders(*m_sheet, m_startDate, 0, m_sheet->ColCount(), true);
 }
 
@@ -356,7 +356,7 @@ TFrWeekPlanningFreqs::TFrWeekPlanningFreqs(QWidget *Parent) : QWidget(Parent), m
     xlgFreqs->SetSheet(m_sheet.get());
     m_sheet->OnCellClick = [this](TXLSheet *, TXLPoint Cell) { xlgFreqsCellClick(Cell); };
     m_sheet->OnCellDblClick = [this](TXLSheet *, TXLPoint Cell) { xlgFreqsCellDblClick(Cell); };
-    sbAllAvg = new QPushButton(QStringLiteral("All avg."), this);
+    sbAllAvg = new QPushButton(ResourceString("All avg."), this);
     sbAllAvg->setObjectName(QStringLiteral("sbAllAvg"));
     connect(sbAllAvg, &QPushButton::clicked, this, &TFrWeekPlanningFreqs::sbAllAvgClick);
     auto *layout = new QVBoxLayout(this);
@@ -379,8 +379,8 @@ void TFrWeekPlanningFreqs::SetWorkPlan(TWorkPlan *Plan)
 
 void TFrWeekPlanningFreqs::UpdateHeaders()
 {
-    m_sheet->SetCellValue(-1, -1, QStringLiteral("Freq."));
-    m_sheet->SetCellValue(-3, -1, QStringLiteral("Type"));
+    m_sheet->SetCellValue(-1, -1, ResourceString("Freq."));
+    m_sheet->SetCellValue(-3, -1, ResourceString("Type"));
     m_sheet->SetCellValue(0, -1, ResourceString("_DayPartlyShort_Average"));
     writeDayHeaders(*m_sheet, m_startDate, 1, DayColumns, true);
 }
@@ -601,8 +601,8 @@ void TFrWeekPlanningSums::SetFontSize(int Size)
 
 void TFrWeekPlanningSums::writeGroupCaption()
 {
-    static const char *const captions[] = {"", "Team", "Grp.A", "Grp.B"};
-    QString caption = QString::fromLatin1(captions[std::clamp(m_grouping, 0, 3)]);
+    static const char *const captions[] = {"", KV_TR_NOOP("Team"), KV_TR_NOOP("Grp.A"), KV_TR_NOOP("Grp.B")};
+    QString caption = ResourceString(captions[std::clamp(m_grouping, 0, 3)]);
     if (!m_includeOwnPlan)
         caption += QStringLiteral("(-)");
     m_sheet->SetCellValue(-2, RowGroup, caption);
@@ -611,10 +611,10 @@ void TFrWeekPlanningSums::writeGroupCaption()
 void TFrWeekPlanningSums::UpdateLayout()
 {
     m_sheet->SetColCount(m_shownDays);
-    m_sheet->SetCellValue(-2, RowNorm, QStringLiteral("Norm."));
-    m_sheet->SetCellValue(-2, RowUsed, QStringLiteral("Used"));
-    m_sheet->SetCellValue(-2, RowRoom, QStringLiteral("Room"));
-    m_sheet->SetCellValue(-2, RowFree, QStringLiteral("Free"));
+    m_sheet->SetCellValue(-2, RowNorm, ResourceString("Norm."));
+    m_sheet->SetCellValue(-2, RowUsed, ResourceString("Used"));
+    m_sheet->SetCellValue(-2, RowRoom, ResourceString("Room"));
+    m_sheet->SetCellValue(-2, RowFree, ResourceString("Free"));
     m_sheet->SetCellValue(-1, -1, ResourceString("_DayPartlyShort_Average"));
     writeGroupCaption();
     writeDayHeaders(*m_sheet, m_startDate, 0, m_shownDays, false);
@@ -772,7 +772,7 @@ int TFrWorkPlanningTimeGrid::ColumnOf(TObjectType Type)
 TFrWorkPlanningTimeGrid::TFrWorkPlanningTimeGrid(QWidget *Owner) : QDialog(Owner), m_sheet(std::make_unique<TXLSheet>())
 {
     setObjectName(QStringLiteral("FrWorkPlanningTimeGrid"));
-    setWindowTitle(QStringLiteral("Show connected work-/objecttypes"));
+    setWindowTitle(ResourceString("Show connected work-/objecttypes"));
     setWindowFlag(Qt::Tool);
     m_sheet->SetTitleCols(1);
     m_sheet->SetTitleRows(1);
@@ -874,12 +874,12 @@ void TFrWorkPlanningTimeGrid::FillColours(TWorkPlan *Plan, TListOfLevels *Levels
 
 void TFrWorkPlanningTimeGrid::FillLegend()
 {
-    const std::pair<const char *, TColor> legend[] = {{"Selected tasks.", clLime},
-                                                      {"Partly selected tasks.", ColourLightGreen},
-                                                      {"Tasks selected by other workplans.", ColourLightRed},
-                                                      {"Tasks partly selected by other workplans.", ColourRed}};
+    const std::pair<const char *, TColor> legend[] = {{KV_TR_NOOP("Selected tasks."), clLime},
+                                                      {KV_TR_NOOP("Partly selected tasks."), ColourLightGreen},
+                                                      {KV_TR_NOOP("Tasks selected by other workplans."), ColourLightRed},
+                                                      {KV_TR_NOOP("Tasks partly selected by other workplans."), ColourRed}};
     for (int i = 0; i < 4; ++i) {
-        m_sheet->SetCellValue(0, 11 + i, QString::fromLatin1(legend[i].first));
+        m_sheet->SetCellValue(0, 11 + i, ResourceString(legend[i].first));
         m_sheet->GetCell(0, 11 + i)->SetColor(legend[i].second);
     }
 }
@@ -984,58 +984,58 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
       m_levels(std::make_unique<planning::TListOfLevels>()), m_freqList(std::make_unique<TObjWorkTypeFreqList>()),
       m_objWorkTypes(std::make_unique<ObjectWorkTypes::TObjectWorkType>())
 {
-    setWindowTitle(QStringLiteral("Weekplanning"));
+    setWindowTitle(ResourceString("Weekplanning"));
     m_startDate = startOfWeek();
     auto *main = new QVBoxLayout(this);
     auto *menuBar = new QMenuBar(this);
     main->setMenuBar(menuBar);
-    QMenu *files = menuBar->addMenu(QStringLiteral("Files"));
-    acSelectWorkPlan = files->addAction(QStringLiteral("Select workplan..."));
+    QMenu *files = menuBar->addMenu(ResourceString("Files"));
+    acSelectWorkPlan = files->addAction(ResourceString("Select workplan..."));
     connect(acSelectWorkPlan, &QAction::triggered, this, &TFrWeekPlanning::SelectWorkPlan);
-    mnRotation = menuBar->addMenu(QStringLiteral("Rotation"));
+    mnRotation = menuBar->addMenu(ResourceString("Rotation"));
     struct Rotation {
         const char *Left, *Right;
         Qt::KeyboardModifiers Rows;
     };
     const Rotation rotations[] = {
-        {"Rotate cleaningdays left", "Rotate cleaningdays right", Qt::NoModifier},
-        {"Rotate thorough floor left", "Rotate thorough floor right", Qt::ShiftModifier},
-        {"Rotate thorough inventory left", "Rotate thorough inventory right", Qt::ControlModifier},
-        {"Rotate thorough floor/inventory left", "Rotate thorough floor/inventory right",
+        {KV_TR_NOOP("Rotate cleaningdays left"), KV_TR_NOOP("Rotate cleaningdays right"), Qt::NoModifier},
+        {KV_TR_NOOP("Rotate thorough floor left"), KV_TR_NOOP("Rotate thorough floor right"), Qt::ShiftModifier},
+        {KV_TR_NOOP("Rotate thorough inventory left"), KV_TR_NOOP("Rotate thorough inventory right"), Qt::ControlModifier},
+        {KV_TR_NOOP("Rotate thorough floor/inventory left"), KV_TR_NOOP("Rotate thorough floor/inventory right"),
          Qt::ShiftModifier | Qt::ControlModifier},
     };
     for (const Rotation &r : rotations) {
         const Qt::KeyboardModifiers rows = r.Rows;
-        connect(mnRotation->addAction(QString::fromLatin1(r.Left)), &QAction::triggered, this,
+        connect(mnRotation->addAction(ResourceString(r.Left)), &QAction::triggered, this,
                 [this, rows] { RotateAction(false, rows); });
-        connect(mnRotation->addAction(QString::fromLatin1(r.Right)), &QAction::triggered, this,
+        connect(mnRotation->addAction(ResourceString(r.Right)), &QAction::triggered, this,
                 [this, rows] { RotateAction(true, rows); });
     }
-    mnPlanning = menuBar->addMenu(QStringLiteral("Planning"));
-    connect(mnPlanning->addAction(QStringLiteral("Even planning, all")), &QAction::triggered, this,
+    mnPlanning = menuBar->addMenu(ResourceString("Planning"));
+    connect(mnPlanning->addAction(ResourceString("Even planning, all")), &QAction::triggered, this,
             [this] { PlanningAction(true, true); });
-    connect(mnPlanning->addAction(QStringLiteral("Even planning, selected")), &QAction::triggered, this,
+    connect(mnPlanning->addAction(ResourceString("Even planning, selected")), &QAction::triggered, this,
             [this] { PlanningAction(true, false); });
-    connect(mnPlanning->addAction(QStringLiteral("Key planning, all")), &QAction::triggered, this,
+    connect(mnPlanning->addAction(ResourceString("Key planning, all")), &QAction::triggered, this,
             [this] { PlanningAction(false, true); });
-    connect(mnPlanning->addAction(QStringLiteral("Key planning, selected")), &QAction::triggered, this,
+    connect(mnPlanning->addAction(ResourceString("Key planning, selected")), &QAction::triggered, this,
             [this] { PlanningAction(false, false); });
-    acKeyPlanningSetup = mnPlanning->addAction(QStringLiteral("Key Planning Setup"));
+    acKeyPlanningSetup = mnPlanning->addAction(ResourceString("Key Planning Setup"));
     connect(acKeyPlanningSetup, &QAction::triggered, this, &TFrWeekPlanning::KeyPlanningSetup);
-    QMenu *view = menuBar->addMenu(QStringLiteral("View"));
-    connect(view->addAction(QStringLiteral("Change timeformat")), &QAction::triggered, this, [this] {
+    QMenu *view = menuBar->addMenu(ResourceString("View"));
+    connect(view->addAction(ResourceString("Change timeformat")), &QAction::triggered, this, [this] {
         DMTimeFormats()->ShowNextTimeFormat();
         StartSumsRefresh();
     });
-    connect(view->addAction(QStringLiteral("Font Size Change (Planning Sums)")), &QAction::triggered, this,
+    connect(view->addAction(ResourceString("Font Size Change (Planning Sums)")), &QAction::triggered, this,
             &TFrWeekPlanning::FontSizeChange);
-    acClassicRoomTime = view->addAction(QStringLiteral("Show Classic Room Time Representation"));
+    acClassicRoomTime = view->addAction(ResourceString("Show Classic Room Time Representation"));
     acClassicRoomTime->setCheckable(true);
     connect(acClassicRoomTime, &QAction::toggled, this, [this](bool On) {
         FrWeekPlanningSums->ClassicRoomTime = On;
         StartSumsRefresh();
     });
-    acClassicFreeColouring = view->addAction(QStringLiteral("Show Classic Free Time Coloring"));
+    acClassicFreeColouring = view->addAction(ResourceString("Show Classic Free Time Coloring"));
     acClassicFreeColouring->setCheckable(true);
     connect(acClassicFreeColouring, &QAction::toggled, this, [this](bool On) {
         FrWeekPlanningSums->ClassicFreeColouring = On;
@@ -1059,42 +1059,42 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     stTimeUsed = new QLabel(this);
     stTimeAvalible = new QLabel(this);
     neArea = new QLabel(this);
-    for (auto [caption, label] : {std::pair{"Norm:", stTotal}, std::pair{"Assigned:", stTimeUsed},
-                                  std::pair{"Free:", stTimeAvalible}, std::pair{"Area:", neArea}}) {
-        totals->addWidget(new QLabel(QString::fromUtf8(caption), this));
+    for (auto [caption, label] : {std::pair{KV_TR_NOOP("Norm:"), stTotal}, std::pair{KV_TR_NOOP("Assigned:"), stTimeUsed},
+                                  std::pair{KV_TR_NOOP("Free:"), stTimeAvalible}, std::pair{KV_TR_NOOP("Area:"), neArea}}) {
+        totals->addWidget(new QLabel(ResourceString(caption), this));
         totals->addWidget(label);
     }
     left->addLayout(totals);
     auto *options = new QHBoxLayout;
-    options->addWidget(new QLabel(QStringLiteral("Team/Group Information"), this));
+    options->addWidget(new QLabel(ResourceString("Team/Group Information"), this));
     cbWPGrouping = new QComboBox(this);
-    cbWPGrouping->addItems({QStringLiteral("[None]"), QStringLiteral("Team"), QStringLiteral("Grouping A"),
-                            QStringLiteral("Grouping B")});
+    cbWPGrouping->addItems({ResourceString("[None]"), ResourceString("Team"), ResourceString("Grouping A"),
+                            ResourceString("Grouping B")});
     cbInclWPOwnInfo = new QComboBox(this);
-    cbInclWPOwnInfo->addItems({QStringLiteral("Include workplan"), QStringLiteral("Exclude workplan")});
+    cbInclWPOwnInfo->addItems({ResourceString("Include workplan"), ResourceString("Exclude workplan")});
     cbShownWeeks = new QComboBox(this);
-    cbShownWeeks->addItems({QStringLiteral("1 week"), QStringLiteral("2 weeks"), QStringLiteral("3 weeks"),
-                            QStringLiteral("4 weeks"), QStringLiteral("1 month")});
+    cbShownWeeks->addItems({ResourceString("1 week"), ResourceString("2 weeks"), ResourceString("3 weeks"),
+                            ResourceString("4 weeks"), ResourceString("1 month")});
     options->addWidget(cbWPGrouping);
     options->addWidget(cbInclWPOwnInfo);
-    options->addWidget(new QLabel(QStringLiteral("Visual Week(s):"), this));
+    options->addWidget(new QLabel(ResourceString("Visual Week(s):"), this));
     options->addWidget(cbShownWeeks);
     left->addLayout(options);
-    left->addWidget(new QLabel(QStringLiteral("Assigned work"), this));
+    left->addWidget(new QLabel(ResourceString("Assigned work"), this));
     treeWPLevels = new QTreeWidget(this);
     treeWPLevels->setObjectName(QStringLiteral("treeWPLevels"));
     treeWPLevels->setColumnCount(4);
-    treeWPLevels->setHeaderLabels({QString(), QStringLiteral("Group"), QStringLiteral("Pgm"), QStringLiteral("Freqs")});
+    treeWPLevels->setHeaderLabels({QString(), ResourceString("Group"), ResourceString("Pgm"), ResourceString("Freqs")});
     treeWPLevels->setSelectionMode(QAbstractItemView::ExtendedSelection);
     treeWPLevels->setColumnWidth(ColName, 165);
     treeWPLevels->setColumnWidth(ColGroup, 0);
     treeWPLevels->setColumnWidth(ColPgm, 35);
     treeWPLevels->setColumnWidth(ColFreqs, 40);
     treeWPLevels->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *avg = new QAction(QStringLiteral("Set all freqs to avg. daily operations"), treeWPLevels);
+    auto *avg = new QAction(ResourceString("Set all freqs to avg. daily operations"), treeWPLevels);
     connect(avg, &QAction::triggered, this, &TFrWeekPlanning::SetAllFreqsToAvg);
     treeWPLevels->addAction(avg);
-    auto *connected = new QAction(QStringLiteral("Show connected work-/objecttypes"), treeWPLevels);
+    auto *connected = new QAction(ResourceString("Show connected work-/objecttypes"), treeWPLevels);
     connect(connected, &QAction::triggered, this, &TFrWeekPlanning::ShowConnectedWorkTypes);
     treeWPLevels->addAction(connected);
     left->addWidget(treeWPLevels, 1);
@@ -1106,9 +1106,9 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
 
     auto *right = new QVBoxLayout;
     body->addLayout(right, 2);
-    right->addWidget(new QLabel(QStringLiteral("Weekplanning and frequencies"), this));
+    right->addWidget(new QLabel(ResourceString("Weekplanning and frequencies"), this));
     auto *owt = new QHBoxLayout;
-    owt->addWidget(new QLabel(QStringLiteral("Object-/worktype:"), this));
+    owt->addWidget(new QLabel(ResourceString("Object-/worktype:"), this));
     edObjectWorkTypeText = new QLabel(this);
     btnObjectWorkType = new QPushButton(QStringLiteral("..."), this);
     btnObjectWorkType->setObjectName(QStringLiteral("btnObjectWorkType"));
@@ -1127,15 +1127,15 @@ TFrWeekPlanning::TFrWeekPlanning(QWidget *Owner, TCustomer *Customer)
     stWPLevelTimeT = new QLabel(this);
     stWPLevelTimeBT = new QLabel(this);
     selected->addWidget(gbSelectedItems);
-    for (auto [caption, label] : {std::pair{"Area:", fnWPLevelArea}, std::pair{"Basis:", stWPLevelTimeB},
-                                  std::pair{"Trim:", stWPLevelTimeT}, std::pair{"Sum:", stWPLevelTimeBT}}) {
-        selected->addWidget(new QLabel(QString::fromUtf8(caption), this));
+    for (auto [caption, label] : {std::pair{KV_TR_NOOP("Area:"), fnWPLevelArea}, std::pair{KV_TR_NOOP("Basis:"), stWPLevelTimeB},
+                                  std::pair{KV_TR_NOOP("Trim:"), stWPLevelTimeT}, std::pair{KV_TR_NOOP("Sum:"), stWPLevelTimeBT}}) {
+        selected->addWidget(new QLabel(ResourceString(caption), this));
         selected->addWidget(label);
     }
     right->addLayout(selected);
     auto *bottom = new QHBoxLayout;
     auto *btnTimeFormat = new QPushButton(QStringLiteral("50/0:30"), this);
-    btnTimeFormat->setToolTip(QStringLiteral("Change time format (settings can be changed in usersettings)"));
+    btnTimeFormat->setToolTip(ResourceString("Change time format (settings can be changed in usersettings)"));
     connect(btnTimeFormat, &QPushButton::clicked, this, [this] {
         DMTimeFormats()->ShowNextTimeFormat();
         StartSumsRefresh();
@@ -1309,26 +1309,25 @@ void TFrWeekPlanning::cbWorkPlanChange()
     stTimeAvalible->setText(fmt(plan->GetFreeTime()));
     const double area = plan->GetPlannedAreaOverall();
     neArea->setText(QString::number(area, 'f', 2));
-    neArea->setToolTip(QString::number(planning::AreaPerHour(area, plan->GetUsedTime()), 'f', 2) +
-                       QStringLiteral(" m² per hour"));
+    neArea->setToolTip(ResourceString("%1 m² per hour").arg(QString::number(planning::AreaPerHour(area, plan->GetUsedTime()), 'f', 2)));
     FrWeekPlanningSums->SetFontSize(m_sumsFontSize);
     if (treeWPLevels->topLevelItemCount() > 0)
         treeWPLevels->setCurrentItem(treeWPLevels->topLevelItem(0));
     m_objWorkTypes->Assign(*plan->GetObjectWorkType());
-    static const char *const howMany[] = {"[None]", "[Some]", "[All]"};
-    edObjectWorkTypeText->setText(QString::fromLatin1(howMany[std::clamp(m_objWorkTypes->HowMany(), 0, 2)]));
+    static const char *const howMany[] = {KV_TR_NOOP("[None]"), KV_TR_NOOP("[Some]"), KV_TR_NOOP("[All]")};
+    edObjectWorkTypeText->setText(ResourceString(howMany[std::clamp(m_objWorkTypes->HowMany(), 0, 2)]));
     FrWeekPlanningFreqs->SetWorkPlan(plan);
     FrWeekPlanningDays->SetWorkPlan(plan);
     FrWeekPlanningSums->SetWorkPlan(plan);
     FrWeekPlanningDays->UpdateHeaders();
     FrWeekPlanningFreqs->UpdateHeaders();
     TTeam *team = plan->GetTeam();
-    cbWPGrouping->setItemText(1, team ? QStringLiteral("Team: [%1] %2").arg(team->GetUserID(), team->GetText())
-                                      : QStringLiteral("Team"));
-    cbWPGrouping->setItemText(2, plan->GetGroupingA().isEmpty() ? QStringLiteral("Grouping A")
-                                                                 : QStringLiteral("Grouping A: ") + plan->GetGroupingA());
-    cbWPGrouping->setItemText(3, plan->GetGroupingB().isEmpty() ? QStringLiteral("Grouping B")
-                                                                 : QStringLiteral("Grouping B: ") + plan->GetGroupingB());
+    cbWPGrouping->setItemText(1, team ? ResourceString("Team: [%1] %2").arg(team->GetUserID(), team->GetText())
+                                      : ResourceString("Team"));
+    cbWPGrouping->setItemText(2, plan->GetGroupingA().isEmpty() ? ResourceString("Grouping A")
+                                                                 : ResourceString("Grouping A: %1").arg(plan->GetGroupingA()));
+    cbWPGrouping->setItemText(3, plan->GetGroupingB().isEmpty() ? ResourceString("Grouping B")
+                                                                 : ResourceString("Grouping B: %1").arg(plan->GetGroupingB()));
     FrWeekPlanningSums->show();
     setEnabledStates();
     HandleSelectionChange();
@@ -1407,7 +1406,7 @@ void TFrWeekPlanning::formatNode(QTreeWidgetItem *Node)
     if (TPlan *plan = planning::planOf(level, m_workPlan->GetPlanType())) {
         TPgmCode *code = plan->GetProgramInfo()->GetPgmCode(m_workPlan->GetPeriodType());
         Node->setText(ColPgm, code ? code->GetStr() : QString());
-        Node->setText(ColFreqs, sums->AnyFreqsSet(m_workPlan) ? QStringLiteral("True") : QString());
+        Node->setText(ColFreqs, sums->AnyFreqsSet(m_workPlan) ? ResourceString("True") : QString());
         TWeekPlanWorkArray work;
         level->GetWeekPlanWorkArrayPlanType(m_workPlan->GetPeriodType(), m_workPlan->GetPlanType(), false, work);
         TUserSettings *settings = activeSettings();
@@ -1510,7 +1509,7 @@ void TFrWeekPlanning::HandleSelectionChange()
 void TFrWeekPlanning::showSelectedItems()
 {
     const QList<QTreeWidgetItem *> selected = treeWPLevels->selectedItems();
-    gbSelectedItems->setText(QStringLiteral("(%1) Selected elements").arg(selected.size()));
+    gbSelectedItems->setText(ResourceString("(%1) Selected elements").arg(selected.size()));
     double area = 0, basis = 0, trim = 0;
     for (QTreeWidgetItem *node : selected) {
         TLevel *level = nodeLevel(node);
@@ -1619,8 +1618,8 @@ void TFrWeekPlanning::btnObjectWorkTypeClick()
         return;
     dialog.StoreSelection();
     m_objWorkTypes->Assign(dialog.Selection());
-    static const char *const howMany[] = {"[None]", "[Some]", "[All]"};
-    edObjectWorkTypeText->setText(QString::fromLatin1(howMany[std::clamp(m_objWorkTypes->HowMany(), 0, 2)]));
+    static const char *const howMany[] = {KV_TR_NOOP("[None]"), KV_TR_NOOP("[Some]"), KV_TR_NOOP("[All]")};
+    edObjectWorkTypeText->setText(ResourceString(howMany[std::clamp(m_objWorkTypes->HowMany(), 0, 2)]));
 }
 
 void TFrWeekPlanning::SetAllFreqsToAvg()

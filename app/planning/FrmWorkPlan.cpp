@@ -57,19 +57,19 @@ using planning::TWorkPlanCostGroups;
 using planning::TWorkPlanEditor;
 
 namespace {
-constexpr const char *dayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr const char *dayNames[7] = {KV_TR_NOOP("Mon"), KV_TR_NOOP("Tue"), KV_TR_NOOP("Wed"), KV_TR_NOOP("Thu"), KV_TR_NOOP("Fri"), KV_TR_NOOP("Sat"), KV_TR_NOOP("Sun")};
 // The frequency boxes in page order, with their object types.
 constexpr TObjectType freqObjects[7] = {TObjectType::otFloor,    TObjectType::otInventory, TObjectType::otWall,
                                         TObjectType::otCeiling,  TObjectType::otSuppTime,  TObjectType::otWindow,
                                         TObjectType::otOutdoor};
 constexpr const char *freqNames[7] = {"Flo", "Inv", "Wal", "Cei", "Sup", "Win", "Out"};
-constexpr const char *freqCaptions[7] = {"Floor_x", "Inventory", "Wall", "Ceiling", "Suppl. time", "Window", "Outdoor"};
+constexpr const char *freqCaptions[7] = {"Floor_x", KV_TR_NOOP("Inventory"), KV_TR_NOOP("Wall"), KV_TR_NOOP("Ceiling"), KV_TR_NOOP("Suppl. time"), KV_TR_NOOP("Window"), KV_TR_NOOP("Outdoor")};
 constexpr const char *objShort[7] = {"_ObjShort_Flo", "_ObjShort_Inv", "_ObjShort_Wal", "_ObjShort_Cei",
                                      "_ObjShort_Win", "_ObjShort_Out", "_ObjShort_Sup"};
 // Cost-group colours (stored BGR) and the window colour for no group.
 constexpr TColor groupColors[4] = {clWindow, (192 << 16) | (220 << 8) | 192, (231 << 16) | (163 << 8) | 133,
                                    (234 << 16) | (151 << 8) | 211};
-const char *const notFound = "<< The object do not exists! >>";
+const char *const notFound = KV_TR_NOOP("<< The object do not exists! >>");
 
 QString quoted(const QString &A, const QString &B)
 {
@@ -100,7 +100,7 @@ QToolButton *speedButton(QWidget *Parent, const QString &Name, const QString &Ca
 TfrWorkPlan::TfrWorkPlan(QWidget *Owner, bool OnlyUsed, TCustomer *Customer)
     : TDialogMainBase(QStringLiteral("frWorkPlan"), Owner), m_editor(Customer, OnlyUsed)
 {
-    setWindowTitle(QStringLiteral("Work Plan"));
+    setWindowTitle(ResourceString("Work Plan"));
     RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
     m_costs.SalaryList = [] { return TPDList::GetInstance()->GetSalaryList(); };
     auto *main = new QVBoxLayout(this);
@@ -108,30 +108,30 @@ TfrWorkPlan::TfrWorkPlan(QWidget *Owner, bool OnlyUsed, TCustomer *Customer)
     main->addWidget(findChild<QWidget *>(QStringLiteral("pnHeader")));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(buildCostsPage(), QStringLiteral("Worktypes/Costs"));
-    PageControl1->addTab(buildPersonnelPage(), QStringLiteral("Personnel/Groups"));
-    PageControl1->addTab(buildFreqPage(), QStringLiteral("Freq. Profiles/Trim"));
-    PageControl1->addTab(buildParametersPage(), QStringLiteral("Parameters"));
+    PageControl1->addTab(buildCostsPage(), ResourceString("Worktypes/Costs"));
+    PageControl1->addTab(buildPersonnelPage(), ResourceString("Personnel/Groups"));
+    PageControl1->addTab(buildFreqPage(), ResourceString("Freq. Profiles/Trim"));
+    PageControl1->addTab(buildParametersPage(), ResourceString("Parameters"));
     auto *other = new QLabel(this);
     other->setObjectName(QStringLiteral("lbOtherParameters"));
     other->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     other->setTextFormat(Qt::PlainText);
-    PageControl1->addTab(other, QStringLiteral("Other Parameters"));
-    PageControl1->addTab(buildRemarksPage(), QStringLiteral("Remarks/Comments"));
-    PageControl1->addTab(buildDetailsPage(), QStringLiteral("Details"));
+    PageControl1->addTab(other, ResourceString("Other Parameters"));
+    PageControl1->addTab(buildRemarksPage(), ResourceString("Remarks/Comments"));
+    PageControl1->addTab(buildDetailsPage(), ResourceString("Details"));
     main->addWidget(PageControl1, 1);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { RebuildDetailFrame(); });
 
     auto *buttons = new QHBoxLayout;
-    btnISOCodes = new QPushButton(QStringLiteral("ISO Codes"), this);
+    btnISOCodes = new QPushButton(ResourceString("ISO Codes"), this);
     btnISOCodes->setObjectName(QStringLiteral("btnISOCodes"));
-    btnISOCodes->setToolTip(QStringLiteral("Change ISO Codes"));
-    btnObjectDetails = new QPushButton(QStringLiteral("Object details"), this);
+    btnISOCodes->setToolTip(ResourceString("Change ISO Codes"));
+    btnObjectDetails = new QPushButton(ResourceString("Object details"), this);
     btnObjectDetails->setObjectName(QStringLiteral("btnObjectDetails"));
-    btnObjectDetails->setToolTip(QStringLiteral("Change object relations"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnObjectDetails->setToolTip(ResourceString("Change object relations"));
+    btnOK = new QPushButton(ResourceString("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(ResourceString("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnISOCodes);
     buttons->addWidget(btnObjectDetails);
@@ -192,13 +192,13 @@ void TfrWorkPlan::buildHeader(QWidget *Parent)
     cbPlanType->setObjectName(QStringLiteral("cbPlanType"));
     cbPeriodType = new components::TZVRComboBox(header);
     cbPeriodType->setObjectName(QStringLiteral("cbPeriodType"));
-    grid->addWidget(new QLabel(QStringLiteral("Plan ID"), header), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("Plan ID"), header), 0, 0);
     grid->addWidget(edtID, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Name"), header), 0, 2);
+    grid->addWidget(new QLabel(ResourceString("Name"), header), 0, 2);
     grid->addWidget(edtName, 0, 3, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Plan type"), header), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Plan type"), header), 1, 0);
     grid->addWidget(cbPlanType, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Period type"), header), 1, 3);
+    grid->addWidget(new QLabel(ResourceString("Period type"), header), 1, 3);
     grid->addWidget(cbPeriodType, 1, 4, 1, 3);
     connect(edtID, &QLineEdit::textEdited, this, [this](const QString &T) { m_editor.SetID(T); });
     connect(edtName, &QLineEdit::textEdited, this, [this](const QString &T) { m_editor.SetName(T); });
@@ -206,10 +206,10 @@ void TfrWorkPlan::buildHeader(QWidget *Parent)
     connect(cbPeriodType, qOverload<int>(&QComboBox::activated), this, [this](int I) { m_editor.SelectPeriod(I); });
 
     auto *times = new QGridLayout;
-    times->addWidget(new QLabel(QStringLiteral("Norm Time"), header), 1, 0);
-    times->addWidget(new QLabel(QStringLiteral("Start Time"), header), 2, 0);
+    times->addWidget(new QLabel(ResourceString("Norm Time"), header), 1, 0);
+    times->addWidget(new QLabel(ResourceString("Start Time"), header), 2, 0);
     for (int f = 0; f < 8; ++f) {
-        pnTime[size_t(f)] = new QLabel(f == 0 ? QStringLiteral("Avg.") : QLatin1String(dayNames[f - 1]), header);
+        pnTime[size_t(f)] = new QLabel(f == 0 ? ResourceString("Avg.") : ResourceString(dayNames[f - 1]), header);
         pnTime[size_t(f)]->setAlignment(Qt::AlignCenter);
         pnTime[size_t(f)]->setAutoFillBackground(true);
         times->addWidget(pnTime[size_t(f)], 0, f + 1);
@@ -250,7 +250,7 @@ void TfrWorkPlan::buildHeader(QWidget *Parent)
             e->SetDecimals(m_editor.GetHoursUnit() ? 2 : 0);
         showEditor();
     });
-    times->addWidget(new QLabel(QStringLiteral("Own time/costs"), header), 1, 10);
+    times->addWidget(new QLabel(ResourceString("Own time/costs"), header), 1, 10);
     stTime = new components::TZVRShowTime(header);
     stTime->setObjectName(QStringLiteral("stTime"));
     stTime->SetShownNullChar(QLatin1Char('-'));
@@ -267,12 +267,12 @@ QWidget *TfrWorkPlan::buildCostsPage()
     page->setObjectName(QStringLiteral("tsWorkTypes"));
     auto *layout = new QHBoxLayout(page);
     auto *left = new QVBoxLayout;
-    auto *heading = new QLabel(QStringLiteral("Worktypes and costs"), page);
+    auto *heading = new QLabel(ResourceString("Worktypes and costs"), page);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     left->addWidget(heading);
-    lbGridCaption = new QLabel(QStringLiteral("Default object-/worktypes"), page);
+    lbGridCaption = new QLabel(ResourceString("Default object-/worktypes"), page);
     lbGridCaption->setObjectName(QStringLiteral("lbGridCaption"));
     left->addWidget(lbGridCaption);
 
@@ -309,19 +309,19 @@ QWidget *TfrWorkPlan::buildCostsPage()
     group->setExclusive(true);
     auto *assign = new QMenu(page);
     assign->setObjectName(QStringLiteral("pmnuAssign"));
-    QAction *all = assign->addAction(QStringLiteral("Assign to all object-/worktypes"));
-    modes->addWidget(new QLabel(QStringLiteral("Default work assingment"), page));
+    QAction *all = assign->addAction(ResourceString("Assign to all object-/worktypes"));
+    modes->addWidget(new QLabel(ResourceString("Default work assingment"), page));
     for (int m = 0; m < 4; ++m) {
         sbMode[size_t(m)] = speedButton(page, m == 0 ? QStringLiteral("SpeedButton4") : QStringLiteral("sbX%1").arg(m),
                                         m == 0 ? QStringLiteral("✓") : QString::number(m));
         sbMode[size_t(m)]->setToolTip(
-            m == 0 ? QStringLiteral("Used to assign the default work assignment (object-/worktype)\nLeft-click to assign and right-click to remove assingment.")
-                   : QStringLiteral("Assigning \"Cost Group %1\" to specific types of work (object-/worktype).\nLeft-click to assign and right-click to remove assingment.").arg(m));
+            m == 0 ? ResourceString("Used to assign the default work assignment (object-/worktype)\nLeft-click to assign and right-click to remove assingment.")
+                   : ResourceString("Assigning \"Cost Group %1\" to specific types of work (object-/worktype).\nLeft-click to assign and right-click to remove assingment.").arg(m));
         sbMode[size_t(m)]->setContextMenuPolicy(Qt::CustomContextMenu);
         group->addButton(sbMode[size_t(m)], m);
         modes->addWidget(sbMode[size_t(m)]);
         if (m == 0)
-            modes->addWidget(new QLabel(QStringLiteral("Assigned cost groups"), page));
+            modes->addWidget(new QLabel(ResourceString("Assigned cost groups"), page));
         else {
             auto *swatch = new QLabel(page);
             swatch->setObjectName(QStringLiteral("pnX%1").arg(m));
@@ -347,11 +347,11 @@ QWidget *TfrWorkPlan::buildCostsPage()
     layout->addLayout(left, 1);
 
     auto *costs = new QGridLayout;
-    costs->addWidget(new QLabel(QStringLiteral("Cost groups"), page), 0, 0, 1, 4);
+    costs->addWidget(new QLabel(ResourceString("Cost groups"), page), 0, 0, 1, 4);
     for (int n = 0; n < 3; ++n) {
         const int row = 1 + n * 2;
         const planning::TCostGroupControls controls = planning::TCostGroupControls::Add(
-            page, *costs, n + 1, row, QStringLiteral("Cost per hour for current workplans \"Cost Group %1\"").arg(n + 1));
+            page, *costs, n + 1, row, ResourceString("Cost per hour for current workplans \"Cost Group %1\"").arg(n + 1));
         gbCostRelation[size_t(n)] = controls.Relation;
         edCostRelationName[size_t(n)] = controls.Name;
         neCostValueType[size_t(n)] = controls.Cost;
@@ -386,10 +386,10 @@ QWidget *TfrWorkPlan::buildPersonnelPage()
     edtAssistant = nameField(page, QStringLiteral("edtAssistant"));
     edtTeam = nameField(page, QStringLiteral("edtTeam"));
     const std::pair<components::TGridBox *, QLineEdit *> pairs[] = {{cbLeader, edtLeader}, {cbAssistant, edtAssistant}, {cbTeam, edtTeam}};
-    const char *captions[] = {"Supervisor", "Assistant", "Team"};
+    const char *captions[] = {KV_TR_NOOP("Supervisor"), KV_TR_NOOP("Assistant"), KV_TR_NOOP("Team")};
     for (int i = 0; i < 3; ++i) {
         auto [b, name] = pairs[i];
-        grid->addWidget(new QLabel(QLatin1String(captions[i]), page), i, 0);
+        grid->addWidget(new QLabel(ResourceString(captions[i]), page), i, 0);
         grid->addWidget(b, i, 1);
         grid->addWidget(name, i, 2);
         b->OnChange = [b = b, name = name] {
@@ -403,16 +403,16 @@ QWidget *TfrWorkPlan::buildPersonnelPage()
     dtStartTime = new QTimeEdit(page);
     dtStartTime->setObjectName(QStringLiteral("dtStartTime"));
     dtStartTime->setDisplayFormat(QStringLiteral("HH:mm"));
-    cbEndDateActive = new QCheckBox(QStringLiteral("Active end date"), page);
+    cbEndDateActive = new QCheckBox(ResourceString("Active end date"), page);
     cbEndDateActive->setObjectName(QStringLiteral("cbEndDateActive"));
     dtEndDate = new QDateEdit(page);
     dtEndDate->setObjectName(QStringLiteral("dtEndDate"));
     dtEndDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    grid->addWidget(new QLabel(QStringLiteral("Start date"), page), 3, 0);
+    grid->addWidget(new QLabel(ResourceString("Start date"), page), 3, 0);
     grid->addWidget(dtStartDate, 3, 1);
     grid->addWidget(dtStartTime, 3, 2);
     grid->addWidget(cbEndDateActive, 4, 0);
-    grid->addWidget(new QLabel(QStringLiteral("End date"), page), 4, 1);
+    grid->addWidget(new QLabel(ResourceString("End date"), page), 4, 1);
     grid->addWidget(dtEndDate, 4, 2);
     connect(dtStartDate, &QDateEdit::dateChanged, this, [this](const QDate &D) {
         if (!m_showing)
@@ -443,13 +443,13 @@ QWidget *TfrWorkPlan::buildPersonnelPage()
     }
     connect(cbGroupingA, &QComboBox::currentTextChanged, this, [this](const QString &T) { m_editor.GroupingA = T; });
     connect(cbGroupingB, &QComboBox::currentTextChanged, this, [this](const QString &T) { m_editor.GroupingB = T; });
-    grid->addWidget(new QLabel(QStringLiteral("Grouping A"), page), 5, 0);
+    grid->addWidget(new QLabel(ResourceString("Grouping A"), page), 5, 0);
     grid->addWidget(cbGroupingA, 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Grouping B"), page), 6, 0);
+    grid->addWidget(new QLabel(ResourceString("Grouping B"), page), 6, 0);
     grid->addWidget(cbGroupingB, 6, 1);
     cbDisplayedGroupState = new QComboBox(page);
     cbDisplayedGroupState->setObjectName(QStringLiteral("cbDisplayedGroupState"));
-    cbDisplayedGroupState->addItem(QStringLiteral("[Not used]"));
+    cbDisplayedGroupState->addItem(ResourceString("[Not used]"));
     TCustomer *customer = m_editor.GetCustomer();
     for (int i = 1; i <= 10; ++i) {
         const bool own = customer && customer->GetGridTypeSubNameUseOwn(TGridType::gtDepartment, i);
@@ -458,12 +458,12 @@ QWidget *TfrWorkPlan::buildPersonnelPage()
     }
     cbNonGroupedRooms = new QComboBox(page);
     cbNonGroupedRooms->setObjectName(QStringLiteral("cbNonGroupedRooms"));
-    cbNonGroupedRooms->addItems({QStringLiteral("Placed last (after grouped rooms)"), QStringLiteral("Placed first (before grouped rooms)")});
+    cbNonGroupedRooms->addItems({ResourceString("Placed last (after grouped rooms)"), ResourceString("Placed first (before grouped rooms)")});
     connect(cbDisplayedGroupState, qOverload<int>(&QComboBox::activated), this, [this](int I) { m_editor.DisplayedGroupIndex = I; });
     connect(cbNonGroupedRooms, qOverload<int>(&QComboBox::activated), this, [this](int I) { m_editor.BlankGroupFirst = I == 1; });
-    grid->addWidget(new QLabel(QStringLiteral("Room Grouping/Sorting"), page), 7, 0);
+    grid->addWidget(new QLabel(ResourceString("Room Grouping/Sorting"), page), 7, 0);
     grid->addWidget(cbDisplayedGroupState, 7, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Non-Grouped Rooms"), page), 8, 0);
+    grid->addWidget(new QLabel(ResourceString("Non-Grouped Rooms"), page), 8, 0);
     grid->addWidget(cbNonGroupedRooms, 8, 1);
     grid->setRowStretch(9, 1);
     return page;
@@ -473,7 +473,7 @@ QWidget *TfrWorkPlan::buildFreqPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Frequency profiles for workplans local defined objects/methods"), page), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(ResourceString("Frequency profiles for workplans local defined objects/methods"), page), 0, 0, 1, 3);
     for (int b = 0; b < 7; ++b) {
         cbFreqID[size_t(b)] = new components::TGridBox(page);
         cbFreqID[size_t(b)]->setObjectName(QStringLiteral("cb%1ID").arg(QLatin1String(freqNames[b])));
@@ -488,8 +488,8 @@ QWidget *TfrWorkPlan::buildFreqPage()
                 freqChanged(b);
         };
     }
-    grid->addWidget(new QLabel(QStringLiteral("Trim rounds"), page), 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Do std. trimwork"), page), 1, 3);
+    grid->addWidget(new QLabel(ResourceString("Trim rounds"), page), 0, 3);
+    grid->addWidget(new QLabel(ResourceString("Do std. trimwork"), page), 1, 3);
     for (int r = 0; r < 8; ++r) {
         cbUsedTrimRound[size_t(r)] = new QCheckBox(QString::number(r + 1), page);
         cbUsedTrimRound[size_t(r)]->setObjectName(QStringLiteral("cbUsedTrimRound%1").arg(r + 1));
@@ -510,7 +510,7 @@ QWidget *TfrWorkPlan::buildParametersPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Parameter texts and values"), page), 0, 0, 1, 6);
+    grid->addWidget(new QLabel(ResourceString("Parameter texts and values"), page), 0, 0, 1, 6);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
     for (int n = 0; n < 20; ++n) {
@@ -523,7 +523,7 @@ QWidget *TfrWorkPlan::buildParametersPage()
         fnParameter[size_t(n)]->setObjectName(QStringLiteral("fnParameter%1").arg(n + 1));
         fnParameter[size_t(n)]->SetMaxValue(999999);
         fnParameter[size_t(n)]->setMaximumWidth(90);
-        grid->addWidget(new QLabel(QStringLiteral("P%1").arg(n + 1), page), row, col);
+        grid->addWidget(new QLabel(ResourceString("P%1").arg(n + 1), page), row, col);
         grid->addWidget(cbParameterText[size_t(n)], row, col + 1);
         grid->addWidget(fnParameter[size_t(n)], row, col + 2);
         connect(cbParameterText[size_t(n)], &QComboBox::currentTextChanged, this, [this, n](const QString &T) {
@@ -552,11 +552,11 @@ QWidget *TfrWorkPlan::buildRemarksPage()
     }
     meComment = new components::TZVRMemo(page);
     meComment->setObjectName(QStringLiteral("meComment"));
-    grid->addWidget(new QLabel(QStringLiteral("Remark 1"), page), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("Remark 1"), page), 0, 0);
     grid->addWidget(cbRemark1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Remark 2"), page), 1, 0);
+    grid->addWidget(new QLabel(ResourceString("Remark 2"), page), 1, 0);
     grid->addWidget(cbRemark2, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Comment"), page), 2, 0);
+    grid->addWidget(new QLabel(ResourceString("Comment"), page), 2, 0);
     grid->addWidget(meComment, 2, 1);
     connect(cbRemark1, &QComboBox::currentTextChanged, this, [this](const QString &T) { m_editor.Remark1 = T; });
     connect(cbRemark2, &QComboBox::currentTextChanged, this, [this](const QString &T) { m_editor.Remark2 = T; });
@@ -571,17 +571,17 @@ QWidget *TfrWorkPlan::buildDetailsPage()
     auto *layout = new QVBoxLayout(page);
     auto *bar = new QHBoxLayout;
     auto *kinds = new QButtonGroup(page);
-    const char *kindCaptions[] = {"Time", "Costs", "Area"};
+    const char *kindCaptions[] = {KV_TR_NOOP("Time"), KV_TR_NOOP("Costs"), KV_TR_NOOP("Area")};
     for (int k = 0; k < 3; ++k) {
-        sbDetailKind[size_t(k)] = speedButton(page, QStringLiteral("sbDetail%1").arg(QLatin1String(kindCaptions[k])), QLatin1String(kindCaptions[k]));
+        sbDetailKind[size_t(k)] = speedButton(page, QStringLiteral("sbDetail%1").arg(QLatin1String(kindCaptions[k])), ResourceString(kindCaptions[k]));
         kinds->addButton(sbDetailKind[size_t(k)]);
         bar->addWidget(sbDetailKind[size_t(k)]);
         connect(sbDetailKind[size_t(k)], &QToolButton::clicked, this, [this] { RebuildDetailFrame(); });
     }
     sbDetailKind[0]->setChecked(true);
     auto *sources = new QButtonGroup(page);
-    sbOwn = speedButton(page, QStringLiteral("sbOwn"), QStringLiteral("Own"));
-    sbTotals = speedButton(page, QStringLiteral("sbTotals"), QStringLiteral("Totals"));
+    sbOwn = speedButton(page, QStringLiteral("sbOwn"), ResourceString("Own"));
+    sbTotals = speedButton(page, QStringLiteral("sbTotals"), ResourceString("Totals"));
     sources->addButton(sbOwn);
     sources->addButton(sbTotals);
     sbOwn->setChecked(true);
@@ -599,7 +599,7 @@ QWidget *TfrWorkPlan::buildDetailsPage()
         if (m_detail)
             m_detail->SetWorkType(TWorkType(TSFObjFuncs::WorkTypeFromBoxIndex(0, I)));
     });
-    sbServOrPgms = speedButton(page, QStringLiteral("sbServOrPgms"), QStringLiteral("Area view"));
+    sbServOrPgms = speedButton(page, QStringLiteral("sbServOrPgms"), ResourceString("Area view"));
     sbServOrPgms->setCheckable(false);
     sbServOrPgms->hide();
     bar->addWidget(sbServOrPgms);
@@ -701,7 +701,7 @@ void TfrWorkPlan::freqChanged(int Box)
 {
     components::TGridBox *box = cbFreqID[size_t(Box)];
     auto *profile = dynamic_cast<TFreqProfile *>(box->GetSelectedObject());
-    edFreqName[size_t(Box)]->setText(profile ? profile->GetText() : box->text().isEmpty() ? QString() : QLatin1String(notFound));
+    edFreqName[size_t(Box)]->setText(profile ? profile->GetText() : box->text().isEmpty() ? QString() : ResourceString(notFound));
     calc::TCalcModel &model = m_editor.Model();
     switch (freqObjects[Box]) {
     case TObjectType::otFloor: model.SetFloFreqID(profile); break;
@@ -747,7 +747,7 @@ void TfrWorkPlan::ISOCodesClick()
 void TfrWorkPlan::startTimeMenu(int Day, const QPoint &At)
 {
     QMenu menu(this);
-    QAction *all = menu.addAction(QStringLiteral("Set this time to all other days"));
+    QAction *all = menu.addAction(ResourceString("Set this time to all other days"));
     menu.addSeparator();
     for (const QString &t : m_editor.StartTimeMenu())
         menu.addAction(t);
@@ -972,7 +972,7 @@ void TfrWorkPlan::LoadWorkPlan(TWorkPlan *Plan)
         const QString id = service ? service->FreqProfileID(freqObjects[b]) : QString();
         cbFreqID[size_t(b)]->setText(id);
         cbFreqID[size_t(b)]->UpdateItemIndexFromText();
-        edFreqName[size_t(b)]->setText(profile ? profile->GetText() : id.isEmpty() ? QString() : QLatin1String(notFound));
+        edFreqName[size_t(b)]->setText(profile ? profile->GetText() : id.isEmpty() ? QString() : ResourceString(notFound));
     }
     for (int n = 0; n < 20; ++n) {
         cbParameterText[size_t(n)]->setCurrentText(m_editor.ParameterTexts[size_t(n)]);
@@ -994,28 +994,28 @@ void TfrWorkPlan::showOtherParameters(TWorkPlan &Plan)
     const TDMTimeFormats *formats = DMTimeFormats();
     const auto area = [formats](double M2) { return formats ? formats->FormatArea(M2) : QString::number(M2); };
     const auto length = [formats](double M) { return formats ? formats->FormatLength(M) : QString::number(M); };
-    const QString totally = QStringLiteral("Assigned totally:"), withTime = QStringLiteral("Assigned with time:");
+    const QString totally = ResourceString("Assigned totally:"), withTime = ResourceString("Assigned with time:");
     struct TRow {
         const char *Caption;
         QString Totally, WithTime;
     };
     const TRow rows[] = {
-        {"Assigned rooms total area:", area(work.GetTotalArea()), area(work.GetTotalAreaWTime())},
-        {"Assigned rooms total circumference:", length(work.GetTotalCircumference()), length(work.GetTotalCircumferenceWTime())},
-        {"Assigned rooms total volume:", QString::number(work.GetTotalVolume()), QString::number(work.GetTotalVolumeWTime())},
-        {"Assigned rooms total wallspace:", area(work.GetTotalWallSpace()), area(work.GetTotalWallSpaceWTime())},
-        {"Assigned rooms total height:", length(work.GetTotalHeight()), length(work.GetTotalHeightWTime())},
-        {"Connected levels:", QString::number(work.GetTotalLevelAmount()), QString::number(work.GetTotalLevelAmountWTime())},
+        {KV_TR_NOOP("Assigned rooms total area:"), area(work.GetTotalArea()), area(work.GetTotalAreaWTime())},
+        {KV_TR_NOOP("Assigned rooms total circumference:"), length(work.GetTotalCircumference()), length(work.GetTotalCircumferenceWTime())},
+        {KV_TR_NOOP("Assigned rooms total volume:"), QString::number(work.GetTotalVolume()), QString::number(work.GetTotalVolumeWTime())},
+        {KV_TR_NOOP("Assigned rooms total wallspace:"), area(work.GetTotalWallSpace()), area(work.GetTotalWallSpaceWTime())},
+        {KV_TR_NOOP("Assigned rooms total height:"), length(work.GetTotalHeight()), length(work.GetTotalHeightWTime())},
+        {KV_TR_NOOP("Connected levels:"), QString::number(work.GetTotalLevelAmount()), QString::number(work.GetTotalLevelAmountWTime())},
     };
     QStringList lines;
     for (const TRow &r : rows)
-        lines << QLatin1String(r.Caption) + QLatin1Char('\t') + totally + QLatin1Char(' ') + r.Totally + QLatin1Char('\t') +
+        lines << ResourceString(r.Caption) + QLatin1Char('\t') + totally + QLatin1Char(' ') + r.Totally + QLatin1Char('\t') +
                      withTime + QLatin1Char(' ') + r.WithTime;
     const auto counts = [](const char *Caption, double Amount, double Shifts, double Plus) {
-        return QLatin1String(Caption) + QStringLiteral("\tAmount: %1\tShifts: %2\tShifts+: %3").arg(Amount).arg(Shifts).arg(Plus);
+        return ResourceString(Caption) + ResourceString("\tAmount: %1\tShifts: %2\tShifts+: %3").arg(Amount).arg(Shifts).arg(Plus);
     };
-    lines << counts("Assigned buildings:", work.GetTotalBuildings(), work.GetTotalBuildingShifts(), work.GetTotalBuildingShiftsPlus());
-    lines << counts("Assigned building floors:", work.GetTotalBuildingFloors(), work.GetTotalBuildingFloorShifts(),
+    lines << counts(KV_TR_NOOP("Assigned buildings:"), work.GetTotalBuildings(), work.GetTotalBuildingShifts(), work.GetTotalBuildingShiftsPlus());
+    lines << counts(KV_TR_NOOP("Assigned building floors:"), work.GetTotalBuildingFloors(), work.GetTotalBuildingFloorShifts(),
                     work.GetTotalBuildingFloorShiftsPlus());
     if (auto *label = findChild<QLabel *>(QStringLiteral("lbOtherParameters")))
         label->setText(lines.join(QLatin1Char('\n')));

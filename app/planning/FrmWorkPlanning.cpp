@@ -212,7 +212,7 @@ QTreeWidget *levelTree(const QString &Name, const QString &Title, QWidget *Paren
     auto *t = new QTreeWidget(Parent);
     t->setObjectName(Name);
     t->setColumnCount(3);
-    t->setHeaderLabels({Title, QStringLiteral("Basis"), ResourceString("Trim_x")});
+    t->setHeaderLabels({Title, ResourceString("Basis"), ResourceString("Trim_x")});
     t->setSelectionMode(QAbstractItemView::ExtendedSelection);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -232,10 +232,10 @@ QTreeWidget *levelTree(const QString &Name, const QString &Title, QWidget *Paren
 
 TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLiteral("FrWorkPlanning"), Owner)
 {
-    setWindowTitle(QStringLiteral("Area Planning"));
+    setWindowTitle(ResourceString("Area Planning"));
     setMinimumSize(780, 560);
     auto *main = new QVBoxLayout(this);
-    auto *header = new QLabel(QStringLiteral("Area Planning / Work Assignment"), this);
+    auto *header = new QLabel(ResourceString("Area Planning / Work Assignment"), this);
     header->setObjectName(QStringLiteral("pnHeader"));
     QFont bold = header->font();
     bold.setBold(true);
@@ -246,7 +246,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     auto *top = new QHBoxLayout;
     cbWorkPlan = new QComboBox(this);
     cbWorkPlan->setObjectName(QStringLiteral("cbWorkPlan"));
-    cbWorkPlan->setToolTip(QStringLiteral("Selected workplan"));
+    cbWorkPlan->setToolTip(ResourceString("Selected workplan"));
     cbWorkPlan->setMaxVisibleItems(15);
     cbWorkPlan->setMinimumWidth(200);
     planning::SetUpWorkPlanBox(*cbWorkPlan);
@@ -261,11 +261,11 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     main->addLayout(top);
 
     auto *settings = new QGridLayout;
-    auto *round = new QGroupBox(QStringLiteral("Round"), this);
+    auto *round = new QGroupBox(ResourceString("Round"), this);
     auto *roundLayout = new QHBoxLayout(round);
-    sbBasis = toggle(QStringLiteral("sbBasis"), QStringLiteral("Basis work"), round);
-    sbTrim = toggle(QStringLiteral("sbTrim"), QStringLiteral("Shift work"), round);
-    sbBasisAndTrim = toggle(QStringLiteral("sbBasisAndTrim"), QStringLiteral("Basis/Shift work"), round);
+    sbBasis = toggle(QStringLiteral("sbBasis"), ResourceString("Basis work"), round);
+    sbTrim = toggle(QStringLiteral("sbTrim"), ResourceString("Shift work"), round);
+    sbBasisAndTrim = toggle(QStringLiteral("sbBasisAndTrim"), ResourceString("Basis/Shift work"), round);
     auto *kinds = new QButtonGroup(this);
     for (QToolButton *b : {sbBasis, sbTrim, sbBasisAndTrim}) {
         kinds->addButton(b);
@@ -274,29 +274,29 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     sbBasis->setChecked(true);
     settings->addWidget(round, 0, 0);
 
-    pnShiftWorkRounds = new QGroupBox(QStringLiteral("Shift Work Rounds"), this);
+    pnShiftWorkRounds = new QGroupBox(ResourceString("Shift Work Rounds"), this);
     pnShiftWorkRounds->setObjectName(QStringLiteral("pnShiftWorkRounds"));
     pnShiftWorkRounds->installEventFilter(this);
     auto *roundsLayout = new QHBoxLayout(pnShiftWorkRounds);
     for (int r = 0; r < 8; ++r) {
         QToolButton *b = toggle(QStringLiteral("sbTrimRound%1").arg(r + 1), QString::number(r + 1), pnShiftWorkRounds);
-        b->setToolTip(QStringLiteral("Shown trim round\r\n(Use [Shift]+button to multiselect)"));
+        b->setToolTip(ResourceString("Shown trim round\r\n(Use [Shift]+button to multiselect)"));
         connect(b, &QToolButton::clicked, this, [this, r] { trimRoundPress(r + 1); });
         roundsLayout->addWidget(b);
         sbTrimRound[std::size_t(r)] = b;
     }
     SpeedButton1 = new QToolButton(pnShiftWorkRounds);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("ALL"));
+    SpeedButton1->setText(ResourceString("ALL"));
     roundsLayout->addWidget(SpeedButton1);
     settings->addWidget(pnShiftWorkRounds, 0, 1);
 
-    auto *assignWork = new QGroupBox(QStringLiteral("Assign work"), this);
+    auto *assignWork = new QGroupBox(ResourceString("Assign work"), this);
     auto *assignLayout = new QGridLayout(assignWork);
-    sbAssignWP = toggle(QStringLiteral("sbAssignWP"), QStringLiteral("Defined On Workplan"), assignWork);
-    sbAssignAll = toggle(QStringLiteral("sbAssignAll"), QStringLiteral("All available work"), assignWork);
-    sbWorkAllAvalible = toggle(QStringLiteral("sbWorkAllAvalible"), QStringLiteral("With/Without Time"), assignWork);
-    sbWorkTimeOnly = toggle(QStringLiteral("sbWorkTimeOnly"), QStringLiteral("Only With Time"), assignWork);
+    sbAssignWP = toggle(QStringLiteral("sbAssignWP"), ResourceString("Defined On Workplan"), assignWork);
+    sbAssignAll = toggle(QStringLiteral("sbAssignAll"), ResourceString("All available work"), assignWork);
+    sbWorkAllAvalible = toggle(QStringLiteral("sbWorkAllAvalible"), ResourceString("With/Without Time"), assignWork);
+    sbWorkTimeOnly = toggle(QStringLiteral("sbWorkTimeOnly"), ResourceString("Only With Time"), assignWork);
     auto *pairs = new QButtonGroup(this);
     pairs->addButton(sbAssignWP);
     pairs->addButton(sbAssignAll);
@@ -311,7 +311,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     assignLayout->addWidget(sbWorkTimeOnly, 0, 3);
     settings->addWidget(assignWork, 1, 0, 1, 2);
 
-    auto *info = new QGroupBox(QStringLiteral("Workplan info"), this);
+    auto *info = new QGroupBox(ResourceString("Workplan info"), this);
     info->setObjectName(QStringLiteral("pnWorkPlanInfo"));
     auto *infoLayout = new QGridLayout(info);
     stTotal = figure(QStringLiteral("stTotal"), info);
@@ -320,10 +320,14 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     stTimeAvalible = figure(QStringLiteral("stTimeAvalible"), info);
     neArea = figure(QStringLiteral("neArea"), info);
     const std::pair<const char *, QLabel *> planFigures[] = {
-        {"Norm:", stTotal}, {"Own time:", stOwnTime}, {"Assigned:", stTimeUsed}, {"Free:", stTimeAvalible}, {"Area:", neArea}};
+        {KV_TR_NOOP("Norm:"), stTotal},
+        {KV_TR_NOOP("Own time:"), stOwnTime},
+        {KV_TR_NOOP("Assigned:"), stTimeUsed},
+        {KV_TR_NOOP("Free:"), stTimeAvalible},
+        {KV_TR_NOOP("Area:"), neArea}};
     int row = 0;
     for (const auto &[caption, label] : planFigures) {
-        infoLayout->addWidget(new QLabel(QString::fromUtf8(caption), info), row, 0);
+        infoLayout->addWidget(new QLabel(ResourceString(caption), info), row, 0);
         infoLayout->addWidget(label, row++, 1);
     }
     settings->addWidget(info, 0, 2, 2, 1);
@@ -332,23 +336,23 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
 
     // The two trees with the move buttons between them.
     auto *trees = new QHBoxLayout;
-    treeLevels = levelTree(QStringLiteral("treeLevels"), QStringLiteral("Buildings, floors and rooms"), this);
-    treeWPLevels = levelTree(QStringLiteral("treeWPLevels"), QStringLiteral("Assigned / Planned Work"), this);
+    treeLevels = levelTree(QStringLiteral("treeLevels"), ResourceString("Buildings, floors and rooms"), this);
+    treeWPLevels = levelTree(QStringLiteral("treeWPLevels"), ResourceString("Assigned / Planned Work"), this);
     treeLevels->headerItem()->setTextAlignment(ColBasis, Qt::AlignRight);
     auto *moves = new QVBoxLayout;
     sbAssign = new QToolButton(this);
     sbAssign->setObjectName(QStringLiteral("sbAssign"));
     sbAssign->setText(QStringLiteral(">"));
-    sbAssign->setToolTip(QStringLiteral("Assign selected 'room(s)' to active workplan."));
+    sbAssign->setToolTip(ResourceString("Assign selected 'room(s)' to active workplan."));
     sbUnAssign = new QToolButton(this);
     sbUnAssign->setObjectName(QStringLiteral("sbUnAssign"));
     sbUnAssign->setText(QStringLiteral("<"));
-    sbUnAssign->setToolTip(QStringLiteral("Unassign selected 'room(s)'."));
+    sbUnAssign->setToolTip(ResourceString("Unassign selected 'room(s)'."));
     sbUnAssign->installEventFilter(this);
     sbSelectAllFree = toggle(QStringLiteral("sbSelectAllFree"), QStringLiteral("*"), this);
-    sbSelectAllFree->setToolTip(QStringLiteral("Select all with avalible workplan workparts"));
+    sbSelectAllFree->setToolTip(ResourceString("Select all with avalible workplan workparts"));
     sbSelectAllFreeWithTime = toggle(QStringLiteral("sbSelectAllFreeWithTime"), QStringLiteral("*t"), this);
-    sbSelectAllFreeWithTime->setToolTip(QStringLiteral("Select all with avalible workplan workpart-time"));
+    sbSelectAllFreeWithTime->setToolTip(ResourceString("Select all with avalible workplan workpart-time"));
     moves->addStretch();
     for (QToolButton *b : {sbAssign, sbUnAssign, sbSelectAllFree, sbSelectAllFreeWithTime})
         moves->addWidget(b);
@@ -364,18 +368,18 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     auto *figures = new QHBoxLayout;
     const auto selectionPanel = [this](const QString &Name, QLabel *&Area, QLabel *&B, QLabel *&T, QLabel *&BT,
                                        QLabel *&TrimLabel, QLabel *&SumLabel, const QString &Prefix) {
-        auto *panel = new QGroupBox(QStringLiteral("(0) Selected elements"), this);
+        auto *panel = new QGroupBox(ResourceString("(0) Selected elements"), this);
         panel->setObjectName(Name);
         auto *layout = new QGridLayout(panel);
         Area = figure(QStringLiteral("fn%1LevelArea").arg(Prefix), panel);
         B = figure(QStringLiteral("st%1LevelTimeB").arg(Prefix), panel);
         T = figure(QStringLiteral("st%1LevelTimeT").arg(Prefix), panel);
         BT = figure(QStringLiteral("st%1LevelTimeBT").arg(Prefix), panel);
-        TrimLabel = new QLabel(QStringLiteral("Trim:"), panel);
-        SumLabel = new QLabel(QStringLiteral("Sum:"), panel);
-        layout->addWidget(new QLabel(QStringLiteral("Area:"), panel), 0, 0);
+        TrimLabel = new QLabel(ResourceString("Trim:"), panel);
+        SumLabel = new QLabel(ResourceString("Sum:"), panel);
+        layout->addWidget(new QLabel(ResourceString("Area:"), panel), 0, 0);
         layout->addWidget(Area, 0, 1);
-        layout->addWidget(new QLabel(QStringLiteral("Basis:"), panel), 0, 2);
+        layout->addWidget(new QLabel(ResourceString("Basis:"), panel), 0, 2);
         layout->addWidget(B, 0, 3);
         layout->addWidget(TrimLabel, 1, 2);
         layout->addWidget(T, 1, 3);
@@ -396,7 +400,7 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     auto *buttons = new QHBoxLayout;
     btnTimeFormat = new QPushButton(QStringLiteral("50/0:30"), this);
     btnTimeFormat->setObjectName(QStringLiteral("btnTimeFormat"));
-    btnTimeFormat->setToolTip(QStringLiteral("Change time format (settings can be changed in usersettings)"));
+    btnTimeFormat->setToolTip(ResourceString("Change time format (settings can be changed in usersettings)"));
     btnClose = new QPushButton(ResourceString("&Closex"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     buttons->addWidget(btnTimeFormat);
@@ -452,11 +456,11 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
             [this](bool Down) { selectionButtonToggled(sbSelectAllFree, false, Down); });
     connect(sbSelectAllFreeWithTime, &QToolButton::toggled, this,
             [this](bool Down) { selectionButtonToggled(sbSelectAllFreeWithTime, true, Down); });
-    const std::pair<const char *, TPassRange> ranges[] = {{"From top", TPassRange::prFromTop},
-                                                          {"From current position", TPassRange::prFromCurrent},
-                                                          {"Underlaying, from current position", TPassRange::prUnderlying}};
+    const std::pair<const char *, TPassRange> ranges[] = {{KV_TR_NOOP("From top"), TPassRange::prFromTop},
+                                                          {KV_TR_NOOP("From current position"), TPassRange::prFromCurrent},
+                                                          {KV_TR_NOOP("Underlaying, from current position"), TPassRange::prUnderlying}};
     for (const auto &[caption, range] : ranges)
-        connect(PopupMenu1->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, [this, range = range] {
+        connect(PopupMenu1->addAction(ResourceString(caption)), &QAction::triggered, this, [this, range = range] {
             if (m_passButton)
                 StartSelection(m_passButton == sbSelectAllFreeWithTime, range);
         });
@@ -491,6 +495,8 @@ TFrWorkPlanning::TFrWorkPlanning(QWidget *Owner) : TDialogMainBase(QStringLitera
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     m_planning = std::make_unique<TAreaPlanning>(nullptr);
     setEnabledStates();
+    // Never narrower than the controls need: translated captions may be longer than the English.
+    setMinimumSize(main->minimumSize().expandedTo(QSize(780, 560)));
 }
 
 TFrWorkPlanning::~TFrWorkPlanning()
@@ -802,7 +808,7 @@ void TFrWorkPlanning::refreshRightFigures()
 void TFrWorkPlanning::showSelectionFigures(const planning::TAreaSelectionFigures &Figures, QGroupBox &Box,
                                            const std::array<QLabel *, 4> &AreaBasisTrimSum)
 {
-    Box.setTitle(QStringLiteral("(%1) Selected elements").arg(Figures.Count));
+    Box.setTitle(ResourceString("(%1) Selected elements").arg(Figures.Count));
     AreaBasisTrimSum[0]->setText(QString::number(Figures.Area, 'f', 2));
     AreaBasisTrimSum[1]->setText(m_planning->FormatTime(Figures.Basis));
     AreaBasisTrimSum[2]->setText(m_planning->FormatTime(Figures.Trim));
@@ -1016,12 +1022,12 @@ void TFrWorkPlanning::fillPopup()
         }
     const bool right = m_popupMode == TPopupMode::pmRightTree;
     const std::pair<const char *, planning::TColor> legend[] = {
-        {right ? "Selected tasks." : "Free workplan tasks.", planning::clLime},
-        {right ? "Partly selected tasks." : "Partly free workplan tasks.", planning::ColourLightGreen},
-        {right ? "Tasks selected by other workplans." : "Planned tasks.", planning::clRed},
-        {right ? "Tasks partly selected by other workplans." : "Partly planned tasks.", planning::ColourRed}};
+        {right ? KV_TR_NOOP("Selected tasks.") : KV_TR_NOOP("Free workplan tasks."), planning::clLime},
+        {right ? KV_TR_NOOP("Partly selected tasks.") : KV_TR_NOOP("Partly free workplan tasks."), planning::ColourLightGreen},
+        {right ? KV_TR_NOOP("Tasks selected by other workplans.") : KV_TR_NOOP("Planned tasks."), planning::clRed},
+        {right ? KV_TR_NOOP("Tasks partly selected by other workplans.") : KV_TR_NOOP("Partly planned tasks."), planning::ColourRed}};
     for (int i = 0; i < 4; ++i) {
-        sheet.SetCellValue(0, 11 + i, QString::fromLatin1(legend[i].first));
+        sheet.SetCellValue(0, 11 + i, ResourceString(legend[i].first));
         sheet.GetCell(0, 11 + i)->SetColor(legend[i].second);
     }
     sheet.InvalidateSector(TXLSector::sClient);

@@ -2,6 +2,7 @@
 
 #include "app/planning/FraWorkPlans.h"
 #include "domain/levels/WorkPlans.h"
+#include "platform/rtl/Translate.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,7 @@ namespace kv {
 
 TFormWorkPlans::TFormWorkPlans(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormWorkPlans"), Owner)
 {
-    setWindowTitle(QStringLiteral("Workplans"));
+    setWindowTitle(ResourceString("Workplans"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     FrameWorkPlans = new TFrameWorkPlans(this);
@@ -33,7 +34,7 @@ void TFormWorkPlans::SetWorkPlanList(TWorkPlanList *List)
 void TFormWorkPlans::SetSelectionMode()
 {
     FrameWorkPlans->SetupAsPicker(true);
-    FrameWorkPlans->pnHeader->setText(QStringLiteral("Select Workplan(s)"));
+    FrameWorkPlans->pnHeader->setText(ResourceString("Select Workplan(s)"));
     selectCaption();
 }
 
@@ -54,8 +55,8 @@ void TFormWorkPlans::showEvent(QShowEvent *Event)
 
 void TFormWorkPlans::selectCaption()
 {
-    FrameWorkPlans->btnSelection->setText(FrameWorkPlans->GetSelectedCount() > 0 ? QStringLiteral("Select")
-                                                                                  : QStringLiteral("None"));
+    FrameWorkPlans->btnSelection->setText(FrameWorkPlans->GetSelectedCount() > 0 ? ResourceString("Select")
+                                                                                  : ResourceString("None"));
 }
 
 } // namespace kv

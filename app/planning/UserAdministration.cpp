@@ -6,6 +6,7 @@
 #include "domain/users/UserSettings.h"
 #include "domain/users/Users.h"
 #include "persistence/settings/AccessLevelsSettings.h"
+#include "platform/rtl/Translate.h"
 #include "platform/typinfo/ComponentStream.h"
 
 namespace kv {
@@ -82,7 +83,7 @@ std::vector<TUserAdministration::TLevelItem> TUserAdministration::LevelItems() c
         items.push_back({QString::number(n) + QStringLiteral(":  ") + m_access.GetAccessLevelName(n), n});
     for (int g = 1; g <= 3; ++g)
         if (CanGiveLevel(-g))
-            items.push_back({QStringLiteral("G%1:  Guest Type %1").arg(g), -g});
+            items.push_back({ResourceString("G%1:  Guest Type %1").arg(g), -g});
     return items;
 }
 

@@ -4,6 +4,7 @@
 #include "app/shell/StdFunctions.h"
 #include "domain/levels/Customers.h"
 #include "domain/levels/WorkPlans.h"
+#include "platform/rtl/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ QString WeekCaption(TDateTime Date)
         return {};
     int week = 0, year = 0;
     TDateFuncs::DateToWeek(Date, week, year);
-    return QStringLiteral("Week %1").arg(week);
+    return ResourceString("Week %1").arg(week);
 }
 
 int FreqRowCycle(double KindDays, int Count)

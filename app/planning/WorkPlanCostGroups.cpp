@@ -6,6 +6,7 @@
 #include "domain/levels/WorkPlans.h"
 #include "domain/planning/SheetCosts.h"
 #include "domain/timestandards/ObjectWorkTypes.h"
+#include "platform/rtl/Translate.h"
 
 namespace kv::planning {
 
@@ -52,7 +53,7 @@ void TWorkPlanCostGroups::CheckAll()
 QString TWorkPlanCostGroups::Caption(int Column, int Row)
 {
     if (!Valid(Column, Row))
-        return QStringLiteral("Default object-/worktypes");
+        return ResourceString("Default object-/worktypes");
     return TSFObjFuncs::GetObjectTypeName(int(ObjectOf(Column))) + QStringLiteral(" / ") + TSFObjFuncs::GetWorkTypeName(Row + 1);
 }
 

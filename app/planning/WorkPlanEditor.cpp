@@ -8,6 +8,7 @@
 #include "domain/planning/ParameterTextInfos.h"
 #include "domain/planning/TrimInfos.h"
 #include "domain/timestandards/PeriodProfiles.h"
+#include "platform/rtl/Translate.h"
 
 #include <QTime>
 
@@ -106,11 +107,11 @@ TWorkPlanEditor::TWorkPlanEditor(TCustomer *Customer, bool OnlyUsed)
         if (profile && profile->GetPeriodDaysN(n) != 0)
             m_periods.push_back({basePeriods[n - 1], profile->GetPeriodNameN(n)});
         else if (!OnlyUsed)
-            m_periods.push_back({basePeriods[n - 1], QStringLiteral("'Period %1'").arg(n)});
+            m_periods.push_back({basePeriods[n - 1], ResourceString("'Period %1'").arg(n)});
     }
-    m_periods.push_back({PT::ptPeriodic1, QStringLiteral("Periodic 1")});
-    m_periods.push_back({PT::ptPeriodic2, QStringLiteral("Periodic 2")});
-    m_periods.push_back({PT::ptSpring, QStringLiteral("Spring")});
+    m_periods.push_back({PT::ptPeriodic1, ResourceString("Periodic 1")});
+    m_periods.push_back({PT::ptPeriodic2, ResourceString("Periodic 2")});
+    m_periods.push_back({PT::ptSpring, ResourceString("Spring")});
     TrimRounds[0] = true;
 }
 

@@ -12,6 +12,7 @@
 #include "domain/vocabulary/DomainEnums.h"
 #include "domain/vocabulary/StateEnums.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Translate.h"
 
 #include <QString>
 #include <QStringList>
@@ -109,7 +110,7 @@ public:
     // Entry in hours ("hrs.") or minutes ("min."); switching changes no value.
     bool GetHoursUnit() const { return m_hoursUnit; }
     void ToggleUnit() { m_hoursUnit = !m_hoursUnit; }
-    QString UnitText() const { return m_hoursUnit ? QStringLiteral("hrs.") : QStringLiteral("min."); }
+    QString UnitText() const { return m_hoursUnit ? ResourceString("hrs.") : ResourceString("min."); }
     // A field's value in the entry unit, and a value entered in it.
     double ShownNormTime(int Field) const { return m_hoursUnit ? NormTime(Field) / 60.0 : NormTime(Field); }
     void EnterShownNormTime(int Field, double Value) { EnterNormTime(Field, m_hoursUnit ? Value * 60.0 : Value); }

@@ -21,10 +21,10 @@ struct TNamedColor {
     int Color; // TColor: blue, green, red from the high byte down
 };
 const TNamedColor kColors[] = {
-    {"Black", 0x000000},  {"Maroon", 0x000080}, {"Green", 0x008000},  {"Olive", 0x008080},
-    {"Navy", 0x800000},   {"Purple", 0x800080}, {"Teal", 0x808000},   {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},    {"Lime", 0x00FF00},   {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},  {"White", 0xFFFFFF},
+    {KV_TR_NOOP("Black"), 0x000000},  {KV_TR_NOOP("Maroon"), 0x000080}, {KV_TR_NOOP("Green"), 0x008000},  {KV_TR_NOOP("Olive"), 0x008080},
+    {KV_TR_NOOP("Navy"), 0x800000},   {KV_TR_NOOP("Purple"), 0x800080}, {KV_TR_NOOP("Teal"), 0x808000},   {KV_TR_NOOP("Gray"), 0x808080},
+    {KV_TR_NOOP("Silver"), 0xC0C0C0}, {KV_TR_NOOP("Red"), 0x0000FF},    {KV_TR_NOOP("Lime"), 0x00FF00},   {KV_TR_NOOP("Yellow"), 0x00FFFF},
+    {KV_TR_NOOP("Blue"), 0xFF0000},   {KV_TR_NOOP("Fuchsia"), 0xFF00FF}, {KV_TR_NOOP("Aqua"), 0xFFFF00},  {KV_TR_NOOP("White"), 0xFFFFFF},
 };
 
 } // namespace
@@ -32,7 +32,7 @@ const TNamedColor kColors[] = {
 int TFormCellFrame::ColorOfName(const QString &Name)
 {
     for (const TNamedColor &c : kColors)
-        if (Name == QLatin1String(c.Name))
+        if (Name == ResourceString(c.Name))
             return c.Color;
     return 0;
 }
@@ -41,8 +41,8 @@ QString TFormCellFrame::NameOfColor(int Color)
 {
     for (const TNamedColor &c : kColors)
         if (Color == c.Color)
-            return QLatin1String(c.Name);
-    return QStringLiteral("Black");
+            return ResourceString(c.Name);
+    return ResourceString("Black");
 }
 
 const std::vector<std::int32_t> &TFormCellFrame::StandardColors()
@@ -61,7 +61,7 @@ void TFormCellFrame::FillColorBox(QComboBox &Box)
     for (const TNamedColor &c : kColors) {
         QPixmap swatch(12, 12);
         swatch.fill(QColor(c.Color & 0xFF, (c.Color >> 8) & 0xFF, (c.Color >> 16) & 0xFF));
-        Box.addItem(QIcon(swatch), QLatin1String(c.Name));
+        Box.addItem(QIcon(swatch), ResourceString(c.Name));
     }
 }
 
@@ -69,9 +69,9 @@ TFormCellFrame::TFormCellFrame(QWidget *Owner) : TDialogMainBase(QStringLiteral(
 {
     setWindowTitle(ResourceString("Frame"));
     auto *grid = new QGridLayout(this);
-    QLabel *header = internal::DialogHeader(this, "Lines");
+    QLabel *header = internal::DialogHeader(this, KV_TR_NOOP("Lines"));
     grid->addWidget(header, 0, 0, 1, 3);
-    const char *const captions[] = {"Top", "Bottom", "Left", "Right"};
+    const char *const captions[] = {KV_TR_NOOP("Top"), KV_TR_NOOP("Bottom"), KV_TR_NOOP("Left"), KV_TR_NOOP("Right")};
     for (int side = 0; side < 4; ++side) {
         btnSide[side] = new QPushButton(ResourceString(captions[side]), this);
         btnSide[side]->setObjectName(QStringLiteral("btn") + QLatin1String(captions[side]));
@@ -93,7 +93,7 @@ TFormCellFrame::TFormCellFrame(QWidget *Owner) : TDialogMainBase(QStringLiteral(
         grid->addWidget(cbWidth[side], side + 1, 2);
         connect(btnSide[side], &QPushButton::clicked, this, [this, side] { sideClicked(side); });
     }
-    QHBoxLayout *buttons = internal::OkCancelRow(this, "Save object", btnOK, btnCancel);
+    QHBoxLayout *buttons = internal::OkCancelRow(this, KV_TR_NOOP("Save object"), btnOK, btnCancel);
     grid->addLayout(buttons, 5, 0, 1, 3);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -55,11 +55,11 @@ namespace kv::sheets {
 
 namespace {
 
-const char *const kCalcPeriods[] = {"Average daily time", "Time per week",    "Time per 2 weeks",
-                                    "Time per 3 weeks",   "Time per 4 weeks", "Time per month",
-                                    "Time per quarter year", "Time per half year", "Time per year"};
-const char *const kPeriods[] = {"Period 1",      "Period 1 trim", "Period 2",   "Period 2 trim", "Period 3",
-                                "Period 3 trim", "Periodic 1",    "Periodic 2", "Spring cleaning"};
+const char *const kCalcPeriods[] = {KV_TR_NOOP("Average daily time"), KV_TR_NOOP("Time per week"),    KV_TR_NOOP("Time per 2 weeks"),
+                                    KV_TR_NOOP("Time per 3 weeks"),   KV_TR_NOOP("Time per 4 weeks"), KV_TR_NOOP("Time per month"),
+                                    KV_TR_NOOP("Time per quarter year"), KV_TR_NOOP("Time per half year"), KV_TR_NOOP("Time per year")};
+const char *const kPeriods[] = {KV_TR_NOOP("Period 1"),      KV_TR_NOOP("Period 1 trim"), KV_TR_NOOP("Period 2"),   KV_TR_NOOP("Period 2 trim"), KV_TR_NOOP("Period 3"),
+                                KV_TR_NOOP("Period 3 trim"), KV_TR_NOOP("Periodic 1"),    KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring cleaning")};
 
 // A TColor (blue, green, red from the high byte down; the symbolic window colours) as a colour.
 QColor colorOf(std::int32_t Color, const QPalette &Palette)
@@ -91,7 +91,7 @@ TPasteResult PasteCellText(TSheet &Sheet, const QString &Text)
         QList<TExportField> fields;
         if (!ParseExportLine(line, className, fields)
             || (className != QLatin1String("TCell") && className != QLatin1String("TSystemCell"))) {
-            result.Error = QStringLiteral("Not a cell: ") + line.left(60);
+            result.Error = ResourceString("Not a cell: %1").arg(line.left(60));
             return result;
         }
         // The place is checked before anything is made for the line, read as the cell's mapper reads it.
@@ -109,12 +109,12 @@ TPasteResult PasteCellText(TSheet &Sheet, const QString &Text)
         };
         std::int32_t col = 0, row = 0;
         if (!place("Col", col) || !place("Row", row)) {
-            result.Error = QStringLiteral("Cell place outside the sheet: ") + line.left(60);
+            result.Error = ResourceString("Cell place outside the sheet: %1").arg(line.left(60));
             return result;
         }
         TCell *cell = cells.AddCell(col, row);
         if (!cell) {
-            result.Error = QStringLiteral("Cell place outside the sheet: ") + line.left(60);
+            result.Error = ResourceString("Cell place outside the sheet: %1").arg(line.left(60));
             return result;
         }
         // The line is read into the cell made here, whatever owner it was copied from.
@@ -397,8 +397,8 @@ void TFormSheet::buildMenus()
         connect(a, &QAction::triggered, this, Slot);
         return a;
     };
-    mnFile = menuOf(this, "mnFile", "File");
-    action(mnFile, "Import system sheet...", [this] {
+    mnFile = menuOf(this, "mnFile", KV_TR_NOOP("File"));
+    action(mnFile, KV_TR_NOOP("Import system sheet..."), [this] {
         if (!MayWrite() || !m_master)
             return;
         TFormSheets picker(this);
@@ -418,7 +418,7 @@ void TFormSheet::buildMenus()
         m_master->SetText(text);
         FillSheetTabs();
     });
-    action(mnFile, "Save as system Sheet...", [this] {
+    action(mnFile, KV_TR_NOOP("Save as system Sheet..."), [this] {
         if (!MayWrite() || !m_master)
             return;
         TFormEditSheet dialog(this);
@@ -435,7 +435,7 @@ void TFormSheet::buildMenus()
             made->SetComment(comment);
         }
     });
-    acExport = action(mnFile, "Export...", [this] {
+    acExport = action(mnFile, KV_TR_NOOP("Export..."), [this] {
         // The dialog starts in the stored folder, else in the user's documents, else at home: a
         // folder that is not there would be offered as a file name.
         QString start = QDir::homePath();
@@ -445,7 +445,7 @@ void TFormSheet::buildMenus()
                 break;
             }
         QFileDialog dialog(this, ResourceString("Export..."), start,
-                           QStringLiteral("Comma separated files (*.csv);;All files (*.*)"));
+                           ResourceString("Comma separated files (*.csv);;All files (*.*)"));
         dialog.setObjectName(QStringLiteral("dlgExport"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -454,16 +454,16 @@ void TFormSheet::buildMenus()
             return;
         ExportCsv(dialog.selectedFiles().constFirst());
     });
-    acPreview = action(mnFile, "Preview...", [this] { PrintSheet(true); });
-    acPrint = action(mnFile, "Print...", [this] { PrintSheet(false); });
-    action(mnFile, "Close", [this] { close(); });
+    acPreview = action(mnFile, KV_TR_NOOP("Preview..."), [this] { PrintSheet(true); });
+    acPrint = action(mnFile, KV_TR_NOOP("Print..."), [this] { PrintSheet(false); });
+    action(mnFile, KV_TR_NOOP("Close"), [this] { close(); });
 
-    mnEdit = menuOf(this, "mnEdit", "Edit");
-    acUndo = action(mnEdit, "&Undo", [this] {
+    mnEdit = menuOf(this, "mnEdit", KV_TR_NOOP("Edit"));
+    acUndo = action(mnEdit, KV_TR_NOOP("&Undo"), [this] {
         if (QLineEdit *edit = focusedEdit() ? focusedEdit() : (cgSheet->Editing() ? cgSheet->Editor() : nullptr))
             edit->undo();
     }, QKeySequence::Undo);
-    acCut = action(mnEdit, "Cu&t", [this] {
+    acCut = action(mnEdit, KV_TR_NOOP("Cu&t"), [this] {
         if (QLineEdit *edit = focusedEdit())
             edit->cut();
         else if (cgSheet->Editing())
@@ -473,7 +473,7 @@ void TFormSheet::buildMenus()
             DeleteSelectedCells();
         }
     }, QKeySequence::Cut);
-    acCopy = action(mnEdit, "&Copy", [this] {
+    acCopy = action(mnEdit, KV_TR_NOOP("&Copy"), [this] {
         if (QLineEdit *edit = focusedEdit())
             edit->copy();
         else if (cgSheet->Editing())
@@ -481,7 +481,7 @@ void TFormSheet::buildMenus()
         else
             CopyCells();
     }, QKeySequence::Copy);
-    acPaste = action(mnEdit, "&Paste", [this] {
+    acPaste = action(mnEdit, KV_TR_NOOP("&Paste"), [this] {
         if (QLineEdit *edit = focusedEdit())
             edit->paste();
         else if (cgSheet->Editing())
@@ -489,7 +489,7 @@ void TFormSheet::buildMenus()
         else
             PasteCells();
     }, QKeySequence::Paste);
-    action(mnEdit, "Insert link", [this] {
+    action(mnEdit, KV_TR_NOOP("Insert link"), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         try {
@@ -499,7 +499,7 @@ void TFormSheet::buildMenus()
             ShowMessage(e.Message());
         }
     });
-    acDelete = action(mnEdit, "&Delete", [this] {
+    acDelete = action(mnEdit, KV_TR_NOOP("&Delete"), [this] {
         if (QLineEdit *edit = focusedEdit())
             edit->del();
         else if (cgSheet->Editing())
@@ -511,24 +511,24 @@ void TFormSheet::buildMenus()
         else
             DeleteSelectedCells();
     }, QKeySequence(Qt::Key_Delete));
-    acDeleteSheet = action(mnEdit, "Delete sheet", [this] { DeleteSheet(); });
-    action(mnEdit, "Select &All", [this] {
+    acDeleteSheet = action(mnEdit, KV_TR_NOOP("Delete sheet"), [this] { DeleteSheet(); });
+    action(mnEdit, KV_TR_NOOP("Select &All"), [this] {
         if (QLineEdit *edit = focusedEdit())
             return edit->selectAll();
         cgSheet->SetSelection(QRect(QPoint(1, 1), QPoint(cgSheet->ColCount() - 1, cgSheet->RowCount() - 1)));
     });
 
-    mnInsert = menuOf(this, "mnInsert", "Insert");
-    acInsertCol = action(mnInsert, "Insert column", [this] { InsertCol(); });
-    acInsertRow = action(mnInsert, "Insert row", [this] { InsertRow(); });
-    acInsertSheet = action(mnInsert, "Sheet", [this] { InsertSheet(); });
-    acSpecial = action(mnInsert, "Special", [] {});
+    mnInsert = menuOf(this, "mnInsert", KV_TR_NOOP("Insert"));
+    acInsertCol = action(mnInsert, KV_TR_NOOP("Insert column"), [this] { InsertCol(); });
+    acInsertRow = action(mnInsert, KV_TR_NOOP("Insert row"), [this] { InsertRow(); });
+    acInsertSheet = action(mnInsert, KV_TR_NOOP("Sheet"), [this] { InsertSheet(); });
+    acSpecial = action(mnInsert, KV_TR_NOOP("Special"), [] {});
     acSpecial->setCheckable(true);
     acSpecial->setChecked(true);
-    const std::pair<const char *, TSheetItemKind> items[] = {{"Material...", TSheetItemKind::skMaterials},
-                                                             {"Salary...", TSheetItemKind::skSalaries},
-                                                             {"Investment...", TSheetItemKind::skInvestments},
-                                                             {"Formula...", TSheetItemKind::skVariables}};
+    const std::pair<const char *, TSheetItemKind> items[] = {{KV_TR_NOOP("Material..."), TSheetItemKind::skMaterials},
+                                                             {KV_TR_NOOP("Salary..."), TSheetItemKind::skSalaries},
+                                                             {KV_TR_NOOP("Investment..."), TSheetItemKind::skInvestments},
+                                                             {KV_TR_NOOP("Formula..."), TSheetItemKind::skVariables}};
     for (const auto &[caption, kind] : items)
         action(mnInsert, caption, [this, kind = kind] {
             if (!MayWrite() || !m_sheet)
@@ -562,7 +562,7 @@ void TFormSheet::buildMenus()
             m_busy = false;
             RefreshSheet(false);
         });
-    action(mnInsert, "Result field...", [this] {
+    action(mnInsert, KV_TR_NOOP("Result field..."), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         TFormSheetItems window(TSheetItemKind::skResultFields, this);
@@ -573,18 +573,18 @@ void TFormSheet::buildMenus()
                 InsertToken(ResultFieldToken(field->GetUserID()));
     });
     QMenu *area = mnInsert->addMenu(ResourceString("Area"));
-    const std::pair<const char *, TAreaKind> areas[] = {{"Area netto", TAreaKind::akNet},
-                                                        {"Area brutto", TAreaKind::akGross},
-                                                        {"Working area", TAreaKind::akWorking},
-                                                        {"Average daily working area", TAreaKind::akAverageWorking},
-                                                        {"Production area", TAreaKind::akProduction},
-                                                        {"Average daily production area", TAreaKind::akAverageProduction}};
+    const std::pair<const char *, TAreaKind> areas[] = {{KV_TR_NOOP("Area netto"), TAreaKind::akNet},
+                                                        {KV_TR_NOOP("Area brutto"), TAreaKind::akGross},
+                                                        {KV_TR_NOOP("Working area"), TAreaKind::akWorking},
+                                                        {KV_TR_NOOP("Average daily working area"), TAreaKind::akAverageWorking},
+                                                        {KV_TR_NOOP("Production area"), TAreaKind::akProduction},
+                                                        {KV_TR_NOOP("Average daily production area"), TAreaKind::akAverageProduction}};
     for (const auto &[caption, kind] : areas)
         action(area, caption, [this, kind = kind] { InsertToken(AreaToken(kind, CurrentPeriod())); });
-    acTime = action(mnInsert, "Time", [this] { InsertToken(TimeToken(CurrentPeriod())); });
-    acPeriodFactor = action(mnInsert, "Period factor", [this] { InsertToken(PeriodFactorToken(CurrentPeriod())); });
-    acDaysPerYear = action(mnInsert, "Days per year", [this] { InsertToken(DaysPerYearToken(CurrentPeriod())); });
-    action(mnInsert, "Current date", [this] {
+    acTime = action(mnInsert, KV_TR_NOOP("Time"), [this] { InsertToken(TimeToken(CurrentPeriod())); });
+    acPeriodFactor = action(mnInsert, KV_TR_NOOP("Period factor"), [this] { InsertToken(PeriodFactorToken(CurrentPeriod())); });
+    acDaysPerYear = action(mnInsert, KV_TR_NOOP("Days per year"), [this] { InsertToken(DaysPerYearToken(CurrentPeriod())); });
+    action(mnInsert, KV_TR_NOOP("Current date"), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         cgSheet->SetEditing(false);
@@ -592,8 +592,8 @@ void TFormSheet::buildMenus()
         RefreshSheet(false);
     });
 
-    mnFunctions = menuOf(this, "mnFunctions", "Functions");
-    acAutoSum = action(mnFunctions, "Auto sum", [this] {
+    mnFunctions = menuOf(this, "mnFunctions", KV_TR_NOOP("Functions"));
+    acAutoSum = action(mnFunctions, KV_TR_NOOP("Auto sum"), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         m_busy = true;
@@ -601,7 +601,7 @@ void TFormSheet::buildMenus()
         m_busy = false;
         RefreshSheet(false);
     });
-    acMarkResult = action(mnFunctions, "Mark as result field...", [this] {
+    acMarkResult = action(mnFunctions, KV_TR_NOOP("Mark as result field..."), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         TFormSheetItems window(TSheetItemKind::skResultFields, this);
@@ -618,7 +618,7 @@ void TFormSheet::buildMenus()
             updateActions();
         }
     });
-    acRemoveResult = action(mnFunctions, "Remove mark result field", [this] {
+    acRemoveResult = action(mnFunctions, KV_TR_NOOP("Remove mark result field"), [this] {
         if (!MayWrite())
             return;
         if (TCell *cell = GetGridCell(cgSheet->Col(), cgSheet->Row()))
@@ -629,27 +629,28 @@ void TFormSheet::buildMenus()
         if (!MayWrite() || !m_sheet)
             return;
         const int current = (Cols ? m_sheet->GetColCount() : m_sheet->GetRowCount()) - 1;
-        const int count = askWholeNumber(Title, "Count", current);
+        const int count = askWholeNumber(Title, KV_TR_NOOP("Count"), current);
         if (Cols)
             m_sheet->SetColCount(count + 1);
         else
             m_sheet->SetRowCount(count + 1);
         RefreshSheet(false);
     };
-    action(mnFunctions, "Column count...", [countCommand] { countCommand("Column count", true); });
-    action(mnFunctions, "Row count...", [countCommand] { countCommand("Row count", false); });
+    action(mnFunctions, KV_TR_NOOP("Column count..."), [countCommand] { countCommand(KV_TR_NOOP("Column count"), true); });
+    action(mnFunctions, KV_TR_NOOP("Row count..."), [countCommand] { countCommand(KV_TR_NOOP("Row count"), false); });
     // Widths and heights change in the grid only; the sheet keeps the stored ones.
     const auto sizeCommand = [this](bool Cols) {
         if (!MayWrite() || !m_sheet)
             return;
         const int current = Cols ? cgSheet->ColWidth(cgSheet->Col()) : cgSheet->RowHeight(cgSheet->Row());
-        const int size = Cols ? askWholeNumber("Col width", "Width", current) : askWholeNumber("Row height", "Height", current);
+        const int size = Cols ? askWholeNumber(KV_TR_NOOP("Col width"), KV_TR_NOOP("Width"), current)
+                              : askWholeNumber(KV_TR_NOOP("Row height"), KV_TR_NOOP("Height"), current);
         if (size != current)
             Cols ? SetSelectionColWidth(size) : SetSelectionRowHeight(size);
     };
-    acColWidth = action(mnFunctions, "Col width...", [sizeCommand] { sizeCommand(true); });
-    acRowHeight = action(mnFunctions, "Row height...", [sizeCommand] { sizeCommand(false); });
-    acChangeFont = action(mnFunctions, "Change font...", [this] {
+    acColWidth = action(mnFunctions, KV_TR_NOOP("Col width..."), [sizeCommand] { sizeCommand(true); });
+    acRowHeight = action(mnFunctions, KV_TR_NOOP("Row height..."), [sizeCommand] { sizeCommand(false); });
+    acChangeFont = action(mnFunctions, KV_TR_NOOP("Change font..."), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         QFont start = cgSheet->font();
@@ -662,7 +663,7 @@ void TFormSheet::buildMenus()
         if (RunModal(dialog) == QDialog::Accepted)
             ApplyFont(dialog.selectedFont());
     });
-    acFrame = action(mnFunctions, "Frame...", [this] {
+    acFrame = action(mnFunctions, KV_TR_NOOP("Frame..."), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         TCellGraphics borders;
@@ -677,7 +678,7 @@ void TFormSheet::buildMenus()
             SetSelectionBorder(side, sides[side]->GetWidth(), sides[side]->GetColor());
         cgSheet->viewport()->update();
     });
-    acMask = action(mnFunctions, "Mask...", [this] {
+    acMask = action(mnFunctions, KV_TR_NOOP("Mask..."), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         cgSheet->SetEditing(false);
@@ -692,7 +693,7 @@ void TFormSheet::buildMenus()
             cgSheet->SetCells(Cell.GetCol(), Cell.GetRow(), Cell.AsString());
         });
     });
-    acSettings = action(mnFunctions, "Settings...", [this] {
+    acSettings = action(mnFunctions, KV_TR_NOOP("Settings..."), [this] {
         if (!MayWrite() || !m_sheet)
             return;
         TFormSheetSettings dialog(this);
@@ -701,10 +702,10 @@ void TFormSheet::buildMenus()
             tsButtom->setTabText(tsButtom->currentIndex(), m_sheet->GetUserID() + QStringLiteral(", ") + m_sheet->GetText());
     });
 
-    mnView = menuOf(this, "mnView", "View");
+    mnView = menuOf(this, "mnView", KV_TR_NOOP("View"));
 
     // Kept for the menu's sake: neither has a function.
-    mnHelp = menuOf(this, "mnHelp", "Help");
+    mnHelp = menuOf(this, "mnHelp", KV_TR_NOOP("Help"));
     mnHelp->addAction(ResourceString("Help Index"));
     mnHelp->addAction(ResourceString("About"));
 }
@@ -736,11 +737,11 @@ void TFormSheet::buildToolBars()
         addToolBar(t);
         return t;
     };
-    tbStandard = bar("tbStandard", "Standard");
+    tbStandard = bar("tbStandard", KV_TR_NOOP("Standard"));
     tbStandard->addAction(acPrint);
     tbStandard->addAction(acPreview);
     tbStandard->addAction(acAutoSum);
-    tbMainMenu = bar("tbMainMenu", "Menu");
+    tbMainMenu = bar("tbMainMenu", KV_TR_NOOP("Menu"));
     for (QMenu *m : {mnFile, mnEdit, mnInsert, mnFunctions, mnView, mnHelp}) {
         auto *b = new QToolButton(tbMainMenu);
         b->setObjectName(QStringLiteral("tb") + m->objectName().mid(2));
@@ -749,7 +750,7 @@ void TFormSheet::buildToolBars()
         b->setPopupMode(QToolButton::InstantPopup);
         tbMainMenu->addWidget(b);
     }
-    tbInsert = bar("tbInsert", "Insert");
+    tbInsert = bar("tbInsert", KV_TR_NOOP("Insert"));
     for (QAction *a : mnInsert->actions())
         if (a->text() == ResourceString("Material...") || a->text() == ResourceString("Salary...")
             || a->text() == ResourceString("Investment...") || a->text() == ResourceString("Formula..."))
@@ -759,8 +760,8 @@ void TFormSheet::buildToolBars()
     // The formatting bars in a second row: in one row the font bar's buttons would sit behind its
     // overflow arrow even on a wide window.
     addToolBarBreak();
-    tbFrame = bar("tbFrame", "Frame");
-    const char *const sides[] = {"Left", "Top", "Right", "Bottom"};
+    tbFrame = bar("tbFrame", KV_TR_NOOP("Frame"));
+    const char *const sides[] = {KV_TR_NOOP("Left"), KV_TR_NOOP("Top"), KV_TR_NOOP("Right"), KV_TR_NOOP("Bottom")};
     QAction **frameActions[] = {&acFrameLeft, &acFrameTop, &acFrameRight, &acFrameBottom};
     cbWidth = new QComboBox(tbFrame);
     cbWidth->setObjectName(QStringLiteral("cbWidth"));
@@ -785,7 +786,7 @@ void TFormSheet::buildToolBars()
     tbFrame->addWidget(cbWidth);
     tbFrame->addWidget(cbColor);
 
-    tbFont = bar("tbFont", "Font");
+    tbFont = bar("tbFont", KV_TR_NOOP("Font"));
     cbSize = new QComboBox(tbFont);
     cbSize->setObjectName(QStringLiteral("cbSize"));
     cbSize->setEditable(true);
@@ -803,9 +804,9 @@ void TFormSheet::buildToolBars()
         });
         return a;
     };
-    acBold = styleButton("Bold", 0);
-    acItalic = styleButton("Italic", 1);
-    acUnderline = styleButton("Underline", 2);
+    acBold = styleButton(KV_TR_NOOP("Bold"), 0);
+    acItalic = styleButton(KV_TR_NOOP("Italic"), 1);
+    acUnderline = styleButton(KV_TR_NOOP("Underline"), 2);
     const auto alignButton = [this](const char *Caption, int Alignment) {
         QAction *a = tbFont->addAction(ResourceString(Caption));
         a->setCheckable(true);
@@ -815,9 +816,9 @@ void TFormSheet::buildToolBars()
         });
         return a;
     };
-    acLeft = alignButton("Left justify", int(TAlignment::taLeftJustify));
-    acCenter = alignButton("Center", int(TAlignment::taCenter));
-    acRight = alignButton("Right justify", int(TAlignment::taRightJustify));
+    acLeft = alignButton(KV_TR_NOOP("Left justify"), int(TAlignment::taLeftJustify));
+    acCenter = alignButton(KV_TR_NOOP("Center"), int(TAlignment::taCenter));
+    acRight = alignButton(KV_TR_NOOP("Right justify"), int(TAlignment::taRightJustify));
     auto *group = new QActionGroup(this);
     for (QAction *a : {acLeft, acCenter, acRight})
         group->addAction(a);
@@ -836,8 +837,8 @@ void TFormSheet::buildToolBars()
         connect(b, &TColorToolButton::DropDown, this, [this, b] { DropDownColors(b); });
         return b;
     };
-    ctBack = colorButton("ctBack", "Back color", 0xFFFFFF, &TFormSheet::ApplyBackColor);
-    ctFont = colorButton("ctFont", "Font color", 0x000000, &TFormSheet::ApplyFontColor);
+    ctBack = colorButton("ctBack", KV_TR_NOOP("Back color"), 0xFFFFFF, &TFormSheet::ApplyBackColor);
+    ctFont = colorButton("ctFont", KV_TR_NOOP("Font color"), 0x000000, &TFormSheet::ApplyFontColor);
     cbFontName = new QComboBox(tbFont);
     cbFontName->setObjectName(QStringLiteral("cbFontName"));
     cbFontName->setEditable(true);
@@ -850,7 +851,7 @@ void TFormSheet::buildToolBars()
         cgSheet->viewport()->update();
     });
 
-    tbCalcPeriod = bar("tbCalcPeriod", "Period factor");
+    tbCalcPeriod = bar("tbCalcPeriod", KV_TR_NOOP("Period factor"));
     tbCalcPeriod->addWidget(new QLabel(ResourceString("Period factor"), tbCalcPeriod));
     cbCalcPeriod = new QComboBox(tbCalcPeriod);
     cbCalcPeriod->setObjectName(QStringLiteral("cbCalcPeriod"));
@@ -863,7 +864,7 @@ void TFormSheet::buildToolBars()
             RefreshSheet(false);
         }
     });
-    tbPeriod = bar("tbPeriod", "Period");
+    tbPeriod = bar("tbPeriod", KV_TR_NOOP("Period"));
     tbPeriod->addWidget(new QLabel(ResourceString("Period"), tbPeriod));
     cbPeriod = new QComboBox(tbPeriod);
     cbPeriod->setObjectName(QStringLiteral("cbPeriod"));

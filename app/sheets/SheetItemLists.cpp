@@ -33,13 +33,16 @@ namespace {
 using K = TSheetItemKind;
 
 const std::array<TSheetItemFamily, 5> kFamilies = {{
-    {K::skMaterials, "TFormMaterials", "Materials", "TFrameMaterials", "Materials", "TMaterial", "TFormEditMaterial", "Material"},
-    {K::skSalaries, "TFormSalaries", "Salaries", "TFrameSalaries", "Salaries", "TSalary", "TFormEditSalary", "Salary"},
-    {K::skInvestments, "TFormInvestments", "Investments", "TFrameInvestments", "Investments", "TInvestment",
-     "TFormEditInvestment", "Investment"},
-    {K::skResultFields, "TFormResultFields", "Result fields", "TFrameResultFields", "Result fields", "TResultField",
+    {K::skMaterials, "TFormMaterials", KV_TR_NOOP("Materials"), "TFrameMaterials", KV_TR_NOOP("Materials"), "TMaterial",
+     "TFormEditMaterial", KV_TR_NOOP("Material")},
+    {K::skSalaries, "TFormSalaries", KV_TR_NOOP("Salaries"), "TFrameSalaries", KV_TR_NOOP("Salaries"), "TSalary", "TFormEditSalary",
+     KV_TR_NOOP("Salary")},
+    {K::skInvestments, "TFormInvestments", KV_TR_NOOP("Investments"), "TFrameInvestments", KV_TR_NOOP("Investments"), "TInvestment",
+     "TFormEditInvestment", KV_TR_NOOP("Investment")},
+    {K::skResultFields, "TFormResultFields", KV_TR_NOOP("Result fields"), "TFrameResultFields", KV_TR_NOOP("Result fields"), "TResultField",
      "TFormEditResultField", ""},
-    {K::skVariables, "TFormVariables", "Formulas", "TFrameVariables", "Formulas", "TVariable", "TFormEditVariable", "Formula"},
+    {K::skVariables, "TFormVariables", KV_TR_NOOP("Formulas"), "TFrameVariables", KV_TR_NOOP("Formulas"), "TVariable",
+     "TFormEditVariable", KV_TR_NOOP("Formula")},
 }};
 
 // The component name of a class name: without its leading T.
@@ -138,8 +141,8 @@ TFormEditSheetItem::TFormEditSheetItem(TSheetItemKind Kind, QWidget *Owner)
         costEdit(0);
         cbPeriod = new QComboBox(this);
         cbPeriod->setObjectName(QStringLiteral("cbPeriod"));
-        static const char *const periods[] = {"Period 1", "Period 1 Trim", "Period 2", "Period 2 Trim", "Period 3",
-                                              "Period 3 Trim", "Periodic 1", "Periodic 2", "Spring"};
+        static const char *const periods[] = {KV_TR_NOOP("Period 1"), KV_TR_NOOP("Period 1 Trim"), KV_TR_NOOP("Period 2"), KV_TR_NOOP("Period 2 Trim"), KV_TR_NOOP("Period 3"),
+                                              KV_TR_NOOP("Period 3 Trim"), KV_TR_NOOP("Periodic 1"), KV_TR_NOOP("Periodic 2"), KV_TR_NOOP("Spring")};
         for (int i = 0; i < 31; ++i)
             cbPeriod->addItem(i >= 1 && i <= 9 ? ResourceString(periods[i - 1]) : QString());
         cbVariable = new QCheckBox(this);

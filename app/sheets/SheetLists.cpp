@@ -32,9 +32,9 @@ namespace kv::sheets {
 
 namespace {
 
-const char *const kCalcPeriods[] = {"Average daily time", "Time per week",    "Time per 2 weeks",
-                                    "Time per 3 weeks",   "Time per 4 weeks", "Time per month",
-                                    "Time per quarter year", "Time per half year", "Time per year"};
+const char *const kCalcPeriods[] = {KV_TR_NOOP("Average daily time"), KV_TR_NOOP("Time per week"),    KV_TR_NOOP("Time per 2 weeks"),
+                                    KV_TR_NOOP("Time per 3 weeks"),   KV_TR_NOOP("Time per 4 weeks"), KV_TR_NOOP("Time per month"),
+                                    KV_TR_NOOP("Time per quarter year"), KV_TR_NOOP("Time per half year"), KV_TR_NOOP("Time per year")};
 
 TCustomer *customerOf(const TBaseObject *Obj)
 {
@@ -135,7 +135,7 @@ TFrameSheets::TFrameSheets(QWidget *Parent) : TFrameStdList(QStringLiteral("TFra
     btnEditSheet->hide();
     connect(btnEditSheet, &QPushButton::clicked, acEditSheet, &QAction::trigger);
 
-    Button1 = new QPushButton(QStringLiteral("Ex"), pnButtons);
+    Button1 = new QPushButton(ResourceString("Ex"), pnButtons);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->hide();
     connect(Button1, &QPushButton::clicked, this, [this] {
@@ -153,7 +153,7 @@ TFrameSheets::TFrameSheets(QWidget *Parent) : TFrameStdList(QStringLiteral("TFra
     RunModal = [](QDialog &Dialog) { return Dialog.exec(); };
     OpenEditor = [this](TMasterCustomSheet *Master) { EditMasterSheet(Master, this); };
     ChooseFolder = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Ex"),
+        return QFileDialog::getExistingDirectory(this, ResourceString("Ex"),
                                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     };
 

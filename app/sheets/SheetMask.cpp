@@ -26,22 +26,22 @@ struct TReadyFormat {
     const char *Format;
 };
 const TReadyFormat kFormats[] = {
-    {TFormMask::mtText, "Empty string", ""},
-    {TFormMask::mtNumber, "Decimal number default", "0.00"},
-    {TFormMask::mtNumber, "Decimal number", "#.##"},
-    {TFormMask::mtNumber, "Thousand and decimal separator", "#,##0.00"},
-    {TFormMask::mtNumber, "Thousand and decimal separator", "#,##0.00;(#,##0.00)"},
-    {TFormMask::mtNumber, "Percentage", "0.00%"},
-    {TFormMask::mtDate, "Danish short date", "dd/mm/yy"},
-    {TFormMask::mtDate, "Danish long date", "d. mmmm yyyy"},
-    {TFormMask::mtDate, "Swedich short date", "yyyy/mm/dd"},
-    {TFormMask::mtDate, "Swedich long date", "\"den \"d mmmm yyyy"},
-    {TFormMask::mtDate, "Norwegian short date", "dd.mm.yy"},
-    {TFormMask::mtDate, "Norwegian long date", "d. mmmm yyyy"},
-    {TFormMask::mtDate, "Englich short date", "dd/mm/yyyy"},
-    {TFormMask::mtDate, "Englich long date", "dd mmmm yyyy"},
-    {TFormMask::mtTime, "Nordich short date", "hh:nn:ss"},
-    {TFormMask::mtTime, "Englich short date", "hh:nn:ss am/pm"},
+    {TFormMask::mtText, KV_TR_NOOP("Empty string"), ""},
+    {TFormMask::mtNumber, KV_TR_NOOP("Decimal number default"), "0.00"},
+    {TFormMask::mtNumber, KV_TR_NOOP("Decimal number"), "#.##"},
+    {TFormMask::mtNumber, KV_TR_NOOP("Thousand and decimal separator"), "#,##0.00"},
+    {TFormMask::mtNumber, KV_TR_NOOP("Thousand and decimal separator"), "#,##0.00;(#,##0.00)"},
+    {TFormMask::mtNumber, KV_TR_NOOP("Percentage"), "0.00%"},
+    {TFormMask::mtDate, KV_TR_NOOP("Danish short date"), "dd/mm/yy"},
+    {TFormMask::mtDate, KV_TR_NOOP("Danish long date"), "d. mmmm yyyy"},
+    {TFormMask::mtDate, KV_TR_NOOP("Swedich short date"), "yyyy/mm/dd"},
+    {TFormMask::mtDate, KV_TR_NOOP("Swedich long date"), "\"den \"d mmmm yyyy"},
+    {TFormMask::mtDate, KV_TR_NOOP("Norwegian short date"), "dd.mm.yy"},
+    {TFormMask::mtDate, KV_TR_NOOP("Norwegian long date"), "d. mmmm yyyy"},
+    {TFormMask::mtDate, KV_TR_NOOP("Englich short date"), "dd/mm/yyyy"},
+    {TFormMask::mtDate, KV_TR_NOOP("Englich long date"), "dd mmmm yyyy"},
+    {TFormMask::mtTime, KV_TR_NOOP("Nordich short date"), "hh:nn:ss"},
+    {TFormMask::mtTime, KV_TR_NOOP("Englich short date"), "hh:nn:ss am/pm"},
 };
 
 const char kTypeLetters[] = {'S', 'N', 'D', 'T'};
@@ -84,12 +84,12 @@ TFormMask::TFormMask(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormMask"
 {
     setWindowTitle(ResourceString("Mask"));
     auto *grid = new QGridLayout(this);
-    QLabel *header = internal::DialogHeader(this, "Mask");
+    QLabel *header = internal::DialogHeader(this, KV_TR_NOOP("Mask"));
     grid->addWidget(header, 0, 0, 1, 4);
 
     cbType = new QComboBox(this);
     cbType->setObjectName(QStringLiteral("cbType"));
-    for (const char *t : {"Text", "Number", "Date", "Time"})
+    for (const char *t : {KV_TR_NOOP("Text"), KV_TR_NOOP("Number"), KV_TR_NOOP("Date"), KV_TR_NOOP("Time")})
         cbType->addItem(ResourceString(t));
     edtMask = new QLineEdit(this);
     edtMask->setObjectName(QStringLiteral("edtMask"));
@@ -132,7 +132,7 @@ TFormMask::TFormMask(QWidget *Owner) : TDialogMainBase(QStringLiteral("FormMask"
     lbFormats->setColumnWidth(0, 175);
     grid->addWidget(lbFormats, 4, 0, 1, 4);
 
-    QHBoxLayout *buttons = internal::OkCancelRow(this, "Ok", btnOK, btnCancel);
+    QHBoxLayout *buttons = internal::OkCancelRow(this, KV_TR_NOOP("Ok"), btnOK, btnCancel);
     grid->addLayout(buttons, 5, 0, 1, 4);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 

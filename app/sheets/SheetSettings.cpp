@@ -25,7 +25,8 @@ namespace kv::sheets {
 
 namespace {
 
-const char *const kRuleNames[] = {"Value", "User index", "Name", "Amount", "Result"};
+const char *const kRuleNames[] = {KV_TR_NOOP("Value"), KV_TR_NOOP("User index"), KV_TR_NOOP("Name"), KV_TR_NOOP("Amount"),
+                                  KV_TR_NOOP("Result")};
 
 QLabel *caption(QWidget *Parent, const char *Text, QWidget *Buddy)
 {
@@ -57,11 +58,11 @@ TFormSheetSettings::TFormSheetSettings(QWidget *Owner) : TDialogMainBase(QString
     meComment->setObjectName(QStringLiteral("meComment"));
     cbAutoCreate = new QCheckBox(ResourceString("Auto create"), general);
     cbAutoCreate->setObjectName(QStringLiteral("cbAutoCreate"));
-    g->addWidget(caption(general, "ID", edtID), 0, 0);
+    g->addWidget(caption(general, KV_TR_NOOP("ID"), edtID), 0, 0);
     g->addWidget(edtID, 0, 1);
-    g->addWidget(caption(general, "Name", edtName), 1, 0);
+    g->addWidget(caption(general, KV_TR_NOOP("Name"), edtName), 1, 0);
     g->addWidget(edtName, 1, 1);
-    g->addWidget(caption(general, "Comment", meComment), 2, 0);
+    g->addWidget(caption(general, KV_TR_NOOP("Comment"), meComment), 2, 0);
     g->addWidget(meComment, 2, 1);
     g->addWidget(cbAutoCreate, 3, 1);
     pcPages->addTab(general, ResourceString("General"));
@@ -128,7 +129,7 @@ TFormSheetSettings::TFormSheetSettings(QWidget *Owner) : TDialogMainBase(QString
     r->addWidget(sgPreview, 5, 0, 1, 5);
     pcPages->addTab(rules, ResourceString("Inserting rules"));
 
-    QHBoxLayout *buttons = internal::OkCancelRow(this, "Save object", btnOK, btnCancel);
+    QHBoxLayout *buttons = internal::OkCancelRow(this, KV_TR_NOOP("Save object"), btnOK, btnCancel);
     layout->addLayout(buttons);
     connect(btnOK, &QPushButton::clicked, this, [this] {
         Store();

@@ -9,6 +9,7 @@
 #include "domain/vocabulary/StateEnums.h"
 #include "persistence/settings/Version.h"
 #include "platform/ini/IniFiles.h"
+#include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ TMainForm::TMainForm(const QStringList &Arguments, IDatabaseChooser *Chooser, QW
     buildControls();
     resize(640, 820);
     ShowStep(0);
-    setWindowTitle(tr("Data Repair") + tr(" ver.") + TFileVersionInfo::ProgramVersionText());
+    setWindowTitle(ResourceString("Data Repair") + ResourceString(" ver.") + TFileVersionInfo::ProgramVersionText());
     m_tool.Log().OnChange = [this] { refreshLog(); };
     m_tool.Hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
     m_tool.Hooks.ShowWindow = [this] {
@@ -101,7 +102,7 @@ void TMainForm::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
 
-    gbSelect = new QGroupBox(tr("Select database"), this);
+    gbSelect = new QGroupBox(ResourceString("Select database"), this);
     auto *select = new QGridLayout(gbSelect);
     for (int i = 0; i < 3; ++i) {
         lbStep[i] = new QLabel(QString::number(i + 1), this);
@@ -110,8 +111,8 @@ void TMainForm::buildControls()
         font.setBold(true);
         lbStep[i]->setFont(font);
     }
-    btnUserDB = new QPushButton(tr("Repair user database"), gbSelect);
-    btnCustomerDB = new QPushButton(tr("Repair customer database  (Registered customer data)"), gbSelect);
+    btnUserDB = new QPushButton(ResourceString("Repair user database"), gbSelect);
+    btnCustomerDB = new QPushButton(ResourceString("Repair customer database  (Registered customer data)"), gbSelect);
     for (QPushButton *b : {btnUserDB, btnCustomerDB})
         b->setCheckable(true);
     auto *group = new QButtonGroup(this);
@@ -119,18 +120,18 @@ void TMainForm::buildControls()
     group->addButton(btnUserDB);
     group->addButton(btnCustomerDB);
     btnUserDB->setContextMenuPolicy(Qt::ActionsContextMenu);
-    acManualUser = new QAction(tr("Manually select a user database"), btnUserDB);
+    acManualUser = new QAction(ResourceString("Manually select a user database"), btnUserDB);
     btnUserDB->addAction(acManualUser);
     edDatabase = new QLineEdit(gbSelect);
     edDatabase->setReadOnly(true);
     select->addWidget(lbStep[0], 0, 0, 2, 1);
     select->addWidget(btnUserDB, 0, 1);
     select->addWidget(btnCustomerDB, 1, 1);
-    select->addWidget(new QLabel(tr("Selected Database:"), gbSelect), 2, 1);
+    select->addWidget(new QLabel(ResourceString("Selected Database:"), gbSelect), 2, 1);
     select->addWidget(edDatabase, 3, 1);
     layout->addWidget(gbSelect);
 
-    gbOptions = new QGroupBox(tr("Options"), this);
+    gbOptions = new QGroupBox(ResourceString("Options"), this);
     auto *opts = new QGridLayout(gbOptions);
     const QStringList captions = OptionCaptions();
     QCheckBox **boxes[] = {&cbRepare, &cbWorkPlans, &cbRepairFloor, &cbUnique, &cbRepairBasisModelFloor, &cbRepairObjectObjectSet};
@@ -154,13 +155,13 @@ void TMainForm::buildControls()
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(lbStep[2]);
-    btnRepair = new QPushButton(tr("Repair"), this);
-    btnStop = new QPushButton(tr("Stop"), this);
-    btnPrint = new QPushButton(tr("Print"), this);
+    btnRepair = new QPushButton(ResourceString("Repair"), this);
+    btnStop = new QPushButton(ResourceString("Stop"), this);
+    btnPrint = new QPushButton(ResourceString("Print"), this);
     sbFunctions = new QToolButton(this);
-    sbFunctions->setText(tr("Options"));
+    sbFunctions->setText(ResourceString("Options"));
     sbFunctions->setPopupMode(QToolButton::InstantPopup);
-    ExitBtn = new QPushButton(tr("Close"), this);
+    ExitBtn = new QPushButton(ResourceString("Close"), this);
     for (QWidget *w : std::initializer_list<QWidget *>{btnRepair, btnStop, btnPrint, sbFunctions})
         buttons->addWidget(w);
     buttons->addStretch();
@@ -168,26 +169,26 @@ void TMainForm::buildControls()
     layout->addLayout(buttons);
 
     mnFunctions = new QMenu(this);
-    QMenu *languages = mnFunctions->addMenu(tr("Lan&guage"));
+    QMenu *languages = mnFunctions->addMenu(ResourceString("Lan&guage"));
     const int current = TMemIniFile(ProgramIniFileName()).ReadInteger(QStringLiteral("Multilizer"), QStringLiteral("Locale"), 0);
     for (const TToolLanguage &entry : ToolLanguages) {
         const TLanguageIDType language = entry.Language;
-        QAction *item = languages->addAction(QCoreApplication::translate("kv::ToolLanguages", entry.Caption));
+        QAction *item = languages->addAction(ResourceString(entry.Caption));
         const int locale = LanguageIDToMultilizerCode(language);
         item->setCheckable(true);
         item->setChecked(locale == current || (current == 0 && locale == EnglishLocale));
         item->setEnabled(TranslationAvailable(locale));
         connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(int(language)); });
     }
-    mnFunctions->addAction(tr("System Information..."))->setEnabled(false);
-    QMenu *special = mnFunctions->addMenu(tr("Special Functions"));
-    acResetMain = special->addAction(tr("Reset \"Kalvora\" Main Form Placement"));
-    acDeleteAll = special->addAction(tr("Delete All Formsettings (Placement etc.)"));
-    acBypass = special->addAction(tr("Bypass checking for running application"));
+    mnFunctions->addAction(ResourceString("System Information..."))->setEnabled(false);
+    QMenu *special = mnFunctions->addMenu(ResourceString("Special Functions"));
+    acResetMain = special->addAction(ResourceString("Reset \"Kalvora\" Main Form Placement"));
+    acDeleteAll = special->addAction(ResourceString("Delete All Formsettings (Placement etc.)"));
+    acBypass = special->addAction(ResourceString("Bypass checking for running application"));
     acBypass->setCheckable(true);
     sbFunctions->setMenu(mnFunctions);
 
-    auto *status = new QGroupBox(tr("Status"), this);
+    auto *status = new QGroupBox(ResourceString("Status"), this);
     auto *statusLayout = new QGridLayout(status);
     lbStatus = new QLabel(status);
     pbGeneral = new QProgressBar(status);
@@ -203,17 +204,17 @@ void TMainForm::buildControls()
     statusLayout->addWidget(lbFileSize, 3, 0);
     statusLayout->addWidget(lbRebuild, 3, 1);
     const QString version = TFileVersionInfo::ProgramVersionText();
-    statusLayout->addWidget(new QLabel(tr("Product Version: ") + version, status), 4, 0);
-    statusLayout->addWidget(new QLabel(tr("File Version: ") + version, status), 4, 1);
+    statusLayout->addWidget(new QLabel(ResourceString("Product Version: ") + version, status), 4, 0);
+    statusLayout->addWidget(new QLabel(ResourceString("File Version: ") + version, status), 4, 1);
     layout->addWidget(status);
 
     tvLog = new QTreeWidget(this);
     tvLog->setHeaderHidden(true);
     tvLog->setMinimumHeight(200);
     tvLog->setContextMenuPolicy(Qt::ActionsContextMenu);
-    acSave = new QAction(tr("Save to disk..."), tvLog);
-    acLoad = new QAction(tr("Load from file..."), tvLog);
-    acPrint = new QAction(tr("Print ..."), tvLog);
+    acSave = new QAction(ResourceString("Save to disk..."), tvLog);
+    acLoad = new QAction(ResourceString("Load from file..."), tvLog);
+    acPrint = new QAction(ResourceString("Print ..."), tvLog);
     tvLog->addActions({acSave, acLoad, acPrint});
     layout->addWidget(tvLog, 1);
 
@@ -239,25 +240,25 @@ void TMainForm::buildControls()
     connect(acPrint, &QAction::triggered, this, &TMainForm::printLog);
     connect(acSave, &QAction::triggered, this, [this] {
         const QString file = AskLogFile ? AskLogFile(true)
-                                        : QFileDialog::getSaveFileName(this, tr("Save Errors to file"), QString(),
-                                                                       tr("Text files (*.txt);;All files (*.*)"));
+                                        : QFileDialog::getSaveFileName(this, ResourceString("Save Errors to file"), QString(),
+                                                                       ResourceString("Text files (*.txt);;All files (*.*)"));
         if (!file.isEmpty() && !m_tool.Log().SaveToFile(QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".txt") : file))
-            ShowErrorBox(tr("Cannot write %1").arg(file));
+            ShowErrorBox(ResourceString("Cannot write %1").arg(file));
     });
     connect(acLoad, &QAction::triggered, this, [this] {
         const QString file = AskLogFile ? AskLogFile(false)
-                                        : QFileDialog::getOpenFileName(this, tr("Load from file..."), QString(),
-                                                                       tr("Text files (*.txt);;All files (*.*)"));
+                                        : QFileDialog::getOpenFileName(this, ResourceString("Load from file..."), QString(),
+                                                                       ResourceString("Text files (*.txt);;All files (*.*)"));
         if (!file.isEmpty() && !m_tool.Log().LoadFromFile(file))
-            ShowErrorBox(tr("Cannot read %1").arg(file));
+            ShowErrorBox(ResourceString("Cannot read %1").arg(file));
     });
     connect(acResetMain, &QAction::triggered, this, [] {
-        if (MessageDlg(tr("Are you sure that \"Kalvoras\" Main Form settings?"), TMsgDlgType::mtConfirmation,
+        if (MessageDlg(ResourceString("Are you sure that \"Kalvoras\" Main Form settings?"), TMsgDlgType::mtConfirmation,
                        TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == TModalResult::mrYes)
             DeleteMainFormSettingsInRegDB();
     });
     connect(acDeleteAll, &QAction::triggered, this, [] {
-        if (MessageDlg(tr("Are you sure that ALL form settings should be deleted from The Registration Database?"),
+        if (MessageDlg(ResourceString("Are you sure that ALL form settings should be deleted from The Registration Database?"),
                        TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == TModalResult::mrYes)
             DeleteAllFormSettingsInRegDB();
     });
@@ -430,16 +431,16 @@ void TMainForm::ShowStep(int Step)
     if (!isVisible())
         return;
     switch (Step) {
-    case 0: TMessages::ShowBalloon(gbSelect, tr("Select database"), tr("Please select either a user database or a customer database."), false); break;
+    case 0: TMessages::ShowBalloon(gbSelect, ResourceString("Select database"), ResourceString("Please select either a user database or a customer database."), false); break;
     case 1:
-        TMessages::ShowBalloon(gbOptions, tr("Select options"),
-                               tr("Please select one or more options, that should be checked/corrected during the repair of the customer database."), false);
+        TMessages::ShowBalloon(gbOptions, ResourceString("Select options"),
+                               ResourceString("Please select one or more options, that should be checked/corrected during the repair of the customer database."), false);
         break;
     case 2:
-        TMessages::ShowBalloon(btnRepair, tr("Run repair"),
-                               tr("Please press the \"Repair\" button to repair the selected database with your selected options."), false);
+        TMessages::ShowBalloon(btnRepair, ResourceString("Run repair"),
+                               ResourceString("Please press the \"Repair\" button to repair the selected database with your selected options."), false);
         break;
-    case 4: TMessages::ShowBalloon(tvLog, tr("Repair finished"), tr("Please read the result of the repair in this log"), false); break;
+    case 4: TMessages::ShowBalloon(tvLog, ResourceString("Repair finished"), ResourceString("Please read the result of the repair in this log"), false); break;
     default: break;
     }
 }
@@ -529,9 +530,9 @@ void TMainForm::updateFileSizes()
     const QFileInfo file(m_watched);
     const QFileInfo rebuild(m_watched + QStringLiteral("-journal"));
     lbFileSize->setVisible(file.exists());
-    lbFileSize->setText(tr("Filesize:") + QLatin1Char(' ') + QString::number(file.size()));
+    lbFileSize->setText(ResourceString("Filesize:") + QLatin1Char(' ') + QString::number(file.size()));
     lbRebuild->setVisible(rebuild.exists());
-    lbRebuild->setText(tr("Rebuild:") + QLatin1Char(' ') + QString::number(rebuild.size()));
+    lbRebuild->setText(ResourceString("Rebuild:") + QLatin1Char(' ') + QString::number(rebuild.size()));
 }
 
 void TMainForm::chooseLanguage(int Language)
@@ -552,7 +553,7 @@ void TMainForm::printLog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     QTextDocument document;
-    document.setPlainText(tr("Results from Kalvora's Data Repair Tool") + QStringLiteral("\n\n") + m_tool.Log().ToText());
+    document.setPlainText(ResourceString("Results from Kalvora's Data Repair Tool") + QStringLiteral("\n\n") + m_tool.Log().ToText());
     document.print(&printer);
 }
 

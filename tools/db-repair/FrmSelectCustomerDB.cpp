@@ -3,6 +3,7 @@
 #include "persistence/data/SearchThread.h"
 #include "persistence/data/windows/FrmParadoxManager.h"
 #include "platform/ini/IniFiles.h"
+#include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
 #include <QCursor>
@@ -57,14 +58,14 @@ TFolderCheck CheckDatabaseFolder(const QString &Folder, bool UserMode)
     const bool users = FolderHoldsTable(Folder, QStringLiteral("Users"));
     if (UserMode) {
         if (users)
-            check.Description = QObject::tr("User database information file does not exist!");
+            check.Description = ResourceString("User database information file does not exist!");
         else if (levels)
-            check.Description = QObject::tr("This is NOT a User database, but a customer db.  Please locate a User database instead.");
+            check.Description = ResourceString("This is NOT a User database, but a customer db.  Please locate a User database instead.");
     } else {
         if (levels)
-            check.Description = QObject::tr("Customer database information file does not exist!");
+            check.Description = ResourceString("Customer database information file does not exist!");
         else if (users)
-            check.Description = QObject::tr("This is NOT a Customer database, but a user db.  Please locate a Customer database instead.");
+            check.Description = ResourceString("This is NOT a Customer database, but a user db.  Please locate a Customer database instead.");
     }
     return check;
 }
@@ -86,17 +87,17 @@ bool DeleteFoundFile(const QString &Root, const QString &Folder, const QString &
 
 TFormSelectCustomerDB::TFormSelectCustomerDB(QWidget *Owner) : TDialogMainBase(QStringLiteral("TFormSelectCustomerDB"), Owner)
 {
-    setWindowTitle(tr("Select customer database"));
+    setWindowTitle(ResourceString("Select customer database"));
     resize(760, 560);
     auto *layout = new QVBoxLayout(this);
-    lbHeader = new QLabel(tr("Select customer database location"), this);
+    lbHeader = new QLabel(ResourceString("Select customer database location"), this);
     QFont font = lbHeader->font();
     font.setBold(true);
     lbHeader->setFont(font);
     layout->addWidget(lbHeader);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Recently selected customer databases"), this), 0, 0);
+    grid->addWidget(new QLabel(ResourceString("Recently selected customer databases"), this), 0, 0);
     lvFolders = new QListWidget(this);
     grid->addWidget(lvFolders, 1, 0);
     m_model = new QFileSystemModel(this);
@@ -108,17 +109,17 @@ TFormSelectCustomerDB::TFormSelectCustomerDB(QWidget *Owner) : TDialogMainBase(Q
         stwPath->hideColumn(c);
     stwPath->setHeaderHidden(true);
     grid->addWidget(stwPath, 0, 1, 4, 1);
-    grid->addWidget(new QLabel(tr("Search result"), this), 2, 0);
+    grid->addWidget(new QLabel(ResourceString("Search result"), this), 2, 0);
     lbSearchResults = new QListWidget(this);
     lbSearchResults->setSortingEnabled(true);
     grid->addWidget(lbSearchResults, 3, 0);
-    lbResultCount = new QLabel(tr("Result:") + QStringLiteral(" 0"), this);
+    lbResultCount = new QLabel(ResourceString("Result:") + QStringLiteral(" 0"), this);
     grid->addWidget(lbResultCount, 4, 0);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid, 1);
 
     auto *description = new QHBoxLayout;
-    description->addWidget(new QLabel(tr("Description"), this));
+    description->addWidget(new QLabel(ResourceString("Description"), this));
     edDescriptions = new QLineEdit(this);
     edDescriptions->setReadOnly(true);
     description->addWidget(edDescriptions, 1);
@@ -126,19 +127,19 @@ TFormSelectCustomerDB::TFormSelectCustomerDB(QWidget *Owner) : TDialogMainBase(Q
 
     auto *buttons = new QHBoxLayout;
     btnFind = new QToolButton(this);
-    btnFind->setText(tr("Find"));
+    btnFind->setText(ResourceString("Find"));
     mnFind = new QMenu(this);
-    acSearchNet = mnFind->addAction(tr("Search for PDOXUSRS.NET files"));
-    acSearchLck = mnFind->addAction(tr("Search for PDOXUSRS.LCK files"));
+    acSearchNet = mnFind->addAction(ResourceString("Search for PDOXUSRS.NET files"));
+    acSearchLck = mnFind->addAction(ResourceString("Search for PDOXUSRS.LCK files"));
     btnFind->setMenu(mnFind);
     btnFind->setPopupMode(QToolButton::MenuButtonPopup);
-    btnClear = new QPushButton(tr("Clear"), this);
-    btnDirectPath = new QPushButton(tr("Input a direct path for a database"), this);
-    btnOpen = new QPushButton(tr("Open selected database"), this);
+    btnClear = new QPushButton(ResourceString("Clear"), this);
+    btnDirectPath = new QPushButton(ResourceString("Input a direct path for a database"), this);
+    btnOpen = new QPushButton(ResourceString("Open selected database"), this);
     btnOpen->setEnabled(false);
     btnOpen->setDefault(true);
-    btnCancel = new QPushButton(tr("Cancel"), this);
-    btnHelp = new QPushButton(tr("Help"), this);
+    btnCancel = new QPushButton(ResourceString("Cancel"), this);
+    btnHelp = new QPushButton(ResourceString("Help"), this);
     buttons->addWidget(btnFind);
     for (QPushButton *b : {btnClear, btnDirectPath})
         buttons->addWidget(b);
@@ -157,7 +158,7 @@ TFormSelectCustomerDB::TFormSelectCustomerDB(QWidget *Owner) : TDialogMainBase(Q
     mnClear = new QMenu(this);
     acDeleteSelected = mnClear->addAction(QString());
     acDeleteAll = mnClear->addAction(QString());
-    acClearResults = mnClear->addAction(tr("Clear search results"));
+    acClearResults = mnClear->addAction(ResourceString("Clear search results"));
 
     m_animationTimer = new QTimer(this);
     m_animationTimer->setInterval(1000);
@@ -170,7 +171,7 @@ TFormSelectCustomerDB::TFormSelectCustomerDB(QWidget *Owner) : TDialogMainBase(Q
     m_countTimer = new QTimer(this);
     m_countTimer->setInterval(500);
     connect(m_countTimer, &QTimer::timeout, this,
-            [this] { lbResultCount->setText(tr("Result:") + QLatin1Char(' ') + QString::number(lbSearchResults->count())); });
+            [this] { lbResultCount->setText(ResourceString("Result:") + QLatin1Char(' ') + QString::number(lbSearchResults->count())); });
     m_countTimer->start();
 
     // The tree reads folders in the background: the selected one is scrolled to again as its
@@ -208,7 +209,7 @@ TFormSelectCustomerDB::TFormSelectCustomerDB(QWidget *Owner) : TDialogMainBase(Q
     });
     connect(btnDirectPath, &QPushButton::clicked, this, [this] {
         QString path;
-        const QString caption = tr("Input path"), prompt = tr("Please input the direct path for a database:");
+        const QString caption = ResourceString("Input path"), prompt = ResourceString("Please input the direct path for a database:");
         bool answered = false;
         if (InputQuery) {
             answered = InputQuery(caption, prompt, path);
@@ -244,8 +245,8 @@ void TFormSelectCustomerDB::SetUserMode()
 {
     m_target = QStringLiteral("KVUSER.ini");
     m_customerMode = false;
-    lbHeader->setText(tr("Select user database location"));
-    setWindowTitle(tr("Select user database"));
+    lbHeader->setText(ResourceString("Select user database location"));
+    setWindowTitle(ResourceString("Select user database"));
 }
 
 void TFormSelectCustomerDB::SetUserFolder(const QString &Folder)
@@ -291,7 +292,7 @@ void TFormSelectCustomerDB::selectFolder(const QString &Folder)
 
 void TFormSelectCustomerDB::checkFolder()
 {
-    lbAnimation->setText(tr("Loading..."));
+    lbAnimation->setText(ResourceString("Loading..."));
     m_animationTimer->start();
     const TFolderCheck check = CheckDatabaseFolder(SelectedFolder(), !m_customerMode);
     btnOpen->setEnabled(check.Holds);
@@ -315,7 +316,7 @@ void TFormSelectCustomerDB::startSearch(int Mode)
     m_searchRoot = SelectedFolder();
     if (m_searchRoot.isEmpty())
         return;
-    lbAnimation->setText(tr("Loading..."));
+    lbAnimation->setText(ResourceString("Loading..."));
     m_animationTimer->start();
     TSearchThread::StartThread(true, m_searchRoot, searchFileName(), [this](TSearchThread &Thread) {
         connect(&Thread, &TSearchThread::Found, this, [this](const QString &Folder) {
@@ -333,8 +334,8 @@ void TFormSelectCustomerDB::clearClicked()
         return;
     }
     const QString name = searchFileName();
-    acDeleteSelected->setText(tr("Delete selected file") + QStringLiteral(" ( ") + name + QLatin1Char(')'));
-    acDeleteAll->setText(tr("Delete ALL found files") + QStringLiteral(" (") + name + QLatin1Char(')'));
+    acDeleteSelected->setText(ResourceString("Delete selected file") + QStringLiteral(" ( ") + name + QLatin1Char(')'));
+    acDeleteAll->setText(ResourceString("Delete ALL found files") + QStringLiteral(" (") + name + QLatin1Char(')'));
     acDeleteSelected->setEnabled(lbSearchResults->currentItem() != nullptr);
     acDeleteAll->setEnabled(lbSearchResults->count() > 0);
     mnClear->popup(QCursor::pos());
@@ -353,7 +354,7 @@ void TFormSelectCustomerDB::deleteResults(bool All)
     if (items.isEmpty())
         return;
     // Other users' lock files are only deleted on purpose.
-    if (MessageDlg(tr("Delete %1 in %2 folder(s)?").arg(name).arg(items.size()), TMsgDlgType::mtConfirmation,
+    if (MessageDlg(ResourceString("Delete %1 in %2 folder(s)?").arg(name).arg(items.size()), TMsgDlgType::mtConfirmation,
                    TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != TModalResult::mrYes)
         return;
     for (QListWidgetItem *item : items)

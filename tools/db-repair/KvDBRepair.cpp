@@ -7,6 +7,7 @@
 #include "domain/helpers/ProgramSwitches.h"
 #include "persistence/settings/Version.h"
 #include "platform/ini/IniFiles.h"
+#include "platform/rtl/Translate.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,8 +28,8 @@ int main(int argc, char **argv)
 
     auto *splash = new QWidget(nullptr, Qt::SplashScreen);
     auto *layout = new QVBoxLayout(splash);
-    layout->addWidget(new QLabel(QObject::tr("Database Repair Tool"), splash));
-    layout->addWidget(new QLabel(QObject::tr("ver. ") + TFileVersionInfo::ProgramVersionText(), splash));
+    layout->addWidget(new QLabel(ResourceString("Database Repair Tool"), splash));
+    layout->addWidget(new QLabel(ResourceString("ver. ") + TFileVersionInfo::ProgramVersionText(), splash));
     splash->show();
     QCoreApplication::processEvents();
     if (!noWaits)

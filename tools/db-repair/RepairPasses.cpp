@@ -1,14 +1,11 @@
 #include "tools/db-repair/RepairPasses.h"
 
 #include "platform/rtl/DateUtils.h"
-
-#include <QCoreApplication>
+#include "platform/rtl/Translate.h"
 
 namespace kv::dbrepair {
 
 namespace {
-
-QString tr(const char *Text) { return QCoreApplication::translate("KvDBRepair", Text); }
 
 // How often a pass's progress line is renewed: often enough to be seen moving, rarely enough that
 // showing it costs nothing next to the records.
@@ -24,7 +21,7 @@ public:
     ~TFailureMark()
     {
         if (!m_done)
-            m_log.SetLastLogLine(TLogState::Error, tr("Error completing job"));
+            m_log.SetLastLogLine(TLogState::Error, ResourceString("Error completing job"));
     }
     void Done(TLogState State, const QString &Text) const
     {
@@ -37,7 +34,7 @@ private:
     mutable bool m_done = false;
 };
 
-QString verifiedLine() { return tr("Verification Successful.") + QLatin1Char(' ') + tr("Verification completed."); }
+QString verifiedLine() { return ResourceString("Verification Successful.") + QLatin1Char(' ') + ResourceString("Verification completed."); }
 
 } // namespace
 
@@ -109,7 +106,7 @@ void TCustomerPasses::WeekPlanning()
         return;
     try {
         m_connection.Execute(QStringLiteral("Delete from WeekPlanning where OwnerIDX = ?1"), {0});
-        m_log.AddLogLine(tr("Updating WeekPlanning"), verifiedLine(), TLogState::Success);
+        m_log.AddLogLine(ResourceString("Updating WeekPlanning"), verifiedLine(), TLogState::Success);
     } catch (const EDBError &e) {
         m_log.AddLogLine(e.Message(), verifiedLine(), TLogState::Success);
     }
@@ -127,7 +124,7 @@ void TCustomerPasses::UnassignedLevelDepartments()
     m_log.AddLogLine({}, {}, TLogState::None);
     try {
         m_connection.Execute(QStringLiteral("Delete from LevelDepartment where DepartmentIDX = ?1"), {-1});
-        m_log.AddLogLine(tr("Updating LevelDepartment"), verifiedLine(), TLogState::Success);
+        m_log.AddLogLine(ResourceString("Updating LevelDepartment"), verifiedLine(), TLogState::Success);
     } catch (const EDBError &e) {
         m_log.AddLogLine(e.Message(), verifiedLine(), TLogState::Success);
     }
@@ -137,15 +134,15 @@ void TCustomerPasses::OrphanLevelDepartments()
 {
     try {
         if (exists(QStringLiteral("LevelDepartment"))) {
-            begin(tr("Remove corrupt leveldepartments and connections"), tr("Working..."),
-                  tr("Remove corrupt leveldepartments and connections"));
+            begin(ResourceString("Remove corrupt leveldepartments and connections"), ResourceString("Working..."),
+                  ResourceString("Remove corrupt leveldepartments and connections"));
             m_connection.Execute(QStringLiteral(
                 "Delete from LevelDepartment where OwnerIDX >= ?1 and not exists (select 1 from Levels L where L.IDX = LevelDepartment.OwnerIDX)"),
                 {0});
         }
-        m_log.SetLastLogLine(TLogState::Success, tr("Accomplished"));
+        m_log.SetLastLogLine(TLogState::Success, ResourceString("Accomplished"));
     } catch (const EDBError &) {
-        m_log.SetLastLogLine(TLogState::Error, tr("Error completing job"));
+        m_log.SetLastLogLine(TLogState::Error, ResourceString("Error completing job"));
     }
 }
 
@@ -154,17 +151,17 @@ void TCustomerPasses::DepartmentOwners()
     try {
         int corrected = 0;
         if (exists(QStringLiteral("Departments"))) {
-            begin(tr("Remove corrupt department owner identifications"), tr("Working..."),
-                  tr("Remove corrupt department owner identifications"));
+            begin(ResourceString("Remove corrupt department owner identifications"), ResourceString("Working..."),
+                  ResourceString("Remove corrupt department owner identifications"));
             m_connection.Execute(QStringLiteral("update Departments set Previous = ?1 where Previous >= ?2 and Previous = IDX"), {-1, 0});
             corrected = m_connection.Changes();
         }
         if (corrected == 0)
-            m_log.SetLastLogLine(TLogState::Success, tr("Accomplished"));
+            m_log.SetLastLogLine(TLogState::Success, ResourceString("Accomplished"));
         else
-            m_log.SetLastLogLine(TLogState::Corrected, tr("# department(s) corrected").replace(QLatin1Char('#'), QString::number(corrected)));
+            m_log.SetLastLogLine(TLogState::Corrected, ResourceString("%1 department(s) corrected").arg(corrected));
     } catch (const EDBError &) {
-        m_log.SetLastLogLine(TLogState::Error, tr("Error completing job"));
+        m_log.SetLastLogLine(TLogState::Error, ResourceString("Error completing job"));
     }
 }
 
@@ -187,7 +184,7 @@ void TCustomerPasses::deleteLogged(const QString &Table, const QList<qlonglong> 
         if (stopRequested())
             return;
         m_connection.Execute(sql, {idx});
-        m_log.AddLogLine(Header, tr("Level with IDX") + QLatin1Char(' ') + QString::number(idx) + QLatin1Char(' ') + tr("Deleted"),
+        m_log.AddLogLine(Header, ResourceString("Level with IDX") + QLatin1Char(' ') + QString::number(idx) + QLatin1Char(' ') + ResourceString("Deleted"),
                          TLogState::Corrected);
         EntriesAdded = true;
         ++m_counters.Changes;
@@ -196,27 +193,27 @@ void TCustomerPasses::deleteLogged(const QString &Table, const QList<qlonglong> 
 
 void TCustomerPasses::CorruptLevels()
 {
-    const QString header = tr("Removing corrupted levels from db");
+    const QString header = ResourceString("Removing corrupted levels from db");
     bool entries = false;
     try {
-        begin(header, tr("Working..."), tr("Remove corrupt levels"));
+        begin(header, ResourceString("Working..."), ResourceString("Remove corrupt levels"));
         const QList<qlonglong> corrupt = keys(QStringLiteral(
             "select IDX from Levels where coalesce(UserIndex, '') = '' and coalesce(UserNumber, '') = '' and Previous = ?1 and LevelType = ?2"),
             {0, 0});
         deleteLogged(QStringLiteral("Levels"), corrupt, header, entries);
-        finish(header, TLogState::Success, tr("Accomplished"), entries);
+        finish(header, TLogState::Success, ResourceString("Accomplished"), entries);
     } catch (const EDBError &) {
-        finish(header, TLogState::Error, tr("Error completing job"), entries);
+        finish(header, TLogState::Error, ResourceString("Error completing job"), entries);
     }
 }
 
 void TCustomerPasses::WorkPlans()
 {
-    const QString header = tr("Removing plan link to Level sum");
+    const QString header = ResourceString("Removing plan link to Level sum");
     bool entries = false;
     try {
         if (exists(QStringLiteral("LevelSum"))) {
-            begin(header, tr("Working..."), tr("Remove corrupt work plans and connections"));
+            begin(header, ResourceString("Working..."), ResourceString("Remove corrupt work plans and connections"));
             deleteLogged(QStringLiteral("WorkPlans"), keys(QStringLiteral("select IDX from WorkPlans where OwnerIDX = ?1"), {-1}), header, entries);
             QList<std::pair<qlonglong, qlonglong>> links;
             {
@@ -231,32 +228,32 @@ void TCustomerPasses::WorkPlans()
                 if (stopRequested())
                     break;
                 m_connection.Execute(QStringLiteral("update LevelSum set WorkPlanIDX = ?1 where IDX = ?2"), {-1, idx});
-                m_log.AddLogLine(header, tr("Level sum with IDX") + QLatin1Char(' ') + QString::number(idx) + QLatin1Char(' ')
-                                             + tr("has Workplan, with IDX") + QLatin1Char(' ') + QString::number(plan) + QStringLiteral(", ")
-                                             + tr("referens set to -1"),
+                m_log.AddLogLine(header, ResourceString("Level sum with IDX") + QLatin1Char(' ') + QString::number(idx) + QLatin1Char(' ')
+                                             + ResourceString("has Workplan, with IDX") + QLatin1Char(' ') + QString::number(plan) + QStringLiteral(", ")
+                                             + ResourceString("referens set to -1"),
                                  TLogState::None);
                 entries = true;
                 ++m_counters.Changes;
             }
         }
-        finish(header, TLogState::Success, tr("Accomplished"), entries);
+        finish(header, TLogState::Success, ResourceString("Accomplished"), entries);
     } catch (const EDBError &) {
-        finish(header, TLogState::Error, tr("Error completing job"), entries);
+        finish(header, TLogState::Error, ResourceString("Error completing job"), entries);
     }
 }
 
 void TCustomerPasses::MakeLevelUserIndexesUnique()
 {
-    const QString header = tr("Checking for unique indexes");
-    status(tr("Check for Unique indexes"));
+    const QString header = ResourceString("Checking for unique indexes");
+    status(ResourceString("Check for Unique indexes"));
     m_log.AddLogLine({}, {}, TLogState::None);
-    m_log.AddLogLine(header, tr("Working..."), TLogState::None);
+    m_log.AddLogLine(header, ResourceString("Working..."), TLogState::None);
     int counter = int(Clock() * 10000);
     bool changed = false;
     const auto close = [&] {
-        m_log.SetLastLogLine(TLogState::Success, changed ? tr("Accomplished") : tr("Accomplished - No colliding id's were found."));
+        m_log.SetLastLogLine(TLogState::Success, changed ? ResourceString("Accomplished") : ResourceString("Accomplished - No colliding id's were found."));
         if (changed)
-            m_log.AddLogLine(header, tr("Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name."),
+            m_log.AddLogLine(header, ResourceString("Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name."),
                              TLogState::None);
     };
     try {
@@ -277,11 +274,11 @@ void TCustomerPasses::MakeLevelUserIndexesUnique()
         }
         TSqliteTransaction transaction(m_connection);
         TSqliteStatement update(m_connection, QStringLiteral("update Levels set UserIndex = ?1, Name = ?2 where IDX = ?3"));
-        const QString mark = tr("(Check ID)");
+        const QString mark = ResourceString("(Check ID)");
         for (std::size_t i = 0; i < levels.size(); ++i) {
             if (stopRequested())
                 break;
-            progress(tr("Checking") + QLatin1Char(' ') + QString::number(PassPercent(qint64(i), qint64(levels.size()))) + QLatin1Char('%'));
+            progress(ResourceString("Checking") + QLatin1Char(' ') + QString::number(PassPercent(qint64(i), qint64(levels.size()))) + QLatin1Char('%'));
             const TLevel &level = levels[i];
             const QString userIndex = QLatin1Char('#') + QString::number(++counter);
             const QString name = level.Name.contains(mark) ? level.Name : level.Name + QLatin1Char(' ') + mark;
@@ -290,14 +287,14 @@ void TCustomerPasses::MakeLevelUserIndexesUnique()
             update.Reset();
             ++m_counters.Changes;
             changed = m_identifiersChanged = true;
-            m_log.SetLastLogLine(TLogState::None, tr("ID:") + level.UserIndex + QLatin1Char(' ') + tr("changed to") + QLatin1Char(' ')
-                                                      + userIndex + QLatin1Char(' ') + tr("(Write down, search, check & correct)"));
-            m_log.AddLogLine(header, tr("Working..."), TLogState::None);
+            m_log.SetLastLogLine(TLogState::None, ResourceString("ID:") + level.UserIndex + QLatin1Char(' ') + ResourceString("changed to") + QLatin1Char(' ')
+                                                      + userIndex + QLatin1Char(' ') + ResourceString("(Write down, search, check & correct)"));
+            m_log.AddLogLine(header, ResourceString("Working..."), TLogState::None);
         }
         transaction.Commit();
     } catch (const EDBError &) {
         // The run ends with the engine's message; the pass did not finish.
-        m_log.SetLastLogLine(TLogState::Error, tr("Error completing job"));
+        m_log.SetLastLogLine(TLogState::Error, ResourceString("Error completing job"));
         throw;
     }
     close();
@@ -305,7 +302,7 @@ void TCustomerPasses::MakeLevelUserIndexesUnique()
 
 void TCustomerPasses::RoomFloorRelations()
 {
-    begin(tr("Floortype relation to rooms!"), tr("Repairing, please wait..."), tr("Repair room floor relations"));
+    begin(ResourceString("Floortype relation to rooms!"), ResourceString("Repairing, please wait..."), ResourceString("Repair room floor relations"));
     const TFailureMark failed(m_log);
     {
         TSqliteTransaction transaction(m_connection);
@@ -335,26 +332,26 @@ void TCustomerPasses::RoomFloorRelations()
                              {1, 2, 2});
         transaction.Commit();
     }
-    failed.Done(TLogState::Success, tr("Accomplished"));
+    failed.Done(TLogState::Success, ResourceString("Accomplished"));
 }
 
 void TCustomerPasses::BasisModelFloorRelations()
 {
-    begin(tr("Connections between basismodel methods and floor."), tr("Repairing, please wait..."), tr("Repair basismodel floor relations"));
+    begin(ResourceString("Connections between basismodel methods and floor."), ResourceString("Repairing, please wait..."), ResourceString("Repair basismodel floor relations"));
     const TFailureMark failed(m_log);
-    progress(tr("Repairing") + QStringLiteral(" 0%"), true);
+    progress(ResourceString("Repairing") + QStringLiteral(" 0%"), true);
     // One statement does for all basis-model relations what one update per relation did.
     m_connection.Execute(QStringLiteral(
         "update ObjectRelations set PlanType = ?1 where OwnerIDX in (select IDX from ObjectRelations where DBType = ?2)"), {1, 7});
     if (stopRequested())
-        failed.Done(TLogState::Error, tr("Error completing job"));
+        failed.Done(TLogState::Error, ResourceString("Error completing job"));
     else
-        failed.Done(TLogState::Success, tr("Accomplished"));
+        failed.Done(TLogState::Success, ResourceString("Accomplished"));
 }
 
 void TCustomerPasses::ObjectSets()
 {
-    begin(tr("ObjectType ID between objects and objectsets."), tr("Repairing, please wait..."), tr("Repair object and objectset relations"));
+    begin(ResourceString("ObjectType ID between objects and objectsets."), ResourceString("Repairing, please wait..."), ResourceString("Repair object and objectset relations"));
     const TFailureMark failed(m_log);
     {
         TSqliteTransaction transaction(m_connection);
@@ -369,7 +366,7 @@ void TCustomerPasses::ObjectSets()
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if (stopRequested())
                 break;
-            progress(tr("Repairing") + QLatin1Char(' ') + QString::number(PassPercent(qint64(i), qint64(objects.size()))) + QLatin1Char('%'));
+            progress(ResourceString("Repairing") + QLatin1Char(' ') + QString::number(PassPercent(qint64(i), qint64(objects.size()))) + QLatin1Char('%'));
             update.BindAll({objects[i].second, objects[i].first});
             update.Step();
             update.Reset();
@@ -377,9 +374,9 @@ void TCustomerPasses::ObjectSets()
         transaction.Commit();
     }
     if (m_stop)
-        failed.Done(TLogState::Error, tr("Error completing job"));
+        failed.Done(TLogState::Error, ResourceString("Error completing job"));
     else
-        failed.Done(TLogState::Success, tr("Accomplished"));
+        failed.Done(TLogState::Success, ResourceString("Accomplished"));
 }
 
 } // namespace kv::dbrepair

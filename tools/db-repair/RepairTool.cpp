@@ -8,6 +8,7 @@
 #include "persistence/data/windows/FrmParadoxManager.h"
 #include "persistence/settings/DBInfoSettings.h"
 #include "persistence/settings/Version.h"
+#include "platform/rtl/Translate.h"
 #include "platform/ui/Ports.h"
 
 #include <QCoreApplication>
@@ -18,9 +19,7 @@ namespace kv::dbrepair {
 
 namespace {
 
-QString tr(const char *Text) { return QCoreApplication::translate("KvDBRepair", Text); }
-
-const char *const StopMessage = "USER STOPPED THE REPAIR IN PROGRESS....";
+const char *const StopMessage = KV_TR_NOOP("USER STOPPED THE REPAIR IN PROGRESS....");
 
 // Whether the folder has a file of that name in any case ("KVUser.ini" is written "KVUSER.ini").
 bool holdsFile(const QString &Folder, const QString &Name)
@@ -48,10 +47,10 @@ TCommandLine TCommandLine::Parse(const QStringList &Arguments)
 
 QStringList OptionCaptions()
 {
-    return {tr("Pack database tabels and remove old indexes"), tr("Remove corrupt work plans and connections"),
-            tr("Repair room floor relations"), tr("Check/correct for \"Unique indexes\" on levels"),
-            tr("Repair basismodel floor relations    (This option is time-consuming)"),
-            tr("Repair objects and objectsets relation")};
+    return {ResourceString("Pack database tabels and remove old indexes"), ResourceString("Remove corrupt work plans and connections"),
+            ResourceString("Repair room floor relations"), ResourceString("Check/correct for \"Unique indexes\" on levels"),
+            ResourceString("Repair basismodel floor relations    (This option is time-consuming)"),
+            ResourceString("Repair objects and objectsets relation")};
 }
 
 TRepairTool::TRepairTool() = default;
@@ -89,14 +88,14 @@ void TRepairTool::CheckMainProgramNotRunning() const
     // The main program holds its instance lock while it runs; taking it here is only a test.
     TSingleInstance instance(RuntimeFolder);
     if (!instance.TryLock())
-        throw Exception(tr("Close the Kalvora"));
+        throw Exception(ResourceString("Close the Kalvora"));
     instance.Release();
 }
 
 void TRepairTool::CheckLogOnMarker() const
 {
     if (TDBIniFile(QDir(m_folder).filePath(QStringLiteral("KVDB.ini"))).GetUserDBID() != 0)
-        throw Exception(tr("The program have detected that a user may be log on to the database,\r\n"
+        throw Exception(ResourceString("The program have detected that a user may be log on to the database,\r\n"
                            "please make sure that no other user is log on before continuing.\r\n"
                            "This error could be the result of an earlier unexpected program failure in\r\n"
                            "Kalvora. If that's the case then it is safe to continue."));
@@ -112,7 +111,7 @@ void TRepairTool::CheckNoUsersOnline()
     while (online.Step())
         users += online.ColumnText(0) + QStringLiteral(", ") + online.ColumnText(1) + QStringLiteral("\n\r");
     if (!users.isEmpty())
-        throw Exception(tr("The following user(s) must log of:") + QStringLiteral("\n\r") + users);
+        throw Exception(ResourceString("The following user(s) must log of:") + QStringLiteral("\n\r") + users);
 }
 
 QString TRepairTool::UserFolder()
@@ -162,13 +161,13 @@ void TRepairTool::appendReport(const QString &SetFolder, const QString &Name, co
 
 void TRepairTool::LogVerification(int Level, const QString &Table)
 {
-    static const char *const levels[] = {"Table has no structural error.", "Verification completed.",
-                                         "Verification could not be completed.", "Table must be rebuild manually.",
-                                         "Table cannot be rebuilt."};
+    static const char *const levels[] = {KV_TR_NOOP("Table has no structural error."), KV_TR_NOOP("Verification completed."),
+                                         KV_TR_NOOP("Verification could not be completed."),
+                                         KV_TR_NOOP("Table must be rebuild manually."), KV_TR_NOOP("Table cannot be rebuilt.")};
     if (Level == 0 || Level == 1) {
-        m_log.AddLogLine(Table, tr("Verification Successful.") + QLatin1Char(' ') + tr(levels[Level]), TLogState::Success);
+        m_log.AddLogLine(Table, ResourceString("Verification Successful.") + QLatin1Char(' ') + ResourceString(levels[Level]), TLogState::Success);
     } else {
-        m_log.AddLogLine(Table, tr("Verification unsuccessful."), TLogState::Error);
+        m_log.AddLogLine(Table, ResourceString("Verification unsuccessful."), TLogState::Error);
         ++m_counters.Errors;
     }
 }
@@ -257,9 +256,9 @@ bool TRepairTool::Repair(const TRepairOptions &Options)
     const bool stopped = m_stop;
     if (stopped) {
         m_log.AddLogLine({}, {}, TLogState::None);
-        m_log.AddLogLine(tr(StopMessage), tr("Not all commands were succesfully accomplised."), TLogState::Error);
+        m_log.AddLogLine(ResourceString(StopMessage), ResourceString("Not all commands were succesfully accomplised."), TLogState::Error);
         if (m_backupLog->CurrentSet() > 0)
-            m_backupLog->EndBackupSet(m_backupLog->CurrentSet(), tr(StopMessage));
+            m_backupLog->EndBackupSet(m_backupLog->CurrentSet(), ResourceString(StopMessage));
     } else {
         ReportSummary();
     }
@@ -284,7 +283,7 @@ void TRepairTool::PackAndRebuildTables(const TRepairOptions &Options)
     const QString file = QDir(m_folder).filePath(TSqliteConnection::TablesFileName());
     if (Hooks.WatchFile)
         Hooks.WatchFile(file);
-    m_log.AddLogLine(tr("Packing tables and updating indexes"), QDir::toNativeSeparators(m_folder), TLogState::None);
+    m_log.AddLogLine(ResourceString("Packing tables and updating indexes"), QDir::toNativeSeparators(m_folder), TLogState::None);
     m_log.AddLogLine({}, {}, TLogState::None);
     bool firstVerify = true, firstProblem = true;
     for (const QString &table : list) {
@@ -305,12 +304,12 @@ void TRepairTool::PackAndRebuildTables(const TRepairOptions &Options)
         if (!tables.Columns(table).isEmpty()) {
             CheckAutoIncrement(tables, table);
             if (Hooks.Status)
-                Hooks.Status(tr("Rebuilding") + QLatin1Char(' ') + table);
+                Hooks.Status(ResourceString("Rebuilding") + QLatin1Char(' ') + table);
             const QString failure = tables.Rebuild(table);
             if (failure.isEmpty()) {
-                m_log.AddLogLine(table, tr("Rebuild was successful."), TLogState::Success);
+                m_log.AddLogLine(table, ResourceString("Rebuild was successful."), TLogState::Success);
             } else {
-                m_log.AddLogLine(table, tr("Rebuild was not successful."), TLogState::Error);
+                m_log.AddLogLine(table, ResourceString("Rebuild was not successful."), TLogState::Error);
                 appendReport(setFolder, failure.contains(QLatin1String("UNIQUE")) ? QStringLiteral("KEYVIOL.txt") : QStringLiteral("PROBLEM.txt"),
                              table, {failure}, firstProblem);
             }
@@ -345,14 +344,14 @@ void TRepairTool::CheckAutoIncrement(TTablesFile &Tables, const QString &Table)
         if (!TTablesFile::MustHaveAutoInc(Table) || Tables.FirstFieldIsAutoInc(Table))
             return;
         if (Tables.MakeFirstFieldAutoInc(Table)) {
-            m_log.AddLogLine(Table, tr("Missing Autoincrement Index (Repaired)"), TLogState::Corrected);
+            m_log.AddLogLine(Table, ResourceString("Missing Autoincrement Index (Repaired)"), TLogState::Corrected);
             ++m_counters.Corrected;
         } else {
-            m_log.AddLogLine(Table, tr("Missing Autoincrement Index (Unchangeable)"), TLogState::Error);
+            m_log.AddLogLine(Table, ResourceString("Missing Autoincrement Index (Unchangeable)"), TLogState::Error);
             ++m_counters.Errors;
         }
     } else if (counter < last) {
-        const QString line = tr("Repaired AutoInc index") + QStringLiteral(" [%1->%2]").arg(counter).arg(last);
+        const QString line = ResourceString("Repaired AutoInc index") + QStringLiteral(" [%1->%2]").arg(counter).arg(last);
         if (Tables.WriteCounter(Table, last)) {
             m_log.AddLogLine(Table, line, TLogState::Corrected);
             ++m_counters.Corrected;
@@ -363,32 +362,32 @@ void TRepairTool::CheckAutoIncrement(TTablesFile &Tables, const QString &Table)
         }
         ++m_counters.AutoIncrement;
     } else {
-        m_log.AddLogLine(Table, tr("Verified Autoincrement Index"), TLogState::Success);
+        m_log.AddLogLine(Table, ResourceString("Verified Autoincrement Index"), TLogState::Success);
         ++m_counters.AutoIncrement;
     }
 }
 
 void TRepairTool::ReportSummary()
 {
-    const QString header = tr("Repair complete");
+    const QString header = ResourceString("Repair complete");
     m_log.AddLogLine({}, {}, TLogState::None);
     m_log.AddLogLine(header, {}, TLogState::None);
-    m_closing = m_counters.Errors > 0 ? tr("The repair is finish and there were errors!")
-                                      : tr("The repair is finish and there were no errors!");
+    m_closing = m_counters.Errors > 0 ? ResourceString("The repair is finish and there were errors!")
+                                      : ResourceString("The repair is finish and there were no errors!");
     m_log.AddLogLine(header, m_closing, m_counters.Errors > 0 ? TLogState::Error : TLogState::Success);
     const auto count = [&](int n, const char *text, TLogState state) {
         if (n > 0)
-            m_log.AddLogLine(header, QString::number(n) + QLatin1Char(' ') + tr(text), state);
+            m_log.AddLogLine(header, QString::number(n) + QLatin1Char(' ') + ResourceString(text), state);
     };
-    count(m_counters.Errors, "Errors Found", TLogState::Error);
-    count(m_counters.Corrected, "Errors Found And Corrected", TLogState::Corrected);
-    count(m_counters.Changes, "Changes Made", TLogState::Success);
-    count(m_counters.AutoIncrement, "Autoincrement Index Found", TLogState::Success);
+    count(m_counters.Errors, KV_TR_NOOP("Errors Found"), TLogState::Error);
+    count(m_counters.Corrected, KV_TR_NOOP("Errors Found And Corrected"), TLogState::Corrected);
+    count(m_counters.Changes, KV_TR_NOOP("Changes Made"), TLogState::Success);
+    count(m_counters.AutoIncrement, KV_TR_NOOP("Autoincrement Index Found"), TLogState::Success);
     // A completed run closes its set, an automatic one too: it has finished as much as any other.
     if (m_backupLog->CurrentSet() > 0)
         m_backupLog->EndBackupSet(m_backupLog->CurrentSet(), m_closing);
     if (!Automatic)
-        MessageDlgCaption(tr("Finish"), m_closing, TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
+        MessageDlgCaption(ResourceString("Finish"), m_closing, TMsgDlgType::mtInformation, TMsgDlgButtons{TMsgDlgBtn::mbOK});
 }
 
 } // namespace kv::dbrepair

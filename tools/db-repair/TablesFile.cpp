@@ -1,6 +1,7 @@
 #include "tools/db-repair/TablesFile.h"
 
 #include "persistence/data/SqliteDialect.h"
+#include "platform/rtl/Translate.h"
 
 #include <QFile>
 #include <QSet>
@@ -285,7 +286,7 @@ void TTablesFile::BackUp(const QString &FileName)
     const QString text = QString::fromUtf8(target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
     sqlite3_close(target);
     if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throw EDBError(QStringLiteral("Cannot back up the database to %1: %2").arg(FileName, text));
+        throw EDBError(ResourceString("Cannot back up the database to %1: %2").arg(FileName, text));
 }
 
 void TTablesFile::Lock()

@@ -4,40 +4,60 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  Total: %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 objeto(s) marcado(s)</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Cantidad: %1	Turnos: %2	Turnos+: %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
-        <translation> No se encontró ningún controlador TabCon ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation> No hay ninguna tableta conectada ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation> No se encontró ningún controlador WinTab32 ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! ATENCIÓN ATENCIÓN ATENCIÓN !!&#13;
-&#13;
-Ha marcado un archivo de gráficos de fondo. &#13;
-&#13;
-¿Seguro que desea eliminar este archivo de gráficos del fondo?</translation>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" no es un tipo de plan de este cliente: introduzca un tipo de plan de 0 a 4 que el cliente utilice.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>Se encontraron y trataron %1 usuario(s) inactivo(s).</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 departamento(s) corregido(s)</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² por hora</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/hora</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/hora</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norma</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (sin cambios)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -53,7 +73,7 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation>&amp;Añadir  ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -65,7 +85,7 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -73,79 +93,39 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Edición</translation>
-    </message>
-    <message>
-        <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>A&amp;ctivar/desactivar la(s) capa(s) seleccionada(s)</translation>
-    </message>
-    <message>
-        <source>&amp;Files</source>
-        <translation>&amp;Archivos</translation>
-    </message>
-    <message>
-        <source>&amp;Frame On/Off</source>
-        <translation>&amp;Marco sí/no</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>Índi&amp;ce</translation>
-    </message>
-    <message>
-        <source>&amp;Next Room</source>
-        <translation>Sala &amp;siguiente</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>&amp;Modo de desplazamiento</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>Sala &amp;anterior</translation>
+        <source>&amp;Enable/disable selected layer(s)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print ...</source>
-        <translation>&amp;Imprimir ...</translation>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>Re&amp;stablecer calibración</translation>
+        <source>&amp;Frame On/Off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>Re&amp;stablecer punto fijo</translation>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Room Info</source>
-        <translation>Info de la &amp;sala</translation>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Set Calibration</source>
-        <translation>Fija&amp;r calibración</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>Fija&amp;r punto fijo</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>&amp;Restar área</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>Modo de &amp;zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -157,7 +137,7 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' no es un número entero válido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -165,27 +145,31 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(Si los hay)  Plan(es) de trabajo/departamento(s) específico(s)</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) elementos seleccionados</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(Si la hay) Selección específica, tipo 1 - ¿Cambiar el nombre en el informe?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) elementos seleccionados</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(Si la hay) Selección específica, tipo 2 - ¿Cambiar el nombre en el informe?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Anotar, buscar, comprobar &amp; corregir)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -205,7 +189,7 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>300 dpi</source>
-        <translation>300 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4 weeks</source>
@@ -213,11 +197,11 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>400 dpi</source>
-        <translation>400 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation>600 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -233,13 +217,11 @@ Ha marcado un archivo de gráficos de fondo. &#13;
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; ¡El objeto no existe! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Hay una selección específica (%1) elegida como filtro de los datos de cuadrícula mostrados.&#13;
-¿Desea nombrar temporalmente el dibujo según la selección (%2)?</translation>
+        <source>ALL</source>
+        <translation>TODAS</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -247,23 +229,59 @@ Do you want the drawing temporarily named after the selected %2?</source>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Niv. acceso</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Nivel de acceso</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definición de niveles de acceso</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Info de acceso:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Acceso a la actualización en línea:	Nivel 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Realizado</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Realizado - no se encontraron ID en conflicto.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Acción......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <source>Active %1</source>
+        <translation>Activa %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Período actual</translation>
+        <source>Active end date</source>
+        <translation>Fecha de fin activa</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
@@ -279,7 +297,7 @@ Do you want the drawing temporarily named after the selected %2?</source>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir método</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -287,31 +305,31 @@ Do you want the drawing temporarily named after the selected %2?</source>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir objeto</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Información adicional</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
         <source>Advanced</source>
-        <translation>Avanzado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation>Alinear a la izquierda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation>Alinear a la derecha</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All</source>
@@ -319,19 +337,27 @@ Do you want the drawing temporarily named after the selected %2?</source>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation>Todos (*.*)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Archivo de imagen JPEG (*.jpg);;Archivo de imagen JPEG (*.jpeg);;Mapas de bits (*.bmp);;Iconos (*.ico);;Metarchivos mejorados (*.emf);;Metarchivos (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Todos los archivos (*.*)</translation>
+        <source>All available work</source>
+        <translation>Todo el trabajo disponible</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. o pgm.</translation>
+        <source>All avg.</source>
+        <translation>Todas prom.</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Do you want the drawing temporarily named after the selected %2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>ID alternativo</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Nombre alternativo</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Ángulo: %1°</translation>
+        <source>Aqua</source>
+        <translation>Cian</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>Aplicando cambios ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>¿Seguro que desea restablecer los ajustes de la ventana principal de "Kalvora"?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>¿Seguro que desea eliminar TODOS los ajustes de ventanas del registro?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>¿Seguro que desea cambiar el tipo de plan del plan de trabajo&#13;
+del tipo de plan %1 al %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -390,78 +418,66 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>¿Seguro que desea eliminar los datos de dibujo (textos incluidos) de todos los niveles seleccionados en el árbol principal?&#13;
-Las "salas" afectadas aparecen marcadas en gris en el dibujo.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>¿Seguro que desea eliminar los gráficos marcados en la pestaña del dibujo?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>¿Seguro que desea eliminar los textos del objeto u objetos seleccionados?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este elemento de techo?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este elemento de suelo?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este grupo?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este elemento de inventario?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
+        <translation>¿Seguro que desea eliminar este método?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>¿Seguro que desea eliminar este objeto&#13;
-y sus elementos asociados?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este elemento exterior?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este elemento de tiempo suplementario?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este elemento no definido?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>¿Seguro que desea eliminar este usuario?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar este elemento de pared?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>¿Seguro que desea restablecer el anclaje del texto del objeto u objetos seleccionados?</translation>
+        <translation>¿Seguro que desea eliminar este elemento de ventana?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>¿Seguro que desea crear dibujos de salas &#13;
-a partir de la capa DXF:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation>¿Seguro que desea volver a cargar el archivo seleccionado?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -476,6 +492,18 @@ a partir de la capa DXF:</translation>
         <translation>Área</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planificación de áreas</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planificación de áreas / asignación de trabajo</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Columnas de área y tiempo</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,28 +516,36 @@ a partir de la capa DXF:</translation>
         <translation>Área bruta</translation>
     </message>
     <message>
+        <source>Area details</source>
+        <translation>Detalles de área</translation>
+    </message>
+    <message>
         <source>Area netto</source>
         <translation>Área neta</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Área total</translation>
-    </message>
-    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de área</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Área+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation>Área/perímetro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Asignar</translation>
+        <source>Area:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Asig. base</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Asig. repaso</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -524,32 +560,104 @@ a partir de la capa DXF:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Asignar símbolo</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Asignar plan(es) de trabajo seleccionado(s)</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Asignar varios símbolos...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Asignar a la agrupación A</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Asignar la cuadrícula seleccionada a las salas en que se hace clic con el pincel.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Asignar a la agrupación B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Asignar trabajo</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Asignar las 'salas' seleccionadas al plan de trabajo activo.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
-        <translation>Asignar el símbolo seleccionado a una sala</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Asignar a todos los tipos de objeto/trabajo</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Asignar trabajo</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Trabajo asignado / planificado</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Plantas de edificios asignadas:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Edificios asignados:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Grupos de costes asignados</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Área total de las salas asignadas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Perímetro total de las salas asignadas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Altura total de las salas asignadas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Volumen total de las salas asignadas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Superficie total de pared de las salas asignadas:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Asignado en total:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Asignado con tiempo:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Trabajo asignado</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation>Planes de trabajo asignados</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assigned:</source>
         <translation>Asignado:</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>Asignando</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Asignación del "grupo de costes %1" a tipos de trabajo concretos (tipo de objeto/trabajo).
+Clic izquierdo para asignar y clic derecho para quitar la asignación.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Asignación del "grupo de costes %1" a tipos de trabajo concretos (tipo de objeto/trabajo).&#13;
+Clic izquierdo para asignar y clic derecho para quitar la asignación.</translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -557,23 +665,11 @@ a partir de la capa DXF:</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation>¡Error de asignación!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Asistente</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>ID del asistente</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Nombre del asistente</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Asistente(s)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -581,51 +677,75 @@ a partir de la capa DXF:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear automáticamente</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <source>Auto sum</source>
+        <translation>Autosuma</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Aceptar automáticamente sobrescribir un archivo escrito antes  -  ¡Atención! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Índices de autoincremento encontrados</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>Colocar automáticamente el PDF en la carpeta de documentos del cliente, si existe. Si no, en la carpeta de la base de datos.</translation>
+        <source>Average Calc.</source>
+        <translation>Cálculo medio</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Seleccionar automáticamente la nueva sala después del dibujo</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Tiempo medio diario</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Coste medio diario</translation>
+        <source>Average daily production area</source>
+        <translation>Área de producción diaria media</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation>Tiempo medio diario</translation>
+        <translation>Tiempo diario medio</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Área de trabajo diaria media</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Prom.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Prom. %1/hora</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Prom. %1/norma</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Prom. activa %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Prom. total %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Color de fondo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -633,11 +753,7 @@ a partir de la capa DXF:</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation>Modelo base</translation>
-    </message>
-    <message>
-        <source>Basis Model(s)</source>
-        <translation>Modelo base (uno o varios)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -648,8 +764,16 @@ a partir de la capa DXF:</translation>
         <translation>Trabajo base</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Trabajo base/por turnos</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
-        <translation>Base/repaso</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Base:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -661,47 +785,55 @@ a partir de la capa DXF:</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Velocidad en baudios</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation>Detrás</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation>Mapa de bits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Mapas de bits (*.bmp)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.T.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.T.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Negrita</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Simple en negrita</translation>
+        <source>Both basis and trim work</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both basis and trim work</source>
-        <translation>Trabajo base y de repaso</translation>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation>Traer al frente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -709,51 +841,39 @@ a partir de la capa DXF:</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation>Edificio</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>ID del edificio</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Nombre del edificio</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Edificios, plantas y salas</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation>Botón</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Botón %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Omitir la comprobación de aplicación en ejecución</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>Dibujo CAD</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Dibujo CAD:</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation>Opciones CAD</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation>Opciones CAD (Kalvora) (*.opt)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Calcular escala</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Calcular longitud: fije el 1.er punto ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Calcular longitud: fije el punto siguiente ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Calcular nueva escala: fije el 1.er punto ... (en el digitalizador)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Calcular nueva escala: fije el 2.º punto ... (en el digitalizador)</translation>
+        <source>CEILING</source>
+        <translation>TECHO</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -764,16 +884,8 @@ a partir de la capa DXF:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Calibración: fije el 1.er punto ... (en el digitalizador)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Calibración: fije el 2.º punto ... (en el digitalizador)</translation>
-    </message>
-    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede insertar la referencia a la hoja!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -784,12 +896,24 @@ a partir de la capa DXF:</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>No se puede hacer copia de seguridad de la base de datos en %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -804,36 +928,40 @@ a partir de la capa DXF:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>ID del techo</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Nombre del techo</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Posición de celda fuera de la hoja: %1</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centímetros</translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Cambiar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation>Cambiar fondo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation>Cambiar color(es) a&amp;utomáticamente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Cambiar códigos ISO</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Cambiar la conexión del tipo de plan (atención)</translation>
     </message>
     <message>
         <source>Change Time Format</source>
@@ -845,25 +973,27 @@ a partir de la capa DXF:</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Cambiar fondo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation>Cambiar fuente</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Cambiar fuente...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Cambiar modo de presentación</translation>
+        <source>Change names</source>
+        <translation>Cambiar nombres</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Cambiar la info de texto de las salas fuera&#13;
-del alcance de una selección "específica" de abajo.</translation>
+        <source>Change object relations</source>
+        <translation>Cambiar relaciones de objetos</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -871,7 +1001,11 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el formato de tiempo (se puede modificar en los ajustes de usuario)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Cambiar formato de tiempo</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -879,15 +1013,31 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation>Cambiar...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>Cambio del área o áreas del dibujo ...</translation>
+        <source>Changes Made</source>
+        <translation>Cambios realizados</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation>Cambio de la calidad del dibujo ...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Comprobar índices únicos</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Comprobar/corregir "índices únicos" en los niveles</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Comprobando</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Comprobando índices únicos</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -903,51 +1053,51 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perím.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Perímetro</translation>
+        <translation>Perím.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Días limp.</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Limpieza</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Días de limpieza</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
-        <translation>Ronda de limpieza</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Días de limpieza</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Borrar resultados de la búsqueda</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Cierre Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation>Cerrar el perfil de digitalizador seleccionado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -958,52 +1108,48 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Color</translation>
+        <source>Col width</source>
+        <translation>Ancho de columna</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Asignación de colores (automática)</translation>
+        <source>Col width...</source>
+        <translation>Ancho de columna...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation>Color sí/no</translation>
-    </message>
-    <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Gama de colores - del seleccionado al último elemento</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Gama de colores - del primer al último elemento</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Gama de colores - del primer elemento al seleccionado</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Gama de colores - del primer elemento, pasando por el seleccionado (punto de referencia), al último</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation>Colores (P/F)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Columna(s)</translation>
+        <source>Column count</source>
+        <translation>Número de columnas</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Número de columnas...</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation>Columna(s):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation>Puerto COM</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de decimales</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Archivos separados por comas (*.csv);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1014,32 +1160,32 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Comentarios &amp; notas</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Continuar &amp;dibujo</translation>
+        <source>Connected levels:</source>
+        <translation>Niveles vinculados:</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Copiar - El texto marcado en el lector de PDF se puede copiar al portapapeles.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Copiar dibujo al nivel</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Conexiones entre los métodos del modelo base y el suelo.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copiar detalles de objetos del plan de trabajo</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copiar los detalles de objetos del plan de trabajo seleccionado a todos los planes de trabajo seleccionados (en esta vista).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1086,16 +1232,24 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation>Coste</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Coste, base</translation>
+        <source>Cost details</source>
+        <translation>Detalles de costes</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Coste, total</translation>
+        <source>Cost groups</source>
+        <translation>Grupos de costes</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Coste, repaso</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Coste por hora del "grupo de costes %1" del departamento actual</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Coste por hora del "grupo de costes %1" del plan de trabajo actual</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Coste/hora</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1107,7 +1261,11 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1118,20 +1276,16 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Crear nueva sala</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation>Crear salas con dibujo a partir de la capa DXF activa con "polilíneas cerradas"</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>Crear nuevo nivel</translation>
+        <source>Created:</source>
+        <translation>Creado:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation>Creación de salas a partir del DXF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1139,23 +1293,27 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation>Control de flujo de salida Cts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Actual</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation>Área actual</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Fecha actual</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto actual</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1166,20 +1324,20 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation>Cliente</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Vinculado al cliente</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>ID del cliente</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation>Nombre del cliente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Clientes</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>¡El archivo de información de la base de datos de clientes no existe!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Relacionado con el cliente</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1190,44 +1348,64 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation>ELIMINACIÓN</translation>
     </message>
     <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>ELIMINACIÓN DEL ARCHIVO DE GRÁFICOS DE FONDO</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>ELIMINACIÓN DE LOS GRÁFICOS DE LOS NIVELES MARCADOS EN EL ÁRBOL PRINCIPAL</translation>
-    </message>
-    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation>Dibujo DXF (*.DXF)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Fecha larga danesa</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Fecha corta danesa</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Bits de datos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>ID de fecha  (ej. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Reparación de datos</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Fechas de la base de datos</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Herramienta de reparación de bases de datos</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Días por año</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Número decimal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Número decimal predeterminado</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decimeters</source>
-        <translation>Decímetros</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
-    </message>
-    <message>
         <source>Default Font List</source>
-        <translation>Lista de fuentes predeterminadas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1238,32 +1416,72 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Tipos de objeto/trabajo predeterminados</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Asignación de trabajo predeterminada</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Definido en el plan de trabajo</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definiciones</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Eliminar sección</translation>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>¿Eliminar %1 en %2 carpeta(s)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Eliminar TODOS los archivos encontrados</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Eliminar todos los ajustes de ventanas (posición, etc.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Eliminar la conexión con la imagen.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Eliminar el archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Eliminar hoja</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Eliminar usuario</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>Eliminación de los gráficos marcados</translation>
-    </message>
-    <message>
         <source>Deleting object?</source>
-        <translation>¿Eliminar objeto?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1274,56 +1492,12 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation>Departamento</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Departamento A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Departamento B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Departamento C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Departamento D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Departamento E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Departamento F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Departamento G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Departamento H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Departamento I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Departamento J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Departments</source>
-        <translation>Departamentos</translation>
-    </message>
-    <message>
         <source>Departments, Type %1</source>
-        <translation>Departamentos, tipo %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
@@ -1334,40 +1508,32 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opc. desarr.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Asignación de botones del digitalizador</translation>
+        <translation>Opciones para desarrolladores</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
-        <translation>Número de ID del perfil de digitalizador</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation>Nombre del perfil de digitalizador (doble clic para seleccionar un perfil estándar)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Configuración del digitalizador</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Desactivar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Formato de presentación</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1378,68 +1544,50 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>¿Desea aplicar los cambios a las salas marcadas?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Realizar repaso estándar</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>¿Desea asignar símbolos a todas las salas marcadas?</translation>
+        <source>Do you want to change</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>¿Desea cambiar %1 objeto(s) marcado(s) a: %2?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>¿Desea restablecer la contraseña del usuario seleccionado?
+&#13;La contraseña será %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>¿Desea recalcular el área o áreas del objeto u objetos marcados?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>¿Desea iniciar la operación 'Buscar usuarios inactivos'?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation>Acoplar</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Acoplar junto al árbol principal</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Acoplar a la izquierda del dibujo</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Acoplar a la derecha del dibujo</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Volver a acoplar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation>No ejecutar selección</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar la información de la categoría.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation>No guardar los cambios.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar objeto</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>No guardar la información de tiempo suplementario.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>N.º de puerta</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Línea doble</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1447,67 +1595,59 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>Dibujar lí&amp;neas</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>&amp;Dibujar paredes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Dibujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation>Herramientas de dibujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation>Nombre del dibujo:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation>Propiedades del dibujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation>Dibujo/leyenda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation>Control de flujo de salida Dsr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation>Control de flujo de entrada Dtr</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ERROR! - ¡Columna ya utilizada!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economía</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Economía:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <source>Edit Section</source>
-        <translation>Editar sección</translation>
-    </message>
-    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Editar cuadrícula</translation>
+        <translation>Editar hoja</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1519,19 +1659,15 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar hoja</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Activar</translation>
+        <source>Empty string</source>
+        <translation>Cadena vacía</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Activar la compresión para archivos más pequeños (lleva tiempo)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1542,16 +1678,36 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter name</source>
-        <translation>Introduzca el nombre</translation>
+        <source>End date</source>
+        <translation>Fecha de fin</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Introduzca aquí el texto de búsqueda...</translation>
+        <source>Englich long date</source>
+        <translation>Fecha larga inglesa</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Fecha corta inglesa</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Error</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Error al asignar datos</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Error al calcular los tiempos del departamento</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Error al completar la tarea</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1566,48 +1722,60 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Error en la longitud calculada</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Error en la escala</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Error en la sección</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
-        <translation>Error en el zoom-%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info del error...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Error al guardar tiempos</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Error al actualizar los totales de área</translation>
+    </message>
+    <message>
         <source>Error!</source>
-        <translation>¡Error!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Par</translation>
+        <source>Errors Found</source>
+        <translation>Errores encontrados</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Errores encontrados y corregidos</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Planificación uniforme, todos</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Planificación uniforme, seleccionados</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation>Ejemplo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
@@ -1615,31 +1783,31 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Export CAD Options</source>
-        <translation>Exportar opciones CAD</translation>
-    </message>
-    <message>
-        <source>Export CAD Options...</source>
-        <translation>Exportar opciones CAD...</translation>
-    </message>
-    <message>
-        <source>Export CAD options</source>
-        <translation>Exportar opciones CAD</translation>
-    </message>
-    <message>
-        <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export CAD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
-        <translation>Dibujos externos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation>F&amp;ormatos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1647,7 +1815,7 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de factores</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1674,28 +1842,48 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Pies</translation>
+        <source>File</source>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Nombre del archivo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Buscar las salas asociadas a la sección marcada</translation>
+        <source>File Version: </source>
+        <translation>Versión del archivo: </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Punto fijo: fije el 1.er punto ... (en la pantalla)</translation>
+        <source>Files</source>
+        <translation>Archivos</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Punto fijo: fije el 2.º punto ... (en el digitalizador)</translation>
+        <source>Filesize:</source>
+        <translation>Tamaño del archivo:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Buscar 'usuarios inactivos'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Buscar usuarios inactivos...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation>Intercambiar los colores de fondo y de primer plano</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1706,32 +1894,8 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation>Suelo</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>ID de la planta</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>ID(s) de la planta</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Nombre de la planta</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Nombre(s) de la planta</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Tipo de suelo</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Tipo(s) de suelo</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1746,84 +1910,68 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>ID del suelo</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Métodos de suelo</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Nombre del suelo</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Tipo de suelo</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>ID del tipo de suelo</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Nombre del tipo de suelo</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Suelo</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>¡Relación del tipo de suelo con las salas!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation>Control de flujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl.T.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl.T.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Carpeta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation>¡¡¡La carpeta NO existe!!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation>La carpeta existe y es correcta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
         <translation>Fuente</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Fuentes</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Cambiar tamaño de fuente (sumas de planificación)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Fuentes.....</translation>
+        <source>Font color</source>
+        <translation>Color de fuente</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>Equipos</translation>
+        <source>FormFactorInfo</source>
+        <translation>Info de factores</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1831,23 +1979,31 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation>Color del marco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation>Estilo del marco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation>Grosor del marco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation>Anchura del marco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Texto libre</translation>
+        <source>Frame...</source>
+        <translation>Marco...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Tareas libres del plan de trabajo.</translation>
     </message>
     <message>
         <source>Free:</source>
@@ -1859,15 +2015,19 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Perfiles de frec./repaso</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Frecuencias</translation>
+        <source>Freqs</source>
+        <translation>Frec.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1886,12 +2046,44 @@ del alcance de una selección "específica" de abajo.</translation>
         <translation>Perfil de frecuencia</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Perfiles de frecuencia para objetos/métodos definidos localmente en el plan de trabajo</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Del plan de trabajo:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Desde la posición actual</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Desde arriba</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Acceso total - editable</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1903,7 +2095,11 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation>Futuro</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Tipo de invitado %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1923,27 +2119,39 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation>Obtener un perfil de digitalizador estándar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation>Propiedades de los gráficos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Cuadrícula</translation>
+        <source>Gray</source>
+        <translation>Gris</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Tipo de cuadrícula</translation>
+        <source>Green</source>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation>Tamaño de la cuadrícula %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Cuadrículas</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Grupo A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Grupo B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1951,35 +2159,43 @@ del alcance de una selección "específica" de abajo.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation>Agrupar/marcar inspecciones por</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping A</source>
         <translation>Agrupación A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Agrupación A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Agrupación B</translation>
     </message>
     <message>
+        <source>Grouping B: %1</source>
+        <translation>Agrupación B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Invitado %1</translation>
+    </message>
+    <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Protocolo de enlace</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Hardware (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Hardware (Rts/Cts)</translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -1990,7 +2206,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation>Fuente del título</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height</source>
@@ -1998,7 +2214,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation>Altura (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
@@ -2006,51 +2222,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de la ayuda</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>Cuántos niveles deben estar visibles</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Nivel higiénico</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Niveles higiénicos</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Tipo de sala higiénica (uno o varios)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Tipo de sala higiénica</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Tipo de sala higiénica</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
-        <translation>I&amp;mportar ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ID</source>
@@ -2058,7 +2250,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation>¡El ID ya existe!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2069,40 +2265,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>Texto ISO 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTARIO</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>Texto ISO 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>Texto ISO 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>Texto ISO 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>Texto ISO 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>Texto ISO 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>Textos ISO</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Identificación</translation>
+        <source>ISO Codes</source>
+        <translation>Códigos ISO</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2114,55 +2282,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Sistema imperial (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar detalles de objetos del modelo base</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation>Importar opciones CAD</translation>
-    </message>
-    <message>
-        <source>Import CAD Options...</source>
-        <translation>Importar opciones CAD...</translation>
-    </message>
-    <message>
-        <source>Import CAD options</source>
-        <translation>Importar opciones CAD</translation>
-    </message>
-    <message>
-        <source>Import System Data</source>
-        <translation>Importar datos del sistema</translation>
-    </message>
-    <message>
-        <source>Import System Fonts</source>
-        <translation>Importar fuentes del sistema</translation>
-    </message>
-    <message>
-        <source>Import System Patterns</source>
-        <translation>Importar patrones del sistema</translation>
-    </message>
-    <message>
-        <source>Import System Room Texts</source>
-        <translation>Importar textos de sala del sistema</translation>
-    </message>
-    <message>
-        <source>Import System Section Layouts</source>
-        <translation>Importar diseños de sección del sistema</translation>
-    </message>
-    <message>
-        <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Room Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Section Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import WorkPlan Object Details</source>
+        <translation>Importar detalles de objetos del plan de trabajo</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
-        <translation>¿Importar datos del sistema?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importar hoja del sistema...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2174,15 +2346,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation>Delante</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -2197,12 +2365,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Índice</translation>
-    </message>
-    <message>
         <source>Index/Number</source>
-        <translation>Índice/número</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
@@ -2210,15 +2374,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation>¡Información!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Inic.</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation>Inicialización</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Inicializar</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Iniciales</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2229,12 +2401,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Introduzca la nueva longitud calculada en cm.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Introducir una ruta directa a una base de datos</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Introduzca la nueva escala</translation>
+        <source>Input path</source>
+        <translation>Introducir ruta</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2242,15 +2414,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Insertar columna</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Insertar vínculo</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar fórmula propia</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar campo de resultado</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insertar fila</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2258,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas de inserción</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2266,43 +2450,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspeccionar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspección</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Resultado de la inspección</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation>Resultado de la inspección, aceptada/rechazada</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation>Selección de inspección</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>ID del inspector</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Nombre del inspector</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspector(es)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2310,11 +2474,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation>Interfaz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>ID interno =</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2349,102 +2513,141 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>ID del inventario</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Nombre del inventario</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversión...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Inversiones</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>No es posible asignar inactividad mediante el tipo de cuadrícula seleccionado.&#13;
-Seleccione el estado de actividad como tipo de cuadrícula para esta asignación.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>ID del plan de tareas</translation>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Pgm. conjunto</translation>
+        <source>Key Figures</source>
+        <translation>Indicadores</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Código pgm. conjunto</translation>
+        <source>Key Figures:</source>
+        <translation>Indicadores:</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Kilómetros</translation>
+        <source>Key Planning Setup</source>
+        <translation>Configuración de la planificación por clave</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Capa</translation>
+        <source>Key planning, all</source>
+        <translation>Planificación por clave, todos</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Planificación por clave, seleccionados</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Última conexión</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Última modificación:</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation>Capa %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation>&amp;Color de la capa ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation>Posición de la capa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation>Capas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Diseño</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>ID del responsable</translation>
+        <source>Left</source>
+        <translation>Izquierda</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Nombre del responsable</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Botón izquierdo</translation>
+        <source>Left justify</source>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Leyenda</translation>
-    </message>
-    <message>
-        <source>Length: %1</source>
-        <translation>Longitud: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Nivel</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Datos del nivel:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation>Gráficos del nivel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Names</source>
-        <translation>Nombres de los niveles</translation>
+        <translation>Nombres de niveles</translation>
+    </message>
+    <message>
+        <source>Level data</source>
+        <translation>Datos del nivel</translation>
     </message>
     <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Suma del nivel con IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nivel con IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Acceso limitado - solo lectura</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2457,6 +2660,10 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Cargar desde archivo...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2475,28 +2682,28 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation>Cargando...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Cargando:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation>Bloquear/desbloquear gráficos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Bloqueado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation>Gráficos bloqueados</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower Left</source>
-        <translation>Inferior izquierda</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>Inferior derecha</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2504,43 +2711,51 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Make</source>
-        <translation>Marca</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation>Crear PDF</translation>
-    </message>
-    <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>Crear PDF (archivo de documento imprimible) de los dibujos</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Hacer una copia del archivo y colocarla en la carpeta de la base de datos del cliente.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation>Crear salas a partir del DXF</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Editar manualmente el nombre del archivo antes de generar el PDF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marca</translation>
+        <source>Manually select a user database</source>
+        <translation>Seleccionar manualmente una base de datos de usuarios</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Marcar como campo de resultado...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Máscara...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2552,11 +2767,11 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation>Unidad de medida:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Metros</translation>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2568,23 +2783,7 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Sistema métrico (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Micropulgadas</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Millas</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Milímetros</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Milésimas de pulgada</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2603,16 +2802,32 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>Falta el diseño o el dibujo del informe</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Falta el índice de autoincremento (reparado)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Falta el índice de autoincremento (no modificable)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Teléfono móvil</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Modelo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Modificar - El archivo se puede modificar en software que escriba PDF.</translation>
+        <source>Model Data:</source>
+        <translation>Datos del modelo:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Datos del modelo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2628,23 +2843,23 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation>Ratón encima</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Bajar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Subir</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation>Mover detrás del dibujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move down</source>
@@ -2652,7 +2867,7 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation>Mover delante del dibujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move up</source>
@@ -2660,19 +2875,15 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección múltiple</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation>Perfil de higiene NIR</translation>
-    </message>
-    <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>Perfil de higiene NIR (uno o varios)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation>Perfiles de higiene NIR</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -2703,20 +2914,20 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>Perfil de higiene NIR</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation>Nombre en el informe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>New</source>
@@ -2728,67 +2939,63 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>New Font</source>
-        <translation>Nueva fuente</translation>
-    </message>
-    <message>
-        <source>New Section</source>
-        <translation>Nueva sección</translation>
-    </message>
-    <message>
-        <source>New area</source>
-        <translation>Nueva área</translation>
-    </message>
-    <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>La nueva longitud calculada debe estar entre 10 y 10000 cm.</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Nm-1 ID</source>
-        <translation>ID Nm-1</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nombre Nm-1</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>ID Nm-2</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nombre Nm-2</translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>Sin alineación</translation>
+        <source>New area</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No frame</source>
-        <translation>Sin marco</translation>
+        <source>New user information</source>
+        <translation>Información del nuevo usuario</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Sin acceso</translation>
     </message>
     <message>
         <source>No inspection</source>
-        <translation>Sin inspección</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>No se encontraron usuarios inactivos</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation>No se pudieron crear salas: seleccione en el árbol el nivel bajo el que van las salas.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Info de texto no específica</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Salas no agrupadas</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Fecha corta nórdica</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Tiempo normal</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2796,11 +3003,35 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Fecha larga noruega</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Fecha corta noruega</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>No es una celda: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>No todos los comandos se ejecutaron correctamente.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -2808,15 +3039,15 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Not default font!</source>
-        <translation>¡No es la fuente predeterminada!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
+        <source>Number</source>
+        <translation>Número</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2831,20 +3062,28 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>EXTERIOR</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation>Objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto / método</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de objetos</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Detalles de objetos</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2852,7 +3091,7 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Object selection</source>
-        <translation>Selección de objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object set</source>
@@ -2864,15 +3103,23 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Object type</source>
-        <translation>Tipo de objeto</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Tipo de objeto/trabajo</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Tipo de objeto/trabajo:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ID del tipo de objeto entre objetos y conjuntos de objetos.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>Impar</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2880,27 +3127,43 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Solo con tiempo</translation>
     </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
         <source>Open Graphics File</source>
-        <translation>Abrir archivo de gráficos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Abrir archivo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Abre la ventana de vista previa</translation>
+        <source>Open selected database</source>
+        <translation>Abrir la base de datos seleccionada</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>La operación 'Buscar usuarios inactivos' se ha interrumpido.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2912,7 +3175,7 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2923,8 +3186,12 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Otra escala</translation>
+        <source>Other Parameters</source>
+        <translation>Otros parámetros</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Otras limitaciones</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -2947,14 +3214,6 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outdoor id</source>
-        <translation>ID del exterior</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Nombre del exterior</translation>
-    </message>
-    <message>
         <source>Outdoor work</source>
         <translation>Trabajo exterior</translation>
     </message>
@@ -2971,68 +3230,120 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Propia</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Tiempo/costes propios</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Tiempo propio:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Propia:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation>Archivos PDF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Compactar tablas de la base de datos y eliminar índices antiguos</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Compactando tablas y actualizando índices</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Textos y valores de parámetros</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Paridad</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Tareas parcialmente libres del plan de trabajo.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Tareas parcialmente planificadas.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Tareas parcialmente seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Patrón</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation>Tipo de patrón</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation>Tipo de patrón X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation>¡El patrón no se puede modificar!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation>Propiedad del patrón</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation>Patrones</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Patrones.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+limp. gral.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3055,12 +3366,28 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Período 1 repaso</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Período 1 repaso</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Período 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Período 2 repaso</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Período 2 repaso</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3071,8 +3398,12 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Período de validez</translation>
+        <source>Period 3 Trim</source>
+        <translation>Período 3 repaso</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Período 3 repaso</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3080,15 +3411,27 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor del período</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Duración del período</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Tipo de período</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation>Período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periódico 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periódico 1, 2 &amp;&amp; limpieza general</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3096,7 +3439,7 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation>Periódico/limpieza general</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -3104,11 +3447,19 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Tipo de período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>Permisos</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personal/grupos</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3119,110 +3470,121 @@ Seleccione el estado de actividad como tipo de cuadrícula para esta asignación
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation>Códigos pgm.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Pictograma</translation>
-    </message>
-    <message>
         <source>Picture</source>
-        <translation>Imagen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation>Imágenes</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Colocadas al principio (antes de las salas agrupadas)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Colocadas al final (después de las salas agrupadas)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID del plan</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Tipo de plan %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Tipo de plan</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Tareas planificadas.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Tipo de plan:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Introduzca y confirme la contraseña</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Introduzca la contraseña actual</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Introduzca el tamaño "real" de una parte de los gráficos del nivel&#13;
-y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Introduzca la ruta directa a una base de datos:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Pulse el botón "Reparar" para reparar la base de datos seleccionada con las opciones elegidas.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Lea el resultado de la reparación en este registro</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Seleccione una base de datos de usuarios o una base de datos de clientes.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Seleccione una o varias opciones que se deben comprobar/corregir durante la reparación de la base de datos de clientes.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Señale una fila con el ratón y pulse el botón del cursor que debe ejecutarla.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Posición</translation>
-    </message>
-    <message>
         <source>Position:</source>
-        <translation>Posición:</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Posicionamiento</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Posicionamiento de los símbolos al asignarlos a las salas.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Presentación</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation>Pulse Ctrl+%1 para activar o desactivar el objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Pulse Ctrl+1 para activar o desactivar el objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Pulse Ctrl+2 para activar o desactivar el objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Pulse Ctrl+3 para activar o desactivar el objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Pulse Ctrl+4 para activar o desactivar el objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Pulse Ctrl+5 para activar o desactivar el objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Pulse Ctrl+6 para activar o desactivar el objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Pulse Ctrl+7 para activar o desactivar el objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Pulse Ctrl+8 para activar o desactivar el objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Vista previa...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3230,127 +3592,75 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>&amp;Vista previa ...</translation>
+        <source>Print ...</source>
+        <translation>Imprimir ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation>Imprimir sección (a PDF)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Imprimible - Es posible imprimir el archivo PDF.</translation>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation>Impreso con Kalvora, ver. # de Brinlow</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints drawings</source>
-        <translation>Imprime los dibujos</translation>
+        <translation>Configuración de impresora</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorización de tarea(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Tarea de prioridad 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Tarea de prioridad 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Tarea de prioridad 3</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation>Porcentaje</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Versión del producto: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Área de producción</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation>Profesional</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programa 1</translation>
+        <source>Program key</source>
+        <translation>Clave de programa</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programa 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programa 1, prioritario</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programa 1, texto</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programa 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programa 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programa 2, prioritario</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programa 2, texto</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programa 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programa 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programa 3, prioritario</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programa 3, texto</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Texto del programa 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Texto del programa 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Texto del programa 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Alternativa de programa 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Alternativa de programa 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Alternativa de programa 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Código de programa</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Clave de programa - duración del período: %1</translation>
     </message>
     <message>
         <source>Program type</source>
-        <translation>Tipo de programa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -3378,39 +3688,35 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protocolo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation>Calidad</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspección de calidad:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation>Perfil de calidad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Perfil de calidad (uno o varios)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Perfiles de calidad</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>ID de la calidad</translation>
+        <source>Quality inspec.</source>
+        <translation>Insp. calidad</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Inspección de calidad</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Nombre de la calidad</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3421,48 +3727,44 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Acceso rápido (guardado)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>RESTABLECIMIENTO DEL ANCLAJE DEL TEXTO</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Aleatorio</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Aleatorio - en todos</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Aleatorio - en los seleccionados</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Aleatorio - en los no asignados</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>Leyendo ... %1</translation>
+        <source>Read</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lectura/escritura</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>La reconstrucción falló.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>La reconstrucción se realizó correctamente.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Reconstrucción:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Reconstruyendo</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Recalcular el nivel al asignar/quitar</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3470,27 +3772,23 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
     </message>
     <message>
         <source>Recall default</source>
-        <translation>Recuperar predeterminado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Recientes/actuales</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Bases de datos de clientes seleccionadas recientemente</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Actualizar datos</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Actualizar la lista de cuadrículas y los datos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation>Actualizar el dibujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -3506,19 +3804,107 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
     </message>
     <message>
         <source>Reload</source>
-        <translation>Volver a cargar</translation>
+        <translation>Recargar</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
+        <source>Reload data</source>
+        <translation>Recargar datos</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Quitar la cuadrícula del tipo seleccionado de las salas en que se hace clic con el pincel.</translation>
+        <source>Remain.</source>
+        <translation>Resto</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Quitar la selección de planes de trabajo específicos.</translation>
+        <source>Remark 1</source>
+        <translation>Observación 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Observación 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Observaciones/comentarios</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Eliminar identificaciones de propietario dañadas de los departamentos</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Eliminar departamentos de nivel y conexiones dañados</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Eliminar niveles dañados</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Eliminar planes de trabajo y conexiones dañados</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Quitar la marca de campo de resultado</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Eliminando niveles dañados de la base de datos</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Eliminando el vínculo del plan con la suma del nivel</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparar las relaciones de suelo del modelo base</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparar las relaciones de suelo del modelo base    (esta opción requiere mucho tiempo)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparación completada</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparar base de datos de clientes  (datos de clientes registrados)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparación terminada</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparar las relaciones entre objeto y conjunto de objetos</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparar la relación entre objetos y conjuntos de objetos</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparar las relaciones de suelo de las salas</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparar base de datos de usuarios</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Índice de autoincremento reparado</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparando</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparando, espere...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3533,48 +3919,76 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Informe</translation>
+        <source>Report Layouts:</source>
+        <translation>Diseños de informes:</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation>Nombre del informe</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Diseños de informes</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Restablecer la posición de la ventana principal de "Kalvora"</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Restablecer contraseña</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation>Restablecer los colores del DXF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Restablecer contraseña</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Resolución</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Resolución: %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de resultado</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>ID de revisión</translation>
+        <source>Result field...</source>
+        <translation>Campo de resultado...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Fecha de revisión</translation>
+        <source>Result fields</source>
+        <translation>Campos de resultado</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Botón derecho</translation>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultados de la herramienta de reparación de datos de Kalvora</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3586,119 +4000,111 @@ y señálela después en la pantalla (izquierda/derecha o arriba/abajo)</transla
     </message>
     <message>
         <source>Room Group</source>
-        <translation>Grupo de salas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Grupo de salas (uno o varios)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Grupos de salas</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Info de la sala</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Ventana de info de la sala</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Tamaño de la sala</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Diseños de texto de sala</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Textos de sala.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Agrupación/ordenación de salas</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation>Textos del dibujo de la sala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation>Info de la sala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation>Información de la sala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation>Textos de sala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Salas seleccionadas para inspección / inspeccionadas</translation>
+        <translation>Salas</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation>No se pudieron crear salas a partir de la capa DXF:</translation>
-    </message>
-    <message>
-        <source>Rooms were made from the layers:</source>
-        <translation>Se crearon salas a partir de las capas:</translation>
-    </message>
-    <message>
-        <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rotar el trabajo a la izquierda.&#13;
-&#13;
-Combinado con:&#13;
-[Mayús] para rotar el inventario&#13;
-[Ctrl]   para rotar el suelo&#13;
-&#13;
-[Ctrl] + [Mayús]  para rotar el suelo y el inventario</translation>
+        <source>Rooms were made from the layers:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rotar el trabajo a la derecha.&#13;
-&#13;
-Combinado con:&#13;
-[Mayús] para rotar el inventario&#13;
-[Ctrl]   para rotar el suelo&#13;
-&#13;
-[Ctrl] + [Mayús]  para rotar el suelo y el inventario</translation>
+        <source>Rooms+</source>
+        <translation>Salas+</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Girado (no recomendable)</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotar días de limpieza a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotar días de limpieza a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotar suelo a fondo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotar suelo a fondo a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotar suelo/inventario a fondo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotar suelo/inventario a fondo a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotar inventario a fondo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotar inventario a fondo a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Número de filas</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Número de filas...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Alto de fila</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Alto de fila...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
-        <translation>Control de flujo de entrada Rts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Regla</translation>
+        <source>Run repair</source>
+        <translation>Ejecutar reparación</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation>Ejecutar selección</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -3706,19 +4112,47 @@ Combinado con:&#13;
     </message>
     <message>
         <source>S/C</source>
-        <translation>S/C</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>¡ALTO !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TIEMPO SUPLEMENTARIO</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salarios</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salario</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salario...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Guardar   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Guardar errores en archivo</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3726,15 +4160,19 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation>Guardar todos los cambios de los valores de las opciones.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Guardar como predeterminado</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Guardar como hoja del sistema...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la información de la categoría.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -3750,11 +4188,15 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la información de tiempo suplementario.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Guardar en disco...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -3766,95 +4208,63 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Scale</source>
-        <translation>Escala</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Escala 1:XXX  (25-5000)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation>Escalar dibujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Escalar los gráficos del nivel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation>Escalar los gráficos del nivel seleccionados</translation>
-    </message>
-    <message>
-        <source>Scale by area measurement:</source>
-        <translation>Escalar por medición de área:</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Escalar por el área de la sala marcada:</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Factor de escala</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>La escala debe estar entre 1:25 y 1:5000</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Escalar la selección por porcentaje:</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Escalar la selección por valores de escala:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation>Escalar las partes del dibujo seleccionadas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Buscar archivos PDOXUSRS.LCK</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Buscar archivos PDOXUSRS.NET</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Diseños de sección</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Diseños de sección.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Información de la sección</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Buscando usuarios inactivos.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation>Lista de diseños de sección</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Diseños de sección</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Nombre de la sección</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation>Herramientas de sección</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Secciones</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
@@ -3862,11 +4272,11 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation>Seleccione el controlador "TabCon" o el puerto de comunicación</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Seleccionar todo</translation>
+        <translation>Seleccion&amp;ar todo</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -3877,80 +4287,64 @@ Combinado con:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Seleccionar asistente(s)</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Seleccionar departamento(s), tipo %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Seleccionar tipo(s) de suelo</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Seleccionar tipo de sala higiénica (uno o varios)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Seleccionar inspector(es)</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>Seleccionar perfil de higiene NIR (uno o varios)</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Seleccionar perfil de calidad (uno o varios)</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Seleccionar grupo de salas (uno o varios)</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Seleccionar perfil de servicio (uno o varios)</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Seleccionar supervisor(es)</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Seleccionar equipo(s)</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Seleccionar plan(es) de trabajo</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation>Seleccione una carpeta de destino</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation>Seleccione un formato de nombre de archivo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Seleccionar una imagen.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Seleccionar todo con tiempo disponible en las partes de trabajo del plan de trabajo</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Seleccionar todo con partes de trabajo disponibles del plan de trabajo</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation>Seleccione un tipo de objeto:</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Seleccionar base de datos de clientes</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Seleccionar la ubicación de la base de datos de clientes</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Seleccionar base de datos</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Seleccionar opciones</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Seleccionar subtipo del tipo de cuadrícula</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3965,12 +4359,24 @@ Combinado con:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Seleccionar planes de trabajo</translation>
+        <source>Select user database</source>
+        <translation>Seleccionar base de datos de usuarios</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Seleccionar la ubicación de la base de datos de usuarios</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Seleccionar plan de trabajo...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Base de datos seleccionada:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation>Tipo de trabajo y ronda de limpieza seleccionados</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -3982,7 +4388,15 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation>Sala(s) seleccionada(s) (en el dibujo)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Tareas seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Plan de trabajo seleccionado</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -3990,19 +4404,11 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Enviar al fondo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation>Envía la información de las pestañas General y Avanzado al puerto COM seleccionado.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Pgm. alt. separado</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Pgm. separado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service</source>
@@ -4010,79 +4416,71 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Service Profile</source>
-        <translation>Perfil de servicio</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Perfil de servicio (uno o varios)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>ID del servicio</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Nombre del servicio</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Fijar calibración</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Establecer todas las frecuencias en operaciones diarias medias</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Aplicar tema de colores %1</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Aplicar colores/patrones aleatorios a todas las cuadrículas</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Aplicar colores/patrones aleatorios a la cuadrícula seleccionada</translation>
+        <source>Set default values</source>
+        <translation>Establecer valores predeterminados</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation>Ajustar la sensibilidad de los movimientos del ratón del digitalizador.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Aplicar este tiempo a todos los demás días</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Varios</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Sombra a la izquierda</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Sombra a la derecha</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas de turnos</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Nombre corto</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Rondas de trabajo por turnos</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Trabajo por turnos</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Descripción breve</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Nota breve</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4093,16 +4491,20 @@ Combinado con:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Mostrar la coloración clásica del tiempo libre</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Mostrar la representación clásica del tiempo de la sala</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation>Mostrar ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation>Mostrar nombre</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>Mostrar solo info de planificación semanal en el filtrado específico</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4110,135 +4512,112 @@ Combinado con:&#13;
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Mostrar la cantidad de cada elemento de la cuadrícula.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Mostrar la cantidad en cada cuadrícula</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Mostrar el área de cada elemento de la cuadrícula.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Mostrar el área en cada cuadrícula</translation>
+        <translation>Mostrar todas las tareas</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Mostrar como</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Mostrar asignación antes de la inactividad</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Mostrar identificación vacía</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Mostrar tipos de trabajo/objeto vinculados</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation>Mostrar cuadrícula</translation>
-    </message>
-    <message>
-        <source>Show inactive identification</source>
-        <translation>Mostrar identificación inactiva</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation>Mostrar info:</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Modo de presentación</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo las tareas usadas</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation>Mostrar carpeta de sincronización</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar título</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Mostrar usados / todos</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Se muestran como área y tiempo diarios medios.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Se muestran como área y tiempo diarios totales.</translation>
     </message>
     <message>
         <source>Shown data:</source>
-        <translation>Datos mostrados:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas mostradas</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de repaso mostrada&#13;
+(use [Mayús]+botón para seleccionar varias)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single bold</source>
-        <translation>Negrita simple</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Línea simple</translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Tamaño</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation>Tamaño %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Ajustar a la &amp;cuadrícula</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Cambiar desde el tipo de plan actual %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>Ajustar a las &amp;guías</translation>
+        <source>Skift plantype</source>
+        <translation>Cambiar tipo de plan</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Ajustar a la cuadrícula</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Software (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Espacios</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Algunos</translation>
+        <source>Special</source>
+        <translation>Especial</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Espacio</translation>
+        <source>Special Functions</source>
+        <translation>Funciones especiales</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Específico para %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Limp. gral.</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Limpieza general</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
         <translation>Limpieza general</translation>
     </message>
     <message>
@@ -4246,12 +4625,28 @@ Combinado con:&#13;
         <translation>Limpieza general</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Valores estándar</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Tiempo de inicio</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4262,16 +4657,28 @@ Combinado con:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Std.Font</source>
-        <translation>Fuente est.</translation>
+        <source>State/Country</source>
+        <translation>Provincia/país</translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Est.</translation>
+    </message>
+    <message>
+        <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
         <source>Stop Bits</source>
-        <translation>Bits de parada</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -4282,156 +4689,168 @@ Combinado con:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Subtipo</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Suma:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Supervisor(es)</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>ID del tiempo supl.</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Nombre del tiempo supl.</translation>
-    </message>
-    <message>
         <source>Supp.</source>
         <translation>Supl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tiempo supl.</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Tiempo suplementario</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Símbolos</translation>
+        <source>Swedich long date</source>
+        <translation>Fecha larga sueca</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Fecha corta sueca</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Acción de sincronización</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>Sistema</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Información del sistema...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Ajustes del sistema:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation>¡Falta el archivo de datos del sistema!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation>Relación con el sistema</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Ajustes del sistema</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja del sistema</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>La tabla no se puede reconstruir.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>La tabla no tiene errores estructurales.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>La tabla debe reconstruirse manualmente.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tareas parcialmente seleccionadas por otros planes de trabajo.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tareas seleccionadas por otros planes de trabajo.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Equipo</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Equipo(s)</translation>
+        <source>Team/Group Information</source>
+        <translation>Información de equipo/grupo</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Equipos</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Equipo: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Técnico</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation>¿Nombrar temporalmente según la selección específica?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Prueba</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation>Prueba de la configuración del digitalizador</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation>Texto después:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation>Texto antes:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Diseño de texto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Diseños de texto</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Info de texto</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation>Diseños de texto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Textos, largos</translation>
+        <source>Th. floor</source>
+        <translation>Suelo a fondo</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Textos, parcialmente cortos</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Textos, cortos</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>ID Fo-1</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Nombre Fo-1</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>ID Fo-2</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Nombre Fo-2</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>Falta el diseño; seleccione uno de la lista.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>¡El nombre no puede estar vacío!</translation>
+        <source>Th. inv.</source>
+        <translation>Inv. a fondo</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El campo de resultado existe en esta hoja o en una de las subhojas!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -4447,28 +4866,34 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>El siguiente o los siguientes usuarios deben cerrar la sesión:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation>No se puede eliminar la fuente "%1": la usa el texto de sala "%2" de "%3".</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>Capa en la que se colocan los próximos símbolos asignados.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>La contraseña del nuevo usuario es la contraseña predeterminada: %1&#13;
+Recuerde cambiarla, ahora o más tarde.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>No se puede leer la imagen %1: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>No se puede leer la imagen: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation>La imagen es mayor de %1 x %2 píxeles.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -4476,20 +4901,30 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>El informe no puede estar vacío; seleccione uno de la lista.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>El programa ha detectado que un usuario puede haber iniciado sesión en la base de datos,&#13;
+asegúrese de que ningún otro usuario haya iniciado sesión antes de continuar.&#13;
+Este error puede deberse a un fallo inesperado anterior del programa&#13;
+Kalvora. En ese caso, puede continuar con seguridad.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>¡La reparación ha terminado y hubo errores!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>¡La reparación ha terminado y no hubo errores!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation>No se puede eliminar el conjunto de textos de sala "%1": lo usa el cliente "%2".</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation>No se puede eliminar el diseño de sección "%1": lo usa la sección "%2".</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>Tamaño de los símbolos al asignarlos a las salas.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4505,12 +4940,13 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation>¡No hay ninguna fuente predeterminada definida!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No existe un vínculo válido entre el conjunto de este modelo base y el conjunto de objetos!&#13;
+Cambie los ajustes en el conjunto base.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4524,62 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Esta NO es una base de datos de clientes, sino de usuarios.  Localice en su lugar una base de datos de clientes.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Esta NO es una base de datos de usuarios, sino de clientes.  Localice en su lugar una base de datos de usuarios.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation>Este archivo de datos del sistema falta o no está en la carpeta UserTemplate.&#13;
-&#13;
-Póngase en contacto con Brinlow.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Días suelo a fondo</translation>
+        <source>Thorough-1</source>
+        <translation>A fondo-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Días inv. a fondo</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Días a
-fondo</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Días de limpieza a fondo del suelo</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Días de limpieza a fondo del inventario</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Suelo a fondo</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Suelo e inventario a fondo</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Suelo o inventario a fondo</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Suelo o inventario a fondo, dividido</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventario a fondo</translation>
+        <source>Thorough-2</source>
+        <translation>A fondo-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>A fondo</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Trabajo a fondo en: (AÚN NO IMPLEMENTADO)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Separador de miles y decimal</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jue</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4615,19 +5027,39 @@ fondo</translation>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Detalles del tiempo</translation>
+        <translation>Detalles de tiempo</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Tiempo, base</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Tiempo por 2 semanas</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Tiempo, total</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Tiempo por 3 semanas</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Tiempo, repaso</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Tiempo por 4 semanas</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tiempo por semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tiempo por mes</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tiempo por trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tiempo por semana</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tiempo por año</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4643,19 +5075,23 @@ fondo</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation>Ajustar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation>Al alto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation>Al ancho</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Al plan de trabajo:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation>Al fondo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -4664,16 +5100,7 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation>Para no sobrescribir datos que haya podido cambiar,&#13;
-esta importación añade los datos del sistema a sus datos actuales.&#13;
-Por ello, uno o varios datos pueden&#13;
-aparecer duplicados tras la importación.&#13;
-&#13;
-¿Desea continuar importando los datos del sistema?</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Alternar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -4681,15 +5108,27 @@ aparecer duplicados tras la importación.&#13;
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation>Color de fondo transparente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim</source>
@@ -4697,7 +5136,7 @@ aparecer duplicados tras la importación.&#13;
     </message>
     <message>
         <source>Trim Round</source>
-        <translation>Ronda de repaso</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -4705,23 +5144,19 @@ aparecer duplicados tras la importación.&#13;
     </message>
     <message>
         <source>Trim work</source>
-        <translation>Trabajo de repaso</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>ID Repaso-1</translation>
+        <source>Trim-1</source>
+        <translation>Repaso-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Nombre Repaso-1</translation>
+        <source>Trim-2</source>
+        <translation>Repaso-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>ID Repaso-2</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Nombre Repaso-2</translation>
+        <source>Trim:</source>
+        <translation>Repaso:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4729,31 +5164,35 @@ aparecer duplicados tras la importación.&#13;
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdadero</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation>Activar y desactivar capas para la visibilidad</translation>
-    </message>
-    <message>
-        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type of scaling</source>
-        <translation>Tipo de escalado</translation>
+        <source>Type</source>
+        <translation>Tipo</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>No se puede usar el modo de asignación mientras las partes visibles del dibujo superen "cliente".&#13;
-&#13;
-Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles].</translation>
+        <source>Type of scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>EL USUARIO DETUVO LA REPARACIÓN EN CURSO....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Quitar la asignación de las 'salas' seleccionadas.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4768,16 +5207,20 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Subyacentes, desde la posición actual</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>ID único  (generado automáticamente)</translation>
-    </message>
-    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -4785,31 +5228,39 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste unitario</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo unitario</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Desconocido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Tarea sin prioridad</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Actualizando los departamentos de los niveles</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Actualizando la planificación semanal</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>Superior izquierda</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>Superior derecha</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Use la búsqueda de Kalvora para encontrar los ID cambiados buscando '(Check ID)*' en el nombre.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4817,15 +5268,29 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Usados/todos</translation>
+        <source>Used by:</source>
+        <translation>Usado por:</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>Definido por el usuario</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Sirve para asignar la asignación de trabajo predeterminada (tipo de objeto/trabajo)
+Clic izquierdo para asignar y clic derecho para quitar la asignación.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Administración de usuarios</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>¡El archivo de información de la base de datos de usuarios no existe!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Índice de usuario</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4836,8 +5301,16 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Información del usuario</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>El usuario NO TIENE PERMISO para modificar datos</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID de usuario</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4845,35 +5318,51 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Verificación correcta.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Verificación completada.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>No se pudo completar la verificación.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>La verificación falló.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Índice de autoincremento verificado</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <source>View &amp;Printsections</source>
-        <translation>Ver secciones de &amp;impresión</translation>
-    </message>
-    <message>
         <source>View Picture</source>
-        <translation>Ver imagen</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>Ver secciones de impresión (sí/no)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation>Ver las propiedades del dibujo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
@@ -4881,79 +5370,67 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Visibilidad</translation>
-    </message>
-    <message>
-        <source>Visible &amp;Grid</source>
-        <translation>&amp;Cuadrícula visible</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>&amp;Guías visibles</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Niveles visibles</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation>Gráficos visibles</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation>Capas visibles</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Semana(s) visible(s):</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
+        <source>WALL</source>
+        <translation>PARED</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>VENTANA</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>PT%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>SP</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>SP+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Esperando la respuesta de %1 usuario(s)..</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Pared</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Porcentaje de pared</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wall Space</source>
-        <translation>Superficie de pared</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>ID de la pared</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Nombre de la pared</translation>
-    </message>
-    <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -4964,28 +5441,92 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Mié</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Plan. sem.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Planificación semanal</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
-        <translation>Selección del plan semanal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Planificación semanal</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Planificación semanal y frecuencias</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation>Modo de presentación de la planificación semanal</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno al 'área económica'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno al 'área de calidad'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno a los dibujos CAD.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno a los indicadores.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno a los datos de los niveles.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno a los datos del modelo.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno a los diseños de informes.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno a los ajustes del sistema.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Qué niveles tienen acceso total, limitado o ninguno a la planificación del trabajo.</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation>Anchura (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <source>Win.</source>
@@ -4993,19 +5534,15 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>VentÁrea</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>VentPerím.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Ventana</translation>
-    </message>
-    <message>
-        <source>Window Percentage</source>
-        <translation>Porcentaje de ventana</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5020,36 +5557,56 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>ID de la ventana</translation>
+        <source>With/Without Time</source>
+        <translation>Con/sin tiempo</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Nombre de la ventana</translation>
+        <source>Work Plan</source>
+        <translation>Plan de trabajo</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planificación del trabajo:</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Planes de trabajo</translation>
     </message>
     <message>
-        <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <source>Work planning</source>
+        <translation>Planificación del trabajo</translation>
     </message>
     <message>
-        <source>WorkType</source>
+        <source>Work technical supplementary percentage</source>
+        <translation>Porcentaje suplementario técnico de trabajo</translation>
+    </message>
+    <message>
+        <source>Work type</source>
         <translation>Tipo de trabajo</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Plan de trabajo</translation>
+        <source>WorkType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Área de trabajo</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Trabajando...</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation>Plan de trabajo X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Plan(es) de trabajo</translation>
+        <source>Workplan info</source>
+        <translation>Info del plan de trabajo</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Planes de trabajo</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5061,47 +5618,51 @@ Cambie los niveles de dibujo visibles en el menú [Ver] -&gt; [Niveles visibles]
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation>Selección del filtro de tipo de trabajo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Tipos de trabajo y costes</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Tipos de trabajo/costes</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation>Coordenadas X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation>Valor X (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm  (10-10000 cm)</translation>
-    </message>
-    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation>Control de flujo de entrada Xon/Xoff</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation>Control de flujo de salida Xon/Xoff</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation>Coordenadas Y</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation>Valor Y (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Yardas</translation>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -5122,59 +5683,52 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe seleccionar ''Mostrar todas'' las tareas antes&#13;
+de cambiar tareas o métodos</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>A&amp;lejar</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>Ajustar &amp;todo</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Ajusta&amp;r a la selección</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Alejar</translation>
+        <source>Zip-code, City</source>
+        <translation>Código postal, ciudad</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation>El zoom-% debe estar entre 1 y 5000 %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation>[Activo]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Todos]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Asistente]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Grupo A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Grupo B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Oculto]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation>[Inactivo]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -5187,7 +5741,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation>[Bloqueado]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[None]</source>
@@ -5198,20 +5752,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[No usado]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: método-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: método-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: método-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: método-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Tipo de período]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Tipo de plan]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5219,23 +5793,39 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation>[Usados recientemente]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Algunos]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Limp. gral.: método-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Limp. gral.: método-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation>[Estándar]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Supervisor]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Equipo]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filtro sin asignar]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Sin asignar]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -5243,11 +5833,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation>[Desbloqueado]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[P]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7419,19 +8009,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation>alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation>y mostrar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>modelo base</translation>
+        <source>and its connected elements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>cambiado a</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7442,24 +8036,28 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>departamento</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>tipo de suelo</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>tiene plan de trabajo con IDX</translation>
     </message>
     <message>
         <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>tipo de sala higiénica</translation>
+        <source>marked object(s) to:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>tipo de sala higiénica</translation>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7470,32 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>ninguna</translation>
+        <source>m²/hour:</source>
+        <translation>m²/hora:</translation>
     </message>
     <message>
-        <source>page(s)</source>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>persona</translation>
+        <source>page(s)</source>
+        <translation>página(s)</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation>prioritario</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>perfil de calidad</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>grupo de salas</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>perfil de servicio</translation>
+        <source>referens set to -1</source>
+        <translation>referencia establecida en -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -7510,8 +8100,8 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>plan de trabajo</translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

@@ -4,40 +4,60 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  Total : %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 objet(s) marqué(s)</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Quantité : %1	Postes : %2	Postes+ : %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
-        <translation> Aucun pilote TabCon trouvé ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation> Aucune tablette connectée ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation> Aucun pilote WinTab32 trouvé ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! ATTENTION ATTENTION ATTENTION !!&#13;
-&#13;
-Vous avez marqué un fichier graphique d'arrière-plan. &#13;
-&#13;
-Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</translation>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" n'est pas un type de plan de ce client : saisissez un type de plan de 0 à 4 utilisé par le client.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 utilisateur(s) inactif(s) trouvé(s) et traité(s).</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 département(s) corrigé(s)</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² par heure</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/heure</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/heure</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norme</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1 :  (inchangé)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -53,7 +73,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation>&amp;Ajouter  ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -65,7 +85,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -73,79 +93,39 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
-    </message>
-    <message>
-        <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>A&amp;ctiver/désactiver le ou les calques sélectionnés</translation>
-    </message>
-    <message>
-        <source>&amp;Files</source>
-        <translation>&amp;Fichiers</translation>
-    </message>
-    <message>
-        <source>&amp;Frame On/Off</source>
-        <translation>&amp;Cadre activé/désactivé</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>In&amp;dex</translation>
-    </message>
-    <message>
-        <source>&amp;Next Room</source>
-        <translation>Pièce &amp;suivante</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>&amp;Mode panoramique</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>Pièce &amp;précédente</translation>
+        <source>&amp;Enable/disable selected layer(s)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print ...</source>
-        <translation>&amp;Imprimer ...</translation>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>Ré&amp;initialiser l'étalonnage</translation>
+        <source>&amp;Frame On/Off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>Ré&amp;initialiser le point fixe</translation>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Room Info</source>
-        <translation>&amp;Infos pièce</translation>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Set Calibration</source>
-        <translation>Placer l'étalo&amp;nnage</translation>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>Placer le poi&amp;nt fixe</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>Soustraire u&amp;ne surface</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Affic&amp;hage</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>Mode &amp;zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -157,7 +137,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' n'est pas un nombre entier valide</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -165,27 +145,31 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(Le cas échéant)  Plan(s) de travail/département(s) spécifique(s)</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) éléments sélectionnés</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(Le cas échéant) Sélection spécifique, type 1 - Changer le nom du rapport ?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) éléments sélectionnés</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(Le cas échéant) Sélection spécifique, type 2 - Changer le nom du rapport ?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noter, rechercher, vérifier &amp; corriger)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -205,7 +189,7 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>300 dpi</source>
-        <translation>300 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4 weeks</source>
@@ -213,11 +197,11 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>400 dpi</source>
-        <translation>400 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation>600 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -233,13 +217,11 @@ Voulez-vous vraiment supprimer ce fichier graphique de l'arrière-plan ?</transl
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; L'objet n'existe pas ! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Une sélection spécifique (%1) est choisie comme filtre des données de grille affichées.&#13;
-Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</translation>
+        <source>ALL</source>
+        <translation>TOUTES</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -247,23 +229,59 @@ Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</trans
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Niv. d'accès</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Niveau d'accès</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Définition des niveaux d'accès</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Infos d'accès :</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Accès à la mise à jour en ligne :	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Terminé - aucun identifiant en conflit trouvé.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Action......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <source>Active %1</source>
+        <translation>Active %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Période actuelle</translation>
+        <source>Active end date</source>
+        <translation>Date de fin active</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
@@ -279,7 +297,7 @@ Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</trans
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une méthode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -287,31 +305,31 @@ Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</trans
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un objet</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Infos supplémentaires</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Advanced</source>
-        <translation>Avancé</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation>Aligner à gauche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation>Aligner à droite</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All</source>
@@ -319,19 +337,27 @@ Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</trans
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation>Tous (*.*)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Tous (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Fichier image JPEG (*.jpg);;Fichier image JPEG (*.jpeg);;Bitmaps (*.bmp);;Icônes (*.ico);;Métafichiers améliorés (*.emf);;Métafichiers (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Tous les fichiers (*.*)</translation>
+        <source>All available work</source>
+        <translation>Tout le travail disponible</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. ou pgm.</translation>
+        <source>All avg.</source>
+        <translation>Toutes moy.</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Voulez-vous nommer temporairement le dessin d'après la sélection (%2) ?</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>ID alternatif</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Nom alternatif</translation>
-    </message>
-    <message>
         <source>Amount</source>
-        <translation>Nombre</translation>
+        <translation>Quantité</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Angle : %1°</translation>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>Application des modifications ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de la fenêtre principale de "Kalvora" ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Voulez-vous vraiment supprimer TOUS les réglages des fenêtres de la base de registre ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Voulez-vous vraiment changer le type de plan du plan de travail&#13;
+du type de plan %1 au type %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -390,78 +418,66 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Voulez-vous vraiment supprimer les données de dessin (textes compris) de tous les niveaux sélectionnés dans l'arbre principal ?&#13;
-Les "pièces" concernées sont marquées en grisé sur le dessin.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>Voulez-vous vraiment supprimer les graphiques marqués sur l'onglet du dessin ?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>Voulez-vous vraiment supprimer les textes du ou des objets sélectionnés ?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de plafond ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de sol ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce groupe ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément d'inventaire ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
+        <translation>Voulez-vous vraiment supprimer cette méthode ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Voulez-vous vraiment supprimer cet objet&#13;
-et ses éléments associés ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément extérieur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de temps supplémentaire ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément non défini ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de mur ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>Voulez-vous vraiment réinitialiser l'ancrage du texte du ou des objets sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de fenêtre ?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Voulez-vous vraiment créer des dessins de pièces &#13;
-à partir du calque DXF :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation>Voulez-vous vraiment recharger le fichier sélectionné ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -476,6 +492,18 @@ from DXF layer:</source>
         <translation>Surface</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planification des surfaces</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planification des surfaces / attribution du travail</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Colonnes surface et temps</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,28 +516,36 @@ from DXF layer:</source>
         <translation>Surface brute</translation>
     </message>
     <message>
+        <source>Area details</source>
+        <translation>Détails de surface</translation>
+    </message>
+    <message>
         <source>Area netto</source>
         <translation>Surface nette</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Surface totale</translation>
-    </message>
-    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue surface</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation>Surface/périmètre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Affecter</translation>
+        <source>Area:</source>
+        <translation>Surface :</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Attr. base</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Attr. retouche</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -524,56 +560,116 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Affecter le symbole</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Attribuer le(s) plan(s) de travail sélectionné(s)</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Affecter plusieurs symboles...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Attribuer au regroupement A</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Affecter la grille sélectionnée aux pièces cliquées avec le pinceau.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Attribuer au regroupement B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Attribuer le travail</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Attribuer les 'pièces' sélectionnées au plan de travail actif.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
-        <translation>Affecter le symbole sélectionné à une pièce</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Attribuer à tous les types d'objet/de travail</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Attribuer le travail</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Travail attribué / planifié</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Étages de bâtiments attribués :</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Bâtiments attribués :</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Groupes de coûts attribués</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Surface totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Périmètre total des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Hauteur totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Volume total des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Surface murale totale des pièces attribuées :</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Attribué au total :</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Attribué avec temps :</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Travail attribué</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation>Plans de travail affectés</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assigned:</source>
-        <translation>Affecté :</translation>
+        <translation>Attribué :</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>Affectation</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Attribution du "groupe de coûts %1" à des types de travail précis (type d'objet/de travail).&#13;
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Assignment</source>
-        <translation>Affectation</translation>
+        <translation>Attribution</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation>Erreur d'affectation !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistant</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>ID de l'assistant</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Nom de l'assistant</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Assistant(s)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -581,51 +677,75 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer automatiquement</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <source>Auto sum</source>
+        <translation>Somme automatique</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Accepter automatiquement l'écrasement d'un fichier déjà écrit  -  Attention ! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Index d'auto-incrément trouvés</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>Placer automatiquement le PDF dans le dossier de documents du client, s'il existe. Sinon dans le dossier de base de données.</translation>
+        <source>Average Calc.</source>
+        <translation>Calcul moyen</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Sélectionner automatiquement la nouvelle pièce après le dessin</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Temps moyen journ.</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Coût moyen journalier</translation>
+        <source>Average daily production area</source>
+        <translation>Surface de production quotidienne moyenne</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation>Temps moyen journalier</translation>
+        <translation>Temps quotidien moyen</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Surface de travail quotidienne moyenne</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Moy.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Moy. %1/heure</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Moy. %1/norme</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Moy. active %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Moy. totale %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Couleur d'arrière-plan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -633,11 +753,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation>Modèle de base</translation>
-    </message>
-    <message>
-        <source>Basis Model(s)</source>
-        <translation>Modèle de base (un ou plusieurs)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -648,8 +764,16 @@ from DXF layer:</source>
         <translation>Travail de base</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Travail de base/posté</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
-        <translation>Base/retouche</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Base :</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -661,47 +785,55 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Débit en bauds</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation>Derrière</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation>Image bitmap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Images bitmap (*.bmp)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.P.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Bât.P.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Gras</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Simple en gras</translation>
+        <source>Both basis and trim work</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both basis and trim work</source>
-        <translation>Travail de base et de retouche</translation>
+        <source>Bottom</source>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation>Mettre au premier plan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -709,51 +841,39 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation>Bâtiment</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>ID du bâtiment</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Nom du bâtiment</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bâtiments, étages et pièces</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation>Bouton</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Bouton %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Ignorer la vérification de l'application en cours d'exécution</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>Dessin CAO</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Dessin CAO :</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation>Options CAO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation>Options CAO (Kalvora) (*.opt)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Calculer l'échelle</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Calculer la longueur : placez le 1er point ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Calculer la longueur : placez le point suivant ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Calculer une nouvelle échelle : placez le 1er point ... (sur le numériseur)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Calculer une nouvelle échelle : placez le 2e point ... (sur le numériseur)</translation>
+        <source>CEILING</source>
+        <translation>PLAFOND</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -764,16 +884,8 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Étalonnage : placez le 1er point ... (sur le numériseur)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Étalonnage : placez le 2e point ... (sur le numériseur)</translation>
-    </message>
-    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'insérer la référence de feuille !</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -784,12 +896,24 @@ from DXF layer:</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Impossible de sauvegarder la base de données vers %1 : %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d'écrire %1</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -804,36 +928,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>ID du plafond</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Nom du plafond</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Position de cellule hors de la feuille : %1</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centimètres</translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Modifier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation>Modifier l'arrière-plan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation>Changer la ou les couleurs a&amp;utomatiquement</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Modifier les codes ISO</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Changer la liaison du type de plan (attention)</translation>
     </message>
     <message>
         <source>Change Time Format</source>
@@ -845,25 +973,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Modifier l'arrière-plan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation>Modifier la police</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Changer la police...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Changer le mode d'affichage</translation>
+        <source>Change names</source>
+        <translation>Modifier les noms</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Modifier les infos de texte des pièces hors&#13;
-de la portée d'une sélection "spécifique" ci-dessous.</translation>
+        <source>Change object relations</source>
+        <translation>Modifier les relations d'objets</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -871,7 +1001,11 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le format de temps (modifiable dans les réglages utilisateur)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Changer le format de temps</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -879,15 +1013,31 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation>Modifier...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>Modification de la ou des surfaces du dessin ...</translation>
+        <source>Changes Made</source>
+        <translation>Modifications effectuées</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation>Modification de la qualité du dessin ...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Vérifier les index uniques</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Vérifier/corriger les "index uniques" des niveaux</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Vérification des index uniques</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -903,51 +1053,51 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pér.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Périmètre</translation>
+        <translation>Pér.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Jours nett.</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Nettoyage</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Jours de nettoyage</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
-        <translation>Tournée de nettoyage</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Jours de nettoyage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Effacer les résultats de la recherche</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Fermez Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation>Fermer le profil de numériseur sélectionné</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -958,52 +1108,48 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Couleur</translation>
+        <source>Col width</source>
+        <translation>Largeur de colonne</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Affectation des couleurs (automatique)</translation>
+        <source>Col width...</source>
+        <translation>Largeur de colonne...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation>Couleur activée/désactivée</translation>
-    </message>
-    <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Dégradé - de la sélection au dernier élément</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Dégradé - du premier au dernier élément</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Dégradé - du premier élément à la sélection</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Dégradé - du premier élément, via la sélection (point de référence), au dernier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation>Couleurs (P/A)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Colonne(s)</translation>
+        <source>Column count</source>
+        <translation>Nombre de colonnes</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Nombre de colonnes...</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation>Colonne(s) :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation>Port COM</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de décimales</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Fichiers séparés par des virgules (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1014,32 +1160,32 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Commentaires &amp; notes</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Continuer le &amp;dessin</translation>
+        <source>Connected levels:</source>
+        <translation>Niveaux liés :</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Copier - Le texte marqué dans le lecteur PDF peut être copié dans le presse-papiers.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Copier le dessin vers le niveau</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Liaisons entre les méthodes du modèle de base et le sol.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copier les détails des objets du plan de travail</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copier les détails des objets du plan de travail sélectionné vers tous les plans de travail sélectionnés (dans cette vue).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1086,16 +1232,24 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation>Coût</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Coût, base</translation>
+        <source>Cost details</source>
+        <translation>Détails des coûts</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Coût, total</translation>
+        <source>Cost groups</source>
+        <translation>Groupes de coûts</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Coût, retouche</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Coût par heure du "groupe de coûts %1" du département actuel</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Coût par heure du "groupe de coûts %1" du plan de travail actuel</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Coût/heure</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1107,7 +1261,11 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1118,20 +1276,16 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Créer une pièce</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation>Créer des pièces avec dessin à partir du calque DXF actif avec des "polylignes fermées"</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>Créer un niveau</translation>
+        <source>Created:</source>
+        <translation>Créé :</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation>Création de pièces à partir du DXF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1139,23 +1293,27 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation>Contrôle de flux de sortie Cts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Actuel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation>Surface actuelle</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Date du jour</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet actuel</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1166,20 +1324,20 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation>Client</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Lié au client</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>ID du client</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation>Nom du client</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Clients</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données des clients n'existe pas !</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Lié au client</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1190,44 +1348,64 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation>SUPPRESSION</translation>
     </message>
     <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>SUPPRESSION DU FICHIER GRAPHIQUE D'ARRIÈRE-PLAN</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>SUPPRESSION DES GRAPHIQUES DES NIVEAUX MARQUÉS DANS L'ARBRE PRINCIPAL</translation>
-    </message>
-    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation>Dessin DXF (*.DXF)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Date longue danoise</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Date courte danoise</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Bits de données</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>ID de date  (ex. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Réparation des données</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Dates de la base</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Outil de réparation de bases de données</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Jours par an</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Nombre décimal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Nombre décimal par défaut</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decimeters</source>
-        <translation>Décimètres</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
         <source>Default Font List</source>
-        <translation>Liste des polices par défaut</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1238,32 +1416,72 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Types d'objet/de travail par défaut</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Attribution du travail par défaut</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Défini dans le plan de travail</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Définitions</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Supprimer la section</translation>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Supprimer %1 dans %2 dossier(s) ?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Supprimer TOUS les fichiers trouvés</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Supprimer tous les réglages des fenêtres (position, etc.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Supprimer la liaison à l'image.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Supprimer le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Supprimer la feuille</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Supprimer l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>Suppression des graphiques marqués</translation>
-    </message>
-    <message>
         <source>Deleting object?</source>
-        <translation>Supprimer l'objet ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1274,56 +1492,12 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation>Département</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Département A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Département B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Département C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Département D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Département E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Département F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Département G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Département H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Département I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Département J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Departments</source>
-        <translation>Départements</translation>
-    </message>
-    <message>
         <source>Departments, Type %1</source>
-        <translation>Départements, type %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
@@ -1334,40 +1508,32 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options dév.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Affectation des boutons du numériseur</translation>
+        <translation>Options pour les développeurs</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
-        <translation>Numéro d'ID du profil de numériseur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation>Nom du profil de numériseur (double-cliquez pour choisir un profil standard)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Paramètres du numériseur</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Désactiver</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Format d'affichage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1378,68 +1544,50 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>Voulez-vous appliquer les modifications aux pièces marquées ?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Effectuer la retouche std.</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>Voulez-vous affecter des symboles à toutes les pièces marquées ?</translation>
+        <source>Do you want to change</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>Voulez-vous changer %1 objet(s) marqué(s) en : %2 ?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Voulez-vous réinitialiser le mot de passe de l'utilisateur sélectionné ?
+&#13;Le mot de passe sera %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>Voulez-vous recalculer la ou les surfaces du ou des objets marqués ?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Voulez-vous lancer l'opération 'Rechercher les utilisateurs inactifs' ?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation>Ancrer</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Ancrer à côté de l'arbre principal</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Ancrer à gauche du dessin</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Ancrer à droite du dessin</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Ancrer à nouveau</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation>Ne pas exécuter la sélection</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer les informations de la catégorie.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation>Ne pas enregistrer les modifications.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer l'objet</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Ne pas enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>N° de porte</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Double ligne</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1447,67 +1595,59 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Brouillon</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>Dessiner des &amp;lignes</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>&amp;Dessiner les murs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Dessin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation>Outils de dessin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation>Nom du dessin :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation>Propriétés du dessin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation>Dessin/légende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation>Contrôle de flux de sortie Dsr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation>Contrôle de flux d'entrée Dtr</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR ! - Colonne déjà utilisée !</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Économie :</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <source>Edit Section</source>
-        <translation>Modifier la section</translation>
-    </message>
-    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Modifier la grille</translation>
+        <translation>Modifier la feuille</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1519,19 +1659,15 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la feuille</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Activer</translation>
+        <source>Empty string</source>
+        <translation>Chaîne vide</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Activer la compression pour des fichiers plus petits (prend du temps)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1542,16 +1678,36 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter name</source>
-        <translation>Saisissez le nom</translation>
+        <source>End date</source>
+        <translation>Date de fin</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Saisissez le texte à rechercher ici...</translation>
+        <source>Englich long date</source>
+        <translation>Date longue anglaise</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Date courte anglaise</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Erreur</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Erreur lors de l'attribution des données</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Erreur lors du calcul des temps du département</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Erreur lors de l'achèvement de la tâche</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1566,48 +1722,60 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Erreur de longueur calculée</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Erreur d'échelle</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Erreur dans la section</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
-        <translation>Erreur de zoom-%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur l'erreur...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Erreur lors de l'enregistrement des temps</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Erreur lors de la mise à jour des totaux de surface</translation>
+    </message>
+    <message>
         <source>Error!</source>
-        <translation>Erreur !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Paire</translation>
+        <source>Errors Found</source>
+        <translation>Erreurs trouvées</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Erreurs trouvées et corrigées</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Planification régulière, tous</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Planification régulière, sélection</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation>Exemple</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
@@ -1615,31 +1783,31 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Export CAD Options</source>
-        <translation>Exporter les options CAO</translation>
-    </message>
-    <message>
-        <source>Export CAD Options...</source>
-        <translation>Exporter les options CAO...</translation>
-    </message>
-    <message>
-        <source>Export CAD options</source>
-        <translation>Exporter les options CAO</translation>
-    </message>
-    <message>
-        <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export CAD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
-        <translation>Dessins externes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation>F&amp;ormats</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1647,7 +1815,7 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos facteurs</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1674,28 +1842,48 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Pieds</translation>
+        <source>File</source>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Nom du fichier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Rechercher les pièces associées à la section marquée</translation>
+        <source>File Version: </source>
+        <translation>Version du fichier : </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Point fixe : placez le 1er point ... (sur l'écran)</translation>
+        <source>Files</source>
+        <translation>Fichiers</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Point fixe : placez le 2e point ... (sur le numériseur)</translation>
+        <source>Filesize:</source>
+        <translation>Taille du fichier :</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Rechercher les 'utilisateurs inactifs'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Rechercher les utilisateurs inactifs...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation>Inverser les couleurs d'arrière-plan et de premier plan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1706,32 +1894,8 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation>Sol</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>ID de l'étage</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>ID(s) de l'étage</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Nom de l'étage</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Nom(s) de l'étage</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Type de sol</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Type(s) de sol</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1746,84 +1910,68 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>ID du sol</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Méthodes de sol</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Nom du sol</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Type de sol</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>ID du type de sol</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Nom du type de sol</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Sol</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relation du type de sol avec les pièces !</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation>Contrôle de flux</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét.P.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét.P.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Dossier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation>Le dossier N'EXISTE PAS !!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation>Le dossier existe et est correct</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
         <translation>Police</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Polices</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Changer la taille de police (sommes de planification)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Polices.....</translation>
+        <source>Font color</source>
+        <translation>Couleur de police</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>Équipes</translation>
+        <source>FormFactorInfo</source>
+        <translation>Infos facteurs</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1831,23 +1979,31 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation>Couleur du cadre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation>Style du cadre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation>Épaisseur du cadre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation>Largeur du cadre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Texte libre</translation>
+        <source>Frame...</source>
+        <translation>Cadre...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Tâches libres du plan de travail.</translation>
     </message>
     <message>
         <source>Free:</source>
@@ -1859,15 +2015,19 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Profils de fréq./retouche</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Fréquences</translation>
+        <source>Freqs</source>
+        <translation>Fréq.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1886,12 +2046,44 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
         <translation>Profil de fréquence</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Profils de fréquence des objets/méthodes définis localement dans le plan de travail</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Du plan de travail :</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Depuis la position actuelle</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Depuis le haut</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Accès complet - modifiable</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1903,7 +2095,11 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation>Futur</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1 :  Type d'invité %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1923,27 +2119,39 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation>Obtenir un profil de numériseur standard</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation>Propriétés des graphiques</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Grille</translation>
+        <source>Gray</source>
+        <translation>Gris</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Type de grille</translation>
+        <source>Green</source>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation>Taille de la grille %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Grilles</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Groupe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Groupe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1951,35 +2159,43 @@ de la portée d'une sélection "spécifique" ci-dessous.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation>Grouper/marquer les inspections par</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping A</source>
         <translation>Regroupement A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Regroupement A : %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Regroupement B</translation>
     </message>
     <message>
+        <source>Grouping B: %1</source>
+        <translation>Regroupement B : %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Invité %1</translation>
+    </message>
+    <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Protocole d'échange</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Matériel (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Matériel (Rts/Cts)</translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -1990,7 +2206,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation>Police du titre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height</source>
@@ -1998,7 +2214,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation>Hauteur (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
@@ -2006,51 +2222,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Aide    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de l'aide</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>Nombre de niveaux visibles</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Niveau d'hygiène</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Niveaux d'hygiène</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Type de pièce hygiénique (un ou plusieurs)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Type de pièce hygiénique</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Type de pièce hygiénique</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
-        <translation>I&amp;mporter ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ID</source>
@@ -2058,7 +2250,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation>L'ID existe déjà !</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2069,40 +2265,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>Texte ISO 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTAIRE</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>Texte ISO 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>Texte ISO 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>Texte ISO 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>Texte ISO 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>Texte ISO 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>Textes ISO</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Identification</translation>
+        <source>ISO Codes</source>
+        <translation>Codes ISO</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2114,55 +2282,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Système impérial (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les détails des objets du modèle de base</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation>Importer les options CAO</translation>
-    </message>
-    <message>
-        <source>Import CAD Options...</source>
-        <translation>Importer les options CAO...</translation>
-    </message>
-    <message>
-        <source>Import CAD options</source>
-        <translation>Importer les options CAO</translation>
-    </message>
-    <message>
-        <source>Import System Data</source>
-        <translation>Importer les données système</translation>
-    </message>
-    <message>
-        <source>Import System Fonts</source>
-        <translation>Importer les polices système</translation>
-    </message>
-    <message>
-        <source>Import System Patterns</source>
-        <translation>Importer les motifs système</translation>
-    </message>
-    <message>
-        <source>Import System Room Texts</source>
-        <translation>Importer les textes de pièce du système</translation>
-    </message>
-    <message>
-        <source>Import System Section Layouts</source>
-        <translation>Importer les mises en page de section du système</translation>
-    </message>
-    <message>
-        <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Room Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Section Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import WorkPlan Object Details</source>
+        <translation>Importer les détails des objets du plan de travail</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
-        <translation>Importer les données système ?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importer une feuille système...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2174,15 +2346,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation>Devant</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Pouces</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -2197,12 +2365,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Index</translation>
-    </message>
-    <message>
         <source>Index/Number</source>
-        <translation>Index/numéro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
@@ -2210,15 +2374,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Information !</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation>Initialisation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Initialiser</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initiales</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2229,12 +2401,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Saisissez la nouvelle longueur calculée en cm.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Saisir un chemin direct vers une base de données</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Saisissez la nouvelle échelle</translation>
+        <source>Input path</source>
+        <translation>Saisir le chemin</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2242,15 +2414,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Insérer une colonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Insérer un lien</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une formule personnelle</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un champ de résultat</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insérer une ligne</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2258,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles d'insertion</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2266,43 +2450,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspecter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspection</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Résultat d'inspection</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation>Résultat d'inspection, acceptée/refusée</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation>Sélection d'inspection</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>ID de l'inspecteur</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Nom de l'inspecteur</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspecteur(s)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instructions</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2310,11 +2474,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation>Interface</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>ID interne =</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2349,102 +2513,141 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>ID de l'inventaire</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Nom de l'inventaire</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investissement</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investissement...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investissements</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Impossible d'affecter l'inactivité par le type de grille sélectionné.&#13;
-Choisissez l'état d'activité comme type de grille pour cette affectation.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>ID du plan de tâches</translation>
+        <source>Italic</source>
+        <translation>Italique</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Pgm. commun</translation>
+        <source>Key Figures</source>
+        <translation>Indicateurs</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Code pgm. commun</translation>
+        <source>Key Figures:</source>
+        <translation>Indicateurs :</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Kilomètres</translation>
+        <source>Key Planning Setup</source>
+        <translation>Configuration de la planification par clé</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Calque</translation>
+        <source>Key planning, all</source>
+        <translation>Planification par clé, tous</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Planification par clé, sélection</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Dernière connexion</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Dernière modification :</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation>Calque %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation>&amp;Couleur du calque ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation>Position du calque</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation>Calques</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Mise en page</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>ID du responsable</translation>
+        <source>Left</source>
+        <translation>Gauche</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Nom du responsable</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Bouton gauche</translation>
+        <source>Left justify</source>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Légende</translation>
-    </message>
-    <message>
-        <source>Length: %1</source>
-        <translation>Longueur : %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Données des niveaux :</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation>Graphiques du niveau</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation>Noms des niveaux</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Données des niveaux</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Somme du niveau avec IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau avec IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Accès limité - lecture seule</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2457,6 +2660,10 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Charger depuis un fichier...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2475,28 +2682,28 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation>Chargement...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Chargement :</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation>Verrouiller/déverrouiller les graphiques</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Verrouillé</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation>Graphiques verrouillés</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower Left</source>
-        <translation>En bas à gauche</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>En bas à droite</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2504,43 +2711,51 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Make</source>
-        <translation>Marque</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation>Créer le PDF</translation>
-    </message>
-    <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>Créer un PDF (fichier de document imprimable) des dessins</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Faire une copie du fichier et la placer dans le dossier de base de données du client.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation>Créer des pièces à partir du DXF</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Modifier manuellement le nom du fichier avant de générer le PDF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marque</translation>
+        <source>Manually select a user database</source>
+        <translation>Sélectionner manuellement une base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Marquer comme champ de résultat...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Masque...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Matériels</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2552,11 +2767,11 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation>Unité de mesure :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Mètres</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2568,23 +2783,7 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Système métrique (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Micropouces</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Miles</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimètres</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Mils (millièmes de pouce)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2603,16 +2802,32 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>La mise en page ou le dessin de rapport manque</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Index d'auto-incrément manquant (réparé)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Index d'auto-incrément manquant (non modifiable)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Téléphone mobile</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Modèle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Modifier - Le fichier peut être modifié dans un logiciel d'écriture PDF.</translation>
+        <source>Model Data:</source>
+        <translation>Données du modèle :</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Données du modèle</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2628,23 +2843,23 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation>Survol de la souris</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Descendre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Monter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation>Placer derrière le dessin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move down</source>
@@ -2652,7 +2867,7 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation>Placer devant le dessin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move up</source>
@@ -2660,19 +2875,15 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection multiple</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation>Profil d'hygiène NIR</translation>
-    </message>
-    <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>Profil d'hygiène NIR (un ou plusieurs)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation>Profils d'hygiène NIR</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -2703,20 +2914,20 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>Profil d'hygiène NIR</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation>Nom sur le rapport</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>New</source>
@@ -2728,67 +2939,63 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>New Font</source>
-        <translation>Nouvelle police</translation>
-    </message>
-    <message>
-        <source>New Section</source>
-        <translation>Nouvelle section</translation>
-    </message>
-    <message>
-        <source>New area</source>
-        <translation>Nouvelle surface</translation>
-    </message>
-    <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>La nouvelle longueur calculée doit être comprise entre 10 et 10000 cm.</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Nm-1 ID</source>
-        <translation>ID Nm-1</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nom Nm-1</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>ID Nm-2</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nom Nm-2</translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>Sans alignement</translation>
+        <source>New area</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No frame</source>
-        <translation>Sans cadre</translation>
+        <source>New user information</source>
+        <translation>Informations sur le nouvel utilisateur</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Aucun accès</translation>
     </message>
     <message>
         <source>No inspection</source>
-        <translation>Aucune inspection</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Aucun utilisateur inactif trouvé</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation>Aucune pièce n'a pu être créée : choisissez dans l'arbre le niveau sous lequel les pièces se placent.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Infos de texte non spécifiques</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Pièces non regroupées</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Date courte nordique</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Temps normal</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norme</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2796,11 +3003,35 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Date longue norvégienne</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Date courte norvégienne</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Pas une cellule : %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Toutes les commandes n'ont pas pu être exécutées.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -2808,15 +3039,15 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Not default font!</source>
-        <translation>Ce n'est pas la police par défaut !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
+        <source>Number</source>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2831,20 +3062,28 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>EXTÉRIEUR</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation>Objet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet / méthode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails des objets</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Détails des objets</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2852,7 +3091,7 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Object selection</source>
-        <translation>Sélection d'objet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object set</source>
@@ -2864,15 +3103,23 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Object type</source>
-        <translation>Type d'objet</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Type d'objet/de travail</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Type d'objet/de travail :</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ID du type d'objet entre objets et jeux d'objets.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>Impaire</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2880,27 +3127,43 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Uniquement avec temps</translation>
     </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Ouvrir un fichier</translation>
-    </message>
-    <message>
         <source>Open Graphics File</source>
-        <translation>Ouvrir un fichier graphique</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Ouvrir un fichier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Ouvre la fenêtre d'aperçu avant impression</translation>
+        <source>Open selected database</source>
+        <translation>Ouvrir la base de données sélectionnée</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>L'opération 'Rechercher les utilisateurs inactifs' a été interrompue.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2912,7 +3175,7 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2923,20 +3186,24 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Autre échelle</translation>
+        <source>Other Parameters</source>
+        <translation>Autres paramètres</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Autres restrictions</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Autres travaux, type 1</translation>
+        <translation>Autre travail, type 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Autres travaux, type 2</translation>
+        <translation>Autre travail, type 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Autres travaux, type 3</translation>
+        <translation>Autre travail, type 3</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -2945,14 +3212,6 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outdoor id</source>
-        <translation>ID de l'extérieur</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Nom de l'extérieur</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -2971,68 +3230,120 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Propre</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Temps/coûts propres</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Temps propre :</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Propre :</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation>Fichiers PDF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Compacter les tables de la base et supprimer les anciens index</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Compactage des tables et mise à jour des index</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Textes et valeurs des paramètres</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Parité</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Tâches partiellement libres du plan de travail.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Tâches partiellement planifiées.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Tâches partiellement sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Motif</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation>Type de motif</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation>Type de motif X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation>Le motif ne peut pas être modifié !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation>Propriété du motif</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation>Motifs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Motifs.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Pér.1,2+gr. nett.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3055,12 +3366,28 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Période 1 retouche</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Période 1 retouche</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Période 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Période 2 retouche</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Période 2 retouche</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3071,8 +3398,12 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Période de validité</translation>
+        <source>Period 3 Trim</source>
+        <translation>Période 3 retouche</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Période 3 retouche</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3080,15 +3411,27 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de période</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Durée de la période</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Type de période</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation>Période</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Périodique 1, 2 &amp;&amp; grand nettoyage</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3096,7 +3439,7 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation>Périodique/grand nettoyage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -3104,11 +3447,19 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Type de période</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>Autorisations</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personnel/groupes</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3119,110 +3470,121 @@ Choisissez l'état d'activité comme type de grille pour cette affectation.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation>Codes pgm.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Pictogramme</translation>
-    </message>
-    <message>
         <source>Picture</source>
-        <translation>Image</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation>Images</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placées en premier (avant les pièces regroupées)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placées en dernier (après les pièces regroupées)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID du plan</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Type de plan %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Type de plan</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Tâches planifiées.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Type de plan :</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Saisissez et confirmez le mot de passe</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Saisissez le mot de passe actuel</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Saisissez la taille "réelle" d'une partie des graphiques du niveau,&#13;
-puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Veuillez saisir le chemin direct vers une base de données :</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Cliquez sur le bouton "Réparer" pour réparer la base de données sélectionnée avec les options choisies.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Lisez le résultat de la réparation dans ce journal</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Veuillez sélectionner une base de données des utilisateurs ou une base de données des clients.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Veuillez sélectionner une ou plusieurs options à vérifier/corriger pendant la réparation de la base de données des clients.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Pointez une ligne avec la souris et appuyez sur le bouton du curseur qui doit l'exécuter.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
         <source>Position:</source>
-        <translation>Position :</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Positionnement</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Positionnement des symboles lors de leur affectation aux pièces.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Présentation</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+%1 pour activer ou désactiver l'objet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+1 pour activer ou désactiver l'objet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+2 pour activer ou désactiver l'objet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+3 pour activer ou désactiver l'objet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+4 pour activer ou désactiver l'objet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+5 pour activer ou désactiver l'objet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+6 pour activer ou désactiver l'objet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+7 pour activer ou désactiver l'objet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Appuyez sur Ctrl+8 pour activer ou désactiver l'objet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Aperçu</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Aperçu...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3230,127 +3592,75 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>A&amp;perçu avant impression ...</translation>
+        <source>Print ...</source>
+        <translation>Imprimer ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation>Imprimer la section (en PDF)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Imprimable - Le fichier PDF peut être imprimé.</translation>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation>Imprimé avec Kalvora, ver. # de Brinlow</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints drawings</source>
-        <translation>Imprime les dessins</translation>
+        <translation>Configuration de l'imprimante</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorisation de tâche(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Tâche de priorité 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Tâche de priorité 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Tâche de priorité 3</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation>Pourcentage</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Version du produit : </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Surface de production</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation>Professionnel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programme 1</translation>
+        <source>Program key</source>
+        <translation>Clé de programme</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programme 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programme 1, prioritaire</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programme 1, texte</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programme 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programme 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programme 2, prioritaire</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programme 2, texte</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programme 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programme 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programme 3, prioritaire</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programme 3, texte</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Texte du programme 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Texte du programme 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Texte du programme 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Alternative de programme 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Alternative de programme 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Alternative de programme 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Code de programme</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Clé de programme - durée de la période : %1</translation>
     </message>
     <message>
         <source>Program type</source>
-        <translation>Type de programme</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -3378,39 +3688,35 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protocole</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation>Qualité</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspection qualité :</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation>Profil de qualité</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Profil de qualité (un ou plusieurs)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Profils de qualité</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>ID de la qualité</translation>
+        <source>Quality inspec.</source>
+        <translation>Insp. qualité</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Inspection qualité</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Nom de la qualité</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3421,48 +3727,44 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Accès rapide (enregistré)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>RÉINITIALISATION DE L'ANCRAGE DU TEXTE</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Aléatoire</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Aléatoire - sur tous</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Aléatoire - sur la sélection</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Aléatoire - sur les non affectés</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>Lecture ... %1</translation>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lecture/écriture</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>La reconstruction a échoué.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>La reconstruction a réussi.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Reconstruction :</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Reconstruction</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Recalculer le niveau lors de l'affectation/du retrait</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3470,27 +3772,23 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation>Rappeler les valeurs par défaut</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Récents/actuels</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Bases de données des clients récemment sélectionnées</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Actualiser les données</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Actualiser la liste des grilles et les données</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation>Actualiser le dessin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -3509,16 +3807,104 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
         <translation>Recharger</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
+        <source>Reload data</source>
+        <translation>Recharger les données</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Retirer la grille du type sélectionné des pièces cliquées avec le pinceau.</translation>
+        <source>Remain.</source>
+        <translation>Reste</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Retirer la sélection de plans de travail spécifiques.</translation>
+        <source>Remark 1</source>
+        <translation>Remarque 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Remarque 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Remarques/commentaires</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Supprimer les identifiants de propriétaire endommagés des départements</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Supprimer les départements de niveau et liaisons endommagés</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Supprimer les niveaux endommagés</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Supprimer les plans de travail et liaisons endommagés</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Retirer la marque de champ de résultat</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Suppression des niveaux endommagés de la base</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Suppression du lien du plan vers la somme du niveau</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Réparer les relations de sol du modèle de base</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Réparer les relations de sol du modèle de base    (cette option prend du temps)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Réparer la base de données des clients  (données clients enregistrées)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Réparer les relations entre objet et jeu d'objets</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Réparer la relation entre objets et jeux d'objets</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Réparer les relations de sol des pièces</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Réparer la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Index d'auto-incrément réparé</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Réparation</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Réparation en cours, veuillez patienter...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3533,48 +3919,76 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
+        <source>Report Layouts:</source>
+        <translation>Mises en page des rapports :</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation>Nom du rapport</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Mises en page des rapports</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Réinitialiser la position de la fenêtre principale de "Kalvora"</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Réinitialiser le mot de passe</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation>Rétablir les couleurs DXF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Réinitialiser le mot de passe</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Résolution</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Résolution : %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de résultat</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>ID de révision</translation>
+        <source>Result field...</source>
+        <translation>Champ de résultat...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Date de révision</translation>
+        <source>Result fields</source>
+        <translation>Champs de résultat</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Bouton droit</translation>
+        <source>Result:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Résultats de l'outil de réparation des données de Kalvora</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3586,119 +4000,111 @@ puis désignez-la à l'écran (gauche/droite ou haut/bas)</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation>Groupe de pièces</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Groupe de pièces (un ou plusieurs)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Groupes de pièces</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Infos pièce</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Fenêtre d'infos pièce</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Taille de la pièce</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Mises en page des textes de pièce</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Textes de pièce.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Regroupement/tri des pièces</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation>Textes du dessin de pièce</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation>Infos pièce</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation>Informations sur la pièce</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation>Textes de pièce</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Pièces choisies pour l'inspection / inspectées</translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation>Impossible de créer des pièces à partir du calque DXF :</translation>
-    </message>
-    <message>
-        <source>Rooms were made from the layers:</source>
-        <translation>Des pièces ont été créées à partir des calques :</translation>
-    </message>
-    <message>
-        <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Décaler le travail vers la gauche.&#13;
-&#13;
-Combiné avec :&#13;
-[Maj] pour décaler l'inventaire&#13;
-[Ctrl]   pour décaler le sol&#13;
-&#13;
-[Ctrl] + [Maj]  pour décaler le sol et l'inventaire</translation>
+        <source>Rooms were made from the layers:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Décaler le travail vers la droite.&#13;
-&#13;
-Combiné avec :&#13;
-[Maj] pour décaler l'inventaire&#13;
-[Ctrl]   pour décaler le sol&#13;
-&#13;
-[Ctrl] + [Maj]  pour décaler le sol et l'inventaire</translation>
+        <source>Rooms+</source>
+        <translation>Pièces+</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Pivoté (déconseillé)</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Décaler les jours de nettoyage à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Décaler les jours de nettoyage à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Décaler sol à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Décaler sol à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Décaler sol/inventaire à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Décaler sol/inventaire à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Décaler inventaire à fond à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Décaler inventaire à fond à droite</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Tournée</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Nombre de lignes...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Hauteur de ligne</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Hauteur de ligne...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
-        <translation>Contrôle de flux d'entrée Rts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Règle</translation>
+        <source>Run repair</source>
+        <translation>Lancer la réparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation>Exécuter la sélection</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -3706,19 +4112,47 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>S/C</source>
-        <translation>S/C</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TEMPS SUPPLÉMENTAIRE</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salaires</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salaire</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salaire...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Enregistrer   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Enregistrer les erreurs dans un fichier</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3726,15 +4160,19 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation>Enregistrer toutes les modifications des options.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Enregistrer par défaut</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Enregistrer comme feuille système...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de la catégorie.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -3750,11 +4188,15 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Enregistrer sur le disque...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -3766,95 +4208,63 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Scale</source>
-        <translation>Échelle</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Échelle 1:XXX  (25-5000)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation>Mettre le dessin à l'échelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Mettre à l'échelle les graphiques du niveau</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation>Mettre à l'échelle les graphiques du niveau sélectionnés</translation>
-    </message>
-    <message>
-        <source>Scale by area measurement:</source>
-        <translation>Mettre à l'échelle par mesure de surface :</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Mettre à l'échelle par la surface de la pièce marquée :</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Facteur d'échelle</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>L'échelle doit être comprise entre 1:25 et 1:5000</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Mettre la sélection à l'échelle par pourcentage :</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Mettre la sélection à l'échelle par valeurs d'échelle :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation>Mettre à l'échelle les parties du dessin sélectionnées</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Rechercher les fichiers PDOXUSRS.LCK</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Rechercher les fichiers PDOXUSRS.NET</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Résultat de la recherche</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Mises en page de section</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Mises en page de section.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Infos de la section</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Recherche des utilisateurs inactifs.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation>Liste des mises en page de section</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Mises en page de section</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Nom de la section</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation>Outils de section</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Sections</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
@@ -3862,11 +4272,11 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation>Sélectionnez le pilote "TabCon" ou le port de communication</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
+        <translation>Sélectionner &amp;tout</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -3877,80 +4287,64 @@ Combiné avec :&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Choisir le ou les assistants</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Choisir le ou les départements, type %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Choisir le ou les types de sol</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Choisir le type de pièce hygiénique (un ou plusieurs)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Choisir le ou les inspecteurs</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>Choisir le profil d'hygiène NIR (un ou plusieurs)</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Choisir le profil de qualité (un ou plusieurs)</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Choisir le groupe de pièces (un ou plusieurs)</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Choisir le profil de service (un ou plusieurs)</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Choisir le ou les superviseurs</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Choisir une ou plusieurs équipes</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Sélectionner le(s) plan(s) de travail</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation>Choisissez un dossier de destination</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation>Choisissez un format de nom de fichier</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Sélectionner une image.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Sélectionner tout avec du temps disponible dans les parties de travail du plan de travail</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Sélectionner tout avec des parties de travail disponibles du plan de travail</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation>Choisissez un type d'objet :</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Sélectionner la base de données des clients</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Sélectionner l'emplacement de la base de données des clients</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Sélectionner la base de données</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Sélectionner les options</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Choisir le sous-type du type de grille</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3965,12 +4359,24 @@ Combiné avec :&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Choisir les plans de travail</translation>
+        <source>Select user database</source>
+        <translation>Sélectionner la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Sélectionner l'emplacement de la base de données des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Sélectionner un plan de travail...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Base de données sélectionnée :</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation>Type de travail et tournée de nettoyage choisis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -3982,7 +4388,15 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation>Pièce(s) sélectionnée(s) (sur le dessin)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Tâches sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Plan de travail sélectionné</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -3990,19 +4404,11 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Mettre à l'arrière-plan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation>Envoie les informations des onglets Général et Avancé au port COM sélectionné.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Pgm. alt. séparé</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Pgm. séparé</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service</source>
@@ -4010,79 +4416,71 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Service Profile</source>
-        <translation>Profil de service</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Profil de service (un ou plusieurs)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>ID du service</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Nom du service</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Placer l'étalonnage</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Régler toutes les fréquences sur les opérations quotidiennes moyennes</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Appliquer le thème de couleurs %1</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Appliquer des couleurs/motifs aléatoires à toutes les grilles</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Appliquer des couleurs/motifs aléatoires à la grille sélectionnée</translation>
+        <source>Set default values</source>
+        <translation>Définir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation>Régler la sensibilité des mouvements de la souris du numériseur.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Appliquer ce temps à tous les autres jours</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
     </message>
     <message>
         <source>Several</source>
-        <translation>Plusieurs</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Ombre à gauche</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Ombre à droite</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournées de poste</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Nom court</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Tournées du travail posté</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Travail posté</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Description courte</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Note courte</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4093,16 +4491,20 @@ Combiné avec :&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Afficher la coloration classique du temps libre</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Afficher la représentation classique du temps de la pièce</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation>Afficher l'ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation>Afficher le nom</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>N'afficher que les infos de planification hebdomadaire en filtrage spécifique</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4110,135 +4512,112 @@ Combiné avec :&#13;
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Afficher le nombre de chaque élément de grille.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Afficher le nombre sur chaque grille</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Afficher la surface de chaque élément de grille.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Afficher la surface sur chaque grille</translation>
+        <translation>Afficher toutes les tâches</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Afficher comme</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Afficher l'affectation avant l'inactivité</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Afficher l'identification vide</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Afficher les types de travail/d'objet liés</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation>Afficher la grille</translation>
-    </message>
-    <message>
-        <source>Show inactive identification</source>
-        <translation>Afficher l'identification inactive</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation>Afficher les infos :</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Mode d'affichage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les tâches utilisées</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation>Afficher le dossier de synchronisation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le titre</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Afficher utilisés / tous</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Affichées comme surface et temps quotidiens moyens.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Affichées comme surface et temps quotidiens totaux.</translation>
     </message>
     <message>
         <source>Shown data:</source>
-        <translation>Données affichées :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches affichées</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de retouche affichée&#13;
+([Maj]+bouton pour une sélection multiple)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single bold</source>
-        <translation>Gras simple</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Ligne simple</translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Taille</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation>Taille %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Aligner sur la &amp;grille</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Changer depuis le type de plan actuel %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>Aligner sur les re&amp;pères</translation>
+        <source>Skift plantype</source>
+        <translation>Changer le type de plan</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Aligner sur la grille</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Logiciel (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Espaces</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Certains</translation>
+        <source>Special</source>
+        <translation>Spécial</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Espace</translation>
+        <source>Special Functions</source>
+        <translation>Fonctions spéciales</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Spécifique pour %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Gr. nett.</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
         <translation>Grand nettoyage</translation>
     </message>
     <message>
@@ -4246,12 +4625,28 @@ Combiné avec :&#13;
         <translation>Grand nettoyage</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Valeurs standard</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Temps de début</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4262,16 +4657,28 @@ Combiné avec :&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Std.Font</source>
-        <translation>Police std.</translation>
+        <source>State/Country</source>
+        <translation>Région/pays</translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
         <source>Stop Bits</source>
-        <translation>Bits d'arrêt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -4282,156 +4689,168 @@ Combiné avec :&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Sous-type</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Somme :</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Superviseur</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Superviseur(s)</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>ID du temps suppl.</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Nom du temps suppl.</translation>
-    </message>
-    <message>
         <source>Supp.</source>
         <translation>Suppl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Temps suppl.</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Temps supplémentaire</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symboles</translation>
+        <source>Swedich long date</source>
+        <translation>Date longue suédoise</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Date courte suédoise</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Action de synchronisation</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>Système</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Informations système...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Réglages du système :</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation>Le fichier de données système manque !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation>Relation système</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Réglages du système</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille système</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>La table ne peut pas être reconstruite.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>La table ne présente aucune erreur de structure.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>La table doit être reconstruite manuellement.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tâches partiellement sélectionnées par d'autres plans de travail.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tâches sélectionnées par d'autres plans de travail.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Bleu canard</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Équipe</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Équipe(s)</translation>
+        <source>Team/Group Information</source>
+        <translation>Informations équipe/groupe</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Équipes</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Équipe : [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Technique</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation>Nommer temporairement d'après la sélection spécifique ?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation>Test des paramètres du numériseur</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation>Texte après :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation>Texte avant :</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Mise en page du texte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Mises en page de texte</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Infos texte</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation>Mises en page de texte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Textes, longs</translation>
+        <source>Th. floor</source>
+        <translation>Sol à fond</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Textes, partiellement courts</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Textes, courts</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>ID Pr-1</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Nom Pr-1</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>ID Pr-2</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Nom Pr-2</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>La mise en page manque ; choisissez-en une dans la liste.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>Le nom ne doit pas être vide !</translation>
+        <source>Th. inv.</source>
+        <translation>Inv. à fond</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ de résultat existe sur cette feuille ou sur l'une des sous-feuilles !</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -4447,28 +4866,34 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Le ou les utilisateurs suivants doivent se déconnecter :</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation>Impossible de supprimer la police "%1" : le texte de pièce "%2" de "%3" l'utilise.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>Calque sur lequel les prochains symboles affectés sont placés.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Le mot de passe du nouvel utilisateur est le mot de passe par défaut : %1&#13;
+Pensez à le changer, maintenant ou plus tard.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>Impossible de lire l'image %1 : %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>Impossible de lire l'image : %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation>L'image dépasse %1 x %2 pixels.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -4476,20 +4901,30 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>Le rapport ne doit pas être vide ; choisissez-en un dans la liste.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Le programme a détecté qu'un utilisateur est peut-être connecté à la base de données,&#13;
+assurez-vous qu'aucun autre utilisateur n'est connecté avant de continuer.&#13;
+Cette erreur peut résulter d'une défaillance inattendue antérieure du programme&#13;
+Kalvora. Dans ce cas, vous pouvez continuer sans risque.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>La réparation est terminée et des erreurs sont survenues !</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>La réparation est terminée, sans aucune erreur !</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation>Impossible de supprimer le jeu de textes de pièce "%1" : le client "%2" l'utilise.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation>Impossible de supprimer la mise en page de section "%1" : la section "%2" l'utilise.</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>Taille des symboles lors de leur affectation aux pièces.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4505,12 +4940,13 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation>Aucune police par défaut n'est définie !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'existe aucune liaison valide entre le jeu de ce modèle de base et le jeu d'objets !&#13;
+Modifiez les réglages dans le jeu de base.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4524,62 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Ceci n'est PAS une base de données des clients, mais une base utilisateurs.  Veuillez plutôt localiser une base de données des clients.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Ceci n'est PAS une base de données des utilisateurs, mais une base clients.  Veuillez plutôt localiser une base de données des utilisateurs.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation>Ce fichier de données système manque ou n'est pas dans le dossier UserTemplate.&#13;
-&#13;
-Veuillez contacter Brinlow.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Jours sol en prof.</translation>
+        <source>Thorough-1</source>
+        <translation>À fond-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Jours inv. en prof.</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Jours en
-profondeur</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Jours de nettoyage du sol en profondeur</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Jours de nettoyage de l'inventaire en profondeur</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Sol en profondeur</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Sol et inventaire en profondeur</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Sol ou inventaire en profondeur</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Sol ou inventaire en profondeur, séparés</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventaire à fond</translation>
+        <source>Thorough-2</source>
+        <translation>À fond-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>À fond</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Travail en profondeur sur : (PAS ENCORE DISPONIBLE)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Séparateur de milliers et décimal</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4618,16 +5030,36 @@ profondeur</translation>
         <translation>Détails du temps</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Temps, base</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Temps par 2 semaines</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Temps, total</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Temps par 3 semaines</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Temps, retouche</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Temps par 4 semaines</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Temps par semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Temps par mois</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Temps par trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Temps par semaine</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Temps par an</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4643,19 +5075,23 @@ profondeur</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation>Ajuster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation>À la hauteur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation>À la largeur</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Vers le plan de travail :</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation>À l'arrière</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -4664,16 +5100,7 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation>Pour ne pas écraser des données que vous avez peut-être modifiées,&#13;
-cette importation ajoute les données système à vos données actuelles.&#13;
-Certaines données peuvent donc&#13;
-apparaître en double après l'importation.&#13;
-&#13;
-Voulez-vous poursuivre l'importation des données système ?</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Basculer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -4681,15 +5108,27 @@ Voulez-vous poursuivre l'importation des données système ?</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation>Couleur d'arrière-plan transparente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim</source>
@@ -4697,7 +5136,7 @@ Voulez-vous poursuivre l'importation des données système ?</translation>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation>Tournée de retouche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -4705,23 +5144,19 @@ Voulez-vous poursuivre l'importation des données système ?</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation>Travail de retouche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>ID Retouche-1</translation>
+        <source>Trim-1</source>
+        <translation>Retouche-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Nom Retouche-1</translation>
+        <source>Trim-2</source>
+        <translation>Retouche-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>ID Retouche-2</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Nom Retouche-2</translation>
+        <source>Trim:</source>
+        <translation>Retouche :</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4729,31 +5164,35 @@ Voulez-vous poursuivre l'importation des données système ?</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation>Activer et désactiver les calques pour la visibilité</translation>
-    </message>
-    <message>
-        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type of scaling</source>
-        <translation>Type de mise à l'échelle</translation>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Le mode d'affectation est indisponible tant que les parties visibles du dessin dépassent "client".&#13;
-&#13;
-Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux visibles].</translation>
+        <source>Type of scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>L'UTILISATEUR A ARRÊTÉ LA RÉPARATION EN COURS....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Retirer l'attribution des 'pièces' sélectionnées.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4768,16 +5207,20 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Sous-jacents, depuis la position actuelle</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>ID unique  (généré automatiquement)</translation>
-    </message>
-    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -4785,31 +5228,39 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût unitaire</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps unitaire</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Inconnu</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Tâche non prioritaire</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Mise à jour des départements des niveaux</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Mise à jour du planning hebdomadaire</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>En haut à gauche</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>En haut à droite</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Utilisez la recherche de Kalvora pour trouver les identifiants modifiés en cherchant '(Check ID)*' dans le nom.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4817,15 +5268,29 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Utilisés/tous</translation>
+        <source>Used by:</source>
+        <translation>Utilisé par :</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>Défini par l'utilisateur</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Sert à attribuer l'attribution du travail par défaut (type d'objet/de travail)
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Gestion des utilisateurs</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Le fichier d'informations de la base de données des utilisateurs n'existe pas !</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Index utilisateur</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4836,8 +5301,16 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Informations utilisateur</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>L'utilisateur N'EST PAS AUTORISÉ à modifier les données</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID utilisateur</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4845,35 +5318,51 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Vérification réussie.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Vérification terminée.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>La vérification n'a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Échec de la vérification.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Index d'auto-incrément vérifié</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>View &amp;Printsections</source>
-        <translation>Afficher les sections d'&amp;impression</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation>Afficher l'image</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>Afficher les sections d'impression (oui/non)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation>Afficher les propriétés du dessin</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
@@ -4881,79 +5370,67 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Visibilité</translation>
-    </message>
-    <message>
-        <source>Visible &amp;Grid</source>
-        <translation>&amp;Grille visible</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>Re&amp;pères visibles</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Niveaux visibles</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation>Graphiques visibles</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation>Calques visibles</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Semaine(s) affichée(s) :</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
+        <source>WALL</source>
+        <translation>MUR</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FENÊTRE</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>PT%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>SM</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>SM+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>En attente de la réponse de %1 utilisateur(s)..</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Mur</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Pourcentage de mur</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wall Space</source>
-        <translation>Surface de mur</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>ID du mur</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Nom du mur</translation>
-    </message>
-    <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -4964,28 +5441,92 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semaine %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Plan. hebdo.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Planning hebdomadaire</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
-        <translation>Sélection du planning hebdomadaire</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
-        <translation>Planification hebdomadaire</translation>
+        <translation>Planning hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Planning hebdomadaire et fréquences</translation>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation>Mode d'affichage de la planification hebdomadaire</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine économique'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès au 'domaine qualité'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux dessins CAO.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux indicateurs.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données des niveaux.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux données du modèle.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux mises en page des rapports.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès aux réglages du système.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Quels niveaux ont un accès complet, limité ou aucun accès à la planification du travail.</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation>Largeur (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fen</translation>
     </message>
     <message>
         <source>Win.</source>
@@ -4993,19 +5534,15 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FenSurf.</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FenPér.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fenêtre</translation>
-    </message>
-    <message>
-        <source>Window Percentage</source>
-        <translation>Pourcentage de fenêtre</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5020,36 +5557,56 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>ID de la fenêtre</translation>
+        <source>With/Without Time</source>
+        <translation>Avec/sans temps</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Nom de la fenêtre</translation>
+        <source>Work Plan</source>
+        <translation>Plan de travail</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planification du travail :</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Plans de travail</translation>
     </message>
     <message>
-        <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <source>Work planning</source>
+        <translation>Planification du travail</translation>
     </message>
     <message>
-        <source>WorkType</source>
+        <source>Work technical supplementary percentage</source>
+        <translation>Pourcentage supplémentaire technique du travail</translation>
+    </message>
+    <message>
+        <source>Work type</source>
         <translation>Type de travail</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Plan de travail</translation>
+        <source>WorkType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Surface de travail</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Traitement en cours...</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation>Plan de travail X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Plan(s) de travail</translation>
+        <source>Workplan info</source>
+        <translation>Infos du plan de travail</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Plans de travail</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5061,47 +5618,51 @@ Modifiez les niveaux de dessin visibles dans le menu [Affichage] -&gt; [Niveaux 
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation>Sélection du filtre de type de travail</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Types de travail et coûts</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Types de travail/coûts</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation>Coordonnées X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation>Valeur X (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm  (10-10000 cm)</translation>
-    </message>
-    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation>Contrôle de flux d'entrée Xon/Xoff</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation>Contrôle de flux de sortie Xon/Xoff</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation>Coordonnées Y</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation>Valeur Y (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Yards</translation>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -5122,59 +5683,52 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir ''Afficher tout'' avant&#13;
+de modifier des tâches ou des méthodes</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom a&amp;vant</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>Zoom sur &amp;tout</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zoom sur la sélectio&amp;n</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Zoom avant</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Zoom arrière</translation>
+        <source>Zip-code, City</source>
+        <translation>Code postal, ville</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation>Le zoom-% doit être compris entre 1 et 5000 %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation>[Actif]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Tous]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistant]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Groupe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Groupe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Masqué]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation>[Inactif]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -5187,7 +5741,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation>[Verrouillé]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[None]</source>
@@ -5198,20 +5752,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Non utilisé]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1 : %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér1 : méthode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér1 : méthode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér2 : méthode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pér2 : méthode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Type de période]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Type de plan]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5219,23 +5793,39 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation>[Utilisés récemment]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Certains]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gr. nett. : méthode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gr. nett. : méthode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation>[Standard]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Superviseur]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Équipe]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filtre non attribué]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Non attribué]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -5243,11 +5833,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation>[Déverrouillé]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[P]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7419,19 +8009,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation>alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation>et afficher</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>modèle de base</translation>
+        <source>and its connected elements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>modifié en</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7442,24 +8036,28 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>département</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>type de sol</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>a un plan de travail avec IDX</translation>
     </message>
     <message>
         <source>hour</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>type de pièce hygiénique</translation>
+        <source>marked object(s) to:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>type de pièce hygiénique</translation>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7470,32 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>aucun</translation>
+        <source>m²/hour:</source>
+        <translation>m²/heure :</translation>
     </message>
     <message>
-        <source>page(s)</source>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>personne</translation>
+        <source>page(s)</source>
+        <translation>page(s)</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation>prioritaire</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>profil de qualité</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>groupe de pièces</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>profil de service</translation>
+        <source>referens set to -1</source>
+        <translation>référence mise à -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -7510,8 +8100,8 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>plan de travail</translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

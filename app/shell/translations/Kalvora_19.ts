@@ -4,40 +4,60 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  Totaal: %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 gemarkeerde object(en)</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Aantal: %1	Diensten: %2	Diensten+: %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
-        <translation> Geen TabCon-stuurprogramma gevonden ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation> Geen tablet aangesloten ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation> Geen WinTab32-stuurprogramma gevonden ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! LET OP LET OP LET OP !!&#13;
-&#13;
-U hebt een achtergrondafbeeldingsbestand gemarkeerd. &#13;
-&#13;
-Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</translation>
+        <source> ver.</source>
+        <translation> versie</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" is geen plantype van deze klant: voer een plantype van 0 tot 4 in dat de klant gebruikt.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inactieve gebruiker(s) gevonden en verwerkt.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 afdeling(en) gecorrigeerd</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per uur</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/uur</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/uur</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (ongewijzigd)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -53,7 +73,7 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation>&amp;Toevoegen  ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -65,7 +85,7 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -73,79 +93,39 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>Be&amp;werken</translation>
-    </message>
-    <message>
-        <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>Gekozen laag/lagen &amp;in-/uitschakelen</translation>
-    </message>
-    <message>
-        <source>&amp;Files</source>
-        <translation>&amp;Bestanden</translation>
-    </message>
-    <message>
-        <source>&amp;Frame On/Off</source>
-        <translation>&amp;Kader aan/uit</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>He&amp;lp</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>Inde&amp;x</translation>
-    </message>
-    <message>
-        <source>&amp;Next Room</source>
-        <translation>&amp;Volgende ruimte</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>&amp;Panmodus</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>Vo&amp;rige ruimte</translation>
+        <source>&amp;Enable/disable selected layer(s)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print ...</source>
-        <translation>Af&amp;drukken ...</translation>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>Kalibratie herstelle&amp;n</translation>
+        <source>&amp;Frame On/Off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>Vast pu&amp;nt herstellen</translation>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Room Info</source>
-        <translation>Ruimte-i&amp;nfo</translation>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Set Calibration</source>
-        <translation>Kalibra&amp;tie instellen</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>Vast punt ze&amp;tten</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>Oppervlak&amp;te aftrekken</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Beel&amp;d</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>&amp;Zoommodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -157,7 +137,7 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is geen geldig geheel getal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -165,27 +145,31 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(Indien aanwezig)  Specifieke werkplan(nen)/afdeling(en)</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) geselecteerde elementen</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(Indien aanwezig) Specifieke selectie, type 1 - Rapportnaam op rapport wijzigen?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) geselecteerde elementen</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(Indien aanwezig) Specifieke selectie, type 2 - Rapportnaam op rapport wijzigen?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noteren, zoeken, controleren &amp; corrigeren)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -205,7 +189,7 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>300 dpi</source>
-        <translation>300 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4 weeks</source>
@@ -213,11 +197,11 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>400 dpi</source>
-        <translation>400 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation>600 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -233,13 +217,11 @@ Weet u zeker dat u dit afbeeldingsbestand uit de achtergrond wilt verwijderen?</
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Het object bestaat niet! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Als filter op de getoonde rastergegevens is een specifieke selectie (%1) gekozen.&#13;
-Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
+        <source>ALL</source>
+        <translation>ALLE</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -247,23 +229,59 @@ Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Toeg.niveaus</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Toegangsniveau</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definitie van toegangsniveaus</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Toegangsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Toegang tot online-update:	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Uitgevoerd</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Uitgevoerd - geen botsende ID's gevonden.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Actie......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Actief</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <source>Active %1</source>
+        <translation>Actief %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Huidige periode</translation>
+        <source>Active end date</source>
+        <translation>Actieve einddatum</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
@@ -279,7 +297,7 @@ Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode toevoegen</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -287,31 +305,31 @@ Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Object toevoegen</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Aanvullende info</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
         <source>Advanced</source>
-        <translation>Geavanceerd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation>Links uitlijnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation>Rechts uitlijnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All</source>
@@ -319,19 +337,27 @@ Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation>Alle (*.*)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-afbeelding (*.jpg);;JPEG-afbeelding (*.jpeg);;Bitmaps (*.bmp);;Pictogrammen (*.ico);;Uitgebreide metabestanden (*.emf);;Metabestanden (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Alle bestanden (*.*)</translation>
+        <source>All available work</source>
+        <translation>Al het beschikbare werk</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. of pgm.</translation>
+        <source>All avg.</source>
+        <translation>Alle gem.</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Wilt u de tekening tijdelijk naar de gekozen selectie (%2) noemen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>Alternatief id</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Alternatieve naam</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Hoek: %1°</translation>
+        <source>Aqua</source>
+        <translation>Cyaan</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>Wijzigingen toepassen ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Weet u zeker dat de instellingen van het hoofdvenster van "Kalvora" hersteld moeten worden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Weet u zeker dat ALLE vensterinstellingen uit het register verwijderd moeten worden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Weet u zeker dat u het plantype van het werkplan wilt wijzigen&#13;
+van plantype %1 naar %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -390,78 +418,66 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Weet u zeker dat u de tekeninggegevens (inclusief teksten) van alle gekozen niveaus in de hoofdboom wilt verwijderen?&#13;
-De betrokken "ruimten" zijn grijsachtig gemarkeerd op de tekening.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>Weet u zeker dat u de op het tabblad Tekening gemarkeerde afbeeldingen wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>Weet u zeker dat u de teksten van de gekozen object(en) wilt verwijderen?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit plafondelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit vloerelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze groep wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit inventariselement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
+        <translation>Weet u zeker dat u deze methode wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Weet u zeker dat u dit object&#13;
-en de gekoppelde elementen wilt verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit buitenelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit toeslagtijdelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit ongedefinieerde element wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Weet u zeker dat u deze gebruiker wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit wandelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>Weet u zeker dat u het tekstanker van de gekozen object(en) wilt herstellen?</translation>
+        <translation>Weet u zeker dat u dit raamelement wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Weet u zeker dat u ruimtetekeningen wilt maken &#13;
-uit de DXF-laag:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation>Weet u zeker dat u het gekozen bestand opnieuw wilt laden?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -476,6 +492,18 @@ uit de DXF-laag:</translation>
         <translation>Oppervlakte</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Oppervlakteplanning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Oppervlakteplanning / werktoewijzing</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolommen oppervlakte en tijd</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,28 +516,36 @@ uit de DXF-laag:</translation>
         <translation>Oppervlakte bruto</translation>
     </message>
     <message>
+        <source>Area details</source>
+        <translation>Oppervlaktedetails</translation>
+    </message>
+    <message>
         <source>Area netto</source>
         <translation>Oppervlakte netto</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Oppervlakte totaal</translation>
-    </message>
-    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlakteweergave</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlakte+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation>Oppervlakte/omtrek</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Toewijzen</translation>
+        <source>Area:</source>
+        <translation>Oppervlakte:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Toegew. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Toegew. trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -524,32 +560,104 @@ uit de DXF-laag:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Symbool toewijzen</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Geselecteerd(e) werkplan(nen) toewijzen</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Meerdere symbolen toewijzen...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Toewijzen aan groepering A</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Gekozen raster toewijzen aan de ruimten waarop met het penseel wordt geklikt.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Toewijzen aan groepering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Werk toewijzen</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Geselecteerde 'ruimte(n)' aan het actieve werkplan toewijzen.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
-        <translation>Gekozen symbool aan een ruimte toewijzen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Toewijzen aan alle object-/werktypen</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Werk toewijzen</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Toegewezen / gepland werk</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Toegewezen gebouwverdiepingen:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Toegewezen gebouwen:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Toegewezen kostengroepen</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Totale oppervlakte toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Totale omtrek toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Totale hoogte toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Totaal volume toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Totale wandoppervlakte toegewezen ruimten:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Totaal toegewezen:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Toegewezen met tijd:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Toegewezen werk</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation>Toegewezen werkplannen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assigned:</source>
         <translation>Toegewezen:</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>Toewijzen</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Toewijzing van "kostengroep %1" aan bepaalde soorten werk (object-/werktype).
+Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Toewijzing van "kostengroep %1" aan bepaalde soorten werk (object-/werktype).&#13;
+Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -557,23 +665,11 @@ uit de DXF-laag:</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation>Toewijzingsfout!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>Assistent-ID</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Naam assistent</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Assistent(en)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -581,51 +677,75 @@ uit de DXF-laag:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanmaken</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <source>Auto sum</source>
+        <translation>Autosom</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Overschrijven van een eerder geschreven bestand automatisch accepteren  -  Waarschuwing ! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Gevonden autoincrement-indexen</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>PDF automatisch in de documentmap van de klant plaatsen, indien aanwezig. Anders in de databasemap.</translation>
+        <source>Average Calc.</source>
+        <translation>Gem. berekening</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Nieuwe ruimte na de tekening automatisch kiezen</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Gem. dagelijkse tijd</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Gemiddelde dagelijkse kosten</translation>
+        <source>Average daily production area</source>
+        <translation>Gemiddelde dagelijkse productieoppervlakte</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Gemiddelde dagelijkse tijd</translation>
     </message>
     <message>
-        <source>Background color</source>
+        <source>Average daily working area</source>
+        <translation>Gemiddelde dagelijkse werkoppervlakte</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Gem.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Gem. %1/uur</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Gem. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Gem. actief %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Gem. totaal %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
         <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -633,11 +753,7 @@ uit de DXF-laag:</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation>Basismodel</translation>
-    </message>
-    <message>
-        <source>Basis Model(s)</source>
-        <translation>Basismodel(len)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -648,8 +764,16 @@ uit de DXF-laag:</translation>
         <translation>Basiswerk</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/ploegenwerk</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
-        <translation>Basis/trim</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -661,47 +785,55 @@ uit de DXF-laag:</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Baudsnelheid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation>Erachter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation>Bitmap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmaps (*.bmp)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Zwart</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.D.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.D.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Vet</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Vet enkel</translation>
+        <source>Both basis and trim work</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both basis and trim work</source>
-        <translation>Zowel basis- als trimwerk</translation>
+        <source>Bottom</source>
+        <translation>Onder</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation>Naar voorgrond</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -709,51 +841,39 @@ uit de DXF-laag:</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation>Gebouw</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>Gebouw-ID</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Gebouwnaam</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Gebouwen, verdiepingen en ruimten</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation>Knop</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Knop %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Controle op actief programma overslaan</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tekening</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-tekening:</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation>CAD-opties</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation>CAD-opties (Kalvora) (*.opt)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Schaal berekenen</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Lengte berekenen: zet het 1e punt ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Lengte berekenen: zet het volgende punt ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Nieuwe schaal berekenen: zet het 1e punt ... (op de digitizer)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Nieuwe schaal berekenen: zet het 2e punt ... (op de digitizer)</translation>
+        <source>CEILING</source>
+        <translation>PLAFOND</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -764,16 +884,8 @@ uit de DXF-laag:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Kalibratie: zet het 1e punt ... (op de digitizer)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Kalibratie: zet het 2e punt ... (op de digitizer)</translation>
-    </message>
-    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen bladverwijzing invoegen!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -784,12 +896,24 @@ uit de DXF-laag:</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan geen back-up van de database maken naar %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Kan %1 niet lezen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan %1 niet schrijven</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -804,36 +928,40 @@ uit de DXF-laag:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>Plafond-id</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Plafondnaam</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Celpositie buiten het blad: %1</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Midden</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centimeter</translation>
+        <translation>Centreren</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Wijzigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation>Achtergrond wijzigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation>Kleur(en) a&amp;utomatisch wijzigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>ISO-codes wijzigen</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Plantypekoppeling wijzigen (let op)</translation>
     </message>
     <message>
         <source>Change Time Format</source>
@@ -845,25 +973,27 @@ uit de DXF-laag:</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Achtergrond wijzigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation>Lettertype wijzigen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Lettertype wijzigen...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Weergavemodus wijzigen</translation>
+        <source>Change names</source>
+        <translation>Namen wijzigen</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Tekstinfo wijzigen van ruimten die niet onder&#13;
-een "specifieke" selectie hieronder vallen.</translation>
+        <source>Change object relations</source>
+        <translation>Objectrelaties wijzigen</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -871,7 +1001,11 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdnotatie wijzigen (instelbaar in de gebruikersinstellingen)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Tijdnotatie wijzigen</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -879,15 +1013,31 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation>Wijzigen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>Oppervlakte(s) van de tekening wijzigen ...</translation>
+        <source>Changes Made</source>
+        <translation>Aangebrachte wijzigingen</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation>Kwaliteit van de tekening wijzigen ...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Unieke indexen controleren</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>"Unieke indexen" van niveaus controleren/corrigeren</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Unieke indexen controleren</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -903,51 +1053,51 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omtr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Omtrek</translation>
+        <translation>Omtr.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Schoonm.dagen</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Schoonmaak</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Schoonmaakdagen</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
-        <translation>Schoonmaakronde</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Schoonmaakdagen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Zoekresultaten wissen</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Sluit Kalvora af</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation>Het gekozen digitizerprofiel sluiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -958,52 +1108,48 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Kleur</translation>
+        <source>Col width</source>
+        <translation>Kolombreedte</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Kleurtoewijzing (automatisch)</translation>
+        <source>Col width...</source>
+        <translation>Kolombreedte...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation>Kleur aan/uit</translation>
-    </message>
-    <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Kleurverloop - van gekozen naar onderste item</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Kleurverloop - van bovenste naar onderste item</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Kleurverloop - van bovenste naar gekozen item</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Kleurverloop - van bovenste via gekozen (referentiepunt) naar onderste item</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation>Kleuren (V/A)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Kolom(men)</translation>
+        <source>Column count</source>
+        <translation>Aantal kolommen</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Aantal kolommen...</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation>Kolom(men):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation>COM-poort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal decimalen</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommagescheiden bestanden (*.csv);;Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1014,32 +1160,32 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Opmerkingen &amp; notities</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Te&amp;kening voortzetten</translation>
+        <source>Connected levels:</source>
+        <translation>Gekoppelde niveaus:</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Kopiëren - Gemarkeerde tekst in de PDF-lezer kan naar het klembord worden gekopieerd.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Tekening naar niveau kopiëren</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Koppelingen tussen de methoden van het basismodel en de vloer.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Objectdetails uit werkplan kopiëren</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Objectdetails van het geselecteerde werkplan kopiëren naar alle geselecteerde werkplannen (in deze weergave).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1086,16 +1232,24 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Kosten, basis</translation>
+        <source>Cost details</source>
+        <translation>Kostendetails</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Kosten, totaal</translation>
+        <source>Cost groups</source>
+        <translation>Kostengroepen</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Kosten, trim</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kosten per uur voor "kostengroep %1" van de huidige afdeling</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kosten per uur voor "kostengroep %1" van het huidige werkplan</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kosten/uur</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1107,7 +1261,11 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1118,20 +1276,16 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Nieuwe ruimte maken</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation>Ruimten met tekening maken uit de actieve DXF-laag met "gesloten polylijnen"</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>Nieuw niveau maken</translation>
+        <source>Created:</source>
+        <translation>Aangemaakt:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation>Ruimten maken uit DXF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1139,23 +1293,27 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation>Cts-stroombesturing uitvoer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Huidig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation>Huidige oppervlakte</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Huidige datum</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig object</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1166,20 +1324,20 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation>Klant</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Klantgebonden</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>Klant-ID</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation>Klantnaam</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Klanten</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>Het informatiebestand van de klantendatabase bestaat niet!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Klantgebonden</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1190,44 +1348,64 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation>VERWIJDEREN</translation>
     </message>
     <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>ACHTERGRONDAFBEELDINGSBESTAND VERWIJDEREN</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>AFBEELDINGEN VAN DE IN DE HOOFDBOOM GEMARKEERDE NIVEAUS VERWIJDEREN</translation>
-    </message>
-    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation>DXF-tekening (*.DXF)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Deense lange datum</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Deense korte datum</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Databits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>Datum-id  (bijv. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Gegevensherstel</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Databasedatums</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasehersteltool</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Dagen</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dagen per jaar</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Decimaal getal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaal getal, standaard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decimeters</source>
-        <translation>Decimeter</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standaard</translation>
-    </message>
-    <message>
         <source>Default Font List</source>
-        <translation>Lijst met standaardlettertypen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1238,32 +1416,72 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standaardobject-/werktypen</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standaardtoewijzing van werk</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Gedefinieerd in werkplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definities</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Sectie verwijderen</translation>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>%1 in %2 map(pen) verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>ALLE gevonden bestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Alle vensterinstellingen verwijderen (positie enz.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Koppeling met de afbeelding verwijderen.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Geselecteerd bestand verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Blad verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Gebruiker verwijderen</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Verwijderd</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>Gemarkeerde afbeeldingen verwijderen</translation>
-    </message>
-    <message>
         <source>Deleting object?</source>
-        <translation>Object verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1274,56 +1492,12 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation>Afdeling</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Afdeling A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Afdeling B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Afdeling C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Afdeling D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Afdeling E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Afdeling F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Afdeling G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Afdeling H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Afdeling I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Afdeling J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Departments</source>
-        <translation>Afdelingen</translation>
-    </message>
-    <message>
         <source>Departments, Type %1</source>
-        <translation>Afdelingen, type %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
@@ -1334,40 +1508,32 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontw.-opties</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Toewijzing van digitizerknoppen</translation>
+        <translation>Opties voor ontwikkelaars</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
-        <translation>ID-nummer van het digitizerprofiel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation>Naam van het digitizerprofiel (dubbelklik om een standaardprofiel te kiezen)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinstellingen</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Uitschakelen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display</source>
-        <translation>Weergave</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Weergaveformaat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1378,68 +1544,50 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>Wilt u de wijzigingen toepassen op de gemarkeerde ruimten?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Std. trimwerk uitvoeren</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>Wilt u symbolen toewijzen aan alle gemarkeerde ruimten?</translation>
+        <source>Do you want to change</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>Wilt u %1 gemarkeerde object(en) wijzigen in: %2?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Wilt u het wachtwoord van de geselecteerde gebruiker herstellen?
+&#13;Het wachtwoord wordt %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>Wilt u de oppervlakte(s) van de gemarkeerde object(en) opnieuw berekenen?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Wilt u de bewerking 'Inactieve gebruikers zoeken' starten?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation>Koppelen</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Naast de hoofdboom koppelen</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Links van de tekening koppelen</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Rechts van de tekening koppelen</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Opnieuw koppelen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation>Selectie niet uitvoeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoriegegevens niet opslaan.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation>Wijzigingen niet opslaan.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Object niet opslaan</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Gegevens over toeslagtijd niet opslaan.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>Deurnr.</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Dubbele lijn</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1447,67 +1595,59 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Concept</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>&amp;Lijnen tekenen</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>Wanden te&amp;kenen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Tekening</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation>Tekeninghulpmiddelen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation>Naam tekening:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation>Eigenschappen tekening</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation>Tekening/legenda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation>Dsr-stroombesturing uitvoer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation>Dtr-stroombesturing invoer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT! - Kolom al in gebruik!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economie</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Economie:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <source>Edit Section</source>
-        <translation>Sectie bewerken</translation>
-    </message>
-    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Raster bewerken</translation>
+        <translation>Blad bewerken</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1519,19 +1659,15 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad bewerken</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Inschakelen</translation>
+        <source>Empty string</source>
+        <translation>Lege tekenreeks</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Compressie inschakelen voor kleinere bestanden (tijdrovend)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1542,16 +1678,36 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter name</source>
-        <translation>Naam invoeren</translation>
+        <source>End date</source>
+        <translation>Einddatum</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Voer hier de zoektekst in...</translation>
+        <source>Englich long date</source>
+        <translation>Engelse lange datum</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelse korte datum</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fout</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fout bij het toewijzen van gegevens</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fout bij het berekenen van de afdelingstijden</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fout bij het voltooien van de taak</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1566,48 +1722,60 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Fout in berekende lengte</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Fout in schaal</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Fout in sectie</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
-        <translation>Fout in zoom-%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutinfo...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fout bij het opslaan van tijden</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Fout bij het bijwerken van de oppervlaktetotalen</translation>
+    </message>
+    <message>
         <source>Error!</source>
-        <translation>Fout!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Even</translation>
+        <source>Errors Found</source>
+        <translation>Gevonden fouten</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Gevonden en gecorrigeerde fouten</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Gelijkmatige planning, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Gelijkmatige planning, geselecteerde</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation>Voorbeeld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
@@ -1615,31 +1783,31 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Export CAD Options</source>
-        <translation>CAD-opties exporteren</translation>
-    </message>
-    <message>
-        <source>Export CAD Options...</source>
-        <translation>CAD-opties exporteren...</translation>
-    </message>
-    <message>
-        <source>Export CAD options</source>
-        <translation>CAD-opties exporteren</translation>
-    </message>
-    <message>
-        <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export CAD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporteren...</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
-        <translation>Externe tekeningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation>&amp;Opmaak</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1647,7 +1815,7 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorinfo</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1674,28 +1842,48 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Voet</translation>
+        <source>File</source>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Bestandsnaam</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Ruimten van de gemarkeerde sectie zoeken</translation>
+        <source>File Version: </source>
+        <translation>Bestandsversie: </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Vast punt: zet het 1e punt ... (op het scherm)</translation>
+        <source>Files</source>
+        <translation>Bestanden</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Vast punt: zet het 2e punt ... (op de digitizer)</translation>
+        <source>Filesize:</source>
+        <translation>Bestandsgrootte:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>'Inactieve gebruikers' zoeken</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Inactieve gebruikers zoeken...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation>Achtergrond- en voorgrondkleur omwisselen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1706,32 +1894,8 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation>Vloer</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>Verdieping-ID</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>Verdieping-ID('s)</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Naam verdieping</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Naam/namen verdieping</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Vloertype</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Vloertype(n)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1746,84 +1910,68 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>Vloer-id</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Vloermethoden</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Vloernaam</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Vloertype</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>Vloertype-id</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Naam vloertype</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Vloer</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relatie van het vloertype met de ruimten!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation>Stroombesturing</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verd.D.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Verd.D.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Map</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation>De map bestaat NIET !!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation>De map bestaat en is in orde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
         <translation>Lettertype</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Lettertypen</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Lettergrootte wijzigen (planningssommen)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Lettertypen.....</translation>
+        <source>Font color</source>
+        <translation>Tekstkleur</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>Teams</translation>
+        <source>FormFactorInfo</source>
+        <translation>Factorinfo</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1831,23 +1979,31 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation>Kaderkleur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation>Kaderstijl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation>Kaderdikte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation>Kaderbreedte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Vrije tekst</translation>
+        <source>Frame...</source>
+        <translation>Kader...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Vrij</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Vrije werkplantaken.</translation>
     </message>
     <message>
         <source>Free:</source>
@@ -1859,15 +2015,19 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Freq.profielen/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Frequenties</translation>
+        <source>Freqs</source>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1886,12 +2046,44 @@ een "specifieke" selectie hieronder vallen.</translation>
         <translation>Frequentieprofiel</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frequentieprofielen voor lokaal in het werkplan gedefinieerde objecten/methoden</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vr</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Van werkplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Vanaf huidige positie</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Vanaf boven</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Volledige toegang - bewerkbaar</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functies</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1903,7 +2095,11 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation>Toekomstig</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gasttype %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1923,27 +2119,39 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation>Een standaard digitizerprofiel ophalen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation>Eigenschappen afbeeldingen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Raster</translation>
+        <source>Gray</source>
+        <translation>Grijs</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Rastertype</translation>
+        <source>Green</source>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation>Rastergrootte %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Rasters</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Groep A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Groep B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1951,35 +2159,43 @@ een "specifieke" selectie hieronder vallen.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation>Inspecties groeperen/markeren op</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping A</source>
         <translation>Groepering A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Groepering A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Groepering B</translation>
     </message>
     <message>
+        <source>Grouping B: %1</source>
+        <translation>Groepering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gast %1</translation>
+    </message>
+    <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Handshake</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Hardware (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Hardware (Rts/Cts)</translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -1990,7 +2206,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation>Lettertype kop</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height</source>
@@ -1998,7 +2214,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation>Hoogte (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
@@ -2006,51 +2222,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Help    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Help (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Help-index</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>Hoeveel niveaus zichtbaar moeten zijn</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Hygiëneniveau</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygiëneniveaus</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Hygiënisch ruimtetype(n)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Hygiënisch ruimtetype</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Hygiënisch ruimtetype</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
-        <translation>I&amp;mporteren ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ID</source>
@@ -2058,7 +2250,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation>De ID bestaat al!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2069,40 +2265,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>ISO-tekst 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTARIS</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>ISO-tekst 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>ISO-tekst 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>ISO-tekst 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>ISO-tekst 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>ISO-tekst 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>ISO-teksten</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Identificatie</translation>
+        <source>ISO Codes</source>
+        <translation>ISO-codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2114,55 +2282,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Imperiaal stelsel (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails van het basismodel importeren</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation>CAD-opties importeren</translation>
-    </message>
-    <message>
-        <source>Import CAD Options...</source>
-        <translation>CAD-opties importeren...</translation>
-    </message>
-    <message>
-        <source>Import CAD options</source>
-        <translation>CAD-opties importeren</translation>
-    </message>
-    <message>
-        <source>Import System Data</source>
-        <translation>Systeemgegevens importeren</translation>
-    </message>
-    <message>
-        <source>Import System Fonts</source>
-        <translation>Systeemlettertypen importeren</translation>
-    </message>
-    <message>
-        <source>Import System Patterns</source>
-        <translation>Systeempatronen importeren</translation>
-    </message>
-    <message>
-        <source>Import System Room Texts</source>
-        <translation>Systeemruimteteksten importeren</translation>
-    </message>
-    <message>
-        <source>Import System Section Layouts</source>
-        <translation>Systeemsectielay-outs importeren</translation>
-    </message>
-    <message>
-        <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Room Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Section Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import WorkPlan Object Details</source>
+        <translation>Objectdetails van het werkplan importeren</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
-        <translation>Systeemgegevens importeren?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Systeemblad importeren...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2174,15 +2346,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation>Ervoor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Inch</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -2190,19 +2358,15 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Include workplan</source>
-        <translation>Werkplan opnemen</translation>
+        <translation>Werkplan meenemen</translation>
     </message>
     <message>
         <source>Incorrect object header.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Index</translation>
-    </message>
-    <message>
         <source>Index/Number</source>
-        <translation>Index/nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
@@ -2210,15 +2374,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Informatie!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation>Initialisatie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Initialiseren</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialen</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2229,12 +2401,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Nieuwe berekende lengte in cm invoeren.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Een direct pad naar een database invoeren</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Nieuwe schaal invoeren</translation>
+        <source>Input path</source>
+        <translation>Pad invoeren</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2242,15 +2414,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoegen</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Kolom invoegen</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Koppeling invoegen</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen formule invoegen</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaatveld invoegen</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Rij invoegen</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2258,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoegregels</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2266,43 +2450,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspecteren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspectie</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Inspectieresultaat</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation>Inspectieresultaat, goedgekeurd/afgekeurd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation>Inspectiekeuze</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>Inspecteur-ID</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Naam inspecteur</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspecteur(s)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instructies</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2310,11 +2474,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation>Interface</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne ID =</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2349,102 +2513,141 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>Inventaris-id</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Inventarisnaam</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringen</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Inactiviteit kan niet worden toegewezen via het gekozen rastertype.&#13;
-Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>Jobplan-ID</translation>
+        <source>Italic</source>
+        <translation>Cursief</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Gezamenlijk pgm.</translation>
+        <source>Key Figures</source>
+        <translation>Kengetallen</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Gezamenlijke pgm.code</translation>
+        <source>Key Figures:</source>
+        <translation>Kengetallen:</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Kilometer</translation>
+        <source>Key Planning Setup</source>
+        <translation>Instellingen sleutelplanning</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Laag</translation>
+        <source>Key planning, all</source>
+        <translation>Sleutelplanning, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Sleutelplanning, geselecteerde</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>T&amp;aal</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Laatst online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Laatst gewijzigd:</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation>Laag %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation>Laag&amp;kleur ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation>Positie van de laag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation>Lagen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Lay-out</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>Leider-ID</translation>
+        <source>Left</source>
+        <translation>Links</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Naam leider</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Linkerknop</translation>
+        <source>Left justify</source>
+        <translation>Links uitlijnen</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Legenda</translation>
-    </message>
-    <message>
-        <source>Length: %1</source>
-        <translation>Lengte: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Niveaugegevens:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation>Niveauafbeeldingen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation>Niveaunamen</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Niveaugegevens</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Niveausom met IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau met IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limoen</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Beperkte toegang - leesbaar</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lijnen</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2457,6 +2660,10 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Laden uit bestand...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2475,28 +2682,28 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation>Laden...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Laden:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation>Afbeeldingen vergrendelen/ontgrendelen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Vergrendeld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation>Vergrendelde afbeeldingen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower Left</source>
-        <translation>Linksonder</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>Rechtsonder</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2504,43 +2711,51 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation>Merk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation>PDF maken</translation>
-    </message>
-    <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>PDF (afdrukbaar documentbestand) van tekeningen maken</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Een kopie van het bestand maken en in de databasemap van de klant plaatsen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation>Ruimten maken uit DXF</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Bestandsnaam handmatig bewerken voordat de PDF wordt gemaakt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Markering</translation>
+        <source>Manually select a user database</source>
+        <translation>Handmatig een gebruikersdatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markeren als resultaatveld...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanjebruin</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Masker...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiaal</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaal...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialen</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2552,11 +2767,11 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation>Maateenheid:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Meter</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2568,23 +2783,7 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Metrisch stelsel (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Micro-inch</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Mijlen</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimeter</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Mil (duizendste inch)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2603,16 +2802,32 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>Lay-out of rapporttekening ontbreekt</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Ontbrekende autoincrement-index (hersteld)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Ontbrekende autoincrement-index (niet te wijzigen)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiele telefoon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Wijzigen - Het bestand kan worden gewijzigd in software die PDF kan schrijven.</translation>
+        <source>Model Data:</source>
+        <translation>Modelgegevens:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelgegevens</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Ma</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2628,23 +2843,23 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation>Muis erboven</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Omlaag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Omhoog</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation>Achter de tekening plaatsen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move down</source>
@@ -2652,7 +2867,7 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation>Voor de tekening plaatsen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move up</source>
@@ -2660,19 +2875,15 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Meervoudige selectie</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation>NIR-hygiëneprofiel</translation>
-    </message>
-    <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>NIR-hygiëneprofiel(en)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation>NIR-hygiëneprofielen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -2703,20 +2914,20 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>NIR-hygiëneprofiel</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation>Naam op rapport</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblauw</translation>
     </message>
     <message>
         <source>New</source>
@@ -2728,67 +2939,63 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>New Font</source>
-        <translation>Nieuw lettertype</translation>
-    </message>
-    <message>
-        <source>New Section</source>
-        <translation>Nieuwe sectie</translation>
-    </message>
-    <message>
-        <source>New area</source>
-        <translation>Nieuwe oppervlakte</translation>
-    </message>
-    <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>De nieuwe berekende lengte moet tussen 10 en 10000 cm liggen.</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Volgende</translation>
-    </message>
-    <message>
-        <source>Nm-1 ID</source>
-        <translation>Nm-1 ID</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nm-1 naam</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>Nm-2 ID</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nm-2 naam</translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>Geen uitlijning</translation>
+        <source>New area</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No frame</source>
-        <translation>Geen kader</translation>
+        <source>New user information</source>
+        <translation>Gegevens van nieuwe gebruiker</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Geen toegang</translation>
     </message>
     <message>
         <source>No inspection</source>
-        <translation>Geen inspectie</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Geen inactieve gebruikers gevonden</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation>Er konden geen ruimten worden gemaakt: kies in de boom het niveau waaronder de ruimten komen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Niet-specifieke tekstinfo</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Niet-gegroepeerde ruimten</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Noordse korte datum</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtijd</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2796,11 +3003,35 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normaal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normaal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normaal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Noorse lange datum</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Noorse korte datum</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Geen cel: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Niet alle opdrachten zijn uitgevoerd.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -2808,15 +3039,15 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation>Geen standaardlettertype!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notities</translation>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2831,20 +3062,28 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>BUITEN</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation>Object</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Object / methode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectdetails</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Objectdetails</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2852,7 +3091,7 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation>Objectkeuze</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object set</source>
@@ -2864,15 +3103,23 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Object type</source>
-        <translation>Objecttype</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Object-/werktype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Object-/werktype:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objecttype-ID tussen objecten en objectsets.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>Oneven</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2880,27 +3127,43 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olijf</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Alleen met tijd</translation>
     </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Bestand openen</translation>
-    </message>
-    <message>
         <source>Open Graphics File</source>
-        <translation>Afbeeldingsbestand openen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Bestand openen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Opent het venster Afdrukvoorbeeld</translation>
+        <source>Open selected database</source>
+        <translation>Geselecteerde database openen</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>De bewerking 'Inactieve gebruikers zoeken' is afgebroken.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2912,7 +3175,7 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2923,8 +3186,12 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Andere schaal</translation>
+        <source>Other Parameters</source>
+        <translation>Overige parameters</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Andere beperkingen</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -2947,14 +3214,6 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outdoor id</source>
-        <translation>Buiten-id</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Buitennaam</translation>
-    </message>
-    <message>
         <source>Outdoor work</source>
         <translation>Buitenwerk</translation>
     </message>
@@ -2971,68 +3230,120 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Eigen tijd/kosten</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Eigen tijd:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Eigen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation>PDF-bestanden</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Databasetabellen comprimeren en oude indexen verwijderen</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Tabellen comprimeren en indexen bijwerken</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruit(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruit(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruit(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parameterteksten en -waarden</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Pariteit</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Gedeeltelijk vrije werkplantaken.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Gedeeltelijk geplande taken.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Gedeeltelijk geselecteerde taken.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Patroon</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation>Patroontype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation>Patroontype X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation>Het patroon kan niet worden gewijzigd!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation>Patrooneigenschap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation>Patronen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Patronen.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+voorj.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3055,12 +3366,28 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3071,8 +3398,12 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Geldigheidsperiode</translation>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3080,15 +3411,27 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefactor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelengte</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation>Periode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodiek 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodiek 1, 2 &amp;&amp; voorjaarsschoonmaak</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3096,7 +3439,7 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation>Periodiek/voorjaarsschoonmaak</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -3104,11 +3447,19 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>Machtigingen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personeel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personeel/groepen</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3119,110 +3470,121 @@ Kies de activiteitsstatus als rastertype voor deze toewijzing.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation>Pgm.-codes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Pictogram</translation>
-    </message>
-    <message>
         <source>Picture</source>
-        <translation>Afbeelding</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation>Afbeeldingen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Als eerste (voor gegroepeerde ruimten)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Als laatste (na gegroepeerde ruimten)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Geplande taken.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Voer het wachtwoord in en bevestig het</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Voer het huidige wachtwoord in</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Voer de "echte" grootte in van een deel van de niveauafbeeldingen&#13;
-en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Voer het directe pad naar een database in:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Klik op de knop "Herstellen" om de geselecteerde database met de gekozen opties te herstellen.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Lees het resultaat van het herstel in dit logboek</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Selecteer een gebruikersdatabase of een klantendatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Selecteer een of meer opties die bij het herstel van de klantendatabase gecontroleerd/gecorrigeerd moeten worden.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Wijs met de muis een rij aan en druk op de puckknop die deze moet uitvoeren.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Positie</translation>
-    </message>
-    <message>
         <source>Position:</source>
-        <translation>Positie:</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Plaatsing</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Plaatsing van de symbolen bij het toewijzen aan ruimten.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Presentatie</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation>Druk op Ctrl+%1 om het object in of uit te schakelen</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Druk op Ctrl+1 om het object in of uit te schakelen</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Druk op Ctrl+2 om het object in of uit te schakelen</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Druk op Ctrl+3 om het object in of uit te schakelen</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Druk op Ctrl+4 om het object in of uit te schakelen</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Druk op Ctrl+5 om het object in of uit te schakelen</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Druk op Ctrl+6 om het object in of uit te schakelen</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Druk op Ctrl+7 om het object in of uit te schakelen</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Druk op Ctrl+8 om het object in of uit te schakelen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Voorbeeld</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Afdrukvoorbeeld...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3230,127 +3592,75 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>Afdruk&amp;voorbeeld ...</translation>
+        <source>Print ...</source>
+        <translation>Afdrukken ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation>Sectie afdrukken (naar PDF)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Afdrukbaar - Het PDF-bestand kan worden afgedrukt.</translation>
+        <source>Print...</source>
+        <translation>Afdrukken...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation>Afgedrukt met Kalvora, versie # van Brinlow</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints drawings</source>
-        <translation>Drukt tekeningen af</translation>
+        <translation>Printerinstellingen</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taken prioriteren</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Taak met prioriteit 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Taak met prioriteit 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Taak met prioriteit 3</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation>Percentage</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Productversie: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Productieoppervlakte</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation>Professioneel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programma 1</translation>
+        <source>Program key</source>
+        <translation>Programmasleutel</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programma 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programma 1, met voorrang</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programma 1, tekst</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programma 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programma 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programma 2, met voorrang</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programma 2, tekst</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programma 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programma 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programma 3, met voorrang</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programma 3, tekst</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Programmatekst 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Programmatekst 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Programmatekst 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Programma-alternatief 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Programma-alternatief 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Programma-alternatief 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programmacode</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Programmasleutel - periodelengte: %1</translation>
     </message>
     <message>
         <source>Program type</source>
-        <translation>Programmatype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -3378,39 +3688,35 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protocol</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Paars</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation>Kwaliteit</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kwaliteitsinspectie:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation>Kwaliteitsprofiel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Kwaliteitsprofiel(en)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Kwaliteitsprofielen</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>Kwaliteits-id</translation>
+        <source>Quality inspec.</source>
+        <translation>Kwaliteitsinsp.</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Kwaliteitsinspectie</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Kwaliteitsnaam</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3421,48 +3727,44 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Snelle toegang (opgeslagen)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>TEKSTANKER HERSTELLEN</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Willekeurig</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Willekeurig - op alle</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Willekeurig - op gekozen</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Willekeurig - op niet-toegewezen</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>Lezen ... %1</translation>
+        <source>Read</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lezen/schrijven</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Het opnieuw opbouwen is mislukt.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Het opnieuw opbouwen is gelukt.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Herbouw:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Opnieuw opbouwen</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Niveau herberekenen bij toewijzen/verwijderen</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3470,27 +3772,23 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation>Standaard terugzetten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Recent/huidig</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Recent geselecteerde klantendatabases</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Vernieuwen</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Gegevens vernieuwen</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Rasterlijst en gegevens vernieuwen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation>Tekening vernieuwen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -3509,16 +3807,104 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
         <translation>Opnieuw laden</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <source>Reload data</source>
+        <translation>Gegevens opnieuw laden</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Raster van het gekozen type verwijderen uit de ruimten waarop met het penseel wordt geklikt.</translation>
+        <source>Remain.</source>
+        <translation>Rest</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Selectie van specifieke werkplannen opheffen.</translation>
+        <source>Remark 1</source>
+        <translation>Opmerking 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Opmerking 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Opmerkingen/commentaar</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Beschadigde eigenaar-ID's van afdelingen verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Beschadigde niveauafdelingen en koppelingen verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Beschadigde niveaus verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Beschadigde werkplannen en koppelingen verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Markering als resultaatveld verwijderen</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Beschadigde niveaus uit de database verwijderen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Koppeling van het plan naar de niveausom verwijderen</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Vloerrelaties van het basismodel herstellen</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Vloerrelaties van het basismodel herstellen    (deze optie kost veel tijd)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Herstel voltooid</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Klantendatabase herstellen  (geregistreerde klantgegevens)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Herstel voltooid</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Relaties tussen object en objectset herstellen</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Relatie tussen objecten en objectsets herstellen</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Vloerrelaties van de ruimten herstellen</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Gebruikersdatabase herstellen</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Autoinc-index hersteld</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Bezig met herstellen, even geduld...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3533,48 +3919,76 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
+        <source>Report Layouts:</source>
+        <translation>Rapportindelingen:</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation>Rapportnaam</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportindelingen</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Positie van het hoofdvenster van "Kalvora" herstellen</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Wachtwoord herstellen</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation>Kleuren terugzetten naar DXF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Wachtwoord herstellen</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Resolutie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Resolutie: %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaatveld</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>Revisie-ID</translation>
+        <source>Result field...</source>
+        <translation>Resultaatveld...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Revisiedatum</translation>
+        <source>Result fields</source>
+        <translation>Resultaatvelden</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Rechterknop</translation>
+        <source>Result:</source>
+        <translation>Resultaat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultaten van het gegevenshersteltool van Kalvora</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3586,119 +4000,111 @@ en wijs het daarna aan op het scherm (links/rechts of boven/onder)</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation>Ruimtegroep</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Ruimtegroep(en)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Ruimtegroepen</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Ruimte-info</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Ruimte-infovenster</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Ruimtegrootte</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Lay-outs ruimtetekst</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Ruimteteksten.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Groepering/sortering van ruimten</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation>Teksten op de ruimtetekening</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation>Ruimte-info</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation>Ruimte-informatie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation>Ruimteteksten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Voor inspectie gekozen / geïnspecteerde ruimten</translation>
+        <translation>Ruimten</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation>Er konden geen ruimten worden gemaakt uit de DXF-laag:</translation>
-    </message>
-    <message>
-        <source>Rooms were made from the layers:</source>
-        <translation>Er zijn ruimten gemaakt uit de lagen:</translation>
-    </message>
-    <message>
-        <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Het werk naar links verschuiven.&#13;
-&#13;
-In combinatie met:&#13;
-[Shift] voor het verschuiven van de inventaris&#13;
-[Ctrl]   voor het verschuiven van de vloer&#13;
-&#13;
-[Ctrl] + [Shift]  voor het verschuiven van vloer en inventaris</translation>
+        <source>Rooms were made from the layers:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Het werk naar rechts verschuiven.&#13;
-&#13;
-In combinatie met:&#13;
-[Shift] voor het verschuiven van de inventaris&#13;
-[Ctrl]   voor het verschuiven van de vloer&#13;
-&#13;
-[Ctrl] + [Shift]  voor het verschuiven van vloer en inventaris</translation>
+        <source>Rooms+</source>
+        <translation>Ruimten+</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Gedraaid (niet aan te raden)</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Schoonmaakdagen naar links roteren</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Schoonmaakdagen naar rechts roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Grondig vloer naar links roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Grondig vloer naar rechts roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Grondig vloer/inventaris naar links roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Grondig vloer/inventaris naar rechts roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Grondig inventaris naar links roteren</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Grondig inventaris naar rechts roteren</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotatie</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Aantal rijen</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Aantal rijen...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Rijhoogte</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Rijhoogte...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
-        <translation>Rts-stroombesturing invoer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Liniaal</translation>
+        <source>Run repair</source>
+        <translation>Herstel uitvoeren</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation>Selectie uitvoeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -3706,19 +4112,47 @@ In combinatie met:&#13;
     </message>
     <message>
         <source>S/C</source>
-        <translation>S/K</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TOESLAGTIJD</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Lonen</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Loon</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loon...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Za</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation>Opslaan</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Opslaan   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Fouten in bestand opslaan</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3726,15 +4160,19 @@ In combinatie met:&#13;
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation>Alle wijzigingen van de optiewaarden opslaan.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Opslaan als standaard</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Opslaan als systeemblad...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoriegegevens opslaan.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -3750,11 +4188,15 @@ In combinatie met:&#13;
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens over toeslagtijd opslaan.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Op schijf opslaan...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -3766,103 +4208,71 @@ In combinatie met:&#13;
     </message>
     <message>
         <source>Scale</source>
-        <translation>Schaal</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Schaal 1:XXX  (25-5000)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation>Tekening schalen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Niveauafbeeldingen schalen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation>Gekozen niveauafbeeldingen schalen</translation>
-    </message>
-    <message>
-        <source>Scale by area measurement:</source>
-        <translation>Schalen op oppervlaktemeting:</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Schalen op oppervlakte van de gemarkeerde ruimte:</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Schaalfactor</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>De schaal moet tussen 1:25 en 1:5000 liggen</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Selectie schalen op percentage:</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Selectie schalen op schaalwaarden:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation>Gekozen delen van de tekening schalen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Zoeken naar PDOXUSRS.LCK-bestanden</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Zoeken naar PDOXUSRS.NET-bestanden</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Zoekresultaat</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Sectielay-outs</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Sectielay-outs.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Sectie-info</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Inactieve gebruikers zoeken.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation>Lijst met sectielay-outs</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Sectielay-outs</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Sectienaam</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation>Sectiegereedschap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Secties</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Kiezen</translation>
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation>Selecteer het "TabCon"-stuurprogramma of de communicatiepoort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -3877,80 +4287,64 @@ In combinatie met:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Assistent(en) kiezen</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Afdeling(en) kiezen, type %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Vloertype(n) kiezen</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Hygiënisch ruimtetype(n) kiezen</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Inspecteur(s) kiezen</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>NIR-hygiëneprofiel(en) kiezen</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Kwaliteitsprofiel(en) kiezen</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Ruimtegroep(en) kiezen</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Serviceprofiel(en) kiezen</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Leidinggevende(n) kiezen</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Team(s) kiezen</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Werkplan(nen) selecteren</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation>Kies een doelmap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation>Kies een bestandsnaamopmaak</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Een afbeelding selecteren.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Alles selecteren met beschikbare tijd in de werkdelen van het werkplan</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Alles selecteren met beschikbare werkdelen van het werkplan</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation>Kies een objecttype:</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Klantendatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Locatie van de klantendatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Database selecteren</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Opties selecteren</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Subtype bij het rastertype kiezen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3965,12 +4359,24 @@ In combinatie met:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Werkplannen kiezen</translation>
+        <source>Select user database</source>
+        <translation>Gebruikersdatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Locatie van de gebruikersdatabase selecteren</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Werkplan selecteren...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Geselecteerde database:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation>Gekozen werksoort en schoonmaakronde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -3982,7 +4388,15 @@ In combinatie met:&#13;
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation>Gekozen ruimte(n) (op de tekening)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Geselecteerde taken.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Geselecteerd werkplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -3990,19 +4404,11 @@ In combinatie met:&#13;
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Naar achtergrond</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation>Verstuurt de gegevens van de tabbladen Algemeen en Geavanceerd naar de gekozen COM-poort.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Gescheiden alt. pgm.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Gescheiden pgm.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service</source>
@@ -4010,79 +4416,71 @@ In combinatie met:&#13;
     </message>
     <message>
         <source>Service Profile</source>
-        <translation>Serviceprofiel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Serviceprofiel(en)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>Service-id</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Servicenaam</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Kalibratie instellen</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Alle frequenties op gem. dagelijkse handelingen zetten</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Kleurthema %1 toepassen</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Willekeurige kleuren/patronen op alle rasters zetten</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Willekeurige kleuren/patronen op het gekozen raster zetten</translation>
+        <source>Set default values</source>
+        <translation>Standaardwaarden instellen</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation>De gevoeligheid van de bewegingen van de digitizermuis instellen.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Deze tijd voor alle andere dagen instellen</translation>
     </message>
     <message>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation>Meerdere</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Schaduw links</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Schaduw rechts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladen</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ploegrondes</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Korte naam</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Rondes ploegenwerk</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Ploegenwerk</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Korte omschrijving</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Korte notitie</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4093,16 +4491,20 @@ In combinatie met:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Klassieke kleuring van vrije tijd tonen</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Klassieke weergave van ruimtetijd tonen</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation>ID tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation>Naam tonen</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>Alleen weekplanningsinfo tonen bij specifieke filtering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4110,135 +4512,112 @@ In combinatie met:&#13;
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Aantal per rasterelement tonen.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Aantal op elk raster tonen</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Oppervlakte per rasterelement tonen.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Oppervlakte op elk raster tonen</translation>
+        <translation>Alle taken tonen</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Tonen als</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Toewijzing vóór inactiviteit tonen</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Lege markering tonen</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Gekoppelde werk-/objecttypen tonen</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation>Raster tonen</translation>
-    </message>
-    <message>
-        <source>Show inactive identification</source>
-        <translation>Inactieve markering tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation>Info tonen:</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Weergavemodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen gebruikte taken tonen</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation>Synchronisatiemap tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel tonen</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Gebruikte / alle tonen</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Weergegeven als gemiddelde dagelijkse oppervlakte en tijd.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Weergegeven als totale dagelijkse oppervlakte en tijd.</translation>
     </message>
     <message>
         <source>Shown data:</source>
-        <translation>Getoonde gegevens:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde taken</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde trimronde&#13;
+(gebruik [Shift]+knop om er meer te selecteren)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Zilver</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single bold</source>
-        <translation>Enkel vet</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Enkele lijn</translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Grootte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation>Grootte %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Vastzetten op &amp;raster</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Wijzigen van huidig plantype %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>Vastzetten op &amp;hulplijnen</translation>
+        <source>Skift plantype</source>
+        <translation>Plantype wijzigen</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Uitlijnen op raster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Software (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Ruimten</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Enkele</translation>
+        <source>Special</source>
+        <translation>Speciaal</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Spatie</translation>
+        <source>Special Functions</source>
+        <translation>Speciale functies</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Specifiek voor %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Voorj.</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Voorjaarsschoonmaak</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
         <translation>Voorjaarsschoonmaak</translation>
     </message>
     <message>
@@ -4246,12 +4625,28 @@ In combinatie met:&#13;
         <translation>Voorjaarsschoonmaak</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standaarden</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Begintijd</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Begindatum</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4262,16 +4657,28 @@ In combinatie met:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Std.Font</source>
-        <translation>Std.-lettertype</translation>
+        <source>State/Country</source>
+        <translation>Provincie/land</translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
         <source>Stop Bits</source>
-        <translation>Stopbits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -4282,156 +4689,168 @@ In combinatie met:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Subtype</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Som:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Zo</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Leidinggevende</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Leidinggevende(n)</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>Aanvullende tijd-id</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Naam aanvullende tijd</translation>
-    </message>
-    <message>
         <source>Supp.</source>
-        <translation>Aanv.</translation>
+        <translation>Toesl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Toeslagtijd</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Aanvullende tijd</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symbolen</translation>
+        <source>Swedich long date</source>
+        <translation>Zweedse lange datum</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Zweedse korte datum</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synchronisatieactie</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>Systeem</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeeminformatie...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systeeminstellingen:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation>Het systeemgegevensbestand ontbreekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation>Systeemrelatie</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systeeminstellingen</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemblad</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>De tabel kan niet opnieuw worden opgebouwd.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>De tabel heeft geen structuurfout.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>De tabel moet handmatig opnieuw worden opgebouwd.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Taken gedeeltelijk geselecteerd door andere werkplannen.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Taken geselecteerd door andere werkplannen.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blauwgroen</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Team(s)</translation>
+        <source>Team/Group Information</source>
+        <translation>Team-/groepsinformatie</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Teams</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Technisch</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation>Tijdelijk naar de specifieke selectie noemen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation>Test van de digitizerinstellingen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation>Tekst erna:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation>Tekst ervoor:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Tekstlay-out</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Tekstlay-outs</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Tekstinfo</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstbestanden (*.txt);;Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation>Tekstlay-outs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Teksten, lang</translation>
+        <source>Th. floor</source>
+        <translation>Grond. vloer</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Teksten, deels kort</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Teksten, kort</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>Gr-1 ID</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Gr-1 naam</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>Gr-2 ID</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Gr-2 naam</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>De lay-out ontbreekt; kies er een uit de lijst.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>De naam mag niet leeg zijn!</translation>
+        <source>Th. inv.</source>
+        <translation>Grond. inv.</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaatveld bestaat op dit blad of op een van de subbladen!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -4447,28 +4866,34 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>De volgende gebruiker(s) moet(en) zich afmelden:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation>Het lettertype "%1" kan niet worden verwijderd: de ruimtetekst "%2" van "%3" gebruikt het.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>Laag waarop de volgende toegewezen symbolen komen.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Het wachtwoord van de nieuwe gebruiker is het standaardwachtwoord: %1&#13;
+Vergeet niet het te wijzigen, nu of later.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>De afbeelding %1 kan niet worden gelezen: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>De afbeelding kan niet worden gelezen: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation>De afbeelding is groter dan %1 x %2 pixels.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -4476,20 +4901,30 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>Het rapport mag niet leeg zijn; kies er een uit de lijst.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Het programma heeft vastgesteld dat er mogelijk een gebruiker bij de database is aangemeld,&#13;
+zorg ervoor dat geen andere gebruiker is aangemeld voordat u verdergaat.&#13;
+Deze fout kan het gevolg zijn van een eerdere onverwachte programmafout in&#13;
+Kalvora. In dat geval kunt u veilig verdergaan.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Het herstel is voltooid en er waren fouten!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Het herstel is voltooid en er waren geen fouten!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation>De ruimtetekstset "%1" kan niet worden verwijderd: de klant "%2" gebruikt hem.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation>De sectielay-out "%1" kan niet worden verwijderd: de sectie "%2" gebruikt hem.</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>Grootte van de symbolen bij het toewijzen aan ruimten.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4505,12 +4940,13 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation>Er is geen standaardlettertype gedefinieerd!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen geldige koppeling tussen de set van dit basismodel en de objectset!&#13;
+Wijzig de instellingen in de basisset.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4524,62 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dit is GEEN klantendatabase, maar een gebruikersdatabase.  Zoek in plaats daarvan een klantendatabase.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dit is GEEN gebruikersdatabase, maar een klantendatabase.  Zoek in plaats daarvan een gebruikersdatabase.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation>Dit systeemgegevensbestand ontbreekt of staat niet in de map UserTemplate.&#13;
-&#13;
-Neem contact op met Brinlow.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Grond. vloerdagen</translation>
+        <source>Thorough-1</source>
+        <translation>Grondig-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Grond. inv.dagen</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Grondig
-dagen</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Dagen grondige vloerreiniging</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Dagen grondige inventarisreiniging</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Vloer grondig</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Vloer en inventaris grondig</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Vloer of inventaris grondig</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Vloer of inventaris grondig, gesplitst</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventaris grondig</translation>
+        <source>Thorough-2</source>
+        <translation>Grondig-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grondig</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Grondig werk aan: (NOG NIET GEÏMPLEMENTEERD)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Duizend- en decimaalscheidingsteken</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4618,16 +5030,36 @@ dagen</translation>
         <translation>Tijddetails</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Tijd, basis</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Tijd per 2 weken</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Tijd, totaal</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Tijd per 3 weken</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Tijd, trim</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Tijd per 4 weken</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tijd per halfjaar</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tijd per maand</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tijd per kwartaal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tijd per week</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tijd per jaar</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4643,19 +5075,23 @@ dagen</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation>Passend</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation>Op hoogte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation>Op breedte</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Naar werkplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation>Naar achteren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -4664,16 +5100,7 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation>Om gegevens die u mogelijk hebt gewijzigd niet te overschrijven,&#13;
-voegt deze import de systeemgegevens toe aan uw huidige gegevens.&#13;
-Daardoor kunnen een of meer gegevens&#13;
-na de import dubbel voorkomen.&#13;
-&#13;
-Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Wisselen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -4681,15 +5108,27 @@ Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totaal %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totaal:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totalen</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation>Transparante achtergrondkleur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim</source>
@@ -4697,7 +5136,7 @@ Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation>Trimronde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -4705,23 +5144,19 @@ Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation>Trimwerk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>Trim-1 ID</translation>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Trim-1 naam</translation>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>Trim-2 ID</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Trim-2 naam</translation>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4729,31 +5164,35 @@ Wilt u doorgaan met het importeren van de systeemgegevens?</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation>Lagen in- en uitschakelen voor zichtbaarheid</translation>
-    </message>
-    <message>
-        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type of scaling</source>
-        <translation>Soort schaling</translation>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>De toewijzingsmodus kan niet worden gebruikt zolang de zichtbare tekeningdelen verder gaan dan "klant".&#13;
-&#13;
-Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus].</translation>
+        <source>Type of scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>DE GEBRUIKER HEEFT HET LOPENDE HERSTEL GESTOPT....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Toewijzing van geselecteerde 'ruimte(n)' opheffen.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4768,16 +5207,20 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Onderliggende, vanaf huidige positie</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstreept</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>Uniek id  (automatisch gemaakt)</translation>
-    </message>
-    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -4785,31 +5228,39 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheidskosten</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheidstijd</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Onbekend</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Taak zonder prioriteit</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Afdelingen van de niveaus bijwerken</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Weekplanning bijwerken</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>Linksboven</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>Rechtsboven</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Gebruik de zoekfunctie van Kalvora om gewijzigde ID's te vinden door in de naam te zoeken op '(Check ID)*'.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4817,15 +5268,29 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Gebruikt/alle</translation>
+        <source>Used by:</source>
+        <translation>Gebruikt door:</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>Door gebruiker gedefinieerd</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Wordt gebruikt om de standaardtoewijzing van werk toe te wijzen (object-/werktype)
+Linksklikken om toe te wijzen, rechtsklikken om de toewijzing te verwijderen.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Gebruikersbeheer</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Het informatiebestand van de gebruikersdatabase bestaat niet!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Gebruikersindex</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4836,8 +5301,16 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Gebruikersgegevens</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>De gebruiker MAG GEEN gegevens wijzigen</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Gebruikers-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4845,115 +5318,119 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabele</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Controle geslaagd.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Controle voltooid.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>De controle kon niet worden voltooid.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Controle mislukt.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Autoincrement-index gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Beeld</translation>
-    </message>
-    <message>
-        <source>View &amp;Printsections</source>
-        <translation>&amp;Afdruksecties tonen</translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation>Afbeelding tonen</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>Afdruksecties tonen (aan/uit)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation>Eigenschappen van de tekening tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Gekozen afbeelding op ware grootte tonen.</translation>
+        <translation>Geselecteerde afbeelding op volledige grootte bekijken.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Zichtbaarheid</translation>
-    </message>
-    <message>
-        <source>Visible &amp;Grid</source>
-        <translation>Zichtbaar &amp;raster</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>Zichtbare &amp;hulplijnen</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Zichtbare niveaus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation>Zichtbare afbeeldingen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation>Zichtbare lagen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Getoonde week/weken:</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
+        <source>WALL</source>
+        <translation>WAND</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>RAAM</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>WP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>WO</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>WO+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Wachten op antwoord van %1 gebruiker(s)..</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Wand</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Wandpercentage</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wall Space</source>
-        <translation>Wandoppervlak</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>Wand-id</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Wandnaam</translation>
-    </message>
-    <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -4964,28 +5441,92 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Weekplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Weekplanning</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
-        <translation>Weekplankeuze</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Weekplanning</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Weekplanning en frequenties</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation>Weergave van de weekplanning</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot het 'economische gedeelte' hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot het 'kwaliteitsgedeelte' hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de CAD-tekeningen hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de kengetallen hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de niveaugegevens hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de modelgegevens hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de rapportindelingen hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de systeeminstellingen hebben.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Welke niveaus volledige, beperkte of geen toegang tot de werkplanning hebben.</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation>Breedte (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramen</translation>
     </message>
     <message>
         <source>Win.</source>
@@ -4993,19 +5534,15 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>Raamopp.</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raamomtr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Raam</translation>
-    </message>
-    <message>
-        <source>Window Percentage</source>
-        <translation>Raampercentage</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5020,36 +5557,56 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>Raam-id</translation>
+        <source>With/Without Time</source>
+        <translation>Met/zonder tijd</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Raamnaam</translation>
+        <source>Work Plan</source>
+        <translation>Werkplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Werkplanning:</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Werkplannen</translation>
     </message>
     <message>
+        <source>Work planning</source>
+        <translation>Werkplanning</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Werktechnisch toeslagpercentage</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Werktype</translation>
     </message>
     <message>
         <source>WorkType</source>
-        <translation>Werksoort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Werkplan</translation>
+        <source>Working area</source>
+        <translation>Werkoppervlakte</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Bezig...</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation>Werkplan X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Werkplan(nen)</translation>
+        <source>Workplan info</source>
+        <translation>Werkplaninfo</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Werkplannen</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5061,47 +5618,51 @@ Wijzig de zichtbare tekeningniveaus in het menu [Beeld] -&gt; [Zichtbare niveaus
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation>Filterkeuze werksoort</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Werktypen en kosten</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Werktypen/kosten</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation>X-coördinaten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation>X-waarde (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm  (10-10000 cm)</translation>
-    </message>
-    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation>Xon/Xoff-stroombesturing invoer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation>Xon/Xoff-stroombesturing uitvoer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation>Y-coördinaten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation>Y-waarde (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Yards</translation>
+        <source>Yellow</source>
+        <translation>Geel</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -5122,59 +5683,52 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet ''Alles tonen'' kiezen voordat&#13;
+u taken of methoden wijzigt</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Inzoomen</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>&amp;Uitzoomen</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>&amp;Alles passend zoomen</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Selec&amp;tie passend zoomen</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Inzoomen</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Uitzoomen</translation>
+        <source>Zip-code, City</source>
+        <translation>Postcode, plaats</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation>Zoom-% moet tussen 1 en 5000 % liggen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation>[Actief]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Groep A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Groep B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Verborgen]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation>[Inactief]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -5187,7 +5741,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation>[Vergrendeld]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[None]</source>
@@ -5198,20 +5752,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Niet gebruikt]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: methode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: methode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: methode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: methode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5219,23 +5793,39 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation>[Recent gebruikt]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Enkele]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Voorj.: methode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Voorj.: methode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation>[Standaard]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Leidinggevende]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter niet toegewezen]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Niet toegewezen]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -5243,11 +5833,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation>[Ontgrendeld]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[W]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7419,19 +8009,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation>alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation>en tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>basismodel</translation>
+        <source>and its connected elements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>gewijzigd in</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7442,24 +8036,28 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>afdeling</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>vloertype</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>heeft werkplan met IDX</translation>
     </message>
     <message>
         <source>hour</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>hygiënisch ruimtetype</translation>
+        <source>marked object(s) to:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>hygiënisch ruimtetype</translation>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7470,32 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>geen</translation>
+        <source>m²/hour:</source>
+        <translation>m²/uur:</translation>
     </message>
     <message>
-        <source>page(s)</source>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>persoon</translation>
+        <source>page(s)</source>
+        <translation>pagina('s)</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation>met voorrang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>kwaliteitsprofiel</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>ruimtegroep</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>serviceprofiel</translation>
+        <source>referens set to -1</source>
+        <translation>verwijzing op -1 gezet</translation>
     </message>
     <message>
         <source>text</source>
@@ -7510,8 +8100,8 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>werkplan</translation>
+        <source>ver. </source>
+        <translation>versie </translation>
     </message>
 </context>
 </TS>

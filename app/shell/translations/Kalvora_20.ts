@@ -4,40 +4,60 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  Totalt: %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 merkede objekt(er)</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antall: %1	Skift: %2	Skift+: %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
-        <translation> Ingen TabCon-driver funnet ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation> Ingen tegnebrett tilkoblet ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation> Ingen WinTab32-driver funnet ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! OBS OBS OBS !!&#13;
-&#13;
-Du har merket en bakgrunnsgrafikkfil. &#13;
-&#13;
-Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translation>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" er ingen plantype for denne kunden: angi en plantype fra 0 til 4 som kunden bruker.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive bruker(e) ble funnet og behandlet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 avdeling(er) rettet</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per time</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/time</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/time</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (uendret)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -53,7 +73,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation>&amp;Legg til  ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -65,7 +85,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -73,79 +93,39 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Rediger</translation>
-    </message>
-    <message>
-        <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>Slå valgte lag &amp;på/av</translation>
-    </message>
-    <message>
-        <source>&amp;Files</source>
-        <translation>&amp;Filer</translation>
-    </message>
-    <message>
-        <source>&amp;Frame On/Off</source>
-        <translation>&amp;Ramme på/av</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hjelp</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>I&amp;ndeks</translation>
-    </message>
-    <message>
-        <source>&amp;Next Room</source>
-        <translation>&amp;Neste rom</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>&amp;Panoreringsmodus</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>&amp;Forrige rom</translation>
+        <source>&amp;Enable/disable selected layer(s)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print ...</source>
-        <translation>Skriv &amp;ut ...</translation>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>T&amp;ilbakestill kalibrering</translation>
+        <source>&amp;Frame On/Off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>T&amp;ilbakestill fastpunkt</translation>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Room Info</source>
-        <translation>Rom&amp;info</translation>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Set Calibration</source>
-        <translation>Se&amp;tt kalibrering</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Lim inn</translation>
     </message>
     <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>Se&amp;tt fastpunkt</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>&amp;Trekk fra areal</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Vis</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>&amp;Zoommodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -157,7 +137,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' er ikke et gyldig heltall</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -165,27 +145,31 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(Hvis noen)  Bestemte arbeidsplan(er)/avdeling(er)</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valgte elementer</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(Hvis noen) Bestemt utvalg, type 1 - Endre rapportnavnet på rapporten?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) valgte elementer</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(Hvis noen) Bestemt utvalg, type 2 - Endre rapportnavnet på rapporten?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Noter, søk, kontroller &amp; rett)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -205,7 +189,7 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>300 dpi</source>
-        <translation>300 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4 weeks</source>
@@ -213,11 +197,11 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>400 dpi</source>
-        <translation>400 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation>600 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -233,13 +217,11 @@ Er du sikker på at du vil slette denne grafikkfilen fra bakgrunnen?</translatio
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet finnes ikke! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>En bestemt %1 er valgt som filter på de viste rutenettdataene.&#13;
-Vil du midlertidig gi tegningen navn etter den valgte %2?</translation>
+        <source>ALL</source>
+        <translation>ALLE</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -247,23 +229,59 @@ Vil du midlertidig gi tegningen navn etter den valgte %2?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Tilg.nivåer</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Tilgangsnivå</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definisjon av tilgangsnivåer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Tilgangsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Tilgang til nettoppdatering:	Nivå 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Utført</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Utført - ingen kolliderende ID-er ble funnet.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Handling......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Aktuell periode</translation>
+        <source>Active end date</source>
+        <translation>Aktiv sluttdato</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
@@ -279,7 +297,7 @@ Vil du midlertidig gi tegningen navn etter den valgte %2?</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til metode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -287,31 +305,31 @@ Vil du midlertidig gi tegningen navn etter den valgte %2?</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til objekt</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Ytterligere info</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Advanced</source>
-        <translation>Avansert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation>Venstrejuster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation>Høyrejuster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All</source>
@@ -319,19 +337,27 @@ Vil du midlertidig gi tegningen navn etter den valgte %2?</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation>Alle (*.*)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-bildefil (*.jpg);;JPEG-bildefil (*.jpeg);;Punktgrafikk (*.bmp);;Ikoner (*.ico);;Utvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Alle filer (*.*)</translation>
+        <source>All available work</source>
+        <translation>Alt tilgjengelig arbeid</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. eller pgm.</translation>
+        <source>All avg.</source>
+        <translation>Alle snitt</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Vil du midlertidig gi tegningen navn etter den valgte %2?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>Alternativ id</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Alternativt navn</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Antall</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Vinkel: %1°</translation>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>Bruker endringer ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Er du sikker på at innstillingene for "Kalvora"s hovedvindu skal tilbakestilles?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Er du sikker på at ALLE vindusinnstillinger skal slettes fra registeret?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Er du sikker på at du vil bytte arbeidsplanens plantype&#13;
+fra plantype %1 til %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -390,78 +418,66 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Er du sikker på at du vil slette tegningsdata (inkludert tekster) fra alle de valgte nivåene i hovedtreet?&#13;
-De berørte "rommene" vises gråaktig merket på tegningen.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>Er du sikker på at du vil slette grafikken som er merket på fanen Tegning?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>Er du sikker på at du vil slette tekstene fra de valgte objekt(ene)?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette takelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette gulvelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette denne gruppen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette inventarelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
+        <translation>Er du sikker på at du vil slette denne metoden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Er du sikker på at du vil slette dette objektet&#13;
-og de tilknyttede elementene?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette utendørselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette tilleggstidselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette udefinerte elementet?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Er du sikker på at du vil slette denne brukeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil slette dette veggelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>Er du sikker på at du vil tilbakestille tekstankeret på de valgte objekt(ene)?</translation>
+        <translation>Er du sikker på at du vil slette dette vinduselementet?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Er du sikker på at du vil opprette romtegninger &#13;
-fra DXF-laget:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation>Er du sikker på at du vil laste inn den valgte filen på nytt?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -476,6 +492,18 @@ fra DXF-laget:</translation>
         <translation>Areal</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Arealplanlegging</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Arealplanlegging / tildeling av arbeid</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolonner for areal og tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,28 +516,36 @@ fra DXF-laget:</translation>
         <translation>Areal brutto</translation>
     </message>
     <message>
+        <source>Area details</source>
+        <translation>Arealdetaljer</translation>
+    </message>
+    <message>
         <source>Area netto</source>
         <translation>Areal netto</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Areal totalt</translation>
-    </message>
-    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation>Areal/omkrets</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Tildel</translation>
+        <source>Area:</source>
+        <translation>Areal:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tild. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tild. trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -524,32 +560,104 @@ fra DXF-laget:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Tildel symbol</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tildel valgte arbeidsplan(er)</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Tildel flere symboler...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Tildel til gruppering A</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Tildel det valgte rutenettet til rommene det klikkes på med penselen.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Tildel til gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tildel arbeid</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tildel valgte 'rom' til den aktive arbeidsplanen.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
-        <translation>Tildel det valgte symbolet til et rom</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tildel til alle objekt-/arbeidstyper</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Tildel arbeid</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tildelt / planlagt arbeid</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tildelte bygningsetasjer:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tildelte bygninger:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tildelte kostnadsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tildelte roms samlede areal:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tildelte roms samlede omkrets:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tildelte roms samlede høyde:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tildelte roms samlede volum:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tildelte roms samlede veggareal:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tildelt totalt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tildelt med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tildelt arbeid</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation>Tildelte arbeidsplaner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assigned:</source>
         <translation>Tildelt:</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>Tildeler</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling av "kostnadsgruppe %1" til bestemte typer arbeid (objekt-/arbeidstype).
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling av "kostnadsgruppe %1" til bestemte typer arbeid (objekt-/arbeidstype).&#13;
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -557,23 +665,11 @@ fra DXF-laget:</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation>Tildelingsfeil!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>Assistent-ID</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Assistentnavn</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -581,51 +677,75 @@ fra DXF-laget:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett automatisk</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <source>Auto sum</source>
+        <translation>Autosum</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Godta automatisk overskriving av en tidligere skrevet fil  -  Advarsel ! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Funnede autoincrement-indekser</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>Legg PDF automatisk i kundens dokumentmappe hvis den finnes. Ellers i databasemappen.</translation>
+        <source>Average Calc.</source>
+        <translation>Snittberegning</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Velg automatisk det nye rommet etter tegning</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Gj.sn. daglig tid</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Gjennomsnittlig daglig kostnad</translation>
+        <source>Average daily production area</source>
+        <translation>Gjennomsnittlig daglig produksjonsareal</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Gjennomsnittlig daglig tid</translation>
     </message>
     <message>
-        <source>Background color</source>
+        <source>Average daily working area</source>
+        <translation>Gjennomsnittlig daglig arbeidsareal</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Snitt %1/time</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Snitt %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Snitt aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Snitt totalt %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
         <translation>Bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -633,11 +753,7 @@ fra DXF-laget:</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation>Basismodell</translation>
-    </message>
-    <message>
-        <source>Basis Model(s)</source>
-        <translation>Basismodell(er)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -648,8 +764,16 @@ fra DXF-laget:</translation>
         <translation>Basisarbeid</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/skiftarbeid</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
-        <translation>Basis/trim</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -661,47 +785,55 @@ fra DXF-laget:</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Baudhastighet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation>Bak</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation>Punktgrafikk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Punktgrafikk (*.bmp)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygn.Sk.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Fet</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Fet enkel</translation>
+        <source>Both basis and trim work</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both basis and trim work</source>
-        <translation>Både basis- og trimarbeid</translation>
+        <source>Bottom</source>
+        <translation>Bunn</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation>Flytt fremst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -709,51 +841,39 @@ fra DXF-laget:</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation>Bygning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>Bygnings-ID</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Bygningsnavn</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bygninger, etasjer og rom</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation>Knapp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Knapp %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Hopp over kontrollen av kjørende program</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tegning</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-tegning:</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation>CAD-innstillinger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation>CAD-innstillinger (Kalvora) (*.opt)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Beregn målestokk</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Beregn lengde: Sett 1. punkt ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Beregn lengde: Sett neste punkt ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Beregn ny målestokk: Sett 1. punkt ... (på digitizeren)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Beregn ny målestokk: Sett 2. punkt ... (på digitizeren)</translation>
+        <source>CEILING</source>
+        <translation>TAK</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -764,16 +884,8 @@ fra DXF-laget:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Kalibrering: Sett 1. punkt ... (på digitizeren)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Kalibrering: Sett 2. punkt ... (på digitizeren)</translation>
-    </message>
-    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke sette inn arkreferanse!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -784,12 +896,24 @@ fra DXF-laget:</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan ikke sikkerhetskopiere databasen til %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Kan ikke lese %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -804,36 +928,40 @@ fra DXF-laget:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>Tak-id</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Taknavn</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens plassering ligger utenfor arket: %1</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Midten</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centimeter</translation>
+        <translation>Midtstill</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Endre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation>Endre bakgrunn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation>Endre farge(r) a&amp;utomatisk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Endre ISO-koder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Bytt passord</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Bytt plantypekobling (vær oppmerksom)</translation>
     </message>
     <message>
         <source>Change Time Format</source>
@@ -845,25 +973,27 @@ fra DXF-laget:</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Endre bakgrunn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation>Endre skrifttype</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Endre skrifttype...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Endre visningsmodus</translation>
+        <source>Change names</source>
+        <translation>Endre navn</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Endre tekstinfo på rom som ikke omfattes&#13;
-av et "bestemt" utvalg nedenfor.</translation>
+        <source>Change object relations</source>
+        <translation>Endre objektrelasjoner</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -871,7 +1001,11 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt tidsformat (innstillingen kan endres i brukerinnstillingene)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Bytt tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -879,15 +1013,31 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation>Endre...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>Endring av tegningsareal(er) ...</translation>
+        <source>Changes Made</source>
+        <translation>Utførte endringer</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation>Endring av tegningskvalitet ...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontroller unike indekser</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontroller/rett "unike indekser" på nivåer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerer</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerer unike indekser</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -903,51 +1053,51 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Omkrets</translation>
+        <translation>Omkr.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Rengj.dager</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Rengjøring</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Rengjøringsdager</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
-        <translation>Rengjøringsrunde</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Rengjøringsdager</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Tøm søkeresultater</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Lukk Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation>Lukk den valgte digitizerprofilen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -958,52 +1108,48 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Farge</translation>
+        <source>Col width</source>
+        <translation>Kolonnebredde</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Fargetildeling (automatisk)</translation>
+        <source>Col width...</source>
+        <translation>Kolonnebredde...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation>Farge på/av</translation>
-    </message>
-    <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Fargeforløp - fra valgte til nederste element</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Fargeforløp - fra øverste til nederste element</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Fargeforløp - fra øverste til valgte element</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Fargeforløp - fra øverste via valgte (referansepunkt) til nederste element</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation>Farger (F/B)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Kolonne(r)</translation>
+        <source>Column count</source>
+        <translation>Antall kolonner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antall kolonner...</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation>Kolonne(r):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation>COM-port</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall desimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommadelte filer (*.csv);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1014,32 +1160,32 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Kommentarer &amp; notater</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Fortsett te&amp;gning</translation>
+        <source>Connected levels:</source>
+        <translation>Tilknyttede nivåer:</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Kopier - Merket tekst i PDF-leseren kan kopieres til utklippstavlen.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Kopier tegning til nivå</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Koblinger mellom basismodellens metoder og gulv.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopier objektdetaljer fra arbeidsplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopier den valgte arbeidsplanens objektdetaljer til alle valgte arbeidsplaner (i denne visningen).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1086,16 +1232,24 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation>Kostnad</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Kostnad, basis</translation>
+        <source>Cost details</source>
+        <translation>Kostnadsdetaljer</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Kostnad, totalt</translation>
+        <source>Cost groups</source>
+        <translation>Kostnadsgrupper</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Kostnad, trim</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kostnad per time for den aktuelle avdelingens "kostnadsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kostnad per time for den aktuelle arbeidsplanens "kostnadsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kostnad/time</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1107,7 +1261,11 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnader</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antall</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1118,20 +1276,16 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Opprett nytt rom</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation>Opprett rom med tegning fra det aktive DXF-laget med "lukkede polylinjer"</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>Opprett nytt nivå</translation>
+        <source>Created:</source>
+        <translation>Opprettet:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation>Opprette rom fra DXF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1139,23 +1293,27 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation>Cts-flytkontroll for utdata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Kl&amp;ipp ut</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Nåværende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation>Nåværende areal</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Dagens dato</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjeldende objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1166,20 +1324,20 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation>Kunde</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Kundebundet</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>Kunde-ID</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation>Kundenavn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Kunder</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>Kundedatabasens informasjonsfil finnes ikke!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kunderelatert</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1190,44 +1348,64 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation>SLETTING</translation>
     </message>
     <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>SLETTING AV BAKGRUNNSGRAFIKKFIL</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>SLETTING AV GRAFIKK FOR DET MERKEDE I HOVEDTREET</translation>
-    </message>
-    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation>DXF-tegning (*.DXF)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Dansk lang dato</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort dato</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Databiter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>Dato-id  (f.eks. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Datareparasjon</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Databasedatoer</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasereparasjonsverktøy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Dager</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dager per år</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Desimaltall</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Desimaltall, standard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decimeters</source>
-        <translation>Desimeter</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Default Font List</source>
-        <translation>Liste over standardskrifttyper</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1238,32 +1416,72 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbeidstyper</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtildeling av arbeid</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Definert i arbeidsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definisjoner</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Slett</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Slett seksjon</translation>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Slette %1 i %2 mappe(r)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Slett ALLE funnede filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Slett alle vindusinnstillinger (plassering osv.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Slett koblingen til bildet.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Slett valgt fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Slett ark</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slett bruker</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettet</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>Sletting av merket grafikk</translation>
-    </message>
-    <message>
         <source>Deleting object?</source>
-        <translation>Slette objekt?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1274,56 +1492,12 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation>Avdeling</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Avdeling A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Avdeling B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Avdeling C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Avdeling D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Avdeling E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Avdeling F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Avdeling G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Avdeling H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Avdeling I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Avdeling J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Departments</source>
-        <translation>Avdelinger</translation>
-    </message>
-    <message>
         <source>Departments, Type %1</source>
-        <translation>Avdelinger, type %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
@@ -1334,40 +1508,32 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-valg</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Tildeling av digitizerknapper</translation>
+        <translation>Alternativer for utviklere</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
-        <translation>Digitizerprofilens ID-nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation>Digitizerprofilens navn (dobbeltklikk for å velge en standardprofil)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinnstillinger</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Deaktiver</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display</source>
-        <translation>Visning</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Visningsformat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1378,68 +1544,50 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>Vil du bruke endringene på de merkede rommene?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Utfør std. trimarbeid</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>Vil du tildele symboler til alle merkede rom?</translation>
+        <source>Do you want to change</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>Vil du endre %1 merkede objekt(er) til: %2?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Vil du tilbakestille passordet for den valgte brukeren?
+&#13;Passordet blir %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>Vil du beregne areal(er) for de merkede objekt(ene) på nytt?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vil du starte handlingen 'Finn inaktive brukere'?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation>Fest</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Fest ved siden av hovedtreet</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Fest til venstre for tegningen</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Fest til høyre for tegningen</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Fest igjen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation>Ikke kjør utvalg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre kategoriopplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation>Ikke lagre endringene.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre objekt</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Ikke lagre opplysninger om tilleggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>Dørnr.</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Dobbel linje</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1447,67 +1595,59 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Utkast</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>Tegn &amp;linjer</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>Te&amp;gn vegger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Tegning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation>Tegningsverktøy</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation>Tegningsnavn:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation>Tegningsegenskaper</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation>Tegning/tegnforklaring</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation>Dsr-flytkontroll for utdata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation>Dtr-flytkontroll for inndata</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEIL! - Kolonnen er allerede brukt!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Økonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Økonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Rediger</translation>
     </message>
     <message>
-        <source>Edit Section</source>
-        <translation>Rediger seksjon</translation>
-    </message>
-    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Rediger rutenett</translation>
+        <translation>Rediger ark</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1519,19 +1659,15 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger ark</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Aktiver</translation>
+        <source>Empty string</source>
+        <translation>Tom streng</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Slå på komprimering for mindre filer (tidkrevende)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1542,16 +1678,36 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter name</source>
-        <translation>Skriv inn navn</translation>
+        <source>End date</source>
+        <translation>Sluttdato</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Skriv søketekst her...</translation>
+        <source>Englich long date</source>
+        <translation>Engelsk lang dato</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort dato</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Feil</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Feil ved tildeling av data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Feil ved beregning av avdelingens tider</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Feil ved fullføring av jobben</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1566,48 +1722,60 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Feil i beregnet lengde</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Feil i målestokk</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Feil i seksjon</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
-        <translation>Feil i zoom-%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feilinfo...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Feil ved lagring av tider</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Feil ved oppdatering av arealtotaler</translation>
+    </message>
+    <message>
         <source>Error!</source>
-        <translation>Feil!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Partall</translation>
+        <source>Errors Found</source>
+        <translation>Funnede feil</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Funnede og rettede feil</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jevn planlegging, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jevn planlegging, valgte</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Eks</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation>Eksempel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
@@ -1615,31 +1783,31 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Avslutt</translation>
-    </message>
-    <message>
-        <source>Export CAD Options</source>
-        <translation>Eksporter CAD-innstillinger</translation>
-    </message>
-    <message>
-        <source>Export CAD Options...</source>
-        <translation>Eksporter CAD-innstillinger...</translation>
-    </message>
-    <message>
-        <source>Export CAD options</source>
-        <translation>Eksporter CAD-innstillinger</translation>
-    </message>
-    <message>
-        <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export CAD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksporter...</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
-        <translation>Eksterne tegninger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation>F&amp;ormater</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1647,7 +1815,7 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1674,28 +1842,48 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Fot</translation>
+        <source>File</source>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Filnavn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Finn rom som hører til den merkede seksjonen</translation>
+        <source>File Version: </source>
+        <translation>Filversjon: </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Fastpunkt: Sett 1. punkt ... (på skjermen)</translation>
+        <source>Files</source>
+        <translation>Filer</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Fastpunkt: Sett 2. punkt ... (på digitizeren)</translation>
+        <source>Filesize:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Finn 'inaktive brukere'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Finn inaktive brukere...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ferdig</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation>Bytt bakgrunns- og forgrunnsfargene</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1706,32 +1894,8 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation>Gulv</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>Etasje-ID</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>Etasje-ID(-er)</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Etasjenavn</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Etasjenavn</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Gulvtype</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Gulvtype(r)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1746,84 +1910,68 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>Gulv-id</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Gulvmetoder</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Gulvnavn</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Gulvtype</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>Gulvtype-id</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Gulvtypenavn</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Gulvtypens relasjon til rom!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation>Flytkontroll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Mappe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation>Mappen finnes IKKE !!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation>Mappen finnes og er OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
         <translation>Skrifttype</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Skrifttyper</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Endre skriftstørrelse (planleggingssummer)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Skrifttyper.....</translation>
+        <source>Font color</source>
+        <translation>Skriftfarge</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>Team</translation>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1831,23 +1979,31 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation>Rammefarge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation>Rammestil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation>Rammetykkelse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation>Rammebredde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Fritekst</translation>
+        <source>Frame...</source>
+        <translation>Ramme...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Ledige arbeidsplanoppgaver.</translation>
     </message>
     <message>
         <source>Free:</source>
@@ -1859,15 +2015,19 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Frekvenser</translation>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1886,12 +2046,44 @@ av et "bestemt" utvalg nedenfor.</translation>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler for arbeidsplanens lokalt definerte objekter/metoder</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Fra arbeidsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Fra gjeldende posisjon</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Fra toppen</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Full tilgang - kan redigeres</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funksjoner</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1903,7 +2095,11 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation>Fremtidig</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gjestetype %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1923,27 +2119,39 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation>Hent en standard digitizerprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation>Grafikkegenskaper</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Rutenett</translation>
+        <source>Gray</source>
+        <translation>Grå</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Rutenettstype</translation>
+        <source>Green</source>
+        <translation>Grønn</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation>Rutenettstørrelse %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Rutenett</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1951,35 +2159,43 @@ av et "bestemt" utvalg nedenfor.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation>Grupper/merk inspeksjoner etter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping A</source>
         <translation>Gruppering A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Gruppering B</translation>
     </message>
     <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gjest %1</translation>
+    </message>
+    <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Håndtrykk</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Maskinvare (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Maskinvare (Rts/Cts)</translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -1990,7 +2206,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation>Overskriftsskrifttype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height</source>
@@ -1998,7 +2214,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation>Høyde (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
@@ -2006,51 +2222,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelpeindeks</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>Hvor mange nivåer som skal være synlige</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Hygienenivå</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygienenivåer</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Hygienisk romtype(r)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Hygienisk romtype</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Hygienisk romtype</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
-        <translation>I&amp;mporter ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ID</source>
@@ -2058,7 +2250,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation>ID-en finnes allerede!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2069,40 +2265,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>ISO-tekst 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>ISO-tekst 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>ISO-tekst 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>ISO-tekst 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>ISO-tekst 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>ISO-tekst 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>ISO-tekster</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Identifikasjon</translation>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2114,55 +2282,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Britisk enhetssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer basismodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation>Importer CAD-innstillinger</translation>
-    </message>
-    <message>
-        <source>Import CAD Options...</source>
-        <translation>Importer CAD-innstillinger...</translation>
-    </message>
-    <message>
-        <source>Import CAD options</source>
-        <translation>Importer CAD-innstillinger</translation>
-    </message>
-    <message>
-        <source>Import System Data</source>
-        <translation>Importer systemdata</translation>
-    </message>
-    <message>
-        <source>Import System Fonts</source>
-        <translation>Importer systemskrifttyper</translation>
-    </message>
-    <message>
-        <source>Import System Patterns</source>
-        <translation>Importer systemmønstre</translation>
-    </message>
-    <message>
-        <source>Import System Room Texts</source>
-        <translation>Importer systemets romtekster</translation>
-    </message>
-    <message>
-        <source>Import System Section Layouts</source>
-        <translation>Importer systemets seksjonsoppsett</translation>
-    </message>
-    <message>
-        <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Room Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Section Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import WorkPlan Object Details</source>
+        <translation>Importer arbeidsplanens objektdetaljer</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
-        <translation>Importere systemdata?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importer systemark...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2174,15 +2346,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation>Foran</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Tommer</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -2197,12 +2365,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Indeks</translation>
-    </message>
-    <message>
         <source>Index/Number</source>
-        <translation>Indeks/nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
@@ -2210,15 +2374,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Informasjon!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation>Initialisering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Initialiser</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2229,12 +2401,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Angi ny beregnet lengde i cm.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Angi en direkte bane til en database</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Angi ny målestokk</translation>
+        <source>Input path</source>
+        <translation>Angi bane</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2242,15 +2414,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Sett inn kolonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Sett inn kobling</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett inn resultatfelt</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Sett inn rad</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2258,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler for innsetting</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2266,43 +2450,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspiser</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspeksjon</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Inspeksjonsresultat</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation>Inspeksjonsresultat, godkjent/avvist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation>Valg av inspeksjon</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>Inspektør-ID</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Inspektørnavn</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspektør(er)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instruksjoner</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2310,11 +2474,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation>Grensesnitt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern ID =</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2349,102 +2513,141 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>Inventar-id</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Inventarnavn</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringer</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Inaktivitet kan ikke tildeles gjennom den valgte rutenettstypen.&#13;
-Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>Jobbplan-ID</translation>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Felles pgm.</translation>
+        <source>Key Figures</source>
+        <translation>Nøkkeltall</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Felles pgm.kode</translation>
+        <source>Key Figures:</source>
+        <translation>Nøkkeltall:</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Kilometer</translation>
+        <source>Key Planning Setup</source>
+        <translation>Oppsett av nøkkelplanlegging</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Lag</translation>
+        <source>Key planning, all</source>
+        <translation>Nøkkelplanlegging, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nøkkelplanlegging, valgte</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>S&amp;pråk</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Sist pålogget</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Sist endret:</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation>Lag %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation>Lag&amp;farge ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation>Lagets plassering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation>Lag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Oppsett</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>Leder-ID</translation>
+        <source>Left</source>
+        <translation>Venstre</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Ledernavn</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Venstre knapp</translation>
+        <source>Left justify</source>
+        <translation>Venstrejuster</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Tegnforklaring</translation>
-    </message>
-    <message>
-        <source>Length: %1</source>
-        <translation>Lengde: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Nivå</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Nivå %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Nivådata:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation>Nivågrafikk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation>Nivånavn</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Nivådata</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Nivåsum med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nivå med IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limegrønn</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begrenset tilgang - kan leses</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2457,6 +2660,10 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Last inn fra fil...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2475,28 +2682,28 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation>Laster inn...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Laster inn:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation>Lås/lås opp grafikk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Låst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation>Låst grafikk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower Left</source>
-        <translation>Nederst til venstre</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>Nederst til høyre</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2504,43 +2711,51 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation>Fabrikat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation>Lag PDF</translation>
-    </message>
-    <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>Lag PDF (utskrivbar dokumentfil) av tegninger</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Lag en kopi av filen, og legg den i kundens databasemappe.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation>Lag rom fra DXF</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Rediger filnavnet manuelt før PDF-en lages</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Merke</translation>
+        <source>Manually select a user database</source>
+        <translation>Velg en brukerdatabase manuelt</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Merk som resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rødbrun</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiell</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiell...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiell</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2552,11 +2767,11 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation>Måleenhet:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Meter</translation>
+        <source>Menu</source>
+        <translation>Meny</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2568,23 +2783,7 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Metrisk enhetssystem (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Mikrotommer</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Engelske mil</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimeter</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Mil (tusendels tomme)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2603,16 +2802,32 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>Layout eller rapporttegning mangler</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Manglende autoincrement-indeks (reparert)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Manglende autoincrement-indeks (kan ikke endres)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Modell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Endre - Filen kan endres i programvare som kan skrive PDF.</translation>
+        <source>Model Data:</source>
+        <translation>Modelldata:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelldata</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Man</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2628,23 +2843,23 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation>Musen over</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Flytt ned</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Flytt opp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation>Flytt bak tegningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move down</source>
@@ -2652,7 +2867,7 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation>Flytt foran tegningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move up</source>
@@ -2660,19 +2875,15 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flervalg</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation>NIR-hygieneprofil</translation>
-    </message>
-    <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>NIR-hygieneprofil(er)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation>NIR-hygieneprofiler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -2703,20 +2914,20 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>NIR-hygieneprofil</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation>Navn på rapport</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblå</translation>
     </message>
     <message>
         <source>New</source>
@@ -2728,67 +2939,63 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>New Font</source>
-        <translation>Ny skrifttype</translation>
-    </message>
-    <message>
-        <source>New Section</source>
-        <translation>Ny seksjon</translation>
-    </message>
-    <message>
-        <source>New area</source>
-        <translation>Nytt areal</translation>
-    </message>
-    <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>Den nye beregnede lengden må være mellom 10 og 10000 cm.</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Neste</translation>
-    </message>
-    <message>
-        <source>Nm-1 ID</source>
-        <translation>Nm-1 ID</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nm-1 navn</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>Nm-2 ID</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nm-2 navn</translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>Ingen justering</translation>
+        <source>New area</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No frame</source>
-        <translation>Ingen ramme</translation>
+        <source>New user information</source>
+        <translation>Opplysninger om ny bruker</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Ingen tilgang</translation>
     </message>
     <message>
         <source>No inspection</source>
-        <translation>Ingen inspeksjon</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Ingen inaktive brukere ble funnet</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation>Ingen rom kunne lages: velg i treet nivået rommene skal ligge under.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Ikke-spesifikk tekstinfo</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ikke-grupperte rom</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort dato</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2796,11 +3003,35 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lang dato</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort dato</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Ikke en celle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Ikke alle kommandoer ble utført.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -2808,15 +3039,15 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation>Ikke standardskrifttype!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Notat</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notater</translation>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2831,20 +3062,28 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>UTENDØRS</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation>Objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2852,7 +3091,7 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation>Objektvalg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object set</source>
@@ -2864,15 +3103,23 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Object type</source>
-        <translation>Objekttype</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbeidstype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbeidstype:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttype-ID mellom objekter og objektsett.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>Oddetall</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2880,27 +3127,43 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliven</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Pålogget</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Kun med tid</translation>
     </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Åpne fil</translation>
-    </message>
-    <message>
         <source>Open Graphics File</source>
-        <translation>Åpne grafikkfil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Åpne fil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Åpner vinduet Forhåndsvisning</translation>
+        <source>Open selected database</source>
+        <translation>Åpne valgt database</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Handlingen 'Finn inaktive brukere' ble avbrutt.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2912,7 +3175,7 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativer</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2923,8 +3186,12 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Annen målestokk</translation>
+        <source>Other Parameters</source>
+        <translation>Andre parametere</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Andre begrensninger</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -2947,14 +3214,6 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outdoor id</source>
-        <translation>Utendørs-id</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Utendørsnavn</translation>
-    </message>
-    <message>
         <source>Outdoor work</source>
         <translation>Utendørsarbeid</translation>
     </message>
@@ -2971,68 +3230,120 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/kostnader</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation>PDF-filer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pakk databasetabeller og fjern gamle indekser</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Pakker tabeller og oppdaterer indekser</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertekster og -verdier</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametere</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Paritet</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvis ledige arbeidsplanoppgaver.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvis planlagte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvis valgte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Mønster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation>Mønstertype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation>Mønstertype X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation>Mønsteret kan ikke endres!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation>Mønsteregenskap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation>Mønstre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Mønstre.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+hovedr.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prosent</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3055,12 +3366,28 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3071,8 +3398,12 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Gyldighetsperiode</translation>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3080,15 +3411,27 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelengde</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation>Periode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; hovedrengjøring</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3096,7 +3439,7 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation>Periodisk/hovedrengjøring</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -3104,11 +3447,19 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>Tillatelser</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personale/grupper</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3119,110 +3470,121 @@ Velg aktivitetsstatus som rutenettstype for denne tildelingen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation>Pgm.-koder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Piktogram</translation>
-    </message>
-    <message>
         <source>Picture</source>
-        <translation>Bilde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation>Bilder</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Plassert først (før grupperte rom)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Plassert sist (etter grupperte rom)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planlagte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planlegging</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Angi og bekreft passordet</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Angi det nåværende passordet</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Angi den "virkelige" størrelsen på en del av nivågrafikken,&#13;
-og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Angi den direkte banen til en database:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Trykk på knappen "Reparer" for å reparere den valgte databasen med de valgte alternativene.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Les resultatet av reparasjonen i denne loggen</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Velg enten en brukerdatabase eller en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Velg ett eller flere alternativer som skal kontrolleres/rettes under reparasjonen av kundedatabasen.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Pek på en rad med musen, og trykk på puckknappen som skal utføre den.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Plassering</translation>
-    </message>
-    <message>
         <source>Position:</source>
-        <translation>Plassering:</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Plassering</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Symbolenes plassering når de tildeles rom.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Presentasjon</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation>Trykk Ctrl+%1 for å slå objektet av eller på</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Trykk Ctrl+1 for å slå objektet av eller på</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Trykk Ctrl+2 for å slå objektet av eller på</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Trykk Ctrl+3 for å slå objektet av eller på</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Trykk Ctrl+4 for å slå objektet av eller på</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Trykk Ctrl+5 for å slå objektet av eller på</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Trykk Ctrl+6 for å slå objektet av eller på</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Trykk Ctrl+7 for å slå objektet av eller på</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Trykk Ctrl+8 for å slå objektet av eller på</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Forhåndsvisning</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Forhåndsvis...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3230,127 +3592,75 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>Forhånds&amp;visning ...</translation>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation>Skriv ut seksjon (til PDF)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Utskrivbar - PDF-filen kan skrives ut.</translation>
+        <source>Print...</source>
+        <translation>Skriv ut...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation>Skrevet ut med Kalvora, ver. # fra Brinlow</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints drawings</source>
-        <translation>Skriver ut tegninger</translation>
+        <translation>Skriveroppsett</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering av oppgave(r)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-oppgave</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-oppgave</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-oppgave</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation>Prosent</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversjon: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produksjonsareal</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation>Profesjonell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Program 1</translation>
+        <source>Program key</source>
+        <translation>Programnøkkel</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Program 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Program 1, prioritert</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Program 1, tekst</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Program 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Program 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Program 2, prioritert</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Program 2, tekst</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Program 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Program 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Program 3, prioritert</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Program 3, tekst</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Programtekst 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Programtekst 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Programtekst 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Programalternativ 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Programalternativ 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Programalternativ 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programkode</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnøkkel - periodelengde: %1</translation>
     </message>
     <message>
         <source>Program type</source>
-        <translation>Programtype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -3378,39 +3688,35 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protokoll</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation>Kvalitet</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspeksjon:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation>Kvalitetsprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Kvalitetsprofil(er)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Kvalitetsprofiler</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>Kvalitets-id</translation>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Kvalitetsinspeksjon</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Kvalitetsnavn</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3421,48 +3727,44 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Hurtigtilgang (lagret)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>TILBAKESTILLING AV TEKSTANKER</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Tilfeldig</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Tilfeldig - på alle</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Tilfeldig - på valgte</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Tilfeldig - på ikke-tildelte</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>Leser ... %1</translation>
+        <source>Read</source>
+        <translation>Les</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Les/skriv</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Gjenoppbyggingen mislyktes.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Gjenoppbyggingen var vellykket.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Gjenoppbygging:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Bygger opp på nytt</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Beregn nivå på nytt ved tildeling/fjerning</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3470,27 +3772,23 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
     </message>
     <message>
         <source>Recall default</source>
-        <translation>Hent standard</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Siste/gjeldende</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Sist valgte kundedatabaser</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Oppdater</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Oppdater data</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Oppdater rutenettlisten og data</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation>Oppdater tegningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -3509,16 +3807,104 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
         <translation>Last inn på nytt</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Fjern</translation>
+        <source>Reload data</source>
+        <translation>Last inn data på nytt</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Fjern rutenett av den valgte typen fra rommene det klikkes på med penselen.</translation>
+        <source>Remain.</source>
+        <translation>Rest</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Fjern utvalget av bestemte arbeidsplaner.</translation>
+        <source>Remark 1</source>
+        <translation>Merknad 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Merknad 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Merknader/kommentarer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Fjern skadde eier-ID-er for avdelinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Fjern skadde nivåavdelinger og koblinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Fjern skadde nivåer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Fjern skadde arbeidsplaner og koblinger</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Fjern merking som resultatfelt</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Fjerner skadde nivåer fra databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Fjerner planens kobling til nivåsummen</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparer basismodellens gulvrelasjoner</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparer basismodellens gulvrelasjoner    (dette alternativet er tidkrevende)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparasjonen er fullført</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparer kundedatabase  (registrerte kundedata)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparasjonen er ferdig</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparer relasjoner mellom objekter og objektsett</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparer relasjonen mellom objekter og objektsett</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparer rommenes gulvrelasjoner</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparer brukerdatabase</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Reparert autoinc-indeks</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerer</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerer, vent litt...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3533,48 +3919,76 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
+        <source>Report Layouts:</source>
+        <translation>Rapportoppsett:</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation>Rapportnavn</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportoppsett</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Tilbakestill plasseringen av "Kalvora"s hovedvindu</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Tilbakestill passord</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation>Tilbakestill farger til DXF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Tilbakestill passord</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Oppløsning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Oppløsning: %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfelt</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>Revisjons-ID</translation>
+        <source>Result field...</source>
+        <translation>Resultatfelt...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Revisjonsdato</translation>
+        <source>Result fields</source>
+        <translation>Resultatfelt</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Høyre knapp</translation>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultater fra Kalvoras datareparasjonsverktøy</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Høyre</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Høyrejuster</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3586,119 +4000,111 @@ og pek den deretter ut på skjermen (venstre/høyre eller topp/bunn)</translatio
     </message>
     <message>
         <source>Room Group</source>
-        <translation>Romgruppe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Romgruppe(r)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Romgrupper</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Rominfo</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Rominfovindu</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Romstørrelse</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Romtekstoppsett</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Romtekster.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering av rom</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation>Tekster på romtegninger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation>Rominfo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation>Rominformasjon</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation>Romtekster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Rom valgt til inspeksjon / inspisert</translation>
+        <translation>Rom</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation>Rom kunne ikke lages fra DXF-laget:</translation>
-    </message>
-    <message>
-        <source>Rooms were made from the layers:</source>
-        <translation>Det ble laget rom fra lagene:</translation>
-    </message>
-    <message>
-        <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Flytt arbeidet til venstre.&#13;
-&#13;
-Kombinert med:&#13;
-[Shift] for flytting av inventar&#13;
-[Ctrl]   for flytting av gulv&#13;
-&#13;
-[Ctrl] + [Shift]  for flytting av både gulv og inventar</translation>
+        <source>Rooms were made from the layers:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Flytt arbeidet til høyre.&#13;
-&#13;
-Kombinert med:&#13;
-[Shift] for flytting av inventar&#13;
-[Ctrl]   for flytting av gulv&#13;
-&#13;
-[Ctrl] + [Shift]  for flytting av både gulv og inventar</translation>
+        <source>Rooms+</source>
+        <translation>Rom+</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Rotert (frarådes)</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Roter rengjøringsdager mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Roter rengjøringsdager mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Roter grundig gulv mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Roter grundig gulv mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Roter grundig gulv/inventar mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Roter grundig gulv/inventar mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Roter grundig inventar mot venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Roter grundig inventar mot høyre</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotasjon</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Antall rader</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antall rader...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Radhøyde</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Radhøyde...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
-        <translation>Rts-flytkontroll for inndata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Linjal</translation>
+        <source>Run repair</source>
+        <translation>Kjør reparasjon</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation>Kjør utvalg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -3706,19 +4112,47 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>S/C</source>
-        <translation>S/K</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLEGGSTID</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Lønninger</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lønn</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lønn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Lør</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation>Lagre</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Lagre   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Lagre feil til fil</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3726,15 +4160,19 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation>Lagre alle endringer av innstillingene.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Lagre som standard</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Lagre som systemark...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre kategoriopplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -3750,11 +4188,15 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre opplysninger om tilleggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Lagre på disk...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -3766,95 +4208,63 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Scale</source>
-        <translation>Målestokk</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Målestokk 1:XXX  (25-5000)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation>Skaler tegning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Skaler nivågrafikk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation>Skaler valgt nivågrafikk</translation>
-    </message>
-    <message>
-        <source>Scale by area measurement:</source>
-        <translation>Skaler etter arealmåling:</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Skaler etter det merkede rommets areal:</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Skaleringsfaktor</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>Målestokken må være mellom 1:25 og 1:5000</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Skaler det valgte etter prosent:</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Skaler det valgte etter målestokksverdier:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation>Skaler valgte deler av tegningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Søk etter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Søk etter PDOXUSRS.NET-filer</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Søkeresultat</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Seksjonsoppsett</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Seksjonsoppsett.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Seksjonsinfo</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Søker etter inaktive brukere.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation>Liste over seksjonsoppsett</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Seksjonsoppsett</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Seksjonsnavn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation>Seksjonsverktøy</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Seksjoner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
@@ -3862,11 +4272,11 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation>Velg "TabCon"-driver eller kommunikasjonsport</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Merk all&amp;e</translation>
+        <translation>&amp;Merk alt</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -3877,80 +4287,64 @@ Kombinert med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Velg assistent(er)</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Velg avdeling(er), type %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Velg gulvtype(r)</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Velg hygienisk romtype(r)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Velg inspektør(er)</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>Velg NIR-hygieneprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Velg kvalitetsprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Velg romgruppe(r)</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Velg serviceprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Velg arbeidsleder(e)</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Velg team</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Velg arbeidsplan(er)</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation>Velg en målmappe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation>Velg et filnavnformat</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Velg et bilde.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Velg alle med ledig tid i arbeidsplanens arbeidsdeler</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Velg alle med ledige arbeidsdeler i arbeidsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation>Velg en objekttype:</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Velg kundedatabase</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Velg kundedatabasens plassering</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Velg database</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Velg alternativer</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Velg undertype til rutenettstypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3965,12 +4359,24 @@ Kombinert med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Velg arbeidsplaner</translation>
+        <source>Select user database</source>
+        <translation>Velg brukerdatabase</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Velg brukerdatabasens plassering</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Velg arbeidsplan...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Valgt database:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation>Valgt arbeidstype og rengjøringsrunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -3982,7 +4388,15 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation>Valgte rom (på tegningen)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Valgte oppgaver.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Valgt arbeidsplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -3990,19 +4404,11 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Flytt bakerst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation>Sender opplysningene fra fanene Generelt og Avansert til den valgte COM-porten.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Separat alt. pgm.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Separat pgm.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service</source>
@@ -4010,79 +4416,71 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Service Profile</source>
-        <translation>Serviceprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Serviceprofil(er)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>Service-id</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Servicenavn</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Sett kalibrering</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sett alle frekvenser til snitt daglige operasjoner</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Bruk fargetema %1</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Sett tilfeldige farger/mønstre på alle rutenett</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Sett tilfeldige farger/mønstre på det valgte rutenettet</translation>
+        <source>Set default values</source>
+        <translation>Angi standardverdier</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation>Still inn følsomheten for digitizermusens bevegelser.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Sett denne tiden på alle andre dager</translation>
     </message>
     <message>
         <source>Settings</source>
         <translation>Innstillinger</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation>Flere</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Skygge venstre</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Skygge høyre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiftrunder</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Kortnavn</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Runder i skiftarbeid</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbeid</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivelse</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Kort notat</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4093,16 +4491,20 @@ Kombinert med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Vis klassisk fargelegging av ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Vis klassisk visning av romtid</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation>Vis ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation>Vis navn</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>Vis bare ukeplanleggingsinfo ved bestemt filtrering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4110,135 +4512,112 @@ Kombinert med:&#13;
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Vis antall for hvert rutenettselement.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Vis antall på hvert rutenett</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Vis areal for hvert rutenettselement.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Vis areal på hvert rutenett</translation>
+        <translation>Vis alle oppgaver</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Vis som</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Vis tildeling før inaktivitet</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Vis tom markering</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Vis tilknyttede arbeids-/objekttyper</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation>Vis rutenett</translation>
-    </message>
-    <message>
-        <source>Show inactive identification</source>
-        <translation>Vis inaktiv markering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation>Vis info:</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Visningsmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis bare brukte oppgaver</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation>Vis synkroniseringsmappe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis tittel</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Vis brukte / alle</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Vises som gjennomsnittlig daglig areal og tid.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Vises som samlet daglig areal og tid.</translation>
     </message>
     <message>
         <source>Shown data:</source>
-        <translation>Viste data:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste oppgaver</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist trimrunde&#13;
+(bruk [Shift]+knapp for å velge flere)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Sølv</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single bold</source>
-        <translation>Enkel fet</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Enkel linje</translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Størrelse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation>Størrelse %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Fest til &amp;rutenett</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Bytt fra nåværende plantype %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>Fest til &amp;hjelpelinjer</translation>
+        <source>Skift plantype</source>
+        <translation>Bytt plantype</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Fest til rutenett</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Programvare (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Rom</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Noen</translation>
+        <source>Special</source>
+        <translation>Spesiell</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Mellomrom</translation>
+        <source>Special Functions</source>
+        <translation>Spesialfunksjoner</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Bestemt for %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Hovedr.</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
         <translation>Hovedrengjøring</translation>
     </message>
     <message>
@@ -4246,12 +4625,28 @@ Kombinert med:&#13;
         <translation>Hovedrengjøring</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4262,16 +4657,28 @@ Kombinert med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Std.Font</source>
-        <translation>Std.-skrifttype</translation>
+        <source>State/Country</source>
+        <translation>Region/land</translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
         <source>Stop Bits</source>
-        <translation>Stoppbiter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -4282,156 +4689,168 @@ Kombinert med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Undertype</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Søn</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Arbeidsleder</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Arbeidsleder(e)</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>Tilleggstid-id</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Tilleggstidsnavn</translation>
-    </message>
-    <message>
         <source>Supp.</source>
-        <translation>Tillegg</translation>
+        <translation>Till.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tilleggstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Tilleggstid</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symboler</translation>
+        <source>Swedich long date</source>
+        <translation>Svensk lang dato</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort dato</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synkroniseringshandling</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>System</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformasjon...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systeminnstillinger:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation>Systemdatafilen mangler!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation>Systemrelasjon</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systeminnstillinger</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemark</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan ikke bygges opp på nytt.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har ingen strukturfeil.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen må bygges opp på nytt manuelt.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Oppgaver delvis valgt av andre arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Oppgaver valgt av andre arbeidsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrønn</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Team</translation>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppeinformasjon</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Team</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Teknisk</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation>Midlertidig navngitt etter det bestemte utvalget?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation>Test av digitizerinnstillingene</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation>Tekst etter:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation>Tekst før:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Tekstoppsett</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Tekstoppsett</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Tekstinfo</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation>Tekstoppsett</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Tekster, lange</translation>
+        <source>Th. floor</source>
+        <translation>Grd. gulv</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Tekster, delvis korte</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Tekster, korte</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>Gr-1 ID</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Gr-1 navn</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>Gr-2 ID</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Gr-2 navn</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>Oppsettet mangler; velg et fra listen.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>Navnet kan ikke være tomt!</translation>
+        <source>Th. inv.</source>
+        <translation>Grd. inv.</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfeltet finnes på dette arket eller på et av underarkene!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -4447,28 +4866,34 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Følgende bruker(e) må logge av:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation>Skrifttypen "%1" kan ikke slettes: romteksten "%2" under "%3" bruker den.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>Laget som de neste tildelte symbolene plasseres på.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Den nye brukerens passord er standardpassordet: %1&#13;
+Husk å bytte det, nå eller senere.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>Bildet %1 kan ikke leses: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>Bildet kan ikke leses: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation>Bildet er større enn %1 x %2 piksler.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -4476,20 +4901,30 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>Rapporten kan ikke være tom; velg en fra listen.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har oppdaget at en bruker kan være logget på databasen,&#13;
+sørg for at ingen andre brukere er logget på før du fortsetter.&#13;
+Feilen kan skyldes en tidligere uventet programfeil i&#13;
+Kalvora. I så fall kan du trygt fortsette.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparasjonen er ferdig, og det var feil!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparasjonen er ferdig, og det var ingen feil!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation>Romtekstsettet "%1" kan ikke slettes: kunden "%2" bruker det.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation>Seksjonsoppsettet "%1" kan ikke slettes: seksjonen "%2" bruker det.</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>Symbolenes størrelse når de tildeles rom.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4505,12 +4940,13 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation>Ingen standardskrifttype er definert!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finnes ingen gyldig kobling mellom basismodellens sett og objektsettet!&#13;
+Endre innstillingene i basissettet.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4524,62 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dette er IKKE en kundedatabase, men en brukerdatabase.  Finn en kundedatabase i stedet.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dette er IKKE en brukerdatabase, men en kundedatabase.  Finn en brukerdatabase i stedet.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation>Denne systemdatafilen mangler eller finnes ikke i mappen UserTemplate.&#13;
-&#13;
-Kontakt Brinlow.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Grd. gulvdager</translation>
+        <source>Thorough-1</source>
+        <translation>Grundig-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Grd. inv.dager</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Grundig
-dager</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Dager med grundig gulvrengjøring</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Dager med grundig inventarrengjøring</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Grundig gulv</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Grundig gulv og inventar</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Grundig gulv eller inventar</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Grundig gulv eller inventar, delt</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventar grundig</translation>
+        <source>Thorough-2</source>
+        <translation>Grundig-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Grundig arbeid på: (IKKE IMPLEMENTERT ENNÅ)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusen- og desimalskilletegn</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4618,16 +5030,36 @@ dager</translation>
         <translation>Tidsdetaljer</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Tid, basis</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Tid per 2 uker</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Tid, totalt</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Tid per 3 uker</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Tid, trim</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Tid per 4 uker</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid per halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid per måned</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid per kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid per uke</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid per år</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4643,19 +5075,23 @@ dager</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation>Tilpass</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation>Til høyde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation>Til bredde</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Til arbeidsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation>Bakerst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -4664,16 +5100,7 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation>For ikke å overskrive data du kan ha endret,&#13;
-legger denne importen systemdataene til dine nåværende data.&#13;
-Derfor kan en eller flere data&#13;
-forekomme dobbelt etter importen.&#13;
-&#13;
-Vil du fortsette importen av systemdata?</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Veksle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -4681,15 +5108,27 @@ Vil du fortsette importen av systemdata?</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Topp</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totalt %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation>Gjennomsiktig bakgrunnsfarge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim</source>
@@ -4697,7 +5136,7 @@ Vil du fortsette importen av systemdata?</translation>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation>Trimrunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -4705,23 +5144,19 @@ Vil du fortsette importen av systemdata?</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation>Trimarbeid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>Trim-1 ID</translation>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Trim-1 navn</translation>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>Trim-2 ID</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Trim-2 navn</translation>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4729,31 +5164,35 @@ Vil du fortsette importen av systemdata?</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sann</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation>Slå lag av og på for synlighet</translation>
-    </message>
-    <message>
-        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type of scaling</source>
-        <translation>Skaleringstype</translation>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Tildelingsmodus kan ikke brukes mens de synlige tegningsdelene går ut over "kunde".&#13;
-&#13;
-Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</translation>
+        <source>Type of scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>BRUKEREN STOPPET DEN PÅGÅENDE REPARASJONEN....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Fjern tildelingen av valgte 'rom'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4768,16 +5207,20 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggende, fra gjeldende posisjon</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreket</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>Unik id  (lages automatisk)</translation>
-    </message>
-    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -4785,31 +5228,39 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetskostnad</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetstid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Ukjent</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Ikke-prioritert oppgave</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Oppdaterer nivåenes avdelinger</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Oppdaterer ukeplanlegging</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>Øverst til venstre</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>Øverst til høyre</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Bruk Kalvoras søkefunksjon til å finne endrede ID-er ved å søke etter '(Check ID)*' i navnet.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4817,15 +5268,29 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukt</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Brukte/alle</translation>
+        <source>Used by:</source>
+        <translation>Brukes av:</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>Brukerdefinert</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Brukes til å tildele standardtildelingen av arbeid (objekt-/arbeidstype)
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Brukeradministrasjon</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Brukerdatabasens informasjonsfil finnes ikke!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Brukerindeks</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4836,8 +5301,16 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Brukeropplysninger</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>Brukeren har IKKE TILLATELSE til å endre data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Bruker-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4845,35 +5318,51 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrollen var vellykket.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrollen er fullført.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunne ikke fullføres.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen mislyktes.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrollert autoincrement-indeks</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekreft</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Vis</translation>
     </message>
     <message>
-        <source>View &amp;Printsections</source>
-        <translation>Vis &amp;utskriftsseksjoner</translation>
-    </message>
-    <message>
         <source>View Picture</source>
-        <translation>Vis bilde</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>Vis utskriftsseksjoner (på/av)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation>Vis tegningens egenskaper</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
@@ -4881,79 +5370,67 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Synlighet</translation>
-    </message>
-    <message>
-        <source>Visible &amp;Grid</source>
-        <translation>Synlig &amp;rutenett</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>Synlige &amp;hjelpelinjer</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Synlige nivåer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation>Synlig grafikk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation>Synlige lag</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Viste uke(r):</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volum</translation>
+        <source>WALL</source>
+        <translation>VEGG</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>VINDU</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VA</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VA+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Venter på svar fra %1 bruker(e)..</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Vegg</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Veggprosent</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wall Space</source>
-        <translation>Veggflate</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>Vegg-id</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Veggnavn</translation>
-    </message>
-    <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -4964,48 +5441,108 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Uke %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Ukeplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Ukeplanlegging</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
-        <translation>Valg av ukeplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Ukeplanlegging</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Ukeplanlegging og frekvenser</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation>Visning av ukeplanlegging</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til 'økonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til CAD-tegningene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til nøkkeltallene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til nivådata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til modelldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til rapportoppsettene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til systeminnstillingene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Hvilke nivåer skal ha full, begrenset eller ingen tilgang til arbeidsplanleggingen.</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>White</source>
+        <translation>Hvit</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation>Bredde (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vin</translation>
     </message>
     <message>
         <source>Win.</source>
-        <translation>Vind.</translation>
+        <translation>Vin.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>VinAreal</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>VinOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Vindu</translation>
-    </message>
-    <message>
-        <source>Window Percentage</source>
-        <translation>Vindusprosent</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5013,43 +5550,63 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Vindusvask</translation>
+        <translation>Vinduspuss</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>Vindus-id</translation>
+        <source>With/Without Time</source>
+        <translation>Med/uten tid</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Vindusnavn</translation>
+        <source>Work Plan</source>
+        <translation>Arbeidsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbeidsplanlegging:</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Arbeidsplaner</translation>
     </message>
     <message>
-        <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <source>Work planning</source>
+        <translation>Arbeidsplanlegging</translation>
     </message>
     <message>
-        <source>WorkType</source>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbeidsteknisk tilleggsprosent</translation>
+    </message>
+    <message>
+        <source>Work type</source>
         <translation>Arbeidstype</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Arbeidsplan</translation>
+        <source>WorkType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbeidsareal</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbeider...</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation>Arbeidsplan X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Arbeidsplan(er)</translation>
+        <source>Workplan info</source>
+        <translation>Arbeidsplaninfo</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbeidsplaner</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5061,47 +5618,51 @@ Endre de synlige tegningsnivåene i menyen [Vis] -&gt; [Synlige nivåer].</trans
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation>Filtervalg for arbeidstype</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbeidstyper og kostnader</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbeidstyper/kostnader</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation>X-koordinater</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation>X-verdi (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm.  (10-10000 cm.)</translation>
-    </message>
-    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation>Xon/Xoff-flytkontroll for inndata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation>Xon/Xoff-flytkontroll for utdata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation>Y-koordinater</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation>Y-verdi (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Yard</translation>
+        <source>Yellow</source>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -5122,59 +5683,52 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må velge ''Vis alle'' oppgaver før&#13;
+du endrer oppgaver eller metoder</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom i&amp;nn</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom &amp;ut</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>Zoom til &amp;alt</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zoom &amp;til valgte</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Zoom inn</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Zoom ut</translation>
+        <source>Zip-code, City</source>
+        <translation>Postnr., sted</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation>Zoom-% må være mellom 1 og 5000 %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation>[Aktiv]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Skjult]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation>[Inaktiv]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -5187,7 +5741,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation>[Låst]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[None]</source>
@@ -5198,20 +5752,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Ikke brukt]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5219,23 +5793,39 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation>[Sist brukt]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Noen]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation>[Standard]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbeidsleder]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -5243,11 +5833,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation>[Ulåst]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7419,19 +8009,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation>alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation>og vis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>basismodell</translation>
+        <source>and its connected elements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>endret til</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7442,24 +8036,28 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>avdeling</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>gulvtype</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbeidsplan med IDX</translation>
     </message>
     <message>
         <source>hour</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>t.</translation>
+    </message>
+    <message>
+        <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>hygienisk romtype</translation>
+        <source>marked object(s) to:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>hygienisk romtype</translation>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7470,32 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>ingen</translation>
+        <source>m²/hour:</source>
+        <translation>m²/time:</translation>
     </message>
     <message>
-        <source>page(s)</source>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>person</translation>
+        <source>page(s)</source>
+        <translation>side(r)</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation>prioritert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>kvalitetsprofil</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>romgruppe</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>serviceprofil</translation>
+        <source>referens set to -1</source>
+        <translation>referanse satt til -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -7510,8 +8100,8 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>arbeidsplan</translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

@@ -4,40 +4,60 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  Total: %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 objeto(s) marcado(s)</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Quantidade: %1	Turnos: %2	Turnos+: %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
-        <translation> Nenhum controlador TabCon encontrado ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation> Nenhuma mesa digitalizadora ligada ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation> Nenhum controlador WinTab32 encontrado ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! ATENÇÃO ATENÇÃO ATENÇÃO !!&#13;
-&#13;
-Marcou um ficheiro de gráficos de fundo. &#13;
-&#13;
-Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</translation>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" não é um tipo de plano deste cliente: introduza um tipo de plano de 0 a 4 que o cliente utilize.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>Foram encontrados e tratados %1 utilizador(es) inativo(s).</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 departamento(s) corrigido(s)</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² por hora</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/hora</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/hora</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norma</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (inalterado)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -53,7 +73,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation>&amp;Adicionar  ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -65,7 +85,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -73,79 +93,39 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>&amp;Ativar/desativar a(s) camada(s) selecionada(s)</translation>
-    </message>
-    <message>
-        <source>&amp;Files</source>
-        <translation>&amp;Ficheiros</translation>
-    </message>
-    <message>
-        <source>&amp;Frame On/Off</source>
-        <translation>&amp;Moldura ligada/desligada</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Aj&amp;uda</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>Í&amp;ndice</translation>
-    </message>
-    <message>
-        <source>&amp;Next Room</source>
-        <translation>Sala &amp;seguinte</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>Modo de des&amp;locação</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>Sala &amp;anterior</translation>
+        <source>&amp;Enable/disable selected layer(s)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print ...</source>
-        <translation>&amp;Imprimir ...</translation>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>Rep&amp;or calibração</translation>
+        <source>&amp;Frame On/Off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>Rep&amp;or ponto fixo</translation>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Room Info</source>
-        <translation>Inf&amp;o da sala</translation>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Set Calibration</source>
-        <translation>Defini&amp;r calibração</translation>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>Defini&amp;r ponto fixo</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>Subt&amp;rair área</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>Modo de &amp;zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -157,7 +137,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' não é um número inteiro válido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -165,27 +145,31 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(Se houver)  Plano(s) de trabalho/departamento(s) específico(s)</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) elementos selecionados</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(Se houver) Seleção específica, tipo 1 - Alterar o nome no relatório?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) elementos selecionados</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(Se houver) Seleção específica, tipo 2 - Alterar o nome no relatório?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Anotar, procurar, verificar &amp; corrigir)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -205,7 +189,7 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>300 dpi</source>
-        <translation>300 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4 weeks</source>
@@ -213,11 +197,11 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>400 dpi</source>
-        <translation>400 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation>600 ppp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -233,13 +217,11 @@ Tem a certeza de que pretende eliminar este ficheiro de gráficos do fundo?</tra
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; O objeto não existe! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Está selecionada uma seleção específica (%1) como filtro dos dados da grelha mostrados.&#13;
-Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
+        <source>ALL</source>
+        <translation>TODAS</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -247,23 +229,59 @@ Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Níveis acesso</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Nível de acesso</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definições de nível de acesso</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Info de acesso:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Acesso à atualização online:	Nível 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Concluído - não foram encontrados IDs em conflito.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Ação......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Ativo</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <source>Active %1</source>
+        <translation>Ativa %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Período atual</translation>
+        <source>Active end date</source>
+        <translation>Data de fim ativa</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
@@ -279,7 +297,7 @@ Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar método</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -287,31 +305,31 @@ Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar objeto</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Informação adicional</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Morada</translation>
+    </message>
+    <message>
         <source>Advanced</source>
-        <translation>Avançado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation>Alinhar à esquerda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation>Alinhar à direita</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All</source>
@@ -319,19 +337,27 @@ Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation>Todos (*.*)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Todos (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Ficheiro de imagem JPEG (*.jpg);;Ficheiro de imagem JPEG (*.jpeg);;Mapas de bits (*.bmp);;Ícones (*.ico);;Metaficheiros avançados (*.emf);;Metaficheiros (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Todos os ficheiros (*.*)</translation>
+        <source>All available work</source>
+        <translation>Todo o trabalho disponível</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. ou pgm.</translation>
+        <source>All avg.</source>
+        <translation>Todas méd.</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Pretende dar temporariamente ao desenho o nome da seleção (%2)?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>ID alternativo</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Nome alternativo</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Quantidade</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Ângulo: %1°</translation>
+        <source>Aqua</source>
+        <translation>Ciano</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>A aplicar alterações ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Tem a certeza de que pretende repor as definições da janela principal do "Kalvora"?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Tem a certeza de que pretende eliminar TODAS as definições de janelas do registo?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Tem a certeza de que pretende alterar o tipo de plano do plano de trabalho&#13;
+do tipo de plano %1 para %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -390,78 +418,66 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Tem a certeza de que pretende eliminar os dados de desenho (incluindo textos) de todos os níveis selecionados na árvore principal?&#13;
-As "salas" afetadas aparecem marcadas a cinzento no desenho.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>Tem a certeza de que pretende eliminar os gráficos marcados no separador do desenho?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>Tem a certeza de que pretende eliminar os textos do(s) objeto(s) selecionado(s)?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de teto?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de pavimento?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este grupo?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de inventário?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
+        <translation>Tem a certeza de que pretende eliminar este método?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Tem a certeza de que pretende eliminar este objeto&#13;
-e os elementos associados?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento exterior?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de tempo suplementar?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento indefinido?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Tem a certeza de que pretende eliminar este utilizador?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de parede?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>Tem a certeza de que pretende repor a âncora de texto do(s) objeto(s) selecionado(s)?</translation>
+        <translation>Tem a certeza de que pretende eliminar este elemento de janela?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Tem a certeza de que pretende criar desenhos de salas &#13;
-a partir da camada DXF:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation>Tem a certeza de que pretende recarregar o ficheiro selecionado?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -476,6 +492,18 @@ a partir da camada DXF:</translation>
         <translation>Área</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planeamento de áreas</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planeamento de áreas / atribuição de trabalho</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Colunas de área e tempo</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,28 +516,36 @@ a partir da camada DXF:</translation>
         <translation>Área bruta</translation>
     </message>
     <message>
+        <source>Area details</source>
+        <translation>Detalhes de área</translation>
+    </message>
+    <message>
         <source>Area netto</source>
         <translation>Área líquida</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Área total</translation>
-    </message>
-    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de área</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Área+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation>Área/perímetro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Atribuir</translation>
+        <source>Area:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Atr. base</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Atr. retoque</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -524,32 +560,104 @@ a partir da camada DXF:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Atribuir símbolo</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Atribuir plano(s) de trabalho selecionado(s)</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Atribuir vários símbolos...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Atribuir ao agrupamento A</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Atribuir a grelha selecionada às salas clicadas com o pincel.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Atribuir ao agrupamento B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Atribuir trabalho</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Atribuir as 'salas' selecionadas ao plano de trabalho ativo.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
-        <translation>Atribuir o símbolo selecionado a uma sala</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Atribuir a todos os tipos de objeto/trabalho</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Atribuir trabalho</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Trabalho atribuído / planeado</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Pisos de edifícios atribuídos:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Edifícios atribuídos:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Grupos de custos atribuídos</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Área total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Perímetro total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Altura total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Volume total das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Área total de parede das salas atribuídas:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Atribuído no total:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Atribuído com tempo:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Trabalho atribuído</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation>Planos de trabalho atribuídos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assigned:</source>
         <translation>Atribuído:</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>A atribuir</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).&#13;
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -557,23 +665,11 @@ a partir da camada DXF:</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation>Erro de atribuição!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistente</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>ID do assistente</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Nome do assistente</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Assistente(s)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -581,51 +677,75 @@ a partir da camada DXF:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar automaticamente</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <source>Auto sum</source>
+        <translation>Soma automática</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Aceitar automaticamente a substituição de um ficheiro já escrito  -  Aviso ! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Índices de autoincremento encontrados</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>Colocar automaticamente o PDF na pasta de documentos do cliente, se existir. Caso contrário, na pasta da base de dados.</translation>
+        <source>Average Calc.</source>
+        <translation>Cálculo médio</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Selecionar automaticamente a nova sala após o desenho</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Tempo médio diário</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Custo médio diário</translation>
+        <source>Average daily production area</source>
+        <translation>Área de produção diária média</translation>
     </message>
     <message>
         <source>Average daily time</source>
-        <translation>Tempo médio diário</translation>
+        <translation>Tempo diário médio</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Área de trabalho diária média</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Méd.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Méd. %1/hora</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Méd. %1/norma</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Méd. ativa %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Méd. total %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation>Cor de fundo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -633,11 +753,7 @@ a partir da camada DXF:</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation>Modelo base</translation>
-    </message>
-    <message>
-        <source>Basis Model(s)</source>
-        <translation>Modelo base (um ou vários)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -648,8 +764,16 @@ a partir da camada DXF:</translation>
         <translation>Trabalho base</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Trabalho base/por turnos</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
-        <translation>Base/retoque</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Base:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -661,47 +785,55 @@ a partir da camada DXF:</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Velocidade de transmissão</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation>Atrás</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation>Mapa de bits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Mapas de bits (*.bmp)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.T.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Edif.T.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Negrito</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Simples em negrito</translation>
+        <source>Both basis and trim work</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both basis and trim work</source>
-        <translation>Trabalho base e de retoque</translation>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation>Trazer para a frente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -709,51 +841,39 @@ a partir da camada DXF:</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation>Edifício</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>ID do edifício</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Nome do edifício</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Edifícios, pisos e salas</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation>Botão</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Botão %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Ignorar a verificação de aplicação em execução</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>Desenho CAD</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>Desenho CAD:</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation>Opções CAD</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation>Opções CAD (Kalvora) (*.opt)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Calcular escala</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Calcular comprimento: defina o 1.º ponto ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Calcular comprimento: defina o ponto seguinte ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Calcular nova escala: defina o 1.º ponto ... (no digitalizador)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Calcular nova escala: defina o 2.º ponto ... (no digitalizador)</translation>
+        <source>CEILING</source>
+        <translation>TETO</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -764,16 +884,8 @@ a partir da camada DXF:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Calibração: defina o 1.º ponto ... (no digitalizador)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Calibração: defina o 2.º ponto ... (no digitalizador)</translation>
-    </message>
-    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível inserir a referência à folha!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -784,12 +896,24 @@ a partir da camada DXF:</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Não é possível fazer cópia de segurança da base de dados para %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Não é possível ler %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Não é possível escrever %1</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -804,36 +928,40 @@ a partir da camada DXF:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>ID do teto</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Nome do teto</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Posição da célula fora da folha: %1</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centro</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centímetros</translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Alterar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation>Alterar fundo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation>Alterar cor(es) a&amp;utomaticamente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Alterar códigos ISO</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Alterar a ligação do tipo de plano (atenção)</translation>
     </message>
     <message>
         <source>Change Time Format</source>
@@ -845,25 +973,27 @@ a partir da camada DXF:</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Alterar fundo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation>Alterar tipo de letra</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Alterar tipo de letra...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Alterar modo de apresentação</translation>
+        <source>Change names</source>
+        <translation>Alterar nomes</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Alterar a info de texto das salas fora&#13;
-do âmbito de uma seleção "específica" abaixo.</translation>
+        <source>Change object relations</source>
+        <translation>Alterar relações de objetos</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -871,7 +1001,11 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar o formato de tempo (pode ser alterado nas definições do utilizador)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Alterar formato de tempo</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -879,15 +1013,31 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation>Alterar...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>A alterar a(s) área(s) do desenho ...</translation>
+        <source>Changes Made</source>
+        <translation>Alterações efetuadas</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation>A alterar a qualidade do desenho ...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Verificar índices únicos</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Verificar/corrigir "índices únicos" nos níveis</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>A verificar</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>A verificar índices únicos</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -903,51 +1053,51 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perím.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Perímetro</translation>
+        <translation>Perím.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Dias limp.</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Limpeza</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Dias de limpeza</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
-        <translation>Ronda de limpeza</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Dias de limpeza</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Limpar resultados da pesquisa</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Feche o Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation>Fechar o perfil de digitalizador selecionado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -958,52 +1108,48 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Cor</translation>
+        <source>Col width</source>
+        <translation>Largura da coluna</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Atribuição de cores (automática)</translation>
+        <source>Col width...</source>
+        <translation>Largura da coluna...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation>Cor ligada/desligada</translation>
-    </message>
-    <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Gama de cores - do item selecionado ao último</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Gama de cores - do primeiro ao último item</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Gama de cores - do primeiro ao item selecionado</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Gama de cores - do primeiro item, passando pelo selecionado (ponto de referência), ao último</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation>Cores (F/F)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Coluna(s)</translation>
+        <source>Column count</source>
+        <translation>Número de colunas</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Número de colunas...</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation>Coluna(s):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation>Porta COM</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de casas decimais</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Ficheiros separados por vírgulas (*.csv);;Todos os ficheiros (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1014,32 +1160,32 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Comentários &amp; notas</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Continuar &amp;desenho</translation>
+        <source>Connected levels:</source>
+        <translation>Níveis ligados:</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Copiar - O texto marcado no leitor de PDF pode ser copiado para a área de transferência.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Copiar desenho para o nível</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Ligações entre os métodos do modelo base e o pavimento.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copiar detalhes de objetos do plano de trabalho</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copiar os detalhes de objetos do plano de trabalho selecionado para todos os planos de trabalho selecionados (nesta vista).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1086,16 +1232,24 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation>Custo</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Custo, base</translation>
+        <source>Cost details</source>
+        <translation>Detalhes de custos</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Custo, total</translation>
+        <source>Cost groups</source>
+        <translation>Grupos de custos</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Custo, retoque</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Custo por hora do "grupo de custos %1" do departamento atual</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Custo por hora do "grupo de custos %1" do plano de trabalho atual</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Custo/hora</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1107,7 +1261,11 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1118,20 +1276,16 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Criar nova sala</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation>Criar salas com desenho a partir da camada DXF ativa com "polilinhas fechadas"</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>Criar novo nível</translation>
+        <source>Created:</source>
+        <translation>Criado:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation>A criar salas a partir do DXF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1139,23 +1293,27 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation>Controlo de fluxo de saída Cts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Atual</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation>Área atual</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Data atual</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto atual</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1166,20 +1324,20 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation>Cliente</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Ligado ao cliente</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>ID do cliente</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation>Nome do cliente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Clientes</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>O ficheiro de informações da base de dados de clientes não existe!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Relacionado com o cliente</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1187,47 +1345,67 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation>A ELIMINAR</translation>
-    </message>
-    <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>A ELIMINAR O FICHEIRO DE GRÁFICOS DE FUNDO</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>A ELIMINAR OS GRÁFICOS DOS NÍVEIS MARCADOS NA ÁRVORE PRINCIPAL</translation>
+        <translation>ELIMINAÇÃO</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation>Desenho DXF (*.DXF)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Data longa dinamarquesa</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Data curta dinamarquesa</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Bits de dados</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>ID da data  (ex. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Reparação de dados</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Datas da base de dados</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Ferramenta de reparação de bases de dados</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dias por ano</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Número decimal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Número decimal predefinido</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decimeters</source>
-        <translation>Decímetros</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinição</translation>
-    </message>
-    <message>
         <source>Default Font List</source>
-        <translation>Lista de tipos de letra predefinidos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1238,32 +1416,72 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Tipos de objeto/trabalho predefinidos</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Atribuição de trabalho predefinida</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Definido no plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Eliminar secção</translation>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Eliminar %1 em %2 pasta(s)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Eliminar TODOS os ficheiros encontrados</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Eliminar todas as definições de janelas (posição, etc.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Eliminar a ligação à imagem.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Eliminar o ficheiro selecionado</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Eliminar folha</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Eliminar utilizador</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>A eliminar os gráficos marcados</translation>
-    </message>
-    <message>
         <source>Deleting object?</source>
-        <translation>Eliminar objeto?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1274,56 +1492,12 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation>Departamento</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Departamento A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Departamento B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Departamento C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Departamento D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Departamento E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Departamento F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Departamento G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Departamento H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Departamento I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Departamento J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Departments</source>
-        <translation>Departamentos</translation>
-    </message>
-    <message>
         <source>Departments, Type %1</source>
-        <translation>Departamentos, tipo %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
@@ -1334,40 +1508,32 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opç. desenv.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Atribuição dos botões do digitalizador</translation>
+        <translation>Opções para programadores</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
-        <translation>Número de ID do perfil de digitalizador</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation>Nome do perfil de digitalizador (duplo clique para selecionar um perfil padrão)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Definições do digitalizador</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Desativar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display</source>
-        <translation>Apresentação</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Formato de apresentação</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1378,68 +1544,50 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>Pretende aplicar as alterações às salas marcadas?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Executar retoque padrão</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>Pretende atribuir símbolos a todas as salas marcadas?</translation>
+        <source>Do you want to change</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>Pretende alterar %1 objeto(s) marcado(s) para: %2?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Pretende repor a palavra-passe do utilizador selecionado?
+&#13;A palavra-passe passará a ser %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>Pretende recalcular a(s) área(s) do(s) objeto(s) marcado(s)?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Pretende iniciar a operação 'Procurar utilizadores inativos'?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation>Ancorar</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Ancorar ao lado da árvore principal</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Ancorar à esquerda do desenho</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Ancorar à direita do desenho</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Ancorar novamente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation>Não executar seleção</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar as informações da categoria.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation>Não guardar as alterações.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar objeto</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Não guardar as informações de tempo suplementar.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>N.º da porta</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Linha dupla</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1447,67 +1595,59 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Rascunho</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>Desenhar li&amp;nhas</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>&amp;Desenhar paredes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Desenho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation>Ferramentas de desenho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation>Nome do desenho:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation>Propriedades do desenho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation>Desenho/legenda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation>Controlo de fluxo de saída Dsr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation>Controlo de fluxo de entrada Dtr</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO! - Coluna já utilizada!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Economia</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Economia:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <source>Edit Section</source>
-        <translation>Editar secção</translation>
-    </message>
-    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Editar grelha</translation>
+        <translation>Editar folha</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1519,19 +1659,15 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar folha</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Ativar</translation>
+        <source>Empty string</source>
+        <translation>Cadeia vazia</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Ativar compressão para ficheiros mais pequenos (leva tempo)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1542,16 +1678,36 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter name</source>
-        <translation>Introduza o nome</translation>
+        <source>End date</source>
+        <translation>Data de fim</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Introduza aqui o texto a procurar...</translation>
+        <source>Englich long date</source>
+        <translation>Data longa inglesa</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Data curta inglesa</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Erro</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Erro ao atribuir dados</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Erro ao calcular os tempos do departamento</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Erro ao concluir a tarefa</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1566,48 +1722,60 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Erro no comprimento calculado</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Erro na escala</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Erro na secção</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
-        <translation>Erro no zoom-%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info do erro...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Erro ao guardar tempos</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Erro ao atualizar os totais de área</translation>
+    </message>
+    <message>
         <source>Error!</source>
-        <translation>Erro!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Par</translation>
+        <source>Errors Found</source>
+        <translation>Erros encontrados</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Erros encontrados e corrigidos</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Planeamento uniforme, todos</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Planeamento uniforme, selecionados</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation>Exemplo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
@@ -1615,31 +1783,31 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Export CAD Options</source>
-        <translation>Exportar opções CAD</translation>
-    </message>
-    <message>
-        <source>Export CAD Options...</source>
-        <translation>Exportar opções CAD...</translation>
-    </message>
-    <message>
-        <source>Export CAD options</source>
-        <translation>Exportar opções CAD</translation>
-    </message>
-    <message>
-        <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export CAD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
-        <translation>Desenhos externos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation>F&amp;ormatos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1647,7 +1815,7 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de fatores</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1674,28 +1842,48 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Pés</translation>
+        <source>File</source>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Nome do ficheiro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Procurar as salas associadas à secção marcada</translation>
+        <source>File Version: </source>
+        <translation>Versão do ficheiro: </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Ponto fixo: defina o 1.º ponto ... (no ecrã)</translation>
+        <source>Files</source>
+        <translation>Ficheiros</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Ponto fixo: defina o 2.º ponto ... (no digitalizador)</translation>
+        <source>Filesize:</source>
+        <translation>Tamanho do ficheiro:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Procurar 'utilizadores inativos'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Procurar utilizadores inativos...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation>Trocar as cores de fundo e de primeiro plano</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1706,32 +1894,8 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation>Pavimento</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>ID do piso</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>ID(s) do piso</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Nome do piso</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Nome(s) do piso</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Tipo de pavimento</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Tipo(s) de pavimento</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1746,84 +1910,68 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>ID do pavimento</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Métodos de pavimento</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Nome do pavimento</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Tipo de pavimento</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>ID do tipo de pavimento</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Nome do tipo de pavimento</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Pavimento</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Relação do tipo de pavimento com as salas!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation>Controlo de fluxo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piso T.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Piso T.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Pasta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation>A pasta NÃO existe !!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation>A pasta existe e está OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
         <translation>Tipo de letra</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Tipos de letra</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Alterar tamanho do tipo de letra (somas do planeamento)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Tipos de letra.....</translation>
+        <source>Font color</source>
+        <translation>Cor do tipo de letra</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>Equipas</translation>
+        <source>FormFactorInfo</source>
+        <translation>Info de fatores</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1831,23 +1979,31 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation>Cor da moldura</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation>Estilo da moldura</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation>Espessura da moldura</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation>Largura da moldura</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Texto livre</translation>
+        <source>Frame...</source>
+        <translation>Moldura...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Tarefas livres do plano de trabalho.</translation>
     </message>
     <message>
         <source>Free:</source>
@@ -1859,15 +2015,19 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Perfis de freq./retoque</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Frequências</translation>
+        <source>Freqs</source>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1886,12 +2046,44 @@ do âmbito de uma seleção "específica" abaixo.</translation>
         <translation>Perfil de frequência</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Perfis de frequência para objetos/métodos definidos localmente no plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Do plano de trabalho:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>A partir da posição atual</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Do início</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fúcsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Acesso total - editável</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1903,7 +2095,11 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation>Futuro</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Tipo de convidado %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1923,27 +2119,39 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation>Obter um perfil de digitalizador padrão</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation>Propriedades dos gráficos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Grelha</translation>
+        <source>Gray</source>
+        <translation>Cinzento</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Tipo de grelha</translation>
+        <source>Green</source>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation>Tamanho da grelha %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Grelhas</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Grupo A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Grupo B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1951,35 +2159,43 @@ do âmbito de uma seleção "específica" abaixo.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation>Agrupar/marcar inspeções por</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping A</source>
         <translation>Agrupamento A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Agrupamento A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Agrupamento B</translation>
     </message>
     <message>
+        <source>Grouping B: %1</source>
+        <translation>Agrupamento B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Convidado %1</translation>
+    </message>
+    <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Handshake</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Hardware (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Hardware (Rts/Cts)</translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -1990,7 +2206,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation>Tipo de letra do título</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height</source>
@@ -1998,7 +2214,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation>Altura (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
@@ -2006,51 +2222,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice da ajuda</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>Quantos níveis devem ficar visíveis</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Nível de higiene</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Níveis de higiene</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Tipo de sala higiénica (um ou vários)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Tipo de sala higiénica</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Tipo de sala higiénica</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
-        <translation>I&amp;mportar ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ID</source>
@@ -2058,7 +2250,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation>O ID já existe!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2069,40 +2265,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>Texto ISO 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTÁRIO</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>Texto ISO 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>Texto ISO 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>Texto ISO 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>Texto ISO 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>Texto ISO 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>Textos ISO</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Identificação</translation>
+        <source>ISO Codes</source>
+        <translation>Códigos ISO</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2114,55 +2282,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Sistema imperial (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar detalhes de objetos do modelo base</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation>Importar opções CAD</translation>
-    </message>
-    <message>
-        <source>Import CAD Options...</source>
-        <translation>Importar opções CAD...</translation>
-    </message>
-    <message>
-        <source>Import CAD options</source>
-        <translation>Importar opções CAD</translation>
-    </message>
-    <message>
-        <source>Import System Data</source>
-        <translation>Importar dados do sistema</translation>
-    </message>
-    <message>
-        <source>Import System Fonts</source>
-        <translation>Importar tipos de letra do sistema</translation>
-    </message>
-    <message>
-        <source>Import System Patterns</source>
-        <translation>Importar padrões do sistema</translation>
-    </message>
-    <message>
-        <source>Import System Room Texts</source>
-        <translation>Importar textos de sala do sistema</translation>
-    </message>
-    <message>
-        <source>Import System Section Layouts</source>
-        <translation>Importar layouts de secção do sistema</translation>
-    </message>
-    <message>
-        <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Room Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Section Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import WorkPlan Object Details</source>
+        <translation>Importar detalhes de objetos do plano de trabalho</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
-        <translation>Importar dados do sistema?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importar folha do sistema...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2174,15 +2346,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation>À frente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Polegadas</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -2197,12 +2365,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Índice</translation>
-    </message>
-    <message>
         <source>Index/Number</source>
-        <translation>Índice/número</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
@@ -2210,15 +2374,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Informação!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Inic.</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation>Inicialização</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Inicializar</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Iniciais</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2229,12 +2401,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Introduza o novo comprimento calculado em cm.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Introduzir um caminho direto para uma base de dados</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Introduza a nova escala</translation>
+        <source>Input path</source>
+        <translation>Introduzir caminho</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2242,15 +2414,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Inserir coluna</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Inserir ligação</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir fórmula própria</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir campo de resultado</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Inserir linha</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2258,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de inserção</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2266,43 +2450,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspecionar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspeção</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Resultado da inspeção</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation>Resultado da inspeção, aceite/rejeitada</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation>Seleção de inspeção</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspetor</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>ID do inspetor</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Nome do inspetor</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspetor(es)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instruções</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2310,11 +2474,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation>Interface</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>ID interno =</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2349,102 +2513,141 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>ID do inventário</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Nome do inventário</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investimento</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investimento...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investimentos</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Não é possível atribuir inatividade através do tipo de grelha selecionado.&#13;
-Selecione o estado de atividade como tipo de grelha para esta atribuição.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>ID do plano de tarefas</translation>
+        <source>Italic</source>
+        <translation>Itálico</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Pgm. conjunto</translation>
+        <source>Key Figures</source>
+        <translation>Indicadores</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Código pgm. conjunto</translation>
+        <source>Key Figures:</source>
+        <translation>Indicadores:</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Quilómetros</translation>
+        <source>Key Planning Setup</source>
+        <translation>Configuração do planeamento por chave</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Camada</translation>
+        <source>Key planning, all</source>
+        <translation>Planeamento por chave, todos</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Planeamento por chave, selecionados</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Última vez online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Última alteração:</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation>Camada %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation>&amp;Cor da camada ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation>Posição da camada</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation>Camadas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layout</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>ID do responsável</translation>
+        <source>Left</source>
+        <translation>Esquerda</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Nome do responsável</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Botão esquerdo</translation>
+        <source>Left justify</source>
+        <translation>Alinhar à esquerda</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Legenda</translation>
-    </message>
-    <message>
-        <source>Length: %1</source>
-        <translation>Comprimento: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Nível</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Dados do nível:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation>Gráficos do nível</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation>Nomes de nível</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Dados do nível</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Soma do nível com IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nível com IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Acesso limitado - só leitura</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2457,6 +2660,10 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Carregar de ficheiro...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2475,28 +2682,28 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation>A carregar...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>A carregar:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation>Bloquear/desbloquear gráficos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Bloqueado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation>Gráficos bloqueados</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower Left</source>
-        <translation>Inferior esquerdo</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>Inferior direito</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2504,43 +2711,51 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Make</source>
-        <translation>Marca</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation>Criar PDF</translation>
-    </message>
-    <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>Criar PDF (ficheiro de documento imprimível) dos desenhos</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Criar uma cópia do ficheiro e colocá-la na pasta da base de dados do cliente.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation>Criar salas a partir do DXF</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Editar manualmente o nome do ficheiro antes de gerar o PDF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Marca</translation>
+        <source>Manually select a user database</source>
+        <translation>Selecionar manualmente uma base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Marcar como campo de resultado...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Castanho</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Máscara...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiais</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2552,11 +2767,11 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation>Unidade de medida:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Metros</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2568,23 +2783,7 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Sistema métrico (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Micropolegadas</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Milhas</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Milímetros</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Mils (milésimos de polegada)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2603,16 +2802,32 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>Falta o layout ou o desenho do relatório</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Índice de autoincremento em falta (reparado)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Índice de autoincremento em falta (não alterável)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Telemóvel</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Modelo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Modificar - O ficheiro pode ser alterado em software que escreva PDF.</translation>
+        <source>Model Data:</source>
+        <translation>Dados do modelo:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Dados do modelo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Seg</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2628,23 +2843,23 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation>Rato por cima</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Mover para baixo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Mover para cima</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation>Mover para trás do desenho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move down</source>
@@ -2652,7 +2867,7 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation>Mover para a frente do desenho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move up</source>
@@ -2660,19 +2875,15 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção múltipla</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation>Perfil de higiene NIR</translation>
-    </message>
-    <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>Perfil de higiene NIR (um ou vários)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation>Perfis de higiene NIR</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -2703,20 +2914,20 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>Perfil de higiene NIR</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation>Nome no relatório</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
     </message>
     <message>
         <source>New</source>
@@ -2728,67 +2939,63 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>New Font</source>
-        <translation>Novo tipo de letra</translation>
-    </message>
-    <message>
-        <source>New Section</source>
-        <translation>Nova secção</translation>
-    </message>
-    <message>
-        <source>New area</source>
-        <translation>Nova área</translation>
-    </message>
-    <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>O novo comprimento calculado deve estar entre 10 e 10000 cm.</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Seguinte</translation>
-    </message>
-    <message>
-        <source>Nm-1 ID</source>
-        <translation>ID Nm-1</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nome Nm-1</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>ID Nm-2</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nome Nm-2</translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>Sem alinhamento</translation>
+        <source>New area</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No frame</source>
-        <translation>Sem moldura</translation>
+        <source>New user information</source>
+        <translation>Informações do novo utilizador</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Sem acesso</translation>
     </message>
     <message>
         <source>No inspection</source>
-        <translation>Sem inspeção</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Não foram encontrados utilizadores inativos</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation>Não foi possível criar salas: selecione na árvore o nível em que as salas ficam.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Info de texto não específica</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Salas não agrupadas</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Data curta nórdica</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Tempo normal</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2796,11 +3003,35 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Data longa norueguesa</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Data curta norueguesa</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Não é uma célula: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Nem todos os comandos foram executados com êxito.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -2808,15 +3039,15 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Not default font!</source>
-        <translation>Não é o tipo de letra predefinido!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
+        <source>Number</source>
+        <translation>Número</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2831,20 +3062,28 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>EXTERIOR</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation>Objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto / método</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes de objetos</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Detalhes de objetos</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2852,7 +3091,7 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Object selection</source>
-        <translation>Seleção de objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object set</source>
@@ -2864,15 +3103,23 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Object type</source>
-        <translation>Tipo de objeto</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Tipo de objeto/trabalho</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Tipo de objeto/trabalho:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ID do tipo de objeto entre objetos e conjuntos de objetos.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>Ímpar</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2880,27 +3127,43 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Azeitona</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Só com tempo</translation>
     </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Abrir ficheiro</translation>
-    </message>
-    <message>
         <source>Open Graphics File</source>
-        <translation>Abrir ficheiro de gráficos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Abrir ficheiro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Abre a janela de pré-visualização</translation>
+        <source>Open selected database</source>
+        <translation>Abrir a base de dados selecionada</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>A operação 'Procurar utilizadores inativos' foi interrompida.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2912,7 +3175,7 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2923,8 +3186,12 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Outra escala</translation>
+        <source>Other Parameters</source>
+        <translation>Outros parâmetros</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Outras limitações</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -2947,14 +3214,6 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outdoor id</source>
-        <translation>ID do exterior</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Nome do exterior</translation>
-    </message>
-    <message>
         <source>Outdoor work</source>
         <translation>Trabalho exterior</translation>
     </message>
@@ -2971,68 +3230,120 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Própria</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Tempo/custos próprios</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Tempo próprio:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Própria:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation>Ficheiros PDF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Compactar tabelas da base de dados e remover índices antigos</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>A compactar tabelas e a atualizar índices</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Textos e valores dos parâmetros</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Paridade</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Tarefas parcialmente livres do plano de trabalho.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Tarefas parcialmente planeadas.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Tarefas parcialmente selecionadas.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Padrão</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation>Tipo de padrão</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation>Tipo de padrão X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation>O padrão não pode ser alterado!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation>Propriedade do padrão</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation>Padrões</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Padrões.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+limp. geral</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentagem</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentagem</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3055,12 +3366,28 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Período 1 retoque</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Período 1 retoque</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Período 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Período 2 retoque</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Período 2 retoque</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3071,8 +3398,12 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Período de validade</translation>
+        <source>Period 3 Trim</source>
+        <translation>Período 3 retoque</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Período 3 retoque</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3080,15 +3411,27 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator do período</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Duração do período</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Tipo de período</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation>Período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periódico 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periódico 1, 2 &amp;&amp; limpeza geral</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3096,7 +3439,7 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation>Periódico/limpeza geral</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -3104,11 +3447,19 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Tipo de período</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>Permissões</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Pessoal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Pessoal/grupos</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3119,110 +3470,121 @@ Selecione o estado de atividade como tipo de grelha para esta atribuição.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation>Códigos pgm.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Pictograma</translation>
-    </message>
-    <message>
         <source>Picture</source>
-        <translation>Imagem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation>Imagens</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Colocadas no início (antes das salas agrupadas)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Colocadas no fim (após as salas agrupadas)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>ID do plano</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Tipo de plano %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Tipo de plano</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Tarefas planeadas.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planeamento</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Tipo de plano:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Introduza e confirme a palavra-passe</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Introduza a palavra-passe atual</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Introduza o tamanho "real" de uma parte dos gráficos do nível&#13;
-e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Introduza o caminho direto para uma base de dados:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Prima o botão "Reparar" para reparar a base de dados selecionada com as opções escolhidas.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Leia o resultado da reparação neste registo</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Selecione uma base de dados de utilizadores ou uma base de dados de clientes.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Selecione uma ou mais opções a verificar/corrigir durante a reparação da base de dados de clientes.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Aponte para uma linha com o rato e prima o botão do cursor que a deve executar.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Posição</translation>
-    </message>
-    <message>
         <source>Position:</source>
-        <translation>Posição:</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Posicionamento</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Posicionamento dos símbolos ao atribuí-los às salas.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Apresentação</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation>Prima Ctrl+%1 para ativar ou desativar o objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Prima Ctrl+1 para ativar ou desativar o objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Prima Ctrl+2 para ativar ou desativar o objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Prima Ctrl+3 para ativar ou desativar o objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Prima Ctrl+4 para ativar ou desativar o objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Prima Ctrl+5 para ativar ou desativar o objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Prima Ctrl+6 para ativar ou desativar o objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Prima Ctrl+7 para ativar ou desativar o objeto</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Prima Ctrl+8 para ativar ou desativar o objeto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Pré-visualização</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Pré-visualizar...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3230,127 +3592,75 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>Pré-&amp;visualizar ...</translation>
+        <source>Print ...</source>
+        <translation>Imprimir ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation>Imprimir secção (para PDF)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Imprimível - É possível imprimir o ficheiro PDF.</translation>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation>Impresso com o Kalvora, ver. # da Brinlow</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints drawings</source>
-        <translation>Imprime os desenhos</translation>
+        <translation>Configuração da impressora</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorização de tarefa(s)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Tarefa de prioridade 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Tarefa de prioridade 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Tarefa de prioridade 3</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation>Percentagem</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Versão do produto: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Área de produção</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation>Profissional</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programa 1</translation>
+        <source>Program key</source>
+        <translation>Chave de programa</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programa 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programa 1, prioritário</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programa 1, texto</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programa 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programa 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programa 2, prioritário</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programa 2, texto</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programa 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programa 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programa 3, prioritário</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programa 3, texto</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Texto do programa 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Texto do programa 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Texto do programa 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Alternativa de programa 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Alternativa de programa 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Alternativa de programa 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Código de programa</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Chave de programa - duração do período: %1</translation>
     </message>
     <message>
         <source>Program type</source>
-        <translation>Tipo de programa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -3378,39 +3688,35 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protocolo</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation>Qualidade</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Inspeção de qualidade:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation>Perfil de qualidade</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Perfil de qualidade (um ou vários)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Perfis de qualidade</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>ID da qualidade</translation>
+        <source>Quality inspec.</source>
+        <translation>Insp. qualidade</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Inspeção de qualidade</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Nome da qualidade</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3421,48 +3727,44 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Acesso rápido (guardado)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>A REPOR A ÂNCORA DE TEXTO</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Aleatório</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Aleatório - em todos</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Aleatório - nos selecionados</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Aleatório - nos não atribuídos</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>A ler ... %1</translation>
+        <source>Read</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Leitura/escrita</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>A reconstrução falhou.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>A reconstrução foi bem-sucedida.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Reconstrução:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>A reconstruir</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Recalcular o nível ao atribuir/remover</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3470,27 +3772,23 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation>Repor predefinição</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Recentes/atuais</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Bases de dados de clientes selecionadas recentemente</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Atualizar dados</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Atualizar a lista de grelhas e os dados</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation>Atualizar o desenho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -3509,16 +3807,104 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
         <translation>Recarregar</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
+        <source>Reload data</source>
+        <translation>Recarregar dados</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Remover a grelha do tipo selecionado das salas clicadas com o pincel.</translation>
+        <source>Remain.</source>
+        <translation>Resto</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Remover a seleção de planos de trabalho específicos.</translation>
+        <source>Remark 1</source>
+        <translation>Observação 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Observação 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Observações/comentários</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Remover identificações de proprietário danificadas dos departamentos</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Remover departamentos de nível e ligações danificados</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Remover níveis danificados</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Remover planos de trabalho e ligações danificados</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Remover a marca de campo de resultado</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>A remover níveis danificados da base de dados</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>A remover a ligação do plano à soma do nível</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparar as relações de pavimento do modelo base</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparar as relações de pavimento do modelo base    (esta opção consome muito tempo)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparação concluída</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparar base de dados de clientes  (dados de clientes registados)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparação concluída</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparar as relações entre objeto e conjunto de objetos</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparar a relação entre objetos e conjuntos de objetos</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparar as relações de pavimento das salas</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparar base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Índice de autoincremento reparado</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>A reparar</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>A reparar, aguarde...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3533,48 +3919,76 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Relatório</translation>
+        <source>Report Layouts:</source>
+        <translation>Esquemas de relatórios:</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation>Nome do relatório</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Esquemas de relatórios</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Repor a posição da janela principal do "Kalvora"</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Repor palavra-passe</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation>Repor as cores do DXF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Repor palavra-passe</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Resolução</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Resolução: %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de resultado</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>ID da revisão</translation>
+        <source>Result field...</source>
+        <translation>Campo de resultado...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Data de revisão</translation>
+        <source>Result fields</source>
+        <translation>Campos de resultado</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Botão direito</translation>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultados da ferramenta de reparação de dados do Kalvora</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3586,119 +4000,111 @@ e, em seguida, indique-a no ecrã (esquerda/direita ou cima/baixo)</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation>Grupo de salas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Grupo de salas (um ou vários)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Grupos de salas</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Info da sala</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Janela de info da sala</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Tamanho da sala</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Layouts de texto de sala</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Textos de sala.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Agrupamento/ordenação de salas</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation>Textos do desenho da sala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation>Info da sala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation>Informação da sala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation>Textos de sala</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Salas selecionadas para inspeção / inspecionadas</translation>
+        <translation>Salas</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation>Não foi possível criar salas a partir da camada DXF:</translation>
-    </message>
-    <message>
-        <source>Rooms were made from the layers:</source>
-        <translation>Foram criadas salas a partir das camadas:</translation>
-    </message>
-    <message>
-        <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rodar o trabalho para a esquerda.&#13;
-&#13;
-Combinado com:&#13;
-[Shift] para rodar o inventário&#13;
-[Ctrl]   para rodar o pavimento&#13;
-&#13;
-[Ctrl] + [Shift]  para rodar o pavimento e o inventário</translation>
+        <source>Rooms were made from the layers:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rodar o trabalho para a direita.&#13;
-&#13;
-Combinado com:&#13;
-[Shift] para rodar o inventário&#13;
-[Ctrl]   para rodar o pavimento&#13;
-&#13;
-[Ctrl] + [Shift]  para rodar o pavimento e o inventário</translation>
+        <source>Rooms+</source>
+        <translation>Salas+</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Rodado (não recomendado)</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rodar dias de limpeza para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rodar dias de limpeza para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rodar pavimento a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rodar pavimento a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rodar pavimento/inventário a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rodar pavimento/inventário a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rodar inventário a fundo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rodar inventário a fundo para a direita</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Número de linhas</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Número de linhas...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Altura da linha</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Altura da linha...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
-        <translation>Controlo de fluxo de entrada Rts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Régua</translation>
+        <source>Run repair</source>
+        <translation>Executar reparação</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation>Executar seleção</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -3706,19 +4112,47 @@ Combinado com:&#13;
     </message>
     <message>
         <source>S/C</source>
-        <translation>S/C</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>PARE !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TEMPO SUPLEMENTAR</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salários</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salário</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salário...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation>Guardar</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Guardar   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Guardar erros em ficheiro</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3726,15 +4160,19 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation>Guardar todas as alterações dos valores das opções.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Guardar como predefinição</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Guardar como folha do sistema...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar as informações da categoria.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -3750,11 +4188,15 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar as informações de tempo suplementar.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Guardar no disco...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -3766,95 +4208,63 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Scale</source>
-        <translation>Escala</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Escala 1:XXX  (25-5000)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation>Escalar desenho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Escalar os gráficos do nível</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation>Escalar os gráficos do nível selecionados</translation>
-    </message>
-    <message>
-        <source>Scale by area measurement:</source>
-        <translation>Escalar por medição de área:</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Escalar pela área da sala marcada:</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Fator de escala</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>A escala deve estar entre 1:25 e 1:5000</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Escalar a seleção por percentagem:</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Escalar a seleção por valores de escala:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation>Escalar as partes do desenho selecionadas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Procurar ficheiros PDOXUSRS.LCK</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Procurar ficheiros PDOXUSRS.NET</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Resultado da pesquisa</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Layouts de secção</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Layouts de secção.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Informação da secção</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>A procurar utilizadores inativos.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation>Lista de layouts de secção</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Layouts de secção</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Nome da secção</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation>Ferramentas de secção</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Secções</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
@@ -3862,7 +4272,7 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation>Selecione o controlador "TabCon" ou a porta de comunicação</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -3877,80 +4287,64 @@ Combinado com:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Selecionar assistente(s)</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Selecionar departamento(s), tipo %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Selecionar tipo(s) de pavimento</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Selecionar tipo de sala higiénica (um ou vários)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Selecionar inspetor(es)</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>Selecionar perfil de higiene NIR (um ou vários)</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Selecionar perfil de qualidade (um ou vários)</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Selecionar grupo de salas (um ou vários)</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Selecionar perfil de serviço (um ou vários)</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Selecionar supervisor(es)</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Selecionar equipa(s)</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Selecionar plano(s) de trabalho</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation>Selecione uma pasta de destino</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation>Selecione um formato de nome de ficheiro</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Selecionar uma imagem.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Selecionar todos com tempo disponível nas partes de trabalho do plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Selecionar todos com partes de trabalho disponíveis no plano de trabalho</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation>Selecione um tipo de objeto:</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Selecionar base de dados de clientes</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Selecionar a localização da base de dados de clientes</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Selecionar base de dados</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Selecionar opções</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Selecionar subtipo do tipo de grelha</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3965,12 +4359,24 @@ Combinado com:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Selecionar planos de trabalho</translation>
+        <source>Select user database</source>
+        <translation>Selecionar base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Selecionar a localização da base de dados de utilizadores</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Selecionar plano de trabalho...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Base de dados selecionada:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation>Tipo de trabalho e ronda de limpeza selecionados</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -3982,7 +4388,15 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation>Sala(s) selecionada(s) (no desenho)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Tarefas selecionadas.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Plano de trabalho selecionado</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -3990,19 +4404,11 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Enviar para trás</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation>Envia as informações dos separadores Geral e Avançado para a porta COM selecionada.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Pgm. alt. separado</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Pgm. separado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service</source>
@@ -4010,79 +4416,71 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Service Profile</source>
-        <translation>Perfil de serviço</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Perfil de serviço (um ou vários)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>ID do serviço</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Nome do serviço</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Definir calibração</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Definir todas as frequências para operações diárias médias</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Aplicar tema de cores %1</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Aplicar cores/padrões aleatórios a todas as grelhas</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Aplicar cores/padrões aleatórios à grelha selecionada</translation>
+        <source>Set default values</source>
+        <translation>Definir valores predefinidos</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation>Definir a sensibilidade dos movimentos do rato do digitalizador.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Aplicar este tempo a todos os outros dias</translation>
     </message>
     <message>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation>Vários</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Sombra à esquerda</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Sombra à direita</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas de turnos</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Nome abreviado</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Rondas de trabalho por turnos</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Trabalho por turnos</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Descrição breve</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Nota breve</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4093,16 +4491,20 @@ Combinado com:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Mostrar a coloração clássica do tempo livre</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Mostrar a representação clássica do tempo da sala</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation>Mostrar ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation>Mostrar nome</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>Mostrar só info do planeamento semanal na filtragem específica</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4110,135 +4512,112 @@ Combinado com:&#13;
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Mostrar a quantidade de cada elemento da grelha.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Mostrar a quantidade em cada grelha</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Mostrar a área de cada elemento da grelha.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Mostrar a área em cada grelha</translation>
+        <translation>Mostrar todas as tarefas</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Mostrar como</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Mostrar atribuição antes da inatividade</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Mostrar identificação vazia</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Mostrar tipos de trabalho/objeto ligados</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation>Mostrar grelha</translation>
-    </message>
-    <message>
-        <source>Show inactive identification</source>
-        <translation>Mostrar identificação inativa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation>Mostrar info:</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Modo de apresentação</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só as tarefas usadas</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation>Mostrar pasta de sincronização</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar título</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Mostrar usados / todos</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Apresentadas como área e tempo diários médios.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Apresentadas como área e tempo diários totais.</translation>
     </message>
     <message>
         <source>Shown data:</source>
-        <translation>Dados mostrados:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas apresentadas</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de retoque apresentada&#13;
+(utilize [Shift]+botão para selecionar várias)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prateado</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single bold</source>
-        <translation>Negrito simples</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Linha simples</translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Tamanho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation>Tamanho %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Ajustar à &amp;grelha</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Mudar do tipo de plano atual %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>Ajustar às g&amp;uias</translation>
+        <source>Skift plantype</source>
+        <translation>Mudar tipo de plano</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Ajustar à grelha</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Software (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Espaços</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Alguns</translation>
+        <source>Special</source>
+        <translation>Especial</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Espaço</translation>
+        <source>Special Functions</source>
+        <translation>Funções especiais</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Específico para %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Limp. geral</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Limpeza geral</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
         <translation>Limpeza geral</translation>
     </message>
     <message>
@@ -4246,12 +4625,28 @@ Combinado com:&#13;
         <translation>Limpeza geral</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Tempo de início</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Data de início</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4262,16 +4657,28 @@ Combinado com:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Std.Font</source>
-        <translation>Tipo de letra padrão</translation>
+        <source>State/Country</source>
+        <translation>Região/país</translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Pad.</translation>
+    </message>
+    <message>
+        <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
         <source>Stop Bits</source>
-        <translation>Bits de paragem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -4282,156 +4689,168 @@ Combinado com:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Subtipo</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Soma:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Supervisor(es)</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>ID do tempo suplementar</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Nome do tempo suplementar</translation>
-    </message>
-    <message>
         <source>Supp.</source>
         <translation>Supl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tempo supl.</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Tempo suplementar</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Símbolos</translation>
+        <source>Swedich long date</source>
+        <translation>Data longa sueca</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Data curta sueca</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Ação de sincronização</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>Sistema</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Informações do sistema...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Definições do sistema:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation>Falta o ficheiro de dados do sistema!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation>Relação com o sistema</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Definições do sistema</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha do sistema</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Não é possível reconstruir a tabela.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>A tabela não tem erros estruturais.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>A tabela tem de ser reconstruída manualmente.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tarefas parcialmente selecionadas por outros planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tarefas selecionadas por outros planos de trabalho.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Azul-petróleo</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Equipa</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Equipa(s)</translation>
+        <source>Team/Group Information</source>
+        <translation>Informações de equipa/grupo</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Equipas</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Equipa: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Técnico</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation>Nome temporário segundo a seleção específica?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Teste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation>Teste das definições do digitalizador</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation>Texto depois:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation>Texto antes:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Layout de texto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Layouts de texto</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Info de texto</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Ficheiros de texto (*.txt);;Todos os ficheiros (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation>Layouts de texto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Textos, longos</translation>
+        <source>Th. floor</source>
+        <translation>Pavimento a fundo</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Textos, parcialmente curtos</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Textos, curtos</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>ID Fu-1</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Nome Fu-1</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>ID Fu-2</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Nome Fu-2</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>Falta o layout; selecione um da lista.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>O nome não pode estar vazio!</translation>
+        <source>Th. inv.</source>
+        <translation>Inv. a fundo</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo de resultado existe nesta folha ou numa das subfolhas!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -4447,28 +4866,34 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>O(s) seguinte(s) utilizador(es) tem de terminar a sessão:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation>Não é possível eliminar o tipo de letra "%1": o texto de sala "%2" de "%3" utiliza-o.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>Camada em que os próximos símbolos atribuídos são colocados.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>A palavra-passe do novo utilizador é a palavra-passe predefinida: %1&#13;
+Lembre-se de a alterar, agora ou mais tarde.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>Não é possível ler a imagem %1: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>Não é possível ler a imagem: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation>A imagem é maior do que %1 x %2 píxeis.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -4476,20 +4901,30 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>O relatório não pode estar vazio; selecione um da lista.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>O programa detetou que um utilizador pode ter sessão iniciada na base de dados,&#13;
+certifique-se de que nenhum outro utilizador tem sessão iniciada antes de continuar.&#13;
+Este erro pode resultar de uma falha inesperada anterior do programa&#13;
+Kalvora. Nesse caso, pode continuar em segurança.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>A reparação terminou e houve erros!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>A reparação terminou e não houve erros!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation>Não é possível eliminar o conjunto de textos de sala "%1": o cliente "%2" utiliza-o.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation>Não é possível eliminar o layout de secção "%1": a secção "%2" utiliza-o.</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>Tamanho dos símbolos ao atribuí-los às salas.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4505,12 +4940,13 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation>Não está definido nenhum tipo de letra predefinido!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe uma ligação válida entre o conjunto deste modelo base e o conjunto de objetos!&#13;
+Altere as definições no conjunto base.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4524,62 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Esta NÃO é uma base de dados de clientes, mas sim de utilizadores.  Localize antes uma base de dados de clientes.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Esta NÃO é uma base de dados de utilizadores, mas sim de clientes.  Localize antes uma base de dados de utilizadores.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation>Este ficheiro de dados do sistema falta ou não está na pasta UserTemplate.&#13;
-&#13;
-Contacte a Brinlow.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Dias pavimento a fundo</translation>
+        <source>Thorough-1</source>
+        <translation>A fundo-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Dias inv. a fundo</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Dias a
-fundo</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Dias de limpeza a fundo do pavimento</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Dias de limpeza a fundo do inventário</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Pavimento a fundo</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Pavimento e inventário a fundo</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Pavimento ou inventário a fundo</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Pavimento ou inventário a fundo, dividido</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventário a fundo</translation>
+        <source>Thorough-2</source>
+        <translation>A fundo-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>A fundo</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Trabalho a fundo em: (AINDA NÃO IMPLEMENTADO)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Separador de milhares e decimal</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Qui</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4615,19 +5027,39 @@ fundo</translation>
     </message>
     <message>
         <source>Time details</source>
-        <translation>Detalhes do tempo</translation>
+        <translation>Detalhes de tempo</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Tempo, base</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Tempo por 2 semanas</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Tempo, total</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Tempo por 3 semanas</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Tempo, retoque</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Tempo por 4 semanas</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tempo por semestre</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tempo por mês</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tempo por trimestre</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tempo por semana</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tempo por ano</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4643,19 +5075,23 @@ fundo</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation>Ajustar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation>À altura</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation>À largura</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Para o plano de trabalho:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation>Para trás</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -4664,16 +5100,7 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation>Para não substituir dados que possa ter alterado,&#13;
-esta importação acrescenta os dados do sistema aos seus dados atuais.&#13;
-Por isso, um ou mais dados podem&#13;
-aparecer em duplicado após a importação.&#13;
-&#13;
-Pretende continuar a importar os dados do sistema?</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Alternar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -4681,15 +5108,27 @@ Pretende continuar a importar os dados do sistema?</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation>Cor de fundo transparente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim</source>
@@ -4697,7 +5136,7 @@ Pretende continuar a importar os dados do sistema?</translation>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation>Ronda de retoque</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -4705,23 +5144,19 @@ Pretende continuar a importar os dados do sistema?</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation>Trabalho de retoque</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>ID Retoque-1</translation>
+        <source>Trim-1</source>
+        <translation>Retoque-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Nome Retoque-1</translation>
+        <source>Trim-2</source>
+        <translation>Retoque-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>ID Retoque-2</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Nome Retoque-2</translation>
+        <source>Trim:</source>
+        <translation>Retoque:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4729,31 +5164,35 @@ Pretende continuar a importar os dados do sistema?</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdadeiro</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Ter</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation>Ativar e desativar camadas para a visibilidade</translation>
-    </message>
-    <message>
-        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type of scaling</source>
-        <translation>Tipo de escalamento</translation>
+        <source>Type</source>
+        <translation>Tipo</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Não é possível usar o modo de atribuição enquanto as partes visíveis do desenho excederem "cliente".&#13;
-&#13;
-Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].</translation>
+        <source>Type of scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>O UTILIZADOR PAROU A REPARAÇÃO EM CURSO....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Remover a atribuição das 'salas' selecionadas.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4768,16 +5207,20 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Subjacentes, a partir da posição atual</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>ID único  (gerado automaticamente)</translation>
-    </message>
-    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -4785,31 +5228,39 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo unitário</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo unitário</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Desconhecido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Tarefa não prioritária</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>A atualizar os departamentos dos níveis</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>A atualizar o planeamento semanal</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>Superior esquerdo</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>Superior direito</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Utilize a pesquisa do Kalvora para encontrar os IDs alterados, procurando '(Check ID)*' no nome.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4817,15 +5268,29 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Usados/todos</translation>
+        <source>Used by:</source>
+        <translation>Usado por:</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>Definido pelo utilizador</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Serve para atribuir a atribuição de trabalho predefinida (tipo de objeto/trabalho)
+Clique esquerdo para atribuir e clique direito para remover a atribuição.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Administração de utilizadores</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>O ficheiro de informações da base de dados de utilizadores não existe!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Índice do utilizador</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4836,8 +5301,16 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Informações do utilizador</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>O utilizador NÃO TEM PERMISSÃO para alterar dados</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID de utilizador</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4845,35 +5318,51 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Verificação bem-sucedida.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Verificação concluída.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Não foi possível concluir a verificação.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>A verificação falhou.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Índice de autoincremento verificado</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <source>View &amp;Printsections</source>
-        <translation>Ver secções de &amp;impressão</translation>
-    </message>
-    <message>
         <source>View Picture</source>
-        <translation>Ver imagem</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>Ver secções de impressão (ligado/desligado)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation>Ver as propriedades do desenho</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
@@ -4881,79 +5370,67 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Visibilidade</translation>
-    </message>
-    <message>
-        <source>Visible &amp;Grid</source>
-        <translation>&amp;Grelha visível</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>G&amp;uias visíveis</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Níveis visíveis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation>Gráficos visíveis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation>Camadas visíveis</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Semana(s) visível(eis):</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
+        <source>WALL</source>
+        <translation>PAREDE</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>JANELA</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>PT%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>AP</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>AP+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>A aguardar a resposta de %1 utilizador(es)..</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Parede</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Percentagem de parede</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wall Space</source>
-        <translation>Superfície de parede</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>ID da parede</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Nome da parede</translation>
-    </message>
-    <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -4964,28 +5441,92 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Qua</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Plano sem.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Planeamento semanal</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
-        <translation>Seleção do plano semanal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Planeamento semanal</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Planeamento semanal e frequências</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation>Modo de apresentação do planeamento semanal</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum à 'área económica'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum à 'área da qualidade'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos desenhos CAD.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos indicadores.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos dados dos níveis.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos dados do modelo.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum aos esquemas de relatórios.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum às definições do sistema.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Que níveis devem ter acesso total, limitado ou nenhum ao planeamento do trabalho.</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation>Largura (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Win.</source>
@@ -4993,19 +5534,15 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>JanÁrea</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>JanPerím.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Janela</translation>
-    </message>
-    <message>
-        <source>Window Percentage</source>
-        <translation>Percentagem de janela</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5020,36 +5557,56 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>ID da janela</translation>
+        <source>With/Without Time</source>
+        <translation>Com/sem tempo</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Nome da janela</translation>
+        <source>Work Plan</source>
+        <translation>Plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Planeamento do trabalho:</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Planos de trabalho</translation>
     </message>
     <message>
-        <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <source>Work planning</source>
+        <translation>Planeamento do trabalho</translation>
     </message>
     <message>
-        <source>WorkType</source>
+        <source>Work technical supplementary percentage</source>
+        <translation>Percentagem suplementar técnica de trabalho</translation>
+    </message>
+    <message>
+        <source>Work type</source>
         <translation>Tipo de trabalho</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Plano de trabalho</translation>
+        <source>WorkType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>A trabalhar...</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation>Plano de trabalho X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Plano(s) de trabalho</translation>
+        <source>Workplan info</source>
+        <translation>Info do plano de trabalho</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Planos de trabalho</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5061,47 +5618,51 @@ Altere os níveis de desenho visíveis no menu [Ver] -&gt; [Níveis visíveis].<
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation>Seleção do filtro de tipo de trabalho</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Tipos de trabalho e custos</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Tipos de trabalho/custos</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation>Coordenadas X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation>Valor X (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm.  (10-10000 cm.)</translation>
-    </message>
-    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation>Controlo de fluxo de entrada Xon/Xoff</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation>Controlo de fluxo de saída Xon/Xoff</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation>Coordenadas Y</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation>Valor Y (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Jardas</translation>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -5122,59 +5683,52 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem de selecionar ''Mostrar todas'' as tarefas antes&#13;
+de alterar tarefas ou métodos</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>R&amp;eduzir</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>Ajustar &amp;tudo</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Ajusta&amp;r à seleção</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Reduzir</translation>
+        <source>Zip-code, City</source>
+        <translation>Código postal, localidade</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation>O zoom-% deve estar entre 1 e 5000 %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation>[Ativo]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Todos]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistente]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Grupo A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Grupo B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Oculto]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation>[Inativo]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -5187,7 +5741,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation>[Bloqueado]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[None]</source>
@@ -5198,20 +5752,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Não usado]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: método-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: método-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: método-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: método-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Tipo de período]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Tipo de plano]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5219,23 +5793,39 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation>[Usados recentemente]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Alguns]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Limp. geral: método-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Limp. geral: método-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation>[Padrão]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Supervisor]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Equipa]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filtro não atribuído]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Não atribuído]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -5243,11 +5833,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation>[Desbloqueado]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[P]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7419,19 +8009,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation>alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation>e mostrar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>modelo base</translation>
+        <source>and its connected elements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>alterado para</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7442,24 +8036,28 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>departamento</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>tipo de pavimento</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>tem plano de trabalho com IDX</translation>
     </message>
     <message>
         <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>tipo de sala higiénica</translation>
+        <source>marked object(s) to:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>tipo de sala higiénica</translation>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7470,32 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>nenhuma</translation>
+        <source>m²/hour:</source>
+        <translation>m²/hora:</translation>
     </message>
     <message>
-        <source>page(s)</source>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>pessoa</translation>
+        <source>page(s)</source>
+        <translation>página(s)</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation>prioritário</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>perfil de qualidade</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>grupo de salas</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>perfil de serviço</translation>
+        <source>referens set to -1</source>
+        <translation>referência definida como -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -7510,8 +8100,8 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>plano de trabalho</translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

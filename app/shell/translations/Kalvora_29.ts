@@ -4,40 +4,60 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  Totalt: %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 markerade objekt</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
-        <translation> Ingen TabCon-drivrutin hittades ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation> Ingen ritplatta ansluten ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation> Ingen WinTab32-drivrutin hittades ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! OBS OBS OBS !!&#13;
-&#13;
-Du har markerat en bakgrundsgrafikfil. &#13;
-&#13;
-Är du säker på att du vill ta bort den här grafikfilen från bakgrunden?</translation>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" är ingen plantyp för den här kunden: ange en plantyp från 0 till 4 som kunden använder.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktiva användare hittades och behandlades.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 avdelning(ar) rättade</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per timme</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/timme</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/timme</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (oförändrad)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -53,7 +73,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation>&amp;Lägg till  ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -65,7 +85,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -73,79 +93,39 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Redigera</translation>
-    </message>
-    <message>
-        <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>&amp;Slå på/av valda lager</translation>
-    </message>
-    <message>
-        <source>&amp;Files</source>
-        <translation>&amp;Filer</translation>
-    </message>
-    <message>
-        <source>&amp;Frame On/Off</source>
-        <translation>&amp;Ram på/av</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hjälp</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>In&amp;dex</translation>
-    </message>
-    <message>
-        <source>&amp;Next Room</source>
-        <translation>&amp;Nästa rum</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>&amp;Panoreringsläge</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>&amp;Föregående rum</translation>
+        <source>&amp;Enable/disable selected layer(s)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print ...</source>
-        <translation>Skriv &amp;ut ...</translation>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>Åter&amp;ställ kalibrering</translation>
+        <source>&amp;Frame On/Off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>Åter&amp;ställ fixpunkt</translation>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Room Info</source>
-        <translation>Rum&amp;sinfo</translation>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Set Calibration</source>
-        <translation>Sätt kal&amp;ibrering</translation>
+        <source>&amp;Paste</source>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>Sätt f&amp;ixpunkt</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>Dra &amp;ifrån yta</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Visa</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>&amp;Zoomläge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -157,7 +137,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' är inte ett giltigt heltal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -165,27 +145,31 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(I förekommande fall)  Specifika arbetsplaner/avdelningar</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valda element</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(I förekommande fall) Specifikt urval, typ 1 - Ändra rapportnamnet på rapporten?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) valda element</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(I förekommande fall) Specifikt urval, typ 2 - Ändra rapportnamnet på rapporten?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Anteckna, sök, kontrollera &amp; rätta)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -205,7 +189,7 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>300 dpi</source>
-        <translation>300 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4 weeks</source>
@@ -213,11 +197,11 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>400 dpi</source>
-        <translation>400 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation>600 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -233,13 +217,11 @@ Du har markerat en bakgrundsgrafikfil. &#13;
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet finns inte! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>En viss %1 är vald som filter på de visade rutnätsdata.&#13;
-Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
+        <source>ALL</source>
+        <translation>ALLA</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -247,23 +229,59 @@ Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Beh.nivåer</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Behörighetsnivå</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition av behörighetsnivåer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Behörighetsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Åtkomst till onlineuppdatering:	Nivå 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Utfört</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Utfört - inga kolliderande id:n hittades.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Åtgärd......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Aktuell period</translation>
+        <source>Active end date</source>
+        <translation>Aktivt slutdatum</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
@@ -279,7 +297,7 @@ Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till metod</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -287,31 +305,31 @@ Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till objekt</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Ytterligare info</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
         <source>Advanced</source>
-        <translation>Avancerat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation>Vänsterjustera</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation>Högerjustera</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All</source>
@@ -319,19 +337,27 @@ Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation>Alla (*.*)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alla (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-bildfil (*.jpg);;JPEG-bildfil (*.jpeg);;Bitmappar (*.bmp);;Ikoner (*.ico);;Utökade metafiler (*.emf);;Metafiler (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Alla filer (*.*)</translation>
+        <source>All available work</source>
+        <translation>Allt tillgängligt arbete</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. eller pgm.</translation>
+        <source>All avg.</source>
+        <translation>Alla snitt</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Vill du tillfälligt namnge ritningen efter den valda %2?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>Alternativt id</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Alternativt namn</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Antal</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Vinkel: %1°</translation>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>Tillämpar ändringar ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Är du säker på att inställningarna för "Kalvora"s huvudfönster ska återställas?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Är du säker på att ALLA fönsterinställningar ska raderas ur registret?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Är du säker på att du vill byta arbetsplanens plantyp&#13;
+från plantyp %1 till %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -390,78 +418,66 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Är du säker på att du vill ta bort ritningsdata (inklusive texter) från alla valda nivåer i huvudträdet?&#13;
-De berörda "rummen" visas gråaktigt markerade på ritningen.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>Är du säker på att du vill ta bort grafiken som är markerad på fliken Ritning?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>Är du säker på att du vill ta bort texterna från de valda objekten?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här takelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här golvelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera den här gruppen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här elementet för inventarier?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
+        <translation>Är du säker på att du vill radera den här metoden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Är du säker på att du vill ta bort det här objektet&#13;
-och dess anslutna element?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här utomhuselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här tilläggstidselementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här odefinierade elementet?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Är du säker på att du vill radera den här användaren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill radera det här väggelementet?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>Är du säker på att du vill återställa textankaret på de valda objekten?</translation>
+        <translation>Är du säker på att du vill radera det här fönsterelementet?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Är du säker på att du vill skapa rumsritningar &#13;
-från DXF-lagret:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation>Är du säker på att du vill läsa in den valda filen igen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -476,6 +492,18 @@ från DXF-lagret:</translation>
         <translation>Yta</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Planering av yta</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Planering av yta / tilldelning av arbete</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolumner för yta och tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,28 +516,36 @@ från DXF-lagret:</translation>
         <translation>Yta brutto</translation>
     </message>
     <message>
+        <source>Area details</source>
+        <translation>Detaljer om yta</translation>
+    </message>
+    <message>
         <source>Area netto</source>
         <translation>Yta netto</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Yta totalt</translation>
-    </message>
-    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning av yta</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation>Yta/omkrets</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Tilldela</translation>
+        <source>Area:</source>
+        <translation>Yta:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tilld. bas</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tilld. trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -524,32 +560,104 @@ från DXF-lagret:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Tilldela symbol</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tilldela valda arbetsplaner</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Tilldela flera symboler...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Tilldela till gruppering A</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Tilldela det valda rutnätet till de rum som klickas på med penseln.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Tilldela till gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tilldela arbete</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tilldela valda 'rum' till den aktiva arbetsplanen.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
-        <translation>Tilldela den valda symbolen till ett rum</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tilldela till alla objekt-/arbetstyper</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Tilldela arbete</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tilldelat / planerat arbete</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tilldelade byggnadsvåningar:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tilldelade byggnader:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tilldelade kostnadsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tilldelade rums totala yta:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tilldelade rums totala omkrets:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tilldelade rums totala höjd:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tilldelade rums totala volym:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tilldelade rums totala väggyta:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tilldelat totalt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tilldelat med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tilldelat arbete</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation>Tilldelade arbetsplaner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assigned:</source>
-        <translation>Tilldelat:</translation>
+        <translation>Tilldelad:</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>Tilldelar</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tilldelning av "kostnadsgrupp %1" till vissa typer av arbete (objekt-/arbetstyp).
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tilldelning av "kostnadsgrupp %1" till vissa typer av arbete (objekt-/arbetstyp).&#13;
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -557,23 +665,11 @@ från DXF-lagret:</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation>Tilldelningsfel!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>Assistent-ID</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Assistentnamn</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -581,51 +677,75 @@ från DXF-lagret:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa automatiskt</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <source>Auto sum</source>
+        <translation>Autosumma</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Godkänn automatiskt överskrivning av en tidigare skriven fil  -  Varning ! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Hittade autoincrement-index</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>Lägg automatiskt PDF i kundens dokumentmapp om den finns. Annars i databasmappen.</translation>
+        <source>Average Calc.</source>
+        <translation>Snittberäkning</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Välj automatiskt det nya rummet efter ritning</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Genomsn. daglig tid</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Genomsnittlig daglig kostnad</translation>
+        <source>Average daily production area</source>
+        <translation>Genomsnittlig daglig produktionsyta</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Genomsnittlig daglig tid</translation>
     </message>
     <message>
-        <source>Background color</source>
+        <source>Average daily working area</source>
+        <translation>Genomsnittlig daglig arbetsyta</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Snitt</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Snitt %1/timme</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Snitt %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Snitt aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Snitt totalt %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
         <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -633,11 +753,7 @@ från DXF-lagret:</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation>Basmodell</translation>
-    </message>
-    <message>
-        <source>Basis Model(s)</source>
-        <translation>Basmodell(er)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -648,8 +764,16 @@ från DXF-lagret:</translation>
         <translation>Basarbete</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Bas-/skiftarbete</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
-        <translation>Bas/trim</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Bas:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -661,47 +785,55 @@ från DXF-lagret:</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Baudhastighet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation>Bakom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation>Bitmapp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmappar (*.bmp)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggn.Sk.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Fet</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Fet enkel</translation>
+        <source>Both basis and trim work</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both basis and trim work</source>
-        <translation>Både bas- och trimarbete</translation>
+        <source>Bottom</source>
+        <translation>Nederkant</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation>Flytta längst fram</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -709,51 +841,39 @@ från DXF-lagret:</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation>Byggnad</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>Byggnads-ID</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Byggnadsnamn</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Byggnader, våningar och rum</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation>Knapp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Knapp %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Hoppa över kontrollen av program som körs</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-ritning</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-ritning:</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation>CAD-inställningar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation>CAD-inställningar (Kalvora) (*.opt)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Beräkna skala</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Beräkna längd: Sätt 1:a punkten ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Beräkna längd: Sätt nästa punkt ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Beräkna ny skala: Sätt 1:a punkten ... (på digitizern)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Beräkna ny skala: Sätt 2:a punkten ... (på digitizern)</translation>
+        <source>CEILING</source>
+        <translation>TAK</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -764,16 +884,8 @@ från DXF-lagret:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Kalibrering: Sätt 1:a punkten ... (på digitizern)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Kalibrering: Sätt 2:a punkten ... (på digitizern)</translation>
-    </message>
-    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte infoga bladreferens!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -784,12 +896,24 @@ från DXF-lagret:</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan inte säkerhetskopiera databasen till %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Kan inte läsa %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan inte skriva %1</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -804,36 +928,40 @@ från DXF-lagret:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>Tak-id</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Taknamn</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens plats ligger utanför bladet: %1</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Mitten</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centimeter</translation>
+        <translation>Centrera</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Ändra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation>Ändra bakgrund</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation>Ändra färg(er) a&amp;utomatiskt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Ändra ISO-koder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Byt plantypskoppling (var försiktig)</translation>
     </message>
     <message>
         <source>Change Time Format</source>
@@ -845,25 +973,27 @@ från DXF-lagret:</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Ändra bakgrund</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation>Ändra teckensnitt</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Ändra teckensnitt...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Ändra visningsläge</translation>
+        <source>Change names</source>
+        <translation>Ändra namn</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Ändra textinfo på rum som inte omfattas&#13;
-av ett "specifikt" urval nedan.</translation>
+        <source>Change object relations</source>
+        <translation>Ändra objektrelationer</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -871,7 +1001,11 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt tidsformat (inställningen kan ändras i användarinställningarna)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Byt tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -879,15 +1013,31 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation>Ändra...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>Ändring av ritningens yta/ytor ...</translation>
+        <source>Changes Made</source>
+        <translation>Gjorda ändringar</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation>Ändring av ritningskvalitet ...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontrollera unika index</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontrollera/rätta "unika index" på nivåer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerar</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerar unika index</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -903,51 +1053,51 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Omkrets</translation>
+        <translation>Omkr.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Städning</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Städdagar</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
-        <translation>Städrunda</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Städdagar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Rensa sökresultat</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Stäng Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation>Stäng den valda digitizerprofilen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -958,52 +1108,48 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Färg</translation>
+        <source>Col width</source>
+        <translation>Kolumnbredd</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Färgtilldelning (automatisk)</translation>
+        <source>Col width...</source>
+        <translation>Kolumnbredd...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation>Färg på/av</translation>
-    </message>
-    <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Färgskala - från vald till nedersta posten</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Färgskala - från översta till nedersta posten</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Färgskala - från översta till vald post</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Färgskala - från översta via vald (referenspunkt) till nedersta posten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation>Färger (F/B)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Kolumn(er)</translation>
+        <source>Column count</source>
+        <translation>Antal kolumner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antal kolumner...</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation>Kolumn(er):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation>COM-port</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal decimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommaavgränsade filer (*.csv);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1014,32 +1160,32 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Kommentarer &amp; anteckningar</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Fortsät&amp;t ritning</translation>
+        <source>Connected levels:</source>
+        <translation>Kopplade nivåer:</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Kopiera - Markerad text i PDF-läsaren kan kopieras till urklipp.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Kopiera ritning till nivå</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Kopplingar mellan basmodellens metoder och golv.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopiera objektdetaljer från arbetsplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopiera den valda arbetsplanens objektdetaljer till alla valda arbetsplaner (i den här vyn).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1086,16 +1232,24 @@ av ett "specifikt" urval nedan.</translation>
         <translation>Kostnad</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Kostnad, bas</translation>
+        <source>Cost details</source>
+        <translation>Kostnadsdetaljer</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Kostnad, totalt</translation>
+        <source>Cost groups</source>
+        <translation>Kostnadsgrupper</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Kostnad, trim</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kostnad per timme för den aktuella avdelningens "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kostnad per timme för den aktuella arbetsplanens "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kostnad/timme</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1107,7 +1261,11 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnader</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1118,20 +1276,16 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Skapa nytt rum</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation>Skapa rum med ritning från det aktiva DXF-lagret med "slutna polylinjer"</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>Skapa ny nivå</translation>
+        <source>Created:</source>
+        <translation>Skapad:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation>Skapa rum från DXF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1139,23 +1293,27 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation>Cts-flödeskontroll för utdata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Nuvarande</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation>Nuvarande yta</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Dagens datum</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1166,20 +1324,20 @@ av ett "specifikt" urval nedan.</translation>
         <translation>Kund</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Kundbunden</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>Kund-ID</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation>Kundnamn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Kunder</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>Kunddatabasens informationsfil finns inte!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kundrelaterad</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1187,47 +1345,67 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>DELETING</source>
-        <translation>BORTTAGNING</translation>
-    </message>
-    <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>BORTTAGNING AV BAKGRUNDSGRAFIKFIL</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>BORTTAGNING AV GRAFIK FÖR DET MARKERADE I HUVUDTRÄDET</translation>
+        <translation>RADERING</translation>
     </message>
     <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation>DXF-ritning (*.DXF)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Dansk lång datum</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort datum</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Databitar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>Datum-id  (t.ex. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Datareparation</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Databasdatum</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Verktyg för databasreparation</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Dagar</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dagar per år</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Decimaltal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaltal, standard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decimeters</source>
-        <translation>Decimeter</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Default Font List</source>
-        <translation>Lista över standardteckensnitt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1238,32 +1416,72 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbetstyper</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtilldelning av arbete</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Ta bort</translation>
+        <source>Defined On Workplan</source>
+        <translation>Definierat i arbetsplan</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Ta bort sektion</translation>
+        <source>Definitions</source>
+        <translation>Definitioner</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Radera %1 i %2 mapp(ar)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Radera ALLA hittade filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Radera alla fönsterinställningar (placering m.m.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Ta bort kopplingen till bilden.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Radera vald fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Ta bort blad</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Radera användare</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Raderad</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>Borttagning av markerad grafik</translation>
-    </message>
-    <message>
         <source>Deleting object?</source>
-        <translation>Ta bort objekt?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1274,56 +1492,12 @@ av ett "specifikt" urval nedan.</translation>
         <translation>Avdelning</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Avdelning A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Avdelning B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Avdelning C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Avdelning D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Avdelning E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Avdelning F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Avdelning G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Avdelning H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Avdelning I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Avdelning J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Departments</source>
-        <translation>Avdelningar</translation>
-    </message>
-    <message>
         <source>Departments, Type %1</source>
-        <translation>Avdelningar, typ %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
@@ -1334,40 +1508,32 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Utv.-alt.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Tilldelning av digitizerknappar</translation>
+        <translation>Alternativ för utvecklare</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
-        <translation>Digitizerprofilens ID-nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation>Digitizerprofilens namn (dubbelklicka för att välja en standardprofil)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerinställningar</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Inaktivera</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display</source>
-        <translation>Visning</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Visningsformat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1378,68 +1544,50 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>Vill du tillämpa ändringarna på de markerade rummen?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Utför std. trimarbete</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>Vill du tilldela symboler till alla markerade rum?</translation>
+        <source>Do you want to change</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>Vill du ändra %1 markerade objekt till: %2?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Vill du återställa lösenordet för den valda användaren?
+&#13;Lösenordet blir %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>Vill du räkna om ytan/ytorna för de markerade objekten?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vill du starta åtgärden 'Sök inaktiva användare'?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation>Docka</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Docka bredvid huvudträdet</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Docka till vänster om ritningen</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Docka till höger om ritningen</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Docka igen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation>Kör inte urval</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte kategoriuppgifter.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation>Spara inte ändringarna.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte objekt</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Spara inte uppgifter om tilläggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>Dörrnr</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Dubbel linje</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1447,67 +1595,59 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Utkast</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>Rita &amp;linjer</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>Ri&amp;ta väggar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Ritning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation>Ritningsverktyg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation>Ritningsnamn:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation>Ritningsegenskaper</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation>Ritning/teckenförklaring</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation>Dsr-flödeskontroll för utdata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation>Dtr-flödeskontroll för indata</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEL! - Kolumnen används redan!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Ekonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Redigera</translation>
     </message>
     <message>
-        <source>Edit Section</source>
-        <translation>Redigera sektion</translation>
-    </message>
-    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Redigera rutnät</translation>
+        <translation>Redigera blad</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1519,19 +1659,15 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera blad</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Aktivera</translation>
+        <source>Empty string</source>
+        <translation>Tom sträng</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Aktivera komprimering för mindre filer (tidskrävande)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1542,16 +1678,36 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter name</source>
-        <translation>Ange namn</translation>
+        <source>End date</source>
+        <translation>Slutdatum</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Skriv söktext här...</translation>
+        <source>Englich long date</source>
+        <translation>Engelsk lång datum</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort datum</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fel</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fel vid tilldelning av data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fel vid beräkning av avdelningens tider</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fel när jobbet skulle slutföras</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1566,80 +1722,92 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Fel i beräknad längd</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Fel i skala</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Fel i sektion</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
-        <translation>Fel i zoom-%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Felinfo...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fel när tider skulle sparas</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Fel vid uppdatering av summor för yta</translation>
+    </message>
+    <message>
         <source>Error!</source>
-        <translation>Fel!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Jämn</translation>
+        <source>Errors Found</source>
+        <translation>Hittade fel</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Hittade och rättade fel</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jämn planering, alla</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jämn planering, valda</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation>Exempel</translation>
-    </message>
-    <message>
-        <source>Exclude workplan</source>
-        <translation>Uteslut arbetsplan</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Avsluta</translation>
-    </message>
-    <message>
-        <source>Export CAD Options</source>
-        <translation>Exportera CAD-inställningar</translation>
-    </message>
-    <message>
-        <source>Export CAD Options...</source>
-        <translation>Exportera CAD-inställningar...</translation>
-    </message>
-    <message>
-        <source>Export CAD options</source>
-        <translation>Exportera CAD-inställningar</translation>
-    </message>
-    <message>
-        <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exclude workplan</source>
+        <translation>Utelämna arbetsplan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportera...</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
-        <translation>Externa ritningar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation>F&amp;ormat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1647,7 +1815,7 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1674,28 +1842,48 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Fot</translation>
+        <source>File</source>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Filnamn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Sök rum som hör till den markerade sektionen</translation>
+        <source>File Version: </source>
+        <translation>Filversion: </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Fixpunkt: Sätt 1:a punkten ... (på skärmen)</translation>
+        <source>Files</source>
+        <translation>Filer</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Fixpunkt: Sätt 2:a punkten ... (på digitizern)</translation>
+        <source>Filesize:</source>
+        <translation>Filstorlek:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Sök 'inaktiva användare'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Sök inaktiva användare...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Klart</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation>Byt bakgrunds- och förgrundsfärgerna</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1706,32 +1894,8 @@ av ett "specifikt" urval nedan.</translation>
         <translation>Golv</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>Våningens ID</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>Våningens ID</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Våningens namn</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Våningens namn</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Golvtyp</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Golvtyp(er)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1746,84 +1910,68 @@ av ett "specifikt" urval nedan.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>Golv-id</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Golvmetoder</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Golvnamn</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Golvtyp</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>Golvtyps-id</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Golvtypsnamn</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Golv</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Golvtypens relation till rum!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation>Flödeskontroll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vån.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vån.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Mapp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation>Mappen finns INTE !!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation>Mappen finns och är OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
         <translation>Teckensnitt</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Teckensnitt</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Ändra teckenstorlek (planeringssummor)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Teckensnitt.....</translation>
+        <source>Font color</source>
+        <translation>Teckenfärg</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>Team</translation>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1831,27 +1979,35 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation>Ramfärg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation>Ramstil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation>Ramtjocklek</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation>Rambredd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Fritext</translation>
+        <source>Frame...</source>
+        <translation>Ram...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Lediga arbetsplansuppgifter.</translation>
     </message>
     <message>
         <source>Free:</source>
-        <translation>Ledigt:</translation>
+        <translation>Ledig:</translation>
     </message>
     <message>
         <source>Freq</source>
@@ -1859,15 +2015,19 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Frekvenser</translation>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1886,12 +2046,44 @@ av ett "specifikt" urval nedan.</translation>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler för arbetsplanens lokalt definierade objekt/metoder</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Från arbetsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Från aktuell position</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Från början</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Full åtkomst - kan redigeras</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1903,7 +2095,11 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation>Framtida</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gästtyp %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1923,27 +2119,39 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation>Hämta en standardprofil för digitizer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation>Grafikegenskaper</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Rutnät</translation>
+        <source>Gray</source>
+        <translation>Grå</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Rutnätstyp</translation>
+        <source>Green</source>
+        <translation>Grön</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation>Rutnätsstorlek %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupp</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Grupp A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Grupp B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1951,35 +2159,43 @@ av ett "specifikt" urval nedan.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation>Gruppera/markera inspektioner efter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping A</source>
         <translation>Gruppering A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Gruppering B</translation>
     </message>
     <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gäst %1</translation>
+    </message>
+    <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Handskakning</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Maskinvara (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Maskinvara (Rts/Cts)</translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -1990,7 +2206,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation>Rubrikteckensnitt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height</source>
@@ -1998,7 +2214,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation>Höjd (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
@@ -2006,51 +2222,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpindex</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>Hur många nivåer som ska vara synliga</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Hygiennivå</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygiennivåer</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Hygienisk rumstyp(er)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Hygienisk rumstyp</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Hygienisk rumstyp</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
-        <translation>I&amp;mportera ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ID</source>
@@ -2058,7 +2250,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation>ID:t finns redan!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2069,40 +2265,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>ISO-text 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTARIER</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>ISO-text 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>ISO-text 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>ISO-text 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>ISO-text 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>ISO-text 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>ISO-texter</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Identifiering</translation>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2114,55 +2282,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Brittiskt enhetssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera basmodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation>Importera CAD-inställningar</translation>
-    </message>
-    <message>
-        <source>Import CAD Options...</source>
-        <translation>Importera CAD-inställningar...</translation>
-    </message>
-    <message>
-        <source>Import CAD options</source>
-        <translation>Importera CAD-inställningar</translation>
-    </message>
-    <message>
-        <source>Import System Data</source>
-        <translation>Importera systemdata</translation>
-    </message>
-    <message>
-        <source>Import System Fonts</source>
-        <translation>Importera systemteckensnitt</translation>
-    </message>
-    <message>
-        <source>Import System Patterns</source>
-        <translation>Importera systemmönster</translation>
-    </message>
-    <message>
-        <source>Import System Room Texts</source>
-        <translation>Importera systemets rumstexter</translation>
-    </message>
-    <message>
-        <source>Import System Section Layouts</source>
-        <translation>Importera systemets sektionslayouter</translation>
-    </message>
-    <message>
-        <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Room Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Section Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import WorkPlan Object Details</source>
+        <translation>Importera arbetsplanens objektdetaljer</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
-        <translation>Importera systemdata?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importera systemblad...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2174,15 +2346,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation>Framför</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Tum</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -2197,12 +2365,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Index</translation>
-    </message>
-    <message>
         <source>Index/Number</source>
-        <translation>Index/nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
@@ -2210,15 +2374,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Information!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation>Initiering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Initiera</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2229,12 +2401,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Ange ny beräknad längd i cm.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Ange en direkt sökväg till en databas</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Ange ny skala</translation>
+        <source>Input path</source>
+        <translation>Ange sökväg</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2242,15 +2414,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Infoga kolumn</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Infoga länk</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga resultatfält</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Infoga rad</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2258,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler för infogning</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2266,43 +2450,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspektera</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspektion</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Inspektionsresultat</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation>Inspektionsresultat, godkänd/underkänd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation>Val av inspektion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektör</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>Inspektörs-ID</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Inspektörsnamn</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspektör(er)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2310,11 +2474,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation>Gränssnitt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Internt id =</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2349,102 +2513,141 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>Id för inventarier</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Namn på inventarier</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringar</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Inaktivitet kan inte tilldelas genom den valda rutnätstypen.&#13;
-Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>Jobbplan-ID</translation>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Gemensamt pgm.</translation>
+        <source>Key Figures</source>
+        <translation>Nyckeltal</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Gemensam pgm.kod</translation>
+        <source>Key Figures:</source>
+        <translation>Nyckeltal:</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Kilometer</translation>
+        <source>Key Planning Setup</source>
+        <translation>Inställning av nyckelplanering</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Lager</translation>
+        <source>Key planning, all</source>
+        <translation>Nyckelplanering, alla</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nyckelplanering, valda</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>S&amp;pråk</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Senast online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Senast ändrad:</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation>Lager %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation>Lager&amp;färg ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation>Lagrets placering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation>Lager</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layout</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>Ledar-ID</translation>
+        <source>Left</source>
+        <translation>Vänster</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Ledarnamn</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Vänster knapp</translation>
+        <source>Left justify</source>
+        <translation>Vänsterjustera</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Teckenförklaring</translation>
-    </message>
-    <message>
-        <source>Length: %1</source>
-        <translation>Längd: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Nivå</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Nivå %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Nivådata:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation>Nivågrafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation>Nivånamn</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Nivådata</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Nivåsumma med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Nivå med IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limegrön</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begränsad åtkomst - kan läsas</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2457,6 +2660,10 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Läs in från fil...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2475,28 +2682,28 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation>Läser in...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Läser in:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation>Lås/lås upp grafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Låst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation>Låst grafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower Left</source>
-        <translation>Nere till vänster</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>Nere till höger</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2504,43 +2711,51 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Make</source>
-        <translation>Fabrikat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation>Skapa PDF</translation>
-    </message>
-    <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>Skapa PDF (utskrivbar dokumentfil) av ritningar</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Gör en kopia av filen och lägg den i kundens databasmapp.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation>Skapa rum från DXF</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Redigera filnamnet manuellt innan PDF-filen skapas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Markering</translation>
+        <source>Manually select a user database</source>
+        <translation>Välj en användardatabas manuellt</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markera som resultatfält...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rödbrun</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Mask...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2552,11 +2767,11 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation>Måttenhet:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Meter</translation>
+        <source>Menu</source>
+        <translation>Meny</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2568,23 +2783,7 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Metriskt enhetssystem (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Mikrotum</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Engelska mil</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimeter</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Mil (tusendels tum)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2603,16 +2802,32 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>Layout eller rapportritning saknas</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Autoincrement-index saknas (reparerat)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Autoincrement-index saknas (kan inte ändras)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Modell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Ändra - Filen kan ändras i program som kan skriva PDF.</translation>
+        <source>Model Data:</source>
+        <translation>Modelldata:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelldata</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mån</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2628,23 +2843,23 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation>Musen över</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Flytta ned</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Flytta upp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation>Flytta bakom ritningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move down</source>
@@ -2652,7 +2867,7 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation>Flytta framför ritningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move up</source>
@@ -2660,19 +2875,15 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flerval</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation>NIR-hygienprofil</translation>
-    </message>
-    <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>NIR-hygienprofil(er)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation>NIR-hygienprofiler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -2703,20 +2914,20 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>NIR-hygienprofil</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Namn</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation>Namn på rapport</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marinblå</translation>
     </message>
     <message>
         <source>New</source>
@@ -2728,67 +2939,63 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>New Font</source>
-        <translation>Nytt teckensnitt</translation>
-    </message>
-    <message>
-        <source>New Section</source>
-        <translation>Ny sektion</translation>
-    </message>
-    <message>
-        <source>New area</source>
-        <translation>Ny yta</translation>
-    </message>
-    <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>Den nya beräknade längden måste vara mellan 10 och 10000 cm.</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Nästa</translation>
-    </message>
-    <message>
-        <source>Nm-1 ID</source>
-        <translation>Nm-1 ID</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nm-1 namn</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>Nm-2 ID</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nm-2 namn</translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>Ingen justering</translation>
+        <source>New area</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No frame</source>
-        <translation>Ingen ram</translation>
+        <source>New user information</source>
+        <translation>Uppgifter om ny användare</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Ingen åtkomst</translation>
     </message>
     <message>
         <source>No inspection</source>
-        <translation>Ingen inspektion</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Inga inaktiva användare hittades</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation>Inga rum kunde skapas: välj i trädet den nivå som rummen ska ligga under.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Ospecifik textinfo</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ogrupperade rum</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort datum</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2796,11 +3003,35 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lång datum</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort datum</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Inte en cell: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Alla kommandon kunde inte utföras.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -2808,15 +3039,15 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Not default font!</source>
-        <translation>Inte standardteckensnitt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Anteckning</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Anteckningar</translation>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2831,20 +3062,28 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>UTOMHUS</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation>Objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metod</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2852,7 +3091,7 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Object selection</source>
-        <translation>Objektval</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object set</source>
@@ -2864,15 +3103,23 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Object type</source>
-        <translation>Objekttyp</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbetstyp</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbetstyp:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttyp-id mellan objekt och objektuppsättningar.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>Udda</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2880,27 +3127,43 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Endast med tid</translation>
     </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Öppna fil</translation>
-    </message>
-    <message>
         <source>Open Graphics File</source>
-        <translation>Öppna grafikfil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Öppna fil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Öppnar fönster för förhandsgranskning</translation>
+        <source>Open selected database</source>
+        <translation>Öppna vald databas</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Åtgärden 'Sök inaktiva användare' avbröts.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2912,7 +3175,7 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2923,8 +3186,12 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Annan skala</translation>
+        <source>Other Parameters</source>
+        <translation>Andra parametrar</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Andra begränsningar</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -2947,14 +3214,6 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outdoor id</source>
-        <translation>Utomhus-id</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Utomhusnamn</translation>
-    </message>
-    <message>
         <source>Outdoor work</source>
         <translation>Utomhusarbete</translation>
     </message>
@@ -2971,68 +3230,120 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/kostnader</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation>PDF-filer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Packa databastabeller och ta bort gamla index</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Packar tabeller och uppdaterar index</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertexter och -värden</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrar</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Paritet</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvis lediga arbetsplansuppgifter.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvis planerade uppgifter.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvis valda uppgifter.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Mönster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation>Mönstertyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation>Mönstertyp X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation>Mönstret kan inte ändras!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation>Mönsteregenskap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation>Mönster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Mönster.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+storst.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3055,12 +3366,28 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Period 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Period 2 trim</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3071,8 +3398,12 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Giltighetsperiod</translation>
+        <source>Period 3 Trim</source>
+        <translation>Period 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Period 3 trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3080,15 +3411,27 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodfaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodlängd</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodtyp</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation>Period</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; storstädning</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3096,7 +3439,7 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation>Periodisk/storstädning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -3104,11 +3447,19 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodtyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>Behörigheter</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personal/grupper</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3119,110 +3470,121 @@ Välj aktivitetsstatus som rutnätstyp för den här tilldelningen.</translation
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation>Pgm.-koder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Piktogram</translation>
-    </message>
-    <message>
         <source>Picture</source>
-        <translation>Bild</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation>Bilder</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placerade först (före grupperade rum)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placerade sist (efter grupperade rum)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantyp</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planerade uppgifter.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planering</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantyp:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Ange och bekräfta lösenordet</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Ange det nuvarande lösenordet</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Ange den "verkliga" storleken på en del av nivågrafiken&#13;
-och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Ange den direkta sökvägen till en databas:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Tryck på knappen "Reparera" för att reparera den valda databasen med de valda alternativen.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Läs resultatet av reparationen i den här loggen</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Välj antingen en användardatabas eller en kunddatabas.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Välj ett eller flera alternativ som ska kontrolleras/rättas vid reparationen av kunddatabasen.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Peka på en rad med musen och tryck på den puckknapp som ska utföra den.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Placering</translation>
-    </message>
-    <message>
         <source>Position:</source>
-        <translation>Placering:</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Placering</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Symbolernas placering när de tilldelas rum.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Presentation</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation>Tryck Ctrl+%1 för att slå på eller av objektet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Tryck Ctrl+1 för att slå på eller av objektet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Tryck Ctrl+2 för att slå på eller av objektet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Tryck Ctrl+3 för att slå på eller av objektet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Tryck Ctrl+4 för att slå på eller av objektet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Tryck Ctrl+5 för att slå på eller av objektet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Tryck Ctrl+6 för att slå på eller av objektet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Tryck Ctrl+7 för att slå på eller av objektet</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Tryck Ctrl+8 för att slå på eller av objektet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisning</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Förhandsgranska...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3230,127 +3592,75 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>Förhands&amp;granska ...</translation>
+        <source>Print ...</source>
+        <translation>Skriv ut ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation>Skriv ut sektion (till PDF)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Utskrivbar - PDF-filen kan skrivas ut.</translation>
+        <source>Print...</source>
+        <translation>Skriv ut...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation>Utskrivet med Kalvora, ver. # från Brinlow</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints drawings</source>
-        <translation>Skriver ut ritningar</translation>
+        <translation>Skrivarinställningar</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering av uppgifter</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-uppgift</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-uppgift</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-uppgift</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation>Procent</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsyta</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation>Professionell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Program 1</translation>
+        <source>Program key</source>
+        <translation>Programnyckel</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Program 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Program 1, prioriterat</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Program 1, text</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Program 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Program 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Program 2, prioriterat</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Program 2, text</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Program 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Program 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Program 3, prioriterat</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Program 3, text</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Programtext 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Programtext 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Programtext 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Programalternativ 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Programalternativ 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Programalternativ 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programkod</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnyckel - periodlängd: %1</translation>
     </message>
     <message>
         <source>Program type</source>
-        <translation>Programtyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -3378,39 +3688,35 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protokoll</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation>Kvalitet</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspektion:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation>Kvalitetsprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Kvalitetsprofil(er)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Kvalitetsprofiler</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>Kvalitets-id</translation>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Kvalitetsinspektion</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Kvalitetsnamn</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3421,48 +3727,44 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Snabbåtkomst (sparad)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>ÅTERSTÄLLNING AV TEXTANKARE</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Slumpvis</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Slumpvis - på alla</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Slumpvis - på valda</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Slumpvis - på otilldelade</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>Läser ... %1</translation>
+        <source>Read</source>
+        <translation>Läsa</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Läsa/skriva</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Ombyggnaden misslyckades.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Ombyggnaden lyckades.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Återuppbyggnad:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Bygger om</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Räkna om nivå vid tilldelning/borttagning</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3470,27 +3772,23 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
     </message>
     <message>
         <source>Recall default</source>
-        <translation>Hämta standard</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Senaste/aktuella</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Senast valda kunddatabaser</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Uppdatera</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Uppdatera data</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Uppdatera rutnätslistan och data</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation>Uppdatera ritningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -3509,16 +3807,104 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
         <translation>Läs in igen</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Ta bort</translation>
+        <source>Reload data</source>
+        <translation>Läs in data igen</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Ta bort rutnät av den valda typen från de rum som klickas på med penseln.</translation>
+        <source>Remain.</source>
+        <translation>Rest</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Ta bort urvalet av specifika arbetsplaner.</translation>
+        <source>Remark 1</source>
+        <translation>Anmärkning 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Anmärkning 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Anmärkningar/kommentarer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Ta bort skadade ägar-id:n för avdelningar</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Ta bort skadade nivåavdelningar och kopplingar</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Ta bort skadade nivåer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Ta bort skadade arbetsplaner och kopplingar</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Ta bort markering som resultatfält</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Tar bort skadade nivåer från databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Tar bort planens koppling till nivåsumman</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparera</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparera basmodellens golvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparera basmodellens golvrelationer    (det här alternativet är tidskrävande)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparationen är klar</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparera kunddatabas  (registrerade kunddata)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparationen är klar</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparera relationer mellan objekt och objektuppsättningar</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparera relationen mellan objekt och objektuppsättningar</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparera rummens golvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparera användardatabas</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Reparerat autoinc-index</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerar</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerar, vänta...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3533,48 +3919,76 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
+        <source>Report Layouts:</source>
+        <translation>Rapportlayouter:</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation>Rapportnamn</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportlayouter</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Återställ placeringen av "Kalvora"s huvudfönster</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Återställ lösenord</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation>Återställ färger till DXF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Återställ lösenord</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Upplösning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Upplösning: %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfält</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>Revisions-ID</translation>
+        <source>Result field...</source>
+        <translation>Resultatfält...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Revisionsdatum</translation>
+        <source>Result fields</source>
+        <translation>Resultatfält</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Höger knapp</translation>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultat från Kalvoras verktyg för datareparation</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Högerjustera</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3586,119 +4000,111 @@ och peka sedan ut den på skärmen (vänster/höger eller topp/botten)</translat
     </message>
     <message>
         <source>Room Group</source>
-        <translation>Rumsgrupp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Rumsgrupp(er)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Rumsgrupper</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Rumsinfo</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Rumsinfofönster</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Rumsstorlek</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Rumstextlayouter</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Rumstexter.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering av rum</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation>Texter på rumsritningar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation>Rumsinfo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation>Rumsinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation>Rumstexter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Rum valda för inspektion / inspekterade</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation>Rum kunde inte skapas från DXF-lagret:</translation>
-    </message>
-    <message>
-        <source>Rooms were made from the layers:</source>
-        <translation>Rum skapades från lagren:</translation>
-    </message>
-    <message>
-        <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Flytta arbetet åt vänster.&#13;
-&#13;
-Kombinerat med:&#13;
-[Shift] för flyttning av inventarier&#13;
-[Ctrl]   för flyttning av golv&#13;
-&#13;
-[Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
+        <source>Rooms were made from the layers:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Flytta arbetet åt höger.&#13;
-&#13;
-Kombinerat med:&#13;
-[Shift] för flyttning av inventarier&#13;
-[Ctrl]   för flyttning av golv&#13;
-&#13;
-[Ctrl] + [Shift]  för flyttning av både golv och inventarier</translation>
+        <source>Rooms+</source>
+        <translation>Rum+</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Roterad (avråds)</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotera städdagar åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotera städdagar åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotera grundligt golv åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotera grundligt golv åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotera grundligt golv/inventarier åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotera grundligt golv/inventarier åt höger</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotera grundligt inventarier åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotera grundligt inventarier åt höger</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runda</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Antal rader</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antal rader...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Radhöjd</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Radhöjd...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
-        <translation>Rts-flödeskontroll för indata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Linjal</translation>
+        <source>Run repair</source>
+        <translation>Kör reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation>Kör urval</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -3706,19 +4112,47 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>S/C</source>
-        <translation>S/K</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLÄGGSTID</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Löner</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lön</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lön...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Lör</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation>Spara</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Spara   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Spara fel till fil</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3726,15 +4160,19 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation>Spara alla ändringar av inställningarna.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Spara som standard</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Spara som systemblad...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara kategoriuppgifter.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -3750,11 +4188,15 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara uppgifter om tilläggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Spara på disk...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -3766,95 +4208,63 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>Scale</source>
-        <translation>Skala</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Skala 1:XXX  (25-5000)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation>Skala ritning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Skala nivågrafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation>Skala vald nivågrafik</translation>
-    </message>
-    <message>
-        <source>Scale by area measurement:</source>
-        <translation>Skala efter mätning av yta:</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Skala efter det markerade rummets yta:</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Skalfaktor</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>Skalan måste vara mellan 1:25 och 1:5000</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Skala det valda efter procent:</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Skala det valda efter skalvärden:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation>Skala valda delar av ritningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Sök efter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Sök efter PDOXUSRS.NET-filer</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Sökresultat</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Sektionslayouter</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Sektionslayouter.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Sektionsinfo</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Söker efter inaktiva användare.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation>Lista över sektionslayouter</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Sektionslayouter</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Sektionsnamn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation>Sektionsverktyg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Sektioner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
@@ -3862,7 +4272,7 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation>Välj "TabCon"-drivrutin eller kommunikationsport</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -3877,80 +4287,64 @@ Kombinerat med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Välj assistent(er)</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Välj avdelning(ar), typ %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Välj golvtyp(er)</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Välj hygienisk rumstyp(er)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Välj inspektör(er)</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>Välj NIR-hygienprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Välj kvalitetsprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Välj rumsgrupp(er)</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Välj serviceprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Välj arbetsledare</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Välj team</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Välj arbetsplaner</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation>Välj en målmapp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation>Välj ett filnamnsformat</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Välj en bild.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Välj alla med ledig tid i arbetsplanens arbetsdelar</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Välj alla med lediga arbetsdelar i arbetsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation>Välj en objekttyp:</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Välj kunddatabas</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Välj kunddatabasens plats</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Välj databas</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Välj alternativ</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Välj undertyp till rutnätstypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3965,12 +4359,24 @@ Kombinerat med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Välj arbetsplaner</translation>
+        <source>Select user database</source>
+        <translation>Välj användardatabas</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Välj användardatabasens plats</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Välj arbetsplan...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Vald databas:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation>Vald arbetstyp och städrunda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -3982,7 +4388,15 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation>Valda rum (på ritningen)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Valda uppgifter.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Vald arbetsplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -3990,19 +4404,11 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Flytta längst bak</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation>Skickar uppgifterna från flikarna Allmänt och Avancerat till den valda COM-porten.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Separat alt. pgm.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Separat pgm.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service</source>
@@ -4010,79 +4416,71 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>Service Profile</source>
-        <translation>Serviceprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Serviceprofil(er)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>Service-id</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Servicenamn</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Sätt kalibrering</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sätt alla frekvenser till snitt dagliga moment</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Använd färgtema %1</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Sätt slumpvisa färger/mönster på alla rutnät</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Sätt slumpvisa färger/mönster på det valda rutnätet</translation>
+        <source>Set default values</source>
+        <translation>Ange standardvärden</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation>Ställ in känsligheten för digitizermusens rörelser.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Sätt den här tiden på alla andra dagar</translation>
     </message>
     <message>
         <source>Settings</source>
         <translation>Inställningar</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation>Flera</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Skugga vänster</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Skugga höger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiftrundor</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Kortnamn</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Rundor i skiftarbete</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbete</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivning</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Kort anteckning</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4093,16 +4491,20 @@ Kombinerat med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Visa klassisk färgning av ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Visa klassisk visning av rumstid</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation>Visa ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation>Visa namn</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>Visa endast veckoplaneringsinfo vid specifik filtrering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4110,135 +4512,112 @@ Kombinerat med:&#13;
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Visa antal för varje rutnätselement.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Visa antal på varje rutnät</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Visa yta för varje rutnätselement.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Visa yta på varje rutnät</translation>
+        <translation>Visa alla uppgifter</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Visa som</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Visa tilldelning före inaktivitet</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Visa tom markering</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Visa kopplade arbets-/objekttyper</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation>Visa rutnät</translation>
-    </message>
-    <message>
-        <source>Show inactive identification</source>
-        <translation>Visa inaktiv markering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation>Visa info:</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Visningsläge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast använda uppgifter</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation>Visa synkroniseringsmapp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa rubrik</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Visa använda / alla</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Visas som genomsnittlig daglig yta och tid.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Visas som total daglig yta och tid.</translation>
     </message>
     <message>
         <source>Shown data:</source>
-        <translation>Visade data:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visade uppgifter</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visad trimrunda&#13;
+(använd [Skift]+knapp för att välja flera)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silver</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single bold</source>
-        <translation>Enkel fet</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Enkel linje</translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Storlek</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation>Storlek %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Fäst mot &amp;rutnät</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Byt från nuvarande plantyp %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>Fäst mot &amp;hjälplinjer</translation>
+        <source>Skift plantype</source>
+        <translation>Byt plantyp</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Fäst mot rutnät</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Programvara (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Utrymmen</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Några</translation>
+        <source>Special</source>
+        <translation>Special</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Mellanslag</translation>
+        <source>Special Functions</source>
+        <translation>Specialfunktioner</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Specifikt för %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Storst.</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
         <translation>Storstädning</translation>
     </message>
     <message>
@@ -4246,12 +4625,28 @@ Kombinerat med:&#13;
         <translation>Storstädning</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4262,16 +4657,28 @@ Kombinerat med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Std.Font</source>
-        <translation>Std.-teckensnitt</translation>
+        <source>State/Country</source>
+        <translation>Region/land</translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
         <source>Stop Bits</source>
-        <translation>Stoppbitar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -4282,156 +4689,168 @@ Kombinerat med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Undertyp</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Summa:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sön</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Arbetsledare</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Arbetsledare</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>Tilläggstid-id</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Tilläggstidsnamn</translation>
-    </message>
-    <message>
         <source>Supp.</source>
-        <translation>Tillägg</translation>
+        <translation>Till.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tilläggstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Tilläggstid</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symboler</translation>
+        <source>Swedich long date</source>
+        <translation>Svensk lång datum</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort datum</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synkåtgärd</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>System</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformation...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systeminställningar:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation>Systemdatafilen saknas!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation>Systemrelation</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systeminställningar</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemblad</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan inte byggas om.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har inga strukturfel.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen måste byggas om manuellt.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Uppgifter delvis valda av andra arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Uppgifter valda av andra arbetsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrön</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Team</translation>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppinformation</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Team</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Teknisk</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation>Tillfälligt namngiven efter det specifika urvalet?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation>Test av digitizerinställningarna</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation>Text efter:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation>Text före:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Textlayout</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Textlayouter</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Textinfo</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Textfiler (*.txt);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation>Textlayouter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Texter, långa</translation>
+        <source>Th. floor</source>
+        <translation>Grdl. golv</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Texter, delvis korta</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Texter, korta</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>Gr-1 ID</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Gr-1 namn</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>Gr-2 ID</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Gr-2 namn</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>Layouten saknas; välj en i listan.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>Namnet får inte vara tomt!</translation>
+        <source>Th. inv.</source>
+        <translation>Grdl. inv.</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfältet finns på det här bladet eller på ett av underbladen!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -4447,28 +4866,34 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Följande användare måste logga ut:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation>Teckensnittet "%1" kan inte tas bort: rumstexten "%2" i "%3" använder det.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>Det lager som nästa tilldelade symboler placeras på.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Den nya användarens lösenord är standardlösenordet: %1&#13;
+Kom ihåg att byta det, nu eller senare.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>Bilden %1 kan inte läsas: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>Bilden kan inte läsas: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation>Bilden är större än %1 x %2 pixlar.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -4476,20 +4901,30 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>Rapporten får inte vara tom; välj en i listan.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har upptäckt att en användare kan vara inloggad i databasen,&#13;
+se till att ingen annan användare är inloggad innan du fortsätter.&#13;
+Felet kan bero på ett tidigare oväntat programfel i&#13;
+Kalvora. I så fall kan du fortsätta utan risk.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparationen är klar och det fanns fel!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparationen är klar och det fanns inga fel!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation>Rumstextuppsättningen "%1" kan inte tas bort: kunden "%2" använder den.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation>Sektionslayouten "%1" kan inte tas bort: sektionen "%2" använder den.</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>Symbolernas storlek när de tilldelas rum.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4505,12 +4940,13 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation>Inget standardteckensnitt har definierats!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen giltig koppling mellan basmodellens uppsättning och objektuppsättningen!&#13;
+Ändra inställningarna i basuppsättningen.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4524,62 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Detta är INTE en kunddatabas utan en användardatabas.  Leta upp en kunddatabas i stället.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Detta är INTE en användardatabas utan en kunddatabas.  Leta upp en användardatabas i stället.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation>Den här systemdatafilen saknas eller finns inte i mappen UserTemplate.&#13;
-&#13;
-Kontakta Brinlow.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Grdl. golvdagar</translation>
+        <source>Thorough-1</source>
+        <translation>Grundlig-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Grdl. inv.dagar</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Grundliga
-dagar</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Dagar med grundlig golvstädning</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Dagar med grundlig städning av inventarier</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Grundligt golv</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Grundligt golv och inventarier</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Grundligt golv eller inventarier</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Grundligt golv eller inventarier, uppdelat</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventarier grundligt</translation>
+        <source>Thorough-2</source>
+        <translation>Grundlig-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundlig</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Grundligt arbete på: (ÄNNU INTE IMPLEMENTERAT)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusen- och decimalavgränsare</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4618,16 +5030,36 @@ dagar</translation>
         <translation>Tidsdetaljer</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Tid, bas</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Tid per 2 veckor</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Tid, totalt</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Tid per 3 veckor</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Tid, trim</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Tid per 4 veckor</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid per halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid per månad</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid per kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid per vecka</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid per år</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4643,19 +5075,23 @@ dagar</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation>Anpassa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation>Till höjd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation>Till bredd</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Till arbetsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation>Längst bak</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -4664,16 +5100,7 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation>För att inte skriva över data som du kan ha ändrat&#13;
-lägger den här importen till systemdata till dina nuvarande data.&#13;
-Därför kan en eller flera uppgifter&#13;
-förekomma dubbelt efter importen.&#13;
-&#13;
-Vill du fortsätta importera systemdata?</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Växla</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -4681,15 +5108,27 @@ Vill du fortsätta importera systemdata?</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Överkant</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Totalt %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totalt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation>Genomskinlig bakgrundsfärg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim</source>
@@ -4697,7 +5136,7 @@ Vill du fortsätta importera systemdata?</translation>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation>Trimrunda</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -4705,23 +5144,19 @@ Vill du fortsätta importera systemdata?</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation>Trimarbete</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>Trim-1 ID</translation>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Trim-1 namn</translation>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>Trim-2 ID</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Trim-2 namn</translation>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4729,31 +5164,35 @@ Vill du fortsätta importera systemdata?</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sant</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tis</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation>Slå på och av lager för synlighet</translation>
-    </message>
-    <message>
-        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type of scaling</source>
-        <translation>Skalningstyp</translation>
+        <source>Type</source>
+        <translation>Typ</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Tilldelningsläget kan inte användas medan de synliga ritningsdelarna går utöver "kund".&#13;
-&#13;
-Ändra de synliga ritningsnivåerna i menyn [Visa] -&gt; [Synliga nivåer].</translation>
+        <source>Type of scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>ANVÄNDAREN STOPPADE DEN PÅGÅENDE REPARATIONEN....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Ta bort tilldelningen av valda 'rum'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4768,16 +5207,20 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggande, från aktuell position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understruken</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>Unikt id  (skapas automatiskt)</translation>
-    </message>
-    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -4785,31 +5228,39 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetskostnad</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetstid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Okänd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Ej prioriterad uppgift</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Uppdaterar nivåernas avdelningar</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Uppdaterar veckoplanering</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>Uppe till vänster</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>Uppe till höger</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Använd Kalvoras sökfunktion för att hitta ändrade id:n genom att söka efter '(Check ID)*' i namnet.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4817,15 +5268,29 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Använda/alla</translation>
+        <source>Used by:</source>
+        <translation>Används av:</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>Användardefinierad</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Används för att tilldela standardtilldelningen av arbete (objekt-/arbetstyp)
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Användaradministration</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Användardatabasens informationsfil finns inte!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Användarindex</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4836,8 +5301,16 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Användaruppgifter</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>Användaren har INTE BEHÖRIGHET att ändra data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Användar-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4845,35 +5318,51 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrollen lyckades.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrollen är klar.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunde inte slutföras.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen misslyckades.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrollerat autoincrement-index</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Visa</translation>
     </message>
     <message>
-        <source>View &amp;Printsections</source>
-        <translation>Visa &amp;utskriftssektioner</translation>
-    </message>
-    <message>
         <source>View Picture</source>
-        <translation>Visa bild</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>Visa utskriftssektioner (på/av)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation>Visa ritningens egenskaper</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
@@ -4881,79 +5370,67 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Synlighet</translation>
-    </message>
-    <message>
-        <source>Visible &amp;Grid</source>
-        <translation>Synligt &amp;rutnät</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>Synliga &amp;hjälplinjer</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Synliga nivåer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation>Synlig grafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation>Synliga lager</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Visade veckor:</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volym</translation>
+        <source>WALL</source>
+        <translation>VÄGG</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FÖNSTER</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VY</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VY+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Väntar på svar från %1 användare..</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Vägg</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Väggprocent</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wall Space</source>
-        <translation>Väggyta</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>Vägg-id</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Väggnamn</translation>
-    </message>
-    <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -4964,48 +5441,108 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Vecka %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Veckoplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Veckoplanering</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
-        <translation>Val av veckoplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Veckoplanering</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Veckoplanering och frekvenser</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation>Visningsläge för veckoplanering</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till 'ekonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till CAD-ritningarna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till nyckeltalen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till nivådata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till modelldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till rapportlayouterna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till systeminställningarna.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Vilka nivåer ska ha full, begränsad eller ingen åtkomst till arbetsplaneringen.</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>White</source>
+        <translation>Vit</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation>Bredd (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fön</translation>
     </message>
     <message>
         <source>Win.</source>
-        <translation>Fönst.</translation>
+        <translation>Fön.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FönYta</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FönOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fönster</translation>
-    </message>
-    <message>
-        <source>Window Percentage</source>
-        <translation>Fönsterprocent</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5013,43 +5550,63 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Window cleaning</source>
-        <translation>Fönsterputs</translation>
+        <translation>Fönsterputsning</translation>
     </message>
     <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>Fönster-id</translation>
+        <source>With/Without Time</source>
+        <translation>Med/utan tid</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Fönsternamn</translation>
+        <source>Work Plan</source>
+        <translation>Arbetsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbetsplanering:</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Arbetsplaner</translation>
     </message>
     <message>
-        <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <source>Work planning</source>
+        <translation>Arbetsplanering</translation>
     </message>
     <message>
-        <source>WorkType</source>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbetstekniskt tilläggsprocent</translation>
+    </message>
+    <message>
+        <source>Work type</source>
         <translation>Arbetstyp</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Arbetsplan</translation>
+        <source>WorkType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbetsyta</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbetar...</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation>Arbetsplan X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Arbetsplan(er)</translation>
+        <source>Workplan info</source>
+        <translation>Arbetsplansinfo</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbetsplaner</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5061,47 +5618,51 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation>Filterval för arbetstyp</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbetstyper och kostnader</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbetstyper/kostnader</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation>X-koordinater</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation>X-värde (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm.  (10-10000 cm.)</translation>
-    </message>
-    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation>Xon/Xoff-flödeskontroll för indata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation>Xon/Xoff-flödeskontroll för utdata</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation>Y-koordinater</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation>Y-värde (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Yard</translation>
+        <source>Yellow</source>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -5122,59 +5683,52 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste välja ''Visa alla'' uppgifter innan&#13;
+du ändrar uppgifter eller metoder</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zooma i&amp;n</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zooma &amp;ut</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>Zooma till &amp;allt</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zooma t&amp;ill valda</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Zooma in</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Zooma ut</translation>
+        <source>Zip-code, City</source>
+        <translation>Postnr, ort</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation>Zoom-% måste vara mellan 1 och 5000 %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation>[Aktiv]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alla]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Grupp A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Grupp B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Dold]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation>[Inaktiv]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -5187,7 +5741,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation>[Låst]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[None]</source>
@@ -5198,20 +5752,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Används inte]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metod-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metod-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metod-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metod-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodtyp]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantyp]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5219,23 +5793,39 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation>[Senast använda]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Några]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Storst.: metod-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Storst.: metod-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation>[Standard]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbetsledare]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ej tilldelat]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ej tilldelad]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -5243,11 +5833,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation>[Olåst]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7419,19 +8009,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation>alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation>och visa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>basmodell</translation>
+        <source>and its connected elements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>ändrat till</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7442,24 +8036,28 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>avdelning</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>golvtyp</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbetsplan med IDX</translation>
     </message>
     <message>
         <source>hour</source>
+        <translation>timme</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>tim.</translation>
+    </message>
+    <message>
+        <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>hygienisk rumstyp</translation>
+        <source>marked object(s) to:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>hygienisk rumstyp</translation>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7470,32 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>inga</translation>
+        <source>m²/hour:</source>
+        <translation>m²/timme:</translation>
     </message>
     <message>
-        <source>page(s)</source>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>person</translation>
+        <source>page(s)</source>
+        <translation>sida/sidor</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation>prioriterat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>kvalitetsprofil</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>rumsgrupp</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>serviceprofil</translation>
+        <source>referens set to -1</source>
+        <translation>referens satt till -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -7510,8 +8100,8 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>arbetsplan</translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

@@ -4,40 +4,60 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  I alt: %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 markerede objekt(er)</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Antal: %1	Skift: %2	Skift+: %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
-        <translation> Ingen TabCon-driver fundet ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation> Ingen tablet tilsluttet ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation> Ingen WinTab32-driver fundet ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! OBS OBS OBS !!&#13;
-&#13;
-Du har markeret en baggrundsgrafikfil. &#13;
-&#13;
-Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translation>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" er ikke en plantype for denne kunde: angiv en plantype fra 0 til 4, som kunden bruger.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive bruger(e) blev fundet og behandlet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 afdeling(er) rettet</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² pr. time</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/time</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/time</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (uændret)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -53,7 +73,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation>&amp;Tilføj  ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -65,87 +85,47 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiér</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Slet</translation>
+        <translation>S&amp;let</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Rediger</translation>
-    </message>
-    <message>
-        <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>Slå valgte lag &amp;til/fra</translation>
-    </message>
-    <message>
-        <source>&amp;Files</source>
-        <translation>&amp;Filer</translation>
-    </message>
-    <message>
-        <source>&amp;Frame On/Off</source>
-        <translation>&amp;Ramme til/fra</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hjælp</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>I&amp;ndeks</translation>
-    </message>
-    <message>
-        <source>&amp;Next Room</source>
-        <translation>&amp;Næste rum</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>&amp;Panoreringstilstand</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>&amp;Forrige rum</translation>
+        <source>&amp;Enable/disable selected layer(s)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print ...</source>
-        <translation>&amp;Udskriv ...</translation>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>&amp;Nulstil kalibrering</translation>
+        <source>&amp;Frame On/Off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>&amp;Nulstil fikspunkt</translation>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Room Info</source>
-        <translation>Rumi&amp;nfo</translation>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Set Calibration</source>
-        <translation>Sæ&amp;t kalibrering</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Indsæt</translation>
     </message>
     <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>Sæ&amp;t fikspunkt</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>Fra&amp;træk areal</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Vis</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>&amp;Zoomtilstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -157,7 +137,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' er ikke et gyldigt heltal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -165,27 +145,31 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(Hvis nogen)  Bestemte arbejdsplan(er)/afdeling(er)</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) valgte elementer</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(Hvis nogen) Bestemt udvælgelse, type 1 - Skift rapportnavnet på rapporten?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) valgte elementer</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(Hvis nogen) Bestemt udvælgelse, type 2 - Skift rapportnavnet på rapporten?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Notér, søg, kontrollér &amp; ret)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -205,7 +189,7 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>300 dpi</source>
-        <translation>300 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4 weeks</source>
@@ -213,11 +197,11 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>400 dpi</source>
-        <translation>400 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation>600 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -233,13 +217,11 @@ Er du sikker på, at du vil slette denne grafikfil fra din baggrund?</translatio
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet findes ikke! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>En bestemt %1 er valgt som filter på de viste gitterdata.&#13;
-Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
+        <source>ALL</source>
+        <translation>ALLE</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -247,23 +229,59 @@ Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Adg.niveauer</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Adgangsniveau</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition af adgangsniveauer</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Adgangsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Adgang til onlineopdatering:	Niveau 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Udført</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Udført - der blev ikke fundet sammenfaldende id'er.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Handling......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Aktuel periode</translation>
+        <source>Active end date</source>
+        <translation>Aktiv slutdato</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
@@ -279,7 +297,7 @@ Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj metode</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -287,31 +305,31 @@ Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj objekt</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Yderligere info</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Advanced</source>
-        <translation>Avanceret</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation>Venstrejustér</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation>Højrejustér</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All</source>
@@ -319,19 +337,27 @@ Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation>Alle (*.*)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-billedfil (*.jpg);;JPEG-billedfil (*.jpeg);;Bitmaps (*.bmp);;Ikoner (*.ico);;Udvidede metafiler (*.emf);;Metafiler (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Alle filer (*.*)</translation>
+        <source>All available work</source>
+        <translation>Alt tilgængeligt arbejde</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. eller pgm.</translation>
+        <source>All avg.</source>
+        <translation>Alle gns.</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Vil du midlertidigt navngive tegningen efter den valgte %2?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>Alternativt id</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Alternativt navn</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Antal</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Vinkel: %1°</translation>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>Anvender ændringer ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Er du sikker på, at indstillingerne for "Kalvora"s hovedvindue skal nulstilles?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Er du sikker på, at ALLE vinduesindstillinger skal slettes fra registreringsdatabasen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Er du sikker på, at du vil skifte arbejdsplanens plantype&#13;
+fra plantype %1 til %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -390,78 +418,66 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Er du sikker på, at du vil slette tegningsdata (inklusive tekster) fra alle de valgte niveauer i hovedtræet?&#13;
-De berørte "rum" vises gråligt markeret på tegningen.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>Er du sikker på, at du vil slette den grafik, der er markeret på fanen Tegning?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>Er du sikker på, at du vil slette teksterne fra de valgte objekt(er)?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette loftelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette gulvelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette denne gruppe?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette inventarelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
+        <translation>Er du sikker på, at du vil slette denne metode?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Er du sikker på, at du vil slette dette objekt&#13;
-og dets tilknyttede elementer?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette udendørselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette tillægstidselement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette udefinerede element?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Er du sikker på, at du vil slette denne bruger?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil slette dette vægelement?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>Er du sikker på, at du vil nulstille tekstankeret på de valgte objekt(er)?</translation>
+        <translation>Er du sikker på, at du vil slette dette vindueselement?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Er du sikker på, at du vil oprette rumtegninger &#13;
-ud fra DXF-laget:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation>Er du sikker på, at du vil genindlæse den valgte fil?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -476,6 +492,18 @@ ud fra DXF-laget:</translation>
         <translation>Areal</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Arealplanlægning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Arealplanlægning / tildeling af arbejde</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Kolonner for areal og tid</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,28 +516,36 @@ ud fra DXF-laget:</translation>
         <translation>Areal brutto</translation>
     </message>
     <message>
+        <source>Area details</source>
+        <translation>Arealdetaljer</translation>
+    </message>
+    <message>
         <source>Area netto</source>
         <translation>Areal netto</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Areal i alt</translation>
-    </message>
-    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealvisning</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Areal+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation>Areal/omkreds</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Tildel</translation>
+        <source>Area:</source>
+        <translation>Areal:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Tild. basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Tild. trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -524,32 +560,104 @@ ud fra DXF-laget:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Tildel symbol</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Tildel valgte arbejdsplan(er)</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Tildel flere symboler...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Tildel til gruppering A</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Tildel det valgte gitter til de rum, der klikkes på med penslen.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Tildel til gruppering B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Tildel arbejde</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Tildel valgte 'rum' til den aktive arbejdsplan.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
-        <translation>Tildel det valgte symbol til et rum</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tildel til alle objekt-/arbejdstyper</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Tildel arbejde</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Tildelt / planlagt arbejde</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Tildelte bygningsetager:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Tildelte bygninger:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Tildelte omkostningsgrupper</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Tildelte rums samlede areal:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Tildelte rums samlede omkreds:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Tildelte rums samlede højde:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Tildelte rums samlede volumen:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Tildelte rums samlede vægareal:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Tildelt i alt:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Tildelt med tid:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Tildelt arbejde</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation>Tildelte arbejdsplaner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assigned:</source>
         <translation>Tildelt:</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>Tildeler</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte typer arbejde (objekt-/arbejdstype).&#13;
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -557,23 +665,11 @@ ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation>Tildelingsfejl!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>Assistent-ID</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Assistentnavn</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Assistent(er)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -581,51 +677,75 @@ ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret automatisk</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <source>Auto sum</source>
+        <translation>Autosum</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Acceptér automatisk overskrivning af en tidligere skrevet fil  -  Advarsel ! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Fundne autoincrement-indeks</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>Læg automatisk PDF i kundens dokumentmappe, hvis den findes. Ellers i databasemappen.</translation>
+        <source>Average Calc.</source>
+        <translation>Gns. beregning</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Vælg automatisk det nye rum efter tegning</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Gns. daglig tid</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Gennemsnitlig daglig omkostning</translation>
+        <source>Average daily production area</source>
+        <translation>Gennemsnitligt dagligt produktionsareal</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Gennemsnitlig daglig tid</translation>
     </message>
     <message>
-        <source>Background color</source>
+        <source>Average daily working area</source>
+        <translation>Gennemsnitligt dagligt arbejdsareal</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Gns.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Gns. %1/time</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Gns. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Gns. aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Gns. i alt %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
         <translation>Baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -633,11 +753,7 @@ ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation>Basismodel</translation>
-    </message>
-    <message>
-        <source>Basis Model(s)</source>
-        <translation>Basismodel(ler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -648,8 +764,16 @@ ud fra DXF-laget:</translation>
         <translation>Basisarbejde</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/skiftarbejde</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
-        <translation>Basis/trim</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -661,47 +785,55 @@ ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Baudhastighed</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation>Bagved</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation>Bitmap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmaps (*.bmp)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.Sk.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Byg.Sk.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Fed</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Fed enkelt</translation>
+        <source>Both basis and trim work</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both basis and trim work</source>
-        <translation>Både basis- og trimarbejde</translation>
+        <source>Bottom</source>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation>Flyt forrest</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -709,51 +841,39 @@ ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation>Bygning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>Bygnings-ID</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Bygningsnavn</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Bygninger, etager og rum</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation>Knap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Knap %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Spring kontrollen af kørende program over</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-tegning</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-tegning:</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation>CAD-indstillinger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation>CAD-indstillinger (Kalvora) (*.opt)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Beregn målestok</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Beregn længde: Sæt 1. punkt ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Beregn længde: Sæt næste punkt ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Beregn ny målestok: Sæt 1. punkt ... (på digitizeren)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Beregn ny målestok: Sæt 2. punkt ... (på digitizeren)</translation>
+        <source>CEILING</source>
+        <translation>LOFT</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -764,16 +884,8 @@ ud fra DXF-laget:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Kalibrering: Sæt 1. punkt ... (på digitizeren)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Kalibrering: Sæt 2. punkt ... (på digitizeren)</translation>
-    </message>
-    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke indsætte arkreference!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -784,12 +896,24 @@ ud fra DXF-laget:</translation>
         <translation>Annuller</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Kan ikke sikkerhedskopiere databasen til %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Kan ikke læse %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -804,36 +928,40 @@ ud fra DXF-laget:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>Loft-id</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Loftnavn</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cellens placering ligger uden for arket: %1</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Midte</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centimeter</translation>
+        <translation>Centrér</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Skift</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation>Skift baggrund</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation>Skift farve(r) a&amp;utomatisk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>Skift ISO-koder</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Skift adgangskode</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Skift plantypeforbindelse (vær opmærksom)</translation>
     </message>
     <message>
         <source>Change Time Format</source>
@@ -845,25 +973,27 @@ ud fra DXF-laget:</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Skift baggrund</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation>Skift skrifttype</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Skift skrifttype...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Skift visningstilstand</translation>
+        <source>Change names</source>
+        <translation>Skift navne</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Skift tekstinfo på rum, der ikke er omfattet&#13;
-af en "bestemt" udvælgelse nedenfor.</translation>
+        <source>Change object relations</source>
+        <translation>Skift objektrelationer</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -871,7 +1001,11 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift tidsformat (indstillingen kan ændres i brugerindstillingerne)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Skift tidsformat</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -879,15 +1013,31 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation>Skift...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>Ændring af tegningsareal(er) ...</translation>
+        <source>Changes Made</source>
+        <translation>Foretagne ændringer</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation>Ændring af tegningskvalitet ...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Kontrollér entydige indeks</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Kontrollér/ret "entydige indeks" på niveauer</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Kontrollerer</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Kontrollerer entydige indeks</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -903,51 +1053,51 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkr.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Omkreds</translation>
+        <translation>Omkr.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Reng.dage</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Rengøring</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Rengøringsdage</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
-        <translation>Rengøringsrunde</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Rengøringsdage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Ryd søgeresultater</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Luk Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation>Luk den valgte digitizerprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -958,52 +1108,48 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Farve</translation>
+        <source>Col width</source>
+        <translation>Kolonnebredde</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Farvetildeling (automatisk)</translation>
+        <source>Col width...</source>
+        <translation>Kolonnebredde...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation>Farve til/fra</translation>
-    </message>
-    <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Farveforløb - fra valgte til nederste element</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Farveforløb - fra øverste til nederste element</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Farveforløb - fra øverste til valgte element</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Farveforløb - fra øverste via valgte (referencepunkt) til nederste element</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation>Farver (F/B)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Kolonne(r)</translation>
+        <source>Column count</source>
+        <translation>Antal kolonner</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Antal kolonner...</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation>Kolonne(r):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation>COM-port</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal decimaler</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommaseparerede filer (*.csv);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1014,32 +1160,32 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Kommentarer &amp; noter</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Fortsæt t&amp;egning</translation>
+        <source>Connected levels:</source>
+        <translation>Tilknyttede niveauer:</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Kopiér - Markeret tekst i PDF-læseren kan kopieres til udklipsholderen.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Kopiér tegning til niveau</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Forbindelser mellem basismodellens metoder og gulv.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Kopiér objektdetaljer fra arbejdsplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Kopiér den valgte arbejdsplans objektdetaljer til alle valgte arbejdsplaner (i denne visning).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1086,16 +1232,24 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation>Omkostning</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Omkostning, basis</translation>
+        <source>Cost details</source>
+        <translation>Omkostningsdetaljer</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Omkostning, total</translation>
+        <source>Cost groups</source>
+        <translation>Omkostningsgrupper</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Omkostning, trim</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle afdelings "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle arbejdsplans "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Omkostning/time</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1107,7 +1261,11 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostninger</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1118,20 +1276,16 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Opret nyt rum</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation>Opret rum med tegning ud fra det aktive DXF-lag med "lukkede polylinjer"</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>Opret nyt niveau</translation>
+        <source>Created:</source>
+        <translation>Oprettet:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation>Oprettelse af rum ud fra DXF</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1139,23 +1293,27 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation>Cts-flowkontrol for output</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Kli&amp;p</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Nuværende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation>Nuværende areal</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Dags dato</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelt objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1166,20 +1324,20 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation>Kunde</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Kundebundet</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>Kunde-ID</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation>Kundenavn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Kunder</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>Kundedatabasens informationsfil findes ikke!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kunderelateret</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1190,44 +1348,64 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation>SLETNING</translation>
     </message>
     <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>SLETNING AF BAGGRUNDSGRAFIKFIL</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>SLETNING AF GRAFIK FOR DET MARKEREDE I HOVEDTRÆET</translation>
-    </message>
-    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation>DXF-tegning (*.DXF)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Dansk lang dato</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dansk kort dato</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Databit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>Dato-id  (f.eks. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Datareparation</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Databasedatoer</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Databasereparationsværktøj</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Dage</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Dage pr. år</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Decimaltal</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimaltal, standard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decimeters</source>
-        <translation>Decimeter</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Default Font List</source>
-        <translation>Liste over standardskrifttyper</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1238,32 +1416,72 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standardobjekt-/arbejdstyper</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standardtildeling af arbejde</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Defineret i arbejdsplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitioner</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Slet</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Slet sektion</translation>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Slet %1 i %2 mappe(r)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Slet ALLE fundne filer</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Slet alle vinduesindstillinger (placering osv.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Slet forbindelsen til billedet.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Slet valgt fil</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Slet ark</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slet bruger</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Slettet</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>Sletning af markeret grafik</translation>
-    </message>
-    <message>
         <source>Deleting object?</source>
-        <translation>Slet objekt?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1274,56 +1492,12 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation>Afdeling</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Afdeling A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Afdeling B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Afdeling C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Afdeling D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Afdeling E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Afdeling F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Afdeling G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Afdeling H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Afdeling I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Afdeling J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Departments</source>
-        <translation>Afdelinger</translation>
-    </message>
-    <message>
         <source>Departments, Type %1</source>
-        <translation>Afdelinger, type %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
@@ -1334,40 +1508,32 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Udv.-indst.</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Tildeling af digitizerknapper</translation>
+        <translation>Indstillinger for udviklere</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
-        <translation>Digitizerprofilens ID-nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation>Digitizerprofilens navn (dobbeltklik for at vælge en standardprofil)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizerindstillinger</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Deaktiver</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display</source>
-        <translation>Visning</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Visningsformat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1378,68 +1544,50 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>Vil du anvende ændringerne på de markerede rum?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Udfør std. trimarbejde</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>Vil du tildele symboler til alle markerede rum?</translation>
+        <source>Do you want to change</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>Vil du ændre %1 markerede objekt(er) til: %2?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Vil du nulstille adgangskoden for den valgte bruger?
+&#13;Adgangskoden bliver %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>Vil du genberegne areal(er) for de markerede objekt(er)?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Vil du starte handlingen 'Find inaktive brugere'?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation>Fastgør</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Fastgør ved siden af hovedtræet</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Fastgør til venstre for tegningen</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Fastgør til højre for tegningen</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Fastgør igen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation>Kør ikke udvalg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke kategorioplysninger.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation>Gem ikke ændringerne.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke objekt</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Gem ikke oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>Dørnr.</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Dobbelt linje</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1447,67 +1595,59 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Kladde</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>Tegn &amp;linjer</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>T&amp;egn vægge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Tegning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation>Tegningsværktøjer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation>Tegningsnavn:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation>Tegningsegenskaber</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation>Tegning/signaturforklaring</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation>Dsr-flowkontrol for output</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation>Dtr-flowkontrol for input</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEJL! - Kolonnen er allerede brugt!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Økonomi</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Økonomi:</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Rediger</translation>
-    </message>
-    <message>
-        <source>Edit Section</source>
-        <translation>Rediger sektion</translation>
+        <translation>Redigér</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Rediger gitter</translation>
+        <translation>Redigér ark</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1519,19 +1659,15 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér ark</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Aktiver</translation>
+        <source>Empty string</source>
+        <translation>Tom streng</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Slå komprimering til for mindre filer (tidskrævende)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1542,16 +1678,36 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter name</source>
-        <translation>Indtast navn</translation>
+        <source>End date</source>
+        <translation>Slutdato</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Skriv søgetekst her...</translation>
+        <source>Englich long date</source>
+        <translation>Engelsk lang dato</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Engelsk kort dato</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fejl</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fejl ved tildeling af data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fejl ved beregning af afdelingens tider</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fejl ved afslutning af jobbet</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1566,48 +1722,60 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Fejl i beregnet længde</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Fejl i målestok</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Fejl i sektion</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
-        <translation>Fejl i zoom-%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlinfo...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fejl ved lagring af tider</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Fejl ved opdatering af arealtotaler</translation>
+    </message>
+    <message>
         <source>Error!</source>
-        <translation>Fejl!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Lige</translation>
+        <source>Errors Found</source>
+        <translation>Fundne fejl</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Fundne og rettede fejl</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Jævn planlægning, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Jævn planlægning, valgte</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Eks</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation>Eksempel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
@@ -1615,31 +1783,31 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Afslut</translation>
-    </message>
-    <message>
-        <source>Export CAD Options</source>
-        <translation>Eksportér CAD-indstillinger</translation>
-    </message>
-    <message>
-        <source>Export CAD Options...</source>
-        <translation>Eksportér CAD-indstillinger...</translation>
-    </message>
-    <message>
-        <source>Export CAD options</source>
-        <translation>Eksportér CAD-indstillinger</translation>
-    </message>
-    <message>
-        <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export CAD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Eksportér...</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
-        <translation>Eksterne tegninger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation>F&amp;ormater</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1647,7 +1815,7 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1674,28 +1842,48 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Fod</translation>
+        <source>File</source>
+        <translation>Filer</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Filnavn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Find rum, der hører til den markerede sektion</translation>
+        <source>File Version: </source>
+        <translation>Filversion: </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Fikspunkt: Sæt 1. punkt ... (på skærmen)</translation>
+        <source>Files</source>
+        <translation>Filer</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Fikspunkt: Sæt 2. punkt ... (på digitizeren)</translation>
+        <source>Filesize:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Find 'inaktive brugere'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Find inaktive brugere...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Afsluttet</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation>Byt baggrunds- og forgrundsfarverne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1706,32 +1894,8 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation>Gulv</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>Etage-ID</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>Etage-ID('er)</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Etagenavn</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Etagenavn</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Gulvtype</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Gulvtype(r)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1746,84 +1910,68 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>Gulv-id</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Gulvmetoder</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Gulvnavn</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Gulvtype</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>Gulvtype-id</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Gulvtypenavn</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Gulv</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Gulvtypens relation til rum!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation>Flowkontrol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sk.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Mappe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation>Mappen findes IKKE !!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation>Mappen findes og er OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
         <translation>Skrifttype</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Skrifttyper</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Skift skriftstørrelse (planlægningssummer)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Skrifttyper.....</translation>
+        <source>Font color</source>
+        <translation>Skriftfarve</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>Team</translation>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formler</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1831,23 +1979,31 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation>Rammefarve</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation>Rammetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation>Rammetykkelse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation>Rammebredde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Fritekst</translation>
+        <source>Frame...</source>
+        <translation>Ramme...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Ledige arbejdsplanopgaver.</translation>
     </message>
     <message>
         <source>Free:</source>
@@ -1859,15 +2015,19 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Frekv.profiler/trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Frekvenser</translation>
+        <source>Freqs</source>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1886,12 +2046,44 @@ af en "bestemt" udvælgelse nedenfor.</translation>
         <translation>Frekvensprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frekvensprofiler for arbejdsplanens lokalt definerede objekter/metoder</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fre</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Fra arbejdsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Fra aktuel position</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Fra toppen</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Fuld adgang - kan redigeres</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1903,7 +2095,11 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation>Fremtidig</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gæstetype %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1923,27 +2119,39 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation>Hent en standard-digitizerprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation>Grafikegenskaber</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Gitter</translation>
+        <source>Gray</source>
+        <translation>Grå</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Gittertype</translation>
+        <source>Green</source>
+        <translation>Grøn</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation>Gitterstørrelse %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Gitre</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1951,35 +2159,43 @@ af en "bestemt" udvælgelse nedenfor.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation>Grupper/markér inspektioner efter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping A</source>
         <translation>Gruppering A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppering A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Gruppering B</translation>
     </message>
     <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppering B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gæst %1</translation>
+    </message>
+    <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Handshake</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Hardware (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Hardware (Rts/Cts)</translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -1990,7 +2206,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation>Overskriftsskrifttype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height</source>
@@ -1998,7 +2214,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation>Højde (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
@@ -2006,51 +2222,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælpeindeks</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>Hvor mange niveauer der skal være synlige</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Hygiejneniveau</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygiejneniveauer</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Hygiejnisk rumtype(r)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Hygiejnisk rumtype</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Hygiejnisk rumtype</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
-        <translation>I&amp;mportér ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ID</source>
@@ -2058,7 +2250,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation>ID'et findes allerede!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2069,40 +2265,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>ISO-tekst 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>ISO-tekst 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>ISO-tekst 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>ISO-tekst 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>ISO-tekst 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>ISO-tekst 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>ISO-tekster</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Identifikation</translation>
+        <source>ISO Codes</source>
+        <translation>ISO-koder</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2114,55 +2282,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Britisk enhedssystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér basismodellens objektdetaljer</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation>Importér CAD-indstillinger</translation>
-    </message>
-    <message>
-        <source>Import CAD Options...</source>
-        <translation>Importér CAD-indstillinger...</translation>
-    </message>
-    <message>
-        <source>Import CAD options</source>
-        <translation>Importér CAD-indstillinger</translation>
-    </message>
-    <message>
-        <source>Import System Data</source>
-        <translation>Importér systemdata</translation>
-    </message>
-    <message>
-        <source>Import System Fonts</source>
-        <translation>Importér systemskrifttyper</translation>
-    </message>
-    <message>
-        <source>Import System Patterns</source>
-        <translation>Importér systemmønstre</translation>
-    </message>
-    <message>
-        <source>Import System Room Texts</source>
-        <translation>Importér systemets rumtekster</translation>
-    </message>
-    <message>
-        <source>Import System Section Layouts</source>
-        <translation>Importér systemets sektionslayouts</translation>
-    </message>
-    <message>
-        <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Room Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Section Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import WorkPlan Object Details</source>
+        <translation>Importér arbejdsplanens objektdetaljer</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
-        <translation>Importér systemdata?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Importér systemark...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2174,15 +2346,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation>Foran</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Tommer</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -2197,12 +2365,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Indeks</translation>
-    </message>
-    <message>
         <source>Index/Number</source>
-        <translation>Indeks/nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
@@ -2210,15 +2374,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Information!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation>Initialisering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Initialiser</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialer</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2229,12 +2401,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Indtast ny beregnet længde i cm.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Angiv en direkte sti til en database</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Indtast ny målestok</translation>
+        <source>Input path</source>
+        <translation>Angiv sti</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2242,15 +2414,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Indsæt kolonne</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Indsæt kæde</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt egen formel</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt resultatfelt</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Indsæt række</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2258,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler for indsættelse</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2266,43 +2450,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspicer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspektion</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Inspektionsresultat</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation>Inspektionsresultat, godkendt/afvist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation>Valg af inspektion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>Inspektør-ID</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Inspektørnavn</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspektør(er)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2310,11 +2474,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation>Grænseflade</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern id =</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2349,102 +2513,141 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>Inventar-id</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Inventarnavn</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investering</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investering...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investeringer</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Inaktivitet kan ikke tildeles gennem den valgte gittertype.&#13;
-Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>Jobplan-ID</translation>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Fælles pgm.</translation>
+        <source>Key Figures</source>
+        <translation>Nøgletal</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Fælles pgm.kode</translation>
+        <source>Key Figures:</source>
+        <translation>Nøgletal:</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Kilometer</translation>
+        <source>Key Planning Setup</source>
+        <translation>Opsætning af nøgleplanlægning</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Lag</translation>
+        <source>Key planning, all</source>
+        <translation>Nøgleplanlægning, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Nøgleplanlægning, valgte</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Sprog</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Senest online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Senest ændret:</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation>Lag %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation>Lag&amp;farve ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation>Lagets placering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation>Lag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layout</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>Leder-ID</translation>
+        <source>Left</source>
+        <translation>Venstre</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Ledernavn</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Venstre knap</translation>
+        <source>Left justify</source>
+        <translation>Venstrejustér</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Signaturforklaring</translation>
-    </message>
-    <message>
-        <source>Length: %1</source>
-        <translation>Længde: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Niveaudata:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation>Niveaugrafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation>Niveaunavne</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Niveaudata</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Niveausum med IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Niveau med IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limegrøn</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Begrænset adgang - kan læses</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linjer</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2457,6 +2660,10 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Indlæs fra fil...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2475,28 +2682,28 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation>Indlæser...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Indlæser:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation>Lås/lås grafik op</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Låst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation>Låst grafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower Left</source>
-        <translation>Nederst til venstre</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>Nederst til højre</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2504,43 +2711,51 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation>Fabrikat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation>Lav PDF</translation>
-    </message>
-    <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>Lav PDF (udskrivbar dokumentfil) af tegninger</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Lav en kopi af filen, og læg den i kundens databasemappe.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation>Lav rum ud fra DXF</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Redigér filnavnet manuelt, før PDF'en dannes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Mærke</translation>
+        <source>Manually select a user database</source>
+        <translation>Vælg en brugerdatabase manuelt</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Markér som resultatfelt...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Rødbrun</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialer</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2552,11 +2767,11 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation>Måleenhed:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Meter</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2568,23 +2783,7 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Metrisk enhedssystem (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Mikrotommer</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Miles</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimeter</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Mil (tusindedele tomme)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2603,16 +2802,32 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>Layout eller rapporttegning mangler</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Manglende autoincrement-indeks (repareret)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Manglende autoincrement-indeks (kan ikke ændres)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Model</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Redigér - Filen kan ændres i software, der kan skrive PDF.</translation>
+        <source>Model Data:</source>
+        <translation>Modeldata:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modeldata</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Man</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2628,23 +2843,23 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation>Musen over</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Flyt ned</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Flyt op</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation>Flyt bag tegningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move down</source>
@@ -2652,7 +2867,7 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation>Flyt foran tegningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move up</source>
@@ -2660,19 +2875,15 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Flervalg</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation>NIR-hygiejneprofil</translation>
-    </message>
-    <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>NIR-hygiejneprofil(er)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation>NIR-hygiejneprofiler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -2703,20 +2914,20 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>NIR-hygiejneprofil</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation>Navn på rapport</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblå</translation>
     </message>
     <message>
         <source>New</source>
@@ -2728,67 +2939,63 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>New Font</source>
-        <translation>Ny skrifttype</translation>
-    </message>
-    <message>
-        <source>New Section</source>
-        <translation>Ny sektion</translation>
-    </message>
-    <message>
-        <source>New area</source>
-        <translation>Nyt areal</translation>
-    </message>
-    <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>Den nye beregnede længde skal være mellem 10 og 10000 cm.</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Næste</translation>
-    </message>
-    <message>
-        <source>Nm-1 ID</source>
-        <translation>Nm-1 ID</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nm-1 navn</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>Nm-2 ID</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nm-2 navn</translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>Ingen justering</translation>
+        <source>New area</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No frame</source>
-        <translation>Ingen ramme</translation>
+        <source>New user information</source>
+        <translation>Oplysninger om ny bruger</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Ingen adgang</translation>
     </message>
     <message>
         <source>No inspection</source>
-        <translation>Ingen inspektion</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Der blev ikke fundet inaktive brugere</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation>Der kunne ikke laves rum: vælg i træet det niveau, rummene skal ligge under.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Ikke-specifik tekstinfo</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Ikke-grupperede rum</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisk kort dato</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normtid</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2796,11 +3003,35 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norsk lang dato</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norsk kort dato</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Ikke en celle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Ikke alle kommandoer blev udført.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -2808,15 +3039,15 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Not default font!</source>
-        <translation>Ikke standardskrifttype!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Noter</translation>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2831,20 +3062,28 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>UDENDØRS</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation>Objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / metode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2852,7 +3091,7 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Object selection</source>
-        <translation>Objektvalg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object set</source>
@@ -2864,15 +3103,23 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Object type</source>
-        <translation>Objekttype</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/arbejdstype</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/arbejdstype:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttype-id mellem objekter og objektsæt.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>Ulige</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2880,27 +3127,43 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliven</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Kun med tid</translation>
     </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Åbn fil</translation>
-    </message>
-    <message>
         <source>Open Graphics File</source>
-        <translation>Åbn grafikfil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Åbn fil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Åbner vinduet Vis udskrift</translation>
+        <source>Open selected database</source>
+        <translation>Åbn valgt database</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Handlingen 'Find inaktive brugere' blev afbrudt.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2912,7 +3175,7 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2923,8 +3186,12 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Anden målestok</translation>
+        <source>Other Parameters</source>
+        <translation>Andre parametre</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Andre begrænsninger</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -2947,14 +3214,6 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outdoor id</source>
-        <translation>Udendørs-id</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Udendørsnavn</translation>
-    </message>
-    <message>
         <source>Outdoor work</source>
         <translation>Udendørsarbejde</translation>
     </message>
@@ -2971,68 +3230,120 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Egen tid/omkostninger</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Egen tid:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Egen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation>PDF-filer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pak databasetabeller og fjern gamle indeks</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Pakker tabeller og opdaterer indeks</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rude(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertekster og -værdier</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Paritet</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Delvist ledige arbejdsplanopgaver.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Delvist planlagte opgaver.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Delvist valgte opgaver.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Mønster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation>Mønstertype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation>Mønstertype X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation>Mønsteret kan ikke ændres!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation>Mønsteregenskab</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation>Mønstre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Mønstre.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+hovedr.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3055,12 +3366,28 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 trim</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3071,8 +3398,12 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Gyldighedsperiode</translation>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3080,15 +3411,27 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodefaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodelængde</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation>Periode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisk 1, 2 &amp;&amp; hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3096,7 +3439,7 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation>Periodisk/hovedrengøring</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -3104,11 +3447,19 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodetype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>Tilladelser</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personale/grupper</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3119,110 +3470,121 @@ Vælg aktivitetsstatus som gittertype til denne tildeling.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation>Pgm.-koder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Piktogram</translation>
-    </message>
-    <message>
         <source>Picture</source>
-        <translation>Billede</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation>Billeder</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placeret først (før grupperede rum)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placeret sidst (efter grupperede rum)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planlagte opgaver.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planlægning</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Angiv og bekræft adgangskoden</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Angiv den nuværende adgangskode</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Indtast den "virkelige" størrelse af en del af niveaugrafikken,&#13;
-og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Angiv den direkte sti til en database:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Tryk på knappen "Reparér" for at reparere den valgte database med de valgte indstillinger.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Læs resultatet af reparationen i denne log</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Vælg enten en brugerdatabase eller en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Vælg en eller flere indstillinger, der skal kontrolleres/rettes under reparationen af kundedatabasen.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Peg på en række med musen, og tryk på den pukknap, der skal udføre den.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Placering</translation>
-    </message>
-    <message>
         <source>Position:</source>
-        <translation>Placering:</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Placering</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Symbolernes placering, når de tildeles rum.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Præsentation</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation>Tryk Ctrl+%1 for at slå objektet til eller fra</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Tryk Ctrl+1 for at slå objektet til eller fra</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Tryk Ctrl+2 for at slå objektet til eller fra</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Tryk Ctrl+3 for at slå objektet til eller fra</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Tryk Ctrl+4 for at slå objektet til eller fra</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Tryk Ctrl+5 for at slå objektet til eller fra</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Tryk Ctrl+6 for at slå objektet til eller fra</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Tryk Ctrl+7 for at slå objektet til eller fra</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Tryk Ctrl+8 for at slå objektet til eller fra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Eksempel</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Vis udskrift...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3230,127 +3592,75 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>Vis u&amp;dskrift ...</translation>
+        <source>Print ...</source>
+        <translation>Udskriv ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation>Udskriv sektion (til PDF)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Udskrivbar - PDF-filen kan udskrives.</translation>
+        <source>Print...</source>
+        <translation>Udskriv...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation>Udskrevet med Kalvora, ver. # fra Brinlow</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints drawings</source>
-        <translation>Udskriver tegninger</translation>
+        <translation>Printeropsætning</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritering af opgave(r)</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Prioritet 1-opgave</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Prioritet 2-opgave</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Prioritet 3-opgave</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation>Procent</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsareal</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation>Professionel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Program 1</translation>
+        <source>Program key</source>
+        <translation>Programnøgle</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Program 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Program 1, prioriteret</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Program 1, tekst</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Program 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Program 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Program 2, prioriteret</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Program 2, tekst</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Program 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Program 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Program 3, prioriteret</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Program 3, tekst</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Programtekst 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Programtekst 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Programtekst 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Programalternativ 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Programalternativ 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Programalternativ 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programkode</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Programnøgle - periodelængde: %1</translation>
     </message>
     <message>
         <source>Program type</source>
-        <translation>Programtype</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -3378,39 +3688,35 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protokol</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation>Kvalitet</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Kvalitetsinspektion:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation>Kvalitetsprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Kvalitetsprofil(er)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Kvalitetsprofiler</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>Kvalitets-id</translation>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Kvalitetsinspektion</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Kvalitetsnavn</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3421,48 +3727,44 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Hurtig adgang (gemt)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>NULSTILLING AF TEKSTANKER</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Tilfældig</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Tilfældig - på alle</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Tilfældig - på valgte</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Tilfældig - på ikke-tildelte</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>Indlæser ... %1</translation>
+        <source>Read</source>
+        <translation>Læs</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Læs/skriv</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Genopbygningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Genopbygningen lykkedes.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Genopbygning:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Genopbygger</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Genberegn niveau ved tildeling/fjernelse</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3470,27 +3772,23 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
     </message>
     <message>
         <source>Recall default</source>
-        <translation>Hent standard</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Seneste/aktuelle</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Senest valgte kundedatabaser</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Opdater</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Opdater data</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Opdater gitterlisten og data</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation>Opdater tegningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -3509,16 +3807,104 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
         <translation>Genindlæs</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Fjern</translation>
+        <source>Reload data</source>
+        <translation>Genindlæs data</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Fjern gitter af den valgte type fra de rum, der klikkes på med penslen.</translation>
+        <source>Remain.</source>
+        <translation>Rest</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Fjern udvælgelsen af bestemte arbejdsplaner.</translation>
+        <source>Remark 1</source>
+        <translation>Bemærkning 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Bemærkning 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Bemærkninger/kommentarer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Fjern beskadigede ejer-id'er for afdelinger</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Fjern beskadigede niveauafdelinger og forbindelser</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Fjern beskadigede niveauer</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Fjern beskadigede arbejdsplaner og forbindelser</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Fjern markering som resultatfelt</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Fjerner beskadigede niveauer fra databasen</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Fjerner planens kobling til niveausummen</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparér</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Reparér basismodellens gulvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Reparér basismodellens gulvrelationer    (denne indstilling er tidskrævende)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparationen er afsluttet</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Reparér kundedatabase  (registrerede kundedata)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparation afsluttet</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Reparér relationer mellem objekter og objektsæt</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Reparér relationen mellem objekter og objektsæt</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Reparér rummenes gulvrelationer</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Reparér brugerdatabase</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Repareret autoinc-indeks</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparerer</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparerer, vent venligst...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3533,48 +3919,76 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
+        <source>Report Layouts:</source>
+        <translation>Rapportlayout:</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation>Rapportnavn</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Rapportlayout</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Nulstil placeringen af "Kalvora"s hovedvindue</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Nulstil adgangskode</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation>Nulstil farver til DXF</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Nulstil adgangskode</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Opløsning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Opløsning: %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfelt</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>Revisions-ID</translation>
+        <source>Result field...</source>
+        <translation>Resultatfelt...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Revisionsdato</translation>
+        <source>Result fields</source>
+        <translation>Resultatfelter</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Højre knap</translation>
+        <source>Result:</source>
+        <translation>Resultat:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Resultater fra Kalvoras datareparationsværktøj</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Højrejustér</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3586,119 +4000,111 @@ og udpeg den derefter på skærmen (venstre/højre eller top/bund)</translation>
     </message>
     <message>
         <source>Room Group</source>
-        <translation>Rumgruppe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Rumgruppe(r)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Rumgrupper</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Ruminfo</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Ruminfovindue</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Rumstørrelse</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Rumtekstlayouts</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Rumtekster.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Gruppering/sortering af rum</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation>Tekster på rumtegninger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation>Ruminfo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation>Ruminformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation>Rumtekster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Rum udvalgt til inspektion / inspiceret</translation>
+        <translation>Rum</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation>Der kunne ikke laves rum ud fra DXF-laget:</translation>
-    </message>
-    <message>
-        <source>Rooms were made from the layers:</source>
-        <translation>Der blev lavet rum ud fra lagene:</translation>
-    </message>
-    <message>
-        <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Flyt arbejdet til venstre.&#13;
-&#13;
-Kombineret med:&#13;
-[Shift] for flytning af inventar&#13;
-[Ctrl]   for flytning af gulv&#13;
-&#13;
-[Ctrl] + [Shift]  for flytning af både gulv og inventar</translation>
+        <source>Rooms were made from the layers:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Flyt arbejdet til højre.&#13;
-&#13;
-Kombineret med:&#13;
-[Shift] for flytning af inventar&#13;
-[Ctrl]   for flytning af gulv&#13;
-&#13;
-[Ctrl] + [Shift]  for flytning af både gulv og inventar</translation>
+        <source>Rooms+</source>
+        <translation>Rum+</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Drejet (frarådes)</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotér rengøringsdage til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotér rengøringsdage til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotér grundig gulv til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotér grundig gulv til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotér grundig gulv/inventar til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotér grundig gulv/inventar til højre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotér grundig inventar til venstre</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotér grundig inventar til højre</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Antal rækker</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Antal rækker...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Rækkehøjde</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Rækkehøjde...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
-        <translation>Rts-flowkontrol for input</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Lineal</translation>
+        <source>Run repair</source>
+        <translation>Kør reparation</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation>Kør udvalg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -3706,19 +4112,47 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>S/C</source>
-        <translation>S/K</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>TILLÆGSTID</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Lønninger</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Løn</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Løn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Lør</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation>Gem</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Gem   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Gem fejl i fil</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3726,15 +4160,19 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation>Gem alle ændringer af indstillingerne.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Gem som standard</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Gem som systemark...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem kategorioplysninger.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -3750,11 +4188,15 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem oplysninger om tillægstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Gem på disk...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -3766,95 +4208,63 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Scale</source>
-        <translation>Målestok</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Målestok 1:XXX  (25-5000)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation>Skalér tegning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Skalér niveaugrafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation>Skalér valgt niveaugrafik</translation>
-    </message>
-    <message>
-        <source>Scale by area measurement:</source>
-        <translation>Skalér efter arealmåling:</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Skalér efter det markerede rums areal:</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Skalafaktor</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>Målestokken skal være mellem 1:25 og 1:5000</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Skalér det valgte efter procent:</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Skalér det valgte efter målestoksværdier:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation>Skalér valgte dele af tegningen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Søg efter PDOXUSRS.LCK-filer</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Søg efter PDOXUSRS.NET-filer</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Søgeresultat</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Sektionslayouts</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Sektionslayouts.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Sektionsinfo</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Søger efter inaktive brugere.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation>Liste over sektionslayouts</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Sektionslayouts</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Sektionsnavn</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation>Sektionsværktøjer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Sektioner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
@@ -3862,11 +4272,11 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation>Vælg "TabCon"-driver eller kommunikationsport</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Markér &amp;alle</translation>
+        <translation>Vælg &amp;alle</translation>
     </message>
     <message>
         <source>Select &amp;None</source>
@@ -3877,80 +4287,64 @@ Kombineret med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Vælg assistent(er)</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Vælg afdeling(er), type %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Vælg gulvtype(r)</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Vælg hygiejnisk rumtype(r)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Vælg inspektør(er)</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>Vælg NIR-hygiejneprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Vælg kvalitetsprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Vælg rumgruppe(r)</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Vælg serviceprofil(er)</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Vælg arbejdsleder(e)</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Vælg team</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Vælg arbejdsplan(er)</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation>Vælg en destinationsmappe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation>Vælg et filnavnsformat</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Vælg et billede.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Vælg alle med ledig tid i arbejdsplanens arbejdsdele</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Vælg alle med ledige arbejdsdele i arbejdsplanen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation>Vælg en objekttype:</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Vælg kundedatabase</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Vælg kundedatabasens placering</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Vælg database</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Vælg indstillinger</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Vælg undertype til gittertypen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3965,12 +4359,24 @@ Kombineret med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Vælg arbejdsplaner</translation>
+        <source>Select user database</source>
+        <translation>Vælg brugerdatabase</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Vælg brugerdatabasens placering</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Vælg arbejdsplan...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Valgt database:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation>Valgt arbejdstype og rengøringsrunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -3982,7 +4388,15 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation>Valgte rum (på tegningen)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Valgte opgaver.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Valgt arbejdsplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -3990,19 +4404,11 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Flyt bagerst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation>Sender oplysningerne fra fanerne Generelt og Avanceret til den valgte COM-port.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Separat alt. pgm.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Separat pgm.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service</source>
@@ -4010,79 +4416,71 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Service Profile</source>
-        <translation>Serviceprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Serviceprofil(er)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>Service-id</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Servicenavn</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Sæt kalibrering</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Sæt alle frekvenser til gns. daglige operationer</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Anvend farvetema %1</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Sæt tilfældige farver/mønstre på alle gitre</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Sæt tilfældige farver/mønstre på det valgte gitter</translation>
+        <source>Set default values</source>
+        <translation>Angiv standardværdier</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation>Indstil følsomheden for digitizermusens bevægelser.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Sæt denne tid på alle andre dage</translation>
     </message>
     <message>
         <source>Settings</source>
         <translation>Indstillinger</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Indstillinger...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation>Flere</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Skygge venstre</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Skygge højre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiftrunder</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Kort navn</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Runder i skiftarbejde</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Skiftarbejde</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kort beskrivelse</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Kort note</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4093,16 +4491,20 @@ Kombineret med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Vis klassisk farvning af ledig tid</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Vis klassisk visning af rumtid</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation>Vis ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation>Vis navn</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>Vis kun ugeplanlægningsinfo ved bestemt filtrering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4110,135 +4512,112 @@ Kombineret med:&#13;
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Vis antal for hvert gitterelement.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Vis antal på hvert gitter</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Vis areal for hvert gitterelement.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Vis areal på hvert gitter</translation>
+        <translation>Vis alle opgaver</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Vis som</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Vis tildeling før inaktivitet</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Vis tom markering</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Vis tilknyttede arbejds-/objekttyper</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation>Vis gitter</translation>
-    </message>
-    <message>
-        <source>Show inactive identification</source>
-        <translation>Vis inaktiv markering</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation>Vis info:</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Visningstilstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis kun brugte opgaver</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation>Vis synkroniseringsmappe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis titel</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Vis brugte / alle</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Vises som gennemsnitligt dagligt areal og tid.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Vises som samlet dagligt areal og tid.</translation>
     </message>
     <message>
         <source>Shown data:</source>
-        <translation>Viste data:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Viste opgaver</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist trimrunde&#13;
+(brug [Shift]+knap for at vælge flere)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Sølv</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single bold</source>
-        <translation>Enkelt fed</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Enkelt linje</translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Størrelse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation>Størrelse %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Fastgør til &amp;gitter</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Skift fra nuværende plantype %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>Fastgør til &amp;hjælpelinjer</translation>
+        <source>Skift plantype</source>
+        <translation>Skift plantype</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Fastgør til gitter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Software (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Rum</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Nogle</translation>
+        <source>Special</source>
+        <translation>Speciel</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Mellemrum</translation>
+        <source>Special Functions</source>
+        <translation>Specialfunktioner</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Bestemt for %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Hovedr.</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
         <translation>Hovedrengøring</translation>
     </message>
     <message>
@@ -4246,12 +4625,28 @@ Kombineret med:&#13;
         <translation>Hovedrengøring</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standarder</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdato</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4262,16 +4657,28 @@ Kombineret med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Std.Font</source>
-        <translation>Std.-skrifttype</translation>
+        <source>State/Country</source>
+        <translation>Region/land</translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
         <source>Stop Bits</source>
-        <translation>Stopbit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -4282,156 +4689,168 @@ Kombineret med:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Undertype</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Søn</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Arbejdsleder</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Arbejdsleder(e)</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>Tillægstid-id</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Tillægstidsnavn</translation>
-    </message>
-    <message>
         <source>Supp.</source>
-        <translation>Suppl.</translation>
+        <translation>Till.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tillægstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Tillægstid</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symboler</translation>
+        <source>Swedich long date</source>
+        <translation>Svensk lang dato</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Svensk kort dato</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synkroniseringshandling</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>System</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformation...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systemindstillinger:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation>Systemdatafilen mangler!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation>Systemrelation</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systemindstillinger</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemark</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Tabellen kan ikke genopbygges.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Tabellen har ingen strukturfejl.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Tabellen skal genopbygges manuelt.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Opgaver delvist valgt af andre arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Opgaver valgt af andre arbejdsplaner.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrøn</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Team</translation>
+        <source>Team/Group Information</source>
+        <translation>Team-/gruppeoplysninger</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Teams</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Teknisk</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation>Midlertidigt navngivet efter den bestemte udvælgelse?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation>Test af digitizerindstillingerne</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation>Tekst efter:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation>Tekst før:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Tekstlayout</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Tekstlayouts</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Tekstinfo</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Tekstfiler (*.txt);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation>Tekstlayouts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Tekster, lange</translation>
+        <source>Th. floor</source>
+        <translation>Grd. gulv</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Tekster, delvis korte</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Tekster, korte</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>Gr-1 ID</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Gr-1 navn</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>Gr-2 ID</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Gr-2 navn</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>Layoutet mangler; vælg et fra listen.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>Navnet må ikke være tomt!</translation>
+        <source>Th. inv.</source>
+        <translation>Grd. inv.</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatfeltet findes på dette ark eller på et af underarkene!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -4447,28 +4866,34 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Følgende bruger(e) skal logge af:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation>Skrifttypen "%1" kan ikke slettes: rumteksten "%2" under "%3" bruger den.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>Det lag, som de næste tildelte symboler placeres på.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Den nye brugers adgangskode er standardadgangskoden: %1&#13;
+Husk at skifte den, nu eller senere.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>Billedet %1 kan ikke læses: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>Billedet kan ikke læses: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation>Billedet er større end %1 x %2 pixel.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -4476,20 +4901,30 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>Rapporten må ikke være tom; vælg en fra listen.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Programmet har registreret, at en bruger muligvis er logget på databasen,&#13;
+sørg for, at ingen anden bruger er logget på, før du fortsætter.&#13;
+Fejlen kan skyldes et tidligere uventet programnedbrud i&#13;
+Kalvora. I så fald kan du roligt fortsætte.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Reparationen er afsluttet, og der var fejl!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Reparationen er afsluttet, og der var ingen fejl!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation>Rumtekstsættet "%1" kan ikke slettes: kunden "%2" bruger det.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation>Sektionslayoutet "%1" kan ikke slettes: sektionen "%2" bruger det.</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>Symbolernes størrelse, når de tildeles rum.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4505,12 +4940,13 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation>Der er ikke defineret nogen standardskrifttype!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ingen gyldig forbindelse mellem basismodellens sæt og objektsættet!&#13;
+Ret indstillingerne i basissættet.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4524,62 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dette er IKKE en kundedatabase, men en brugerdatabase.  Find i stedet en kundedatabase.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dette er IKKE en brugerdatabase, men en kundedatabase.  Find i stedet en brugerdatabase.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation>Denne systemdatafil mangler eller findes ikke i mappen UserTemplate.&#13;
-&#13;
-Kontakt Brinlow.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Grd. gulvdage</translation>
+        <source>Thorough-1</source>
+        <translation>Grundig-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Grd. inv.dage</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Grundig
-dage</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Dage med grundig gulvrengøring</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Dage med grundig inventarrengøring</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Grundig gulv</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Grundig gulv og inventar</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Grundig gulv eller inventar</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Grundig gulv eller inventar, opdelt</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventar grundigt</translation>
+        <source>Thorough-2</source>
+        <translation>Grundig-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Grundigt arbejde på: (ENDNU IKKE IMPLEMENTERET)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Tusind- og decimalseparator</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4618,16 +5030,36 @@ dage</translation>
         <translation>Tidsdetaljer</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Tid, basis</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Tid pr. 2 uger</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Tid, total</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Tid pr. 3 uger</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Tid, trim</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Tid pr. 4 uger</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Tid pr. halvår</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tid pr. måned</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Tid pr. kvartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tid pr. uge</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Tid pr. år</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4643,19 +5075,23 @@ dage</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation>Tilpas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation>Til højde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation>Til bredde</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Til arbejdsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation>Bagerst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -4664,16 +5100,7 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation>For ikke at overskrive data, du måske har ændret,&#13;
-tilføjer denne import systemdata til dine nuværende data.&#13;
-Derfor kan en eller flere data&#13;
-forekomme dobbelt efter importen.&#13;
-&#13;
-Vil du fortsætte importen af systemdata?</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Skift</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -4681,15 +5108,27 @@ Vil du fortsætte importen af systemdata?</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>I alt %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>I alt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation>Gennemsigtig baggrundsfarve</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim</source>
@@ -4697,7 +5136,7 @@ Vil du fortsætte importen af systemdata?</translation>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation>Trimrunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim rounds</source>
@@ -4705,23 +5144,19 @@ Vil du fortsætte importen af systemdata?</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation>Trimarbejde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>Trim-1 ID</translation>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Trim-1 navn</translation>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>Trim-2 ID</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Trim-2 navn</translation>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4729,31 +5164,35 @@ Vil du fortsætte importen af systemdata?</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tir</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation>Slå lag til og fra for synlighed</translation>
-    </message>
-    <message>
-        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type of scaling</source>
-        <translation>Skaleringstype</translation>
+        <source>Type</source>
+        <translation>Type</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Tildelingstilstand kan ikke bruges, mens de synlige tegningsdele går ud over "kunde".&#13;
-&#13;
-Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</translation>
+        <source>Type of scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>BRUGEREN STANDSEDE DEN IGANGVÆRENDE REPARATION....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Fjern tildelingen af valgte 'rum'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4768,16 +5207,20 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Underliggende, fra aktuel position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreget</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>Unikt id  (dannes automatisk)</translation>
-    </message>
-    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -4785,31 +5228,39 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsomkostning</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedstid</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Ukendt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Ikke-prioriteret opgave</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Opdaterer niveauernes afdelinger</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Opdaterer ugeplanlægning</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>Øverst til venstre</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>Øverst til højre</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Brug Kalvoras søgefunktion til at finde ændrede id'er ved at søge efter '(Check ID)*' i navnet.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4817,15 +5268,29 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Brugte/alle</translation>
+        <source>Used by:</source>
+        <translation>Bruges af:</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>Brugerdefineret</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Bruges til at tildele standardtildelingen af arbejde (objekt-/arbejdstype)
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Brugeradministration</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Brugerdatabasens informationsfil findes ikke!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Brugerindeks</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4836,8 +5301,16 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Brugeroplysninger</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>Brugeren har IKKE TILLADELSE til at ændre data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Bruger-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4845,35 +5318,51 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Kontrol gennemført.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Kontrol afsluttet.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Kontrollen kunne ikke afsluttes.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Kontrollen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Kontrolleret autoincrement-indeks</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bekræft</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Vis</translation>
     </message>
     <message>
-        <source>View &amp;Printsections</source>
-        <translation>Vis &amp;udskriftssektioner</translation>
-    </message>
-    <message>
         <source>View Picture</source>
-        <translation>Vis billede</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>Vis udskriftssektioner (til/fra)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation>Vis tegningens egenskaber</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
@@ -4881,79 +5370,67 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Synlighed</translation>
-    </message>
-    <message>
-        <source>Visible &amp;Grid</source>
-        <translation>Synligt &amp;gitter</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>Synlige &amp;hjælpelinjer</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Synlige niveauer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation>Synlig grafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation>Synlige lag</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Viste uge(r):</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Rumfang</translation>
+        <source>WALL</source>
+        <translation>VÆG</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>VINDUE</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>VA</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>VA+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Venter på svar fra %1 bruger(e)..</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Væg</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Vægprocent</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wall Space</source>
-        <translation>Vægflade</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>Væg-id</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Vægnavn</translation>
-    </message>
-    <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -4964,48 +5441,108 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Ons</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Uge %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Ugeplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Ugeplanlægning</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
-        <translation>Valg af ugeplan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Ugeplanlægning</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Ugeplanlægning og frekvenser</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation>Visning af ugeplanlægning</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'økonomiområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til 'kvalitetsområdet'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til CAD-tegningerne.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til nøgletallene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til niveaudata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til modeldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til rapportlayoutene.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til systemindstillingerne.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Hvilke niveauer skal have fuld, begrænset eller ingen adgang til arbejdsplanlægningen.</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>White</source>
+        <translation>Hvid</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation>Bredde (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vin</translation>
     </message>
     <message>
         <source>Win.</source>
-        <translation>Vind.</translation>
+        <translation>Vin.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>VinAreal</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>VinOmkr.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Vindue</translation>
-    </message>
-    <message>
-        <source>Window Percentage</source>
-        <translation>Vinduesprocent</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5020,36 +5557,56 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>Vindues-id</translation>
+        <source>With/Without Time</source>
+        <translation>Med/uden tid</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Vinduesnavn</translation>
+        <source>Work Plan</source>
+        <translation>Arbejdsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbejdsplanlægning:</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Arbejdsplaner</translation>
     </message>
     <message>
-        <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <source>Work planning</source>
+        <translation>Arbejdsplanlægning</translation>
     </message>
     <message>
-        <source>WorkType</source>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbejdsteknisk tillægsprocent</translation>
+    </message>
+    <message>
+        <source>Work type</source>
         <translation>Arbejdstype</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Arbejdsplan</translation>
+        <source>WorkType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbejdsareal</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Arbejder...</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation>Arbejdsplan X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Arbejdsplan(er)</translation>
+        <source>Workplan info</source>
+        <translation>Arbejdsplaninfo</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbejdsplaner</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5061,47 +5618,51 @@ Skift de synlige tegningsniveauer i menuen [Vis] -&gt; [Synlige niveauer].</tran
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation>Filtervalg for arbejdstype</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbejdstyper og omkostninger</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbejdstyper/omkostninger</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation>X-koordinater</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation>X-værdi (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm.  (10-10000 cm.)</translation>
-    </message>
-    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation>Xon/Xoff-flowkontrol for input</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation>Xon/Xoff-flowkontrol for output</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation>Y-koordinater</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation>Y-værdi (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Yards</translation>
+        <source>Yellow</source>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -5122,59 +5683,52 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal vælge ''Vis alle'' opgaver, før&#13;
+du ændrer opgaver eller metoder</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom &amp;ind</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom &amp;ud</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>Zoom til &amp;alt</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zoom &amp;til valgte</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Zoom ind</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Zoom ud</translation>
+        <source>Zip-code, City</source>
+        <translation>Postnr., by</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation>Zoom-% skal være mellem 1 og 5000 %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation>[Aktiv]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Skjult]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation>[Inaktiv]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -5187,7 +5741,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation>[Låst]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[None]</source>
@@ -5198,20 +5752,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Ikke brugt]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: metode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: metode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodetype]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantype]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5219,23 +5793,39 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation>[Senest brugt]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Nogle]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hovedr.: metode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation>[Standard]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Arbejdsleder]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -5243,11 +5833,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation>[Ulåst]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7419,19 +8009,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation>alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation>og vis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>basismodel</translation>
+        <source>and its connected elements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>ændret til</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7442,24 +8036,28 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>afdeling</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>gulvtype</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>har arbejdsplan med IDX</translation>
     </message>
     <message>
         <source>hour</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>t.</translation>
+    </message>
+    <message>
+        <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>hygiejnisk rumtype</translation>
+        <source>marked object(s) to:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>hygiejnisk rumtype</translation>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7470,32 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>ingen</translation>
+        <source>m²/hour:</source>
+        <translation>m²/time:</translation>
     </message>
     <message>
-        <source>page(s)</source>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>person</translation>
+        <source>page(s)</source>
+        <translation>side(r)</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation>prioriteret</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>kvalitetsprofil</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>rumgruppe</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>serviceprofil</translation>
+        <source>referens set to -1</source>
+        <translation>reference sat til -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -7510,8 +8100,8 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>arbejdsplan</translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

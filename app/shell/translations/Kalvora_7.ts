@@ -4,40 +4,60 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  Gesamt: %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 markierte Objekt(e)</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Anzahl: %1	Schichten: %2	Schichten+: %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
-        <translation> Kein TabCon-Treiber gefunden ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No Tablet connected ...</source>
-        <translation> Kein Tablett angeschlossen ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> No WinTab32 Driver found ...</source>
-        <translation> Kein WinTab32-Treiber gefunden ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! ACHTUNG ACHTUNG ACHTUNG !!&#13;
-&#13;
-Sie haben eine Hintergrundgrafikdatei markiert. &#13;
-&#13;
-Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translation>
+        <source> ver.</source>
+        <translation> Ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" ist kein Plantyp dieses Kunden: Geben Sie einen Plantyp von 0 bis 4 ein, den der Kunde verwendet.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 inaktive(r) Benutzer wurde(n) gefunden und bearbeitet.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 Abteilung(en) korrigiert</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² pro Stunde</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/Stunde</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/Stunde</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/Norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (unverändert)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -53,7 +73,7 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>&amp;Add  ...</source>
-        <translation>&amp;Hinzufügen  ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -65,7 +85,7 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -73,79 +93,39 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Enable/disable selected layer(s)</source>
-        <translation>Gewählte Layer &amp;ein-/ausschalten</translation>
-    </message>
-    <message>
-        <source>&amp;Files</source>
-        <translation>&amp;Dateien</translation>
-    </message>
-    <message>
-        <source>&amp;Frame On/Off</source>
-        <translation>&amp;Rahmen ein/aus</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>H&amp;ilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>I&amp;ndex</translation>
-    </message>
-    <message>
-        <source>&amp;Next Room</source>
-        <translation>&amp;Nächster Raum</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>&amp;Verschiebemodus</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>&amp;Vorheriger Raum</translation>
+        <source>&amp;Enable/disable selected layer(s)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print ...</source>
-        <translation>&amp;Drucken ...</translation>
+        <source>&amp;Files</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>Kal&amp;ibrierung zurücksetzen</translation>
+        <source>&amp;Frame On/Off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>F&amp;ixpunkt zurücksetzen</translation>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Room Info</source>
-        <translation>Raum&amp;info</translation>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Set Calibration</source>
-        <translation>Kalibrierung s&amp;etzen</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>Fixpunkt s&amp;etzen</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>Fläche abzi&amp;ehen</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>&amp;Zoommodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -157,7 +137,7 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist keine gültige Ganzzahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>'Period %1'</source>
@@ -165,27 +145,31 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(Falls vorhanden)  Bestimmte Arbeitspläne/Abteilungen</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) ausgewählte Elemente</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(Falls vorhanden) Bestimmte Auswahl, Typ 1 - Berichtsnamen im Bericht ändern?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) ausgewählte Elemente</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(Falls vorhanden) Bestimmte Auswahl, Typ 2 - Berichtsnamen im Bericht ändern?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Notieren, suchen, prüfen &amp; korrigieren)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -205,7 +189,7 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>300 dpi</source>
-        <translation>300 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4 weeks</source>
@@ -213,11 +197,11 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>400 dpi</source>
-        <translation>400 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 dpi</source>
-        <translation>600 dpi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Default user &gt;&gt;</source>
@@ -233,13 +217,11 @@ Möchten Sie diese Grafikdatei wirklich aus dem Hintergrund löschen?</translati
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Das Objekt existiert nicht! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>Als Filter der angezeigten Rasterdaten ist eine bestimmte Auswahl (%1) gewählt.&#13;
-Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werden?</translation>
+        <source>ALL</source>
+        <translation>ALLE</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -247,23 +229,59 @@ Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werde
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Acc. Levels</source>
+        <translation>Zugr.ebenen</translation>
     </message>
     <message>
         <source>Acceptance Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Access Level</source>
+        <translation>Zugriffsebene</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Definition der Zugriffsebenen</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Zugriffsinfo:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Zugriff auf Online-Aktualisierung:	Ebene 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Erledigt - keine doppelten IDs gefunden.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Aktion......</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation type="unfinished"></translation>
+        <source>Active %1</source>
+        <translation>Aktiv %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Aktuelle Periode</translation>
+        <source>Active end date</source>
+        <translation>Aktives Enddatum</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
@@ -279,7 +297,7 @@ Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werde
     </message>
     <message>
         <source>Add method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode hinzufügen</translation>
     </message>
     <message>
         <source>Add methods to multiple selected objects</source>
@@ -287,31 +305,31 @@ Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werde
     </message>
     <message>
         <source>Add object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt hinzufügen</translation>
     </message>
     <message>
         <source>Adding Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Zusätzliche Infos</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Advanced</source>
-        <translation>Erweitert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation>Linksbündig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation>Rechtsbündig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All</source>
@@ -319,19 +337,27 @@ Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werde
     </message>
     <message>
         <source>All (*.*)</source>
-        <translation>Alle (*.*)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG-Bilddatei (*.jpg);;JPEG-Bilddatei (*.jpeg);;Bitmaps (*.bmp);;Symbole (*.ico);;Erweiterte Metadateien (*.emf);;Metadateien (*.wmf)</translation>
     </message>
     <message>
         <source>All Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Alle Dateien (*.*)</translation>
+        <source>All available work</source>
+        <translation>Alle verfügbare Arbeit</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. oder Pgm.</translation>
+        <source>All avg.</source>
+        <translation>Alle Mittel</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Soll die Zeichnung vorübergehend nach der gewählten Auswahl (%2) benannt werde
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>Alternative ID</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Alternativer Name</translation>
-    </message>
-    <message>
         <source>Amount</source>
-        <translation>Anzahl</translation>
+        <translation>Menge</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Winkel: %1°</translation>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>Änderungen übernehmen ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Sollen die Einstellungen des "Kalvora"-Hauptfensters wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Sollen wirklich ALLE Fenstereinstellungen aus der Registrierungsdatenbank gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Möchten Sie den Plantyp des Arbeitsplans wirklich&#13;
+von Plantyp %1 in %2 ändern</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -390,78 +418,66 @@ time and/or cost fields, and reset them to the value 0?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Möchten Sie die Zeichnungsdaten (einschließlich Texte) aller gewählten Ebenen im Hauptbaum wirklich löschen?&#13;
-Die betroffenen "Räume" sind in der Zeichnung gräulich markiert.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>Möchten Sie die auf der Registerkarte Zeichnung markierte Grafik wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>Möchten Sie die Texte der gewählten Objekte wirklich löschen?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Deckenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this floor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Bodenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Gruppe wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this inventory element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Inventarelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this method?</source>
+        <translation>Möchten Sie diese Methode wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
-        <translation>Möchten Sie dieses Objekt&#13;
-und seine verbundenen Elemente wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this outdoor element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Außenelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this supplementary time element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Zuschlagszeitelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this undefined element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses undefinierte Element wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Möchten Sie diesen Benutzer wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this wall element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Wandelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>Möchten Sie den Textanker der gewählten Objekte wirklich zurücksetzen?</translation>
+        <translation>Möchten Sie dieses Fensterelement wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
 from DXF layer:</source>
-        <translation>Möchten Sie wirklich Raumzeichnungen &#13;
-aus dem DXF-Layer anlegen:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to reload current selected file?</source>
-        <translation>Möchten Sie die gewählte Datei wirklich neu laden?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected methods?</source>
@@ -476,6 +492,18 @@ aus dem DXF-Layer anlegen:</translation>
         <translation>Fläche</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Flächenplanung</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Flächenplanung / Arbeitszuordnung</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Spalten Fläche und Zeit</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation type="unfinished"></translation>
     </message>
@@ -488,28 +516,36 @@ aus dem DXF-Layer anlegen:</translation>
         <translation>Fläche brutto</translation>
     </message>
     <message>
+        <source>Area details</source>
+        <translation>Flächendetails</translation>
+    </message>
+    <message>
         <source>Area netto</source>
         <translation>Fläche netto</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Fläche gesamt</translation>
-    </message>
-    <message>
         <source>Area view</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenansicht</translation>
     </message>
     <message>
         <source>Area+</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche+</translation>
     </message>
     <message>
         <source>Area/Circumf.</source>
-        <translation>Fläche/Umfang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Zuordnen</translation>
+        <source>Area:</source>
+        <translation>Fläche:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Zug. Basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Zug. Trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -524,32 +560,104 @@ aus dem DXF-Layer anlegen:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Symbol zuordnen</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Ausgewählte Arbeitspläne zuordnen</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Mehrere Symbole zuordnen...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Gruppierung A zuordnen</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Gewähltes Raster den mit dem Pinsel angeklickten Räumen zuordnen.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Gruppierung B zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Arbeit zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Ausgewählte 'Raum/Räume' dem aktiven Arbeitsplan zuordnen.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
-        <translation>Gewähltes Symbol einem Raum zuordnen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Allen Objekt-/Arbeitsarten zuordnen</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Arbeit zuordnen</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Zugeordnete / geplante Arbeit</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Zugeordnete Gebäudeetagen:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Zugeordnete Gebäude:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Zugeordnete Kostengruppen</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Gesamtfläche der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Gesamtumfang der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Gesamthöhe der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Gesamtvolumen der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Gesamtwandfläche der zugeordneten Räume:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Insgesamt zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Mit Zeit zugeordnet:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Zugeordnete Arbeit</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
-        <translation>Zugeordnete Arbeitspläne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assigned:</source>
         <translation>Zugeordnet:</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>Zuordnen</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Zuordnung der "Kostengruppe %1" zu bestimmten Arbeitsarten (Objekt-/Arbeitsart).
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Zuordnung der "Kostengruppe %1" zu bestimmten Arbeitsarten (Objekt-/Arbeitsart).&#13;
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -557,23 +665,11 @@ aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
-        <translation>Zuordnungsfehler!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
         <translation>Assistent</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>Assistent-ID</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Assistentenname</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Assistent(en)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -581,51 +677,75 @@ aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto create</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erstellen</translation>
     </message>
     <message>
         <source>Auto inspect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <source>Auto sum</source>
+        <translation>Autosumme</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Überschreiben einer zuvor geschriebenen Datei automatisch zulassen  -  Warnung ! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Gefundene Autoincrement-Indizes</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>PDF automatisch im Dokumentordner des Kunden ablegen, falls vorhanden, sonst im Datenbankordner.</translation>
+        <source>Average Calc.</source>
+        <translation>Mittelwerte</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Neuen Raum nach der Zeichnung automatisch wählen</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Durchschn. Tageszeit</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Durchschnittliche tägliche Kosten</translation>
+        <source>Average daily production area</source>
+        <translation>Durchschnittliche tägliche Produktionsfläche</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Durchschnittliche tägliche Zeit</translation>
     </message>
     <message>
-        <source>Background color</source>
+        <source>Average daily working area</source>
+        <translation>Durchschnittliche tägliche Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Mittel %1/Stunde</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Mittel %1/Norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Mittel aktiv %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Mittel gesamt %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
         <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis</source>
@@ -633,11 +753,7 @@ aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
         <source>Basis Model</source>
-        <translation>Basismodell</translation>
-    </message>
-    <message>
-        <source>Basis Model(s)</source>
-        <translation>Basismodell(e)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -648,8 +764,16 @@ aus dem DXF-Layer anlegen:</translation>
         <translation>Basisarbeit</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis-/Schichtarbeit</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
-        <translation>Basis/Trim</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -661,47 +785,55 @@ aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation>Baudrate</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation>Dahinter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmap</source>
-        <translation>Bitmap</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmaps (*.bmp)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Bldg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.</translation>
     </message>
     <message>
         <source>Bldg.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.Sch.</translation>
     </message>
     <message>
         <source>Bldg.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Geb.Sch.+</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Fett einfach</translation>
+        <source>Both basis and trim work</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Both basis and trim work</source>
-        <translation>Basis- und Trimarbeit</translation>
+        <source>Bottom</source>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation>In den Vordergrund</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -709,51 +841,39 @@ aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation>Gebäude</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>Gebäude-ID</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Gebäudename</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Gebäude, Etagen und Räume</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation>Taste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Taste %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Prüfung auf laufendes Programm überspringen</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD-Zeichnung</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD-Zeichnung:</translation>
     </message>
     <message>
         <source>CAD Options</source>
-        <translation>CAD-Optionen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CAD options (Kalvora) (*.opt)</source>
-        <translation>CAD-Optionen (Kalvora) (*.opt)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Maßstab berechnen</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Länge berechnen: 1. Punkt setzen ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Länge berechnen: nächsten Punkt setzen ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Neuen Maßstab berechnen: 1. Punkt setzen ... (auf dem Digitizer)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Neuen Maßstab berechnen: 2. Punkt setzen ... (auf dem Digitizer)</translation>
+        <source>CEILING</source>
+        <translation>DECKE</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -764,16 +884,8 @@ aus dem DXF-Layer anlegen:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Kalibrierung: 1. Punkt setzen ... (auf dem Digitizer)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Kalibrierung: 2. Punkt setzen ... (auf dem Digitizer)</translation>
-    </message>
-    <message>
         <source>Can't insert sheet reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blattverweis kann nicht eingefügt werden!</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -784,12 +896,24 @@ aus dem DXF-Layer anlegen:</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Die Datenbank kann nicht nach %1 gesichert werden: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -804,36 +928,40 @@ aus dem DXF-Layer anlegen:</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>Decken-ID</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Deckenname</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Zellposition außerhalb des Blatts: %1</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Mitte</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Zentimeter</translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation>Hintergrund ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Color(s) A&amp;utomatically</source>
-        <translation>Farbe(n) a&amp;utomatisch ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Directory</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change ISO Codes</source>
+        <translation>ISO-Codes ändern</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Kennwort ändern</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Plantyp-Zuordnung ändern (Vorsicht)</translation>
     </message>
     <message>
         <source>Change Time Format</source>
@@ -845,25 +973,27 @@ aus dem DXF-Layer anlegen:</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Hintergrund ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation>Schrift ändern</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change font...</source>
+        <translation>Schriftart ändern...</translation>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Anzeigemodus ändern</translation>
+        <source>Change names</source>
+        <translation>Namen ändern</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Textinfo der Räume ändern, die nicht&#13;
-unter eine "bestimmte" Auswahl unten fallen.</translation>
+        <source>Change object relations</source>
+        <translation>Objektbeziehungen ändern</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -871,7 +1001,11 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitformat ändern (die Einstellung lässt sich in den Benutzereinstellungen ändern)</translation>
+    </message>
+    <message>
+        <source>Change timeformat</source>
+        <translation>Zeitformat ändern</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -879,15 +1013,31 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation>Ändern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>Zeichnungsfläche(n) ändern ...</translation>
+        <source>Changes Made</source>
+        <translation>Vorgenommene Änderungen</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
-        <translation>Zeichnungsqualität ändern ...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Eindeutige Indizes prüfen</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>"Eindeutige Indizes" der Ebenen prüfen/korrigieren</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Prüfe</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Eindeutige Indizes werden geprüft</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -903,51 +1053,51 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Circ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umf.</translation>
     </message>
     <message>
         <source>Circ.+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circumference</source>
-        <translation>Umfang</translation>
+        <translation>Umf.+</translation>
     </message>
     <message>
         <source>Circumference based</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean.days</source>
+        <translation>Reinig.tage</translation>
+    </message>
+    <message>
         <source>Cleaning</source>
         <translation>Reinigung</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Reinigungstage</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
-        <translation>Reinigungsrunde</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Reinigungstage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clear all selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Suchergebnisse leeren</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
+        <source>Close the Kalvora</source>
+        <translation>Schließen Sie Kalvora</translation>
+    </message>
+    <message>
         <source>Close the selected digitizer profile</source>
-        <translation>Das gewählte Digitizerprofil schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmin.</source>
@@ -958,52 +1108,48 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Farbe</translation>
+        <source>Col width</source>
+        <translation>Spaltenbreite</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Farbzuordnung (automatisch)</translation>
+        <source>Col width...</source>
+        <translation>Spaltenbreite...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Color On/Off</source>
-        <translation>Farbe ein/aus</translation>
-    </message>
-    <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Farbverlauf - vom gewählten zum untersten Eintrag</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Farbverlauf - vom obersten zum untersten Eintrag</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Farbverlauf - vom obersten zum gewählten Eintrag</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Farbverlauf - vom obersten über den gewählten (Bezugspunkt) zum untersten Eintrag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colors (F/B)</source>
-        <translation>Farben (V/H)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Spalte(n)</translation>
+        <source>Column count</source>
+        <translation>Spaltenanzahl</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Spaltenanzahl...</translation>
     </message>
     <message>
         <source>Column(s):</source>
-        <translation>Spalte(n):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation>COM-Anschluss</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comma count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Kommagetrennte Dateien (*.csv);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1014,32 +1160,32 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Kommentare &amp; Notizen</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Zei&amp;chnung fortsetzen</translation>
+        <source>Connected levels:</source>
+        <translation>Verknüpfte Ebenen:</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Kopieren - Markierter Text im PDF-Reader kann in die Zwischenablage kopiert werden.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Zeichnung in Ebene kopieren</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Verbindungen zwischen den Methoden des Basismodells und dem Boden.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Objektdetails aus Arbeitsplan kopieren</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Objektdetails des ausgewählten Arbeitsplans in alle ausgewählten Arbeitspläne kopieren (in dieser Ansicht).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1086,16 +1232,24 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation>Kosten</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Kosten, Basis</translation>
+        <source>Cost details</source>
+        <translation>Kostendetails</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Kosten, gesamt</translation>
+        <source>Cost groups</source>
+        <translation>Kostengruppen</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Kosten, Trim</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Kosten pro Stunde der "Kostengruppe %1" der aktuellen Abteilung</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Kosten pro Stunde der "Kostengruppe %1" des aktuellen Arbeitsplans</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kosten/Stunde</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1107,7 +1261,11 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -1118,20 +1276,16 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Neuen Raum anlegen</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
-        <translation>Räume mit Zeichnung aus dem aktiven DXF-Layer mit "geschlossenen Polylinien" anlegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>Neue Ebene anlegen</translation>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
-        <translation>Räume aus DXF anlegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -1139,23 +1293,27 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Cts output flow control</source>
-        <translation>Cts-Flusssteuerung der Ausgabe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation>Aktuell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
-        <translation>Aktuelle Fläche</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Aktuelles Datum</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Objekt</translation>
     </message>
     <message>
         <source>Current set:</source>
@@ -1166,20 +1324,20 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation>Kunde</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Kundengebunden</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>Kunden-ID</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation>Kundenname</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Kunden</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>Die Informationsdatei der Kundendatenbank existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Kundenbezogen</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1190,44 +1348,64 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation>LÖSCHEN</translation>
     </message>
     <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>HINTERGRUNDGRAFIKDATEI LÖSCHEN</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>GRAFIK DER IM HAUPTBAUM MARKIERTEN EBENEN LÖSCHEN</translation>
-    </message>
-    <message>
         <source>DXF drawing (*.DXF)</source>
-        <translation>DXF-Zeichnung (*.DXF)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Dänisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Dänisches kurzes Datum</translation>
     </message>
     <message>
         <source>Data Bits</source>
-        <translation>Datenbits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>Datums-ID  (z. B. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Datenreparatur</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Datenbankdaten</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Datenbank-Reparaturwerkzeug</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Tage pro Jahr</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Dezimalzahl, Standard</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decimeters</source>
-        <translation>Dezimeter</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Default Font List</source>
-        <translation>Liste der Standardschriften</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default Value</source>
@@ -1238,32 +1416,72 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Standard-Objekt-/Arbeitsarten</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Standard-Arbeitszuordnung</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Im Arbeitsplan definiert</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Ausschnitt löschen</translation>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>%1 in %2 Ordner(n) löschen?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>ALLE gefundenen Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Alle Fenstereinstellungen löschen (Position usw.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Verbindung zum Bild löschen.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Ausgewählte Datei löschen</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Blatt löschen</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>Markierte Grafik löschen</translation>
-    </message>
-    <message>
         <source>Deleting object?</source>
-        <translation>Objekt löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting selected</source>
@@ -1274,56 +1492,12 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation>Abteilung</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Abteilung A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Abteilung B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Abteilung C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Abteilung D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Abteilung E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Abteilung F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Abteilung G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Abteilung H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Abteilung I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Abteilung J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Departments</source>
-        <translation>Abteilungen</translation>
-    </message>
-    <message>
         <source>Departments, Type %1</source>
-        <translation>Abteilungen, Typ %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Description</source>
@@ -1334,40 +1508,32 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
-        <translation type="unfinished"></translation>
+        <translation>Entw.-Optionen</translation>
     </message>
     <message>
         <source>Developer related options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Zuordnung der Digitizertasten</translation>
+        <translation>Optionen für Entwickler</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
-        <translation>ID-Nummer des Digitizerprofils</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer profile name (dobble-click to select a standard digitizer profile)</source>
-        <translation>Name des Digitizerprofils (Doppelklick wählt ein Standardprofil)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digitizer settings</source>
-        <translation>Digitizereinstellungen</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Deaktivieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Anzeigeformat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1378,68 +1544,50 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>Möchten Sie die Änderungen auf die markierten Räume anwenden?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Std.-Trimarbeit ausführen</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>Möchten Sie allen markierten Räumen Symbole zuordnen?</translation>
+        <source>Do you want to change</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>Möchten Sie %1 markierte Objekt(e) ändern in: %2?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Möchten Sie das Kennwort des ausgewählten Benutzers zurücksetzen?
+&#13;Das Kennwort lautet dann %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>Möchten Sie die Fläche(n) der markierten Objekte neu berechnen?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Möchten Sie den Vorgang 'Inaktive Benutzer suchen' starten?</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation>Andocken</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Neben dem Hauptbaum andocken</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Links der Zeichnung andocken</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Rechts der Zeichnung andocken</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Wieder andocken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't run selection</source>
-        <translation>Auswahl nicht ausführen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben nicht speichern.</translation>
     </message>
     <message>
         <source>Don't save changes.</source>
-        <translation>Änderungen nicht speichern.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt nicht speichern</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Angaben zur Zuschlagszeit nicht speichern.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>Türnr.</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Doppellinie</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1447,67 +1595,59 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation>Entwurf</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>&amp;Linien zeichnen</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>Wände zei&amp;chnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>Zeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing Tools</source>
-        <translation>Zeichnungswerkzeuge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing name:</source>
-        <translation>Zeichnungsname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing properties</source>
-        <translation>Zeichnungseigenschaften</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drawing/Legend</source>
-        <translation>Zeichnung/Legende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
-        <translation>Dsr-Flusssteuerung der Ausgabe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dtr input flow control</source>
-        <translation>Dtr-Flusssteuerung der Eingabe</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER! - Spalte bereits verwendet!</translation>
     </message>
     <message>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirtschaft</translation>
+    </message>
+    <message>
+        <source>Economy:</source>
+        <translation>Wirtschaft:</translation>
     </message>
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>Edit Section</source>
-        <translation>Ausschnitt bearbeiten</translation>
-    </message>
-    <message>
         <source>Edit Sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Raster bearbeiten</translation>
+        <translation>Blatt bearbeiten</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1519,19 +1659,15 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Edit sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt bearbeiten</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Aktivieren</translation>
+        <source>Empty string</source>
+        <translation>Leere Zeichenfolge</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Komprimierung für kleinere Dateien einschalten (zeitaufwendig)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1542,16 +1678,36 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter name</source>
-        <translation>Name eingeben</translation>
+        <source>End date</source>
+        <translation>Enddatum</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Suchtext hier eingeben...</translation>
+        <source>Englich long date</source>
+        <translation>Englisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Englisches kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fehler</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Fehler beim Zuordnen der Daten</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Fehler beim Berechnen der Abteilungszeiten</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Fehler beim Abschließen des Auftrags</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1566,48 +1722,60 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Fehler in der berechneten Länge</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Fehler im Maßstab</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Fehler im Ausschnitt</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
-        <translation>Fehler im Zoom-%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerinfo...</translation>
     </message>
     <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Fehler beim Speichern der Zeiten</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error updating Area totals</source>
+        <translation>Fehler beim Aktualisieren der Flächensummen</translation>
+    </message>
+    <message>
         <source>Error!</source>
-        <translation>Fehler!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Gerade</translation>
+        <source>Errors Found</source>
+        <translation>Gefundene Fehler</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Gefundene und korrigierte Fehler</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Gleichmäßige Planung, alle</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Gleichmäßige Planung, ausgewählte</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Exp</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation>Beispiel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclude workplan</source>
@@ -1615,31 +1783,31 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Export CAD Options</source>
-        <translation>CAD-Optionen exportieren</translation>
-    </message>
-    <message>
-        <source>Export CAD Options...</source>
-        <translation>CAD-Optionen exportieren...</translation>
-    </message>
-    <message>
-        <source>Export CAD options</source>
-        <translation>CAD-Optionen exportieren</translation>
-    </message>
-    <message>
-        <source>Export...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export CAD Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
         <source>External Drawings</source>
-        <translation>Externe Zeichnungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F&amp;ormats</source>
-        <translation>F&amp;ormate</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F.L.</source>
@@ -1647,7 +1815,7 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Factor info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1674,28 +1842,48 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Fuß</translation>
+        <source>File</source>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Dateiname</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Räume des markierten Ausschnitts suchen</translation>
+        <source>File Version: </source>
+        <translation>Dateiversion: </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Fixpunkt: 1. Punkt setzen ... (auf dem Bildschirm)</translation>
+        <source>Files</source>
+        <translation>Dateien</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Fixpunkt: 2. Punkt setzen ... (auf dem Digitizer)</translation>
+        <source>Filesize:</source>
+        <translation>Dateigröße:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>'Inaktive Benutzer' suchen</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Inaktive Benutzer suchen...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
-        <translation>Hintergrund- und Vordergrundfarbe tauschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1706,32 +1894,8 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation>Boden</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>Etagen-ID</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>Etagen-ID(s)</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Etagenname</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Etagenname(n)</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Bodenart</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Bodenart(en)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1746,84 +1910,68 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>Boden-ID</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Bodenmethoden</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Bodenname</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Bodenart</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>Bodenart-ID</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Bodenartname</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Boden</translation>
     </message>
     <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Beziehung der Bodenart zu den Räumen!</translation>
+    </message>
+    <message>
         <source>Flow Control</source>
-        <translation>Flusssteuerung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flr.Sh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sch.</translation>
     </message>
     <message>
         <source>Flr.Sh.+</source>
-        <translation type="unfinished"></translation>
+        <translation>Et.Sch.+</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder do NOT exist !!!</source>
-        <translation>Der Ordner ist NICHT vorhanden !!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder is existing and OK</source>
-        <translation>Der Ordner ist vorhanden und in Ordnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Font</source>
-        <translation>Schrift</translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Schriften</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Schriftgröße ändern (Planungssummen)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Schriften.....</translation>
+        <source>Font color</source>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>Teams</translation>
+        <source>FormFactorInfo</source>
+        <translation>Faktorinfo</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1831,23 +1979,31 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Frame color</source>
-        <translation>Rahmenfarbe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame style</source>
-        <translation>Rahmenstil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame thikness</source>
-        <translation>Rahmenstärke</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frame width</source>
-        <translation>Rahmenbreite</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Freitext</translation>
+        <source>Frame...</source>
+        <translation>Rahmen...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Freie Aufgaben des Arbeitsplans.</translation>
     </message>
     <message>
         <source>Free:</source>
@@ -1859,15 +2015,19 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Freq.-Profile/Trim</translation>
     </message>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Frequenzen</translation>
+        <source>Freqs</source>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1886,12 +2046,44 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
         <translation>Frequenzprofil</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frequenzprofile für die lokal im Arbeitsplan definierten Objekte/Methoden</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>Von Arbeitsplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>Ab aktueller Position</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>Von oben</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Voller Zugriff - bearbeitbar</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1903,7 +2095,11 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Future</source>
-        <translation>Künftig</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Gasttyp %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1923,27 +2119,39 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Get a standard digitizer profile</source>
-        <translation>Ein Standard-Digitizerprofil holen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graphics properties</source>
-        <translation>Grafikeigenschaften</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Raster</translation>
+        <source>Gray</source>
+        <translation>Grau</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Rastertyp</translation>
+        <source>Green</source>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Grid size %1</source>
-        <translation>Rastergröße %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grids_x</source>
         <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Gruppe A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Gruppe B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1951,35 +2159,43 @@ unter eine "bestimmte" Auswahl unten fallen.</translation>
     </message>
     <message>
         <source>Group/mark inspections by</source>
-        <translation>Inspektionen gruppieren/markieren nach</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Grouping A</source>
         <translation>Gruppierung A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Gruppierung A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Gruppierung B</translation>
     </message>
     <message>
+        <source>Grouping B: %1</source>
+        <translation>Gruppierung B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Gast %1</translation>
+    </message>
+    <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Handshake</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Hardware (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Hardware (Rts/Cts)</translation>
+        <translation>H+</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -1990,7 +2206,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Headline Font</source>
-        <translation>Überschriftsschrift</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Height</source>
@@ -1998,7 +2214,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Height (mm)</source>
-        <translation>Höhe (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
@@ -2006,51 +2222,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeindex</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>Wie viele Ebenen sichtbar sein sollen</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Hygieneebene</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygieneniveaus</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Hygienischer Raumtyp (einer oder mehrere)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Hygienischer Raumtyp</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Hygienischer Raumtyp</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
-        <translation>&amp;Importieren ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ID</source>
@@ -2058,7 +2250,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>ID exists!</source>
-        <translation>Die ID existiert bereits!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>INSTA-800</source>
@@ -2069,40 +2265,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>ISO-Text 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTAR</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>ISO-Text 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>ISO-Text 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>ISO-Text 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>ISO-Text 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>ISO-Text 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>ISO-Texte</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Kennung</translation>
+        <source>ISO Codes</source>
+        <translation>ISO-Codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2114,55 +2282,59 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Imperial Unit System (In/Ft/Yd/Sq Ft/Sq Yd)</source>
-        <translation>Angloamerikanisches Maßsystem (In/Ft/Yd/Sq Ft/Sq Yd)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import Basismodel Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails des Basismodells importieren</translation>
     </message>
     <message>
         <source>Import CAD Options</source>
-        <translation>CAD-Optionen importieren</translation>
-    </message>
-    <message>
-        <source>Import CAD Options...</source>
-        <translation>CAD-Optionen importieren...</translation>
-    </message>
-    <message>
-        <source>Import CAD options</source>
-        <translation>CAD-Optionen importieren</translation>
-    </message>
-    <message>
-        <source>Import System Data</source>
-        <translation>Systemdaten importieren</translation>
-    </message>
-    <message>
-        <source>Import System Fonts</source>
-        <translation>Systemschriften importieren</translation>
-    </message>
-    <message>
-        <source>Import System Patterns</source>
-        <translation>Systemmuster importieren</translation>
-    </message>
-    <message>
-        <source>Import System Room Texts</source>
-        <translation>Systemraumtexte importieren</translation>
-    </message>
-    <message>
-        <source>Import System Section Layouts</source>
-        <translation>Systemausschnittlayouts importieren</translation>
-    </message>
-    <message>
-        <source>Import WorkPlan Object Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Import CAD Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CAD options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Room Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import System Section Layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import WorkPlan Object Details</source>
+        <translation>Objektdetails des Arbeitsplans importieren</translation>
+    </message>
+    <message>
         <source>Import system data ?</source>
-        <translation>Systemdaten importieren?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import system sheet...</source>
+        <translation>Systemblatt importieren...</translation>
     </message>
     <message>
         <source>Impurities</source>
@@ -2174,15 +2346,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>In front</source>
-        <translation>Davor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inches</source>
-        <translation>Zoll</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
@@ -2197,12 +2365,8 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index</source>
-        <translation>Index</translation>
-    </message>
-    <message>
         <source>Index/Number</source>
-        <translation>Index/Nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
@@ -2210,15 +2374,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Information!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation>Initialisierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initialize</source>
-        <translation>Initialisieren</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2229,12 +2401,12 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Neue berechnete Länge in cm eingeben.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Direkten Pfad zu einer Datenbank eingeben</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Neuen Maßstab eingeben</translation>
+        <source>Input path</source>
+        <translation>Pfad eingeben</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2242,15 +2414,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>Spalte einfügen</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Verknüpfung einfügen</translation>
     </message>
     <message>
         <source>Insert own formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Formel einfügen</translation>
     </message>
     <message>
         <source>Insert result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisfeld einfügen</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Zeile einfügen</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2258,7 +2442,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inserting rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügeregeln</translation>
     </message>
     <message>
         <source>Inserting... (Press Esc to cancel)</source>
@@ -2266,43 +2450,23 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspizieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection</source>
         <translation>Inspektion</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Inspektionsergebnis</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
-        <translation>Inspektionsergebnis, angenommen/abgelehnt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspection select</source>
-        <translation>Inspektionsauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inspector</source>
         <translation>Inspektor</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>Inspektor-ID</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Inspektorname</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspektor(en)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Anweisungen</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2310,11 +2474,11 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Interface</source>
-        <translation>Schnittstelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal id =</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne ID =</translation>
     </message>
     <message>
         <source>Inv.</source>
@@ -2349,102 +2513,141 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>Inventar-ID</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Inventarname</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investition</translation>
+    </message>
+    <message>
         <source>Investment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Investition...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investitionen</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
 Please select activity status as grid type for this assignment.</source>
-        <translation>Inaktivität kann über den gewählten Rastertyp nicht zugeordnet werden.&#13;
-Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>Jobplan-ID</translation>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Gemeinsames Pgm.</translation>
+        <source>Key Figures</source>
+        <translation>Kennzahlen</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Gemeinsamer Pgm.-Code</translation>
+        <source>Key Figures:</source>
+        <translation>Kennzahlen:</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Kilometer</translation>
+        <source>Key Planning Setup</source>
+        <translation>Einrichtung der Schlüsselplanung</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Ebene (Layer)</translation>
+        <source>Key planning, all</source>
+        <translation>Schlüsselplanung, alle</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Schlüsselplanung, ausgewählte</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Zuletzt online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Zuletzt geändert:</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation>Layer %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer &amp;Color ...</source>
-        <translation>Layer&amp;farbe ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layer Location</source>
-        <translation>Layerposition</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation>Layer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Layout</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>Leiter-ID</translation>
+        <source>Left</source>
+        <translation>Links</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Leitername</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Linke Taste</translation>
+        <source>Left justify</source>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Legende</translation>
-    </message>
-    <message>
-        <source>Length: %1</source>
-        <translation>Länge: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
         <translation>Ebene</translation>
     </message>
     <message>
+        <source>Level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Ebenendaten:</translation>
+    </message>
+    <message>
         <source>Level Graphics</source>
-        <translation>Ebenengrafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Names</source>
         <translation>Ebenennamen</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Ebenendaten</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Ebenensumme mit IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Ebene mit IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Eingeschränkter Zugriff - lesbar</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2457,6 +2660,10 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     <message>
         <source>Listview</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Aus Datei laden...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2475,28 +2682,28 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation>Wird geladen...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Wird geladen:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
-        <translation>Grafik sperren/entsperren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked graphics</source>
-        <translation>Gesperrte Grafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log info</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower Left</source>
-        <translation>Unten links</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2504,43 +2711,51 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Make</source>
-        <translation>Hersteller</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make PDF</source>
-        <translation>PDF erstellen</translation>
-    </message>
-    <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>PDF (druckbare Dokumentdatei) der Zeichnungen erstellen</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Eine Kopie der Datei im Datenbankordner des Kunden ablegen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make rooms from DXF</source>
-        <translation>Räume aus DXF anlegen</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Dateinamen vor dem Erzeugen der PDF von Hand bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Markierung</translation>
+        <source>Manually select a user database</source>
+        <translation>Benutzerdatenbank manuell auswählen</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Als Ergebnisfeld markieren...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Mask...</source>
+        <translation>Maske...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Material...</source>
-        <translation type="unfinished"></translation>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2552,11 +2767,11 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Measure unit:</source>
-        <translation>Maßeinheit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Meter</translation>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2568,23 +2783,7 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
-        <translation>Metrisches Maßsystem (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Mikrozoll</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Meilen</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimeter</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Mil (Tausendstel Zoll)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2603,16 +2802,32 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>Layout oder Berichtszeichnung fehlt</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Fehlender Autoincrement-Index (repariert)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Fehlender Autoincrement-Index (nicht änderbar)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation>Modell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Ändern - Die Datei kann in PDF-fähiger Software geändert werden.</translation>
+        <source>Model Data:</source>
+        <translation>Modelldaten:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Modelldaten</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2628,23 +2843,23 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation>Maus darüber</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Nach unten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Nach oben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move behind drawing</source>
-        <translation>Hinter die Zeichnung verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move down</source>
@@ -2652,7 +2867,7 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Move in front of drawing</source>
-        <translation>Vor die Zeichnung verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move up</source>
@@ -2660,19 +2875,15 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Multiselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachauswahl</translation>
     </message>
     <message>
         <source>NIR Hygiene Profile</source>
-        <translation>NIR-Hygieneprofil</translation>
-    </message>
-    <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>NIR-Hygieneprofil(e)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles</source>
-        <translation>NIR-Hygieneprofile</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
@@ -2703,20 +2914,20 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>NIR-Hygieneprofil</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Name on report</source>
-        <translation>Name im Bericht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>New</source>
@@ -2728,67 +2939,63 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>New Font</source>
-        <translation>Neue Schrift</translation>
-    </message>
-    <message>
-        <source>New Section</source>
-        <translation>Neuer Ausschnitt</translation>
-    </message>
-    <message>
-        <source>New area</source>
-        <translation>Neue Fläche</translation>
-    </message>
-    <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>Die neue berechnete Länge muss zwischen 10 und 10000 cm liegen.</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Nm-1 ID</source>
-        <translation>Nm-1 ID</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nm-1 Name</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>Nm-2 ID</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nm-2 Name</translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>Keine Ausrichtung</translation>
+        <source>New area</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No frame</source>
-        <translation>Kein Rahmen</translation>
+        <source>New user information</source>
+        <translation>Angaben zum neuen Benutzer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Kein Zugriff</translation>
     </message>
     <message>
         <source>No inspection</source>
-        <translation>Keine Inspektion</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lazy user(s) were found</source>
+        <translation>Keine inaktiven Benutzer gefunden</translation>
     </message>
     <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
-        <translation>Es konnten keine Räume angelegt werden: wählen Sie im Baum die Ebene, unter der die Räume liegen sollen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Unspezifische Textinfo</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Nicht gruppierte Räume</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordisches kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Normzeit</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2796,11 +3003,35 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norwegisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norwegisches kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Keine Zelle: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Nicht alle Befehle wurden erfolgreich ausgeführt.</translation>
     </message>
     <message>
         <source>Not counted at this point</source>
@@ -2808,15 +3039,15 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Not default font!</source>
-        <translation>Keine Standardschrift!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
+        <source>Number</source>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2831,20 +3062,28 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>OUTDOOR</source>
+        <translation>AUSSEN</translation>
+    </message>
+    <message>
         <source>Object</source>
-        <translation>Objekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object / method</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt / Methode</translation>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetails</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Objektdetails</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2852,7 +3091,7 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Object selection</source>
-        <translation>Objektauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Object set</source>
@@ -2864,15 +3103,23 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Object type</source>
-        <translation>Objekttyp</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object-/worktype</source>
+        <translation>Objekt-/Arbeitsart</translation>
+    </message>
+    <message>
+        <source>Object-/worktype:</source>
+        <translation>Objekt-/Arbeitsart:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>Objekttyp-ID zwischen Objekten und Objektsets.</translation>
     </message>
     <message>
         <source>Objects</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odd</source>
-        <translation>Ungerade</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2880,27 +3127,43 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Nur mit Zeit</translation>
     </message>
     <message>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Datei öffnen</translation>
-    </message>
-    <message>
         <source>Open Graphics File</source>
-        <translation>Grafikdatei öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Datei öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Öffnet das Fenster Druckvorschau</translation>
+        <source>Open selected database</source>
+        <translation>Ausgewählte Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Der Vorgang 'Inaktive Benutzer suchen' wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2912,7 +3175,7 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Other</source>
@@ -2923,20 +3186,24 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Anderer Maßstab</translation>
+        <source>Other Parameters</source>
+        <translation>Weitere Parameter</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Weitere Einschränkungen</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
-        <translation>Andere Arbeit, Typ 1</translation>
+        <translation>Andere Arbeit, Art 1</translation>
     </message>
     <message>
         <source>Other work, type 2</source>
-        <translation>Andere Arbeit, Typ 2</translation>
+        <translation>Andere Arbeit, Art 2</translation>
     </message>
     <message>
         <source>Other work, type 3</source>
-        <translation>Andere Arbeit, Typ 3</translation>
+        <translation>Andere Arbeit, Art 3</translation>
     </message>
     <message>
         <source>Outdoor</source>
@@ -2945,14 +3212,6 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outdoor id</source>
-        <translation>Außen-ID</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Außenname</translation>
     </message>
     <message>
         <source>Outdoor work</source>
@@ -2971,68 +3230,120 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Eigene Zeit/Kosten</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Eigene Zeit:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Eigen:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation>PDF-Dateien</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Datenbanktabellen packen und alte Indizes entfernen</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Tabellen werden gepackt und Indizes aktualisiert</translation>
     </message>
     <message>
         <source>Pane(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(L)</translation>
     </message>
     <message>
         <source>Pane(M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(M)</translation>
     </message>
     <message>
         <source>Pane(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe(S)</translation>
     </message>
     <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parametertexte und -werte</translation>
+    </message>
+    <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation>Parität</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Teilweise freie Aufgaben des Arbeitsplans.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Teilweise geplante Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Teilweise ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>Muster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation>Mustertyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Type X</source>
-        <translation>Mustertyp X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern cannot be modified!</source>
-        <translation>Das Muster kann nicht geändert werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern property</source>
-        <translation>Mustereigenschaft</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation>Muster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Muster.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+Grundr.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozentsatz</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3055,12 +3366,28 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 Trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Periode 1 Trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Periode 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Periode 2 Trim</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3071,8 +3398,12 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Gültigkeitsperiode</translation>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 Trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Periode 3 Trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3080,15 +3411,27 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Period factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodenfaktor</translation>
+    </message>
+    <message>
+        <source>Period length</source>
+        <translation>Periodenlänge</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Periodentyp</translation>
     </message>
     <message>
         <source>Periode</source>
-        <translation>Periode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodisch 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodisch 1, 2 &amp;&amp; Grundreinigung</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3096,7 +3439,7 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Periodic/Spring</source>
-        <translation>Periodisch/Grundreinigung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Periodic/Spring cleaning</source>
@@ -3104,11 +3447,19 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
     </message>
     <message>
         <source>Periodtype</source>
-        <translation>Periodentyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>Berechtigungen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personal/Gruppen</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -3119,110 +3470,121 @@ Wählen Sie für diese Zuordnung den Aktivitätsstatus als Rastertyp.</translati
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
+    </message>
+    <message>
         <source>Pgm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pgm. codes</source>
-        <translation>Pgm.-Codes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Physicals characteristics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Piktogramm</translation>
-    </message>
-    <message>
         <source>Picture</source>
-        <translation>Bild</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation>Bilder</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Am Anfang (vor gruppierten Räumen)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Am Ende (nach gruppierten Räumen)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan-ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plantyp</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Geplante Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planung</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantyp:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Bitte Kennwort eingeben und bestätigen</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Bitte aktuelles Kennwort eingeben</translation>
     </message>
     <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
-        <translation>Geben Sie die "wirkliche" Größe eines Teils der Ebenengrafik ein&#13;
-und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Bitte geben Sie den direkten Pfad zu einer Datenbank ein:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Klicken Sie auf "Reparieren", um die ausgewählte Datenbank mit den gewählten Optionen zu reparieren.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Das Ergebnis der Reparatur steht in diesem Protokoll</translation>
     </message>
     <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Bitte wählen Sie eine Benutzerdatenbank oder eine Kundendatenbank aus.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Bitte wählen Sie eine oder mehrere Optionen, die bei der Reparatur der Kundendatenbank geprüft/korrigiert werden sollen.</translation>
+    </message>
+    <message>
         <source>Please wait, while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Zeigen Sie mit der Maus auf eine Zeile und drücken Sie die Pucktaste, die sie ausführen soll.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
         <source>Position:</source>
-        <translation>Position:</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Positionierung</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Position der Symbole beim Zuordnen zu Räumen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Darstellung</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
-        <translation>Strg+%1 drücken, um das Objekt ein- oder auszuschalten</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Strg+1 drücken, um das Objekt ein- oder auszuschalten</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Strg+2 drücken, um das Objekt ein- oder auszuschalten</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Strg+3 drücken, um das Objekt ein- oder auszuschalten</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Strg+4 drücken, um das Objekt ein- oder auszuschalten</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Strg+5 drücken, um das Objekt ein- oder auszuschalten</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Strg+6 drücken, um das Objekt ein- oder auszuschalten</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Strg+7 drücken, um das Objekt ein- oder auszuschalten</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Strg+8 drücken, um das Objekt ein- oder auszuschalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vorschau</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Vorschau...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3230,127 +3592,75 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>Druck&amp;vorschau ...</translation>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
-        <translation>Ausschnitt drucken (als PDF)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Druckbar - Die PDF-Datei kann gedruckt werden.</translation>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
-        <translation>Gedruckt mit Kalvora, Ver. # von Brinlow</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prints drawings</source>
-        <translation>Druckt Zeichnungen</translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>Prioritizing Task(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben priorisieren</translation>
+    </message>
+    <message>
+        <source>Priority 1 Task</source>
+        <translation>Aufgabe mit Priorität 1</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Aufgabe mit Priorität 2</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Aufgabe mit Priorität 3</translation>
     </message>
     <message>
         <source>Procentage</source>
-        <translation>Prozent</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Produktversion: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Produktionsfläche</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation>Professionell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Programm 1</translation>
+        <source>Program key</source>
+        <translation>Programmschlüssel</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Programm 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Programm 1, priorisiert</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Programm 1, Text</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Programm 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Programm 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Programm 2, priorisiert</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Programm 2, Text</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Programm 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Programm 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Programm 3, priorisiert</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Programm 3, Text</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Programmtext 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Programmtext 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Programmtext 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Programmalternative 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Programmalternative 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Programmalternative 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Programmcode</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Programmschlüssel - Periodenlänge: %1</translation>
     </message>
     <message>
         <source>Program type</source>
-        <translation>Programmtyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programcode Description</source>
@@ -3378,39 +3688,35 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
     </message>
     <message>
         <source>Protocol</source>
-        <translation>Protokoll</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation>Qualität</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Qualitätsinspektion:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
-        <translation>Qualitätsprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Qualitätsprofil(e)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Qualitätsprofile</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>Qualitäts-ID</translation>
+        <source>Quality inspec.</source>
+        <translation>Qualitätsinsp.</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Qualitätsinspektion</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Qualitätsname</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3421,48 +3727,44 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Schnellzugriff (gespeichert)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>TEXTANKER ZURÜCKSETZEN</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Zufällig</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Zufällig - auf alle</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Zufällig - auf gewählte</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Zufällig - auf nicht zugeordnete</translation>
     </message>
     <message>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>Wird gelesen ... %1</translation>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Lesen/Schreiben</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Der Neuaufbau ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Der Neuaufbau war erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Neuaufbau:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Neuaufbau</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Ebene bei Zuordnen/Entfernen neu berechnen</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3470,27 +3772,23 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
     </message>
     <message>
         <source>Recall default</source>
-        <translation>Standard abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Zuletzt/aktuell</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Zuletzt gewählte Kundendatenbanken</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Daten aktualisieren</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Rasterliste und Daten aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
-        <translation>Zeichnung aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -3509,16 +3807,104 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
         <translation>Neu laden</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
+        <source>Reload data</source>
+        <translation>Daten neu laden</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Raster des gewählten Typs von den mit dem Pinsel angeklickten Räumen entfernen.</translation>
+        <source>Remain.</source>
+        <translation>Rest</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Auswahl bestimmter Arbeitspläne aufheben.</translation>
+        <source>Remark 1</source>
+        <translation>Bemerkung 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Bemerkung 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Bemerkungen/Kommentare</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Beschädigte Besitzerkennungen der Abteilungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Beschädigte Ebenenabteilungen und Verbindungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Beschädigte Ebenen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Beschädigte Arbeitspläne und Verbindungen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Markierung als Ergebnisfeld entfernen</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Beschädigte Ebenen werden aus der Datenbank entfernt</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Planverknüpfung zur Ebenensumme wird entfernt</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Bodenbeziehungen des Basismodells reparieren</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Bodenbeziehungen des Basismodells reparieren    (diese Option ist zeitaufwendig)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Reparatur abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Kundendatenbank reparieren  (erfasste Kundendaten)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Reparatur abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Beziehungen zwischen Objekt und Objektset reparieren</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Beziehung zwischen Objekten und Objektsets reparieren</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Raum-Boden-Beziehungen reparieren</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Benutzerdatenbank reparieren</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>AutoInc-Index repariert</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Reparatur</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Reparatur läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3533,48 +3919,76 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
+        <source>Report Layouts:</source>
+        <translation>Berichtslayouts:</translation>
     </message>
     <message>
         <source>Report Name</source>
-        <translation>Berichtsname</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report layouts</source>
+        <translation>Berichtslayouts</translation>
     </message>
     <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Position des "Kalvora"-Hauptfensters zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Kennwort zurücksetzen</translation>
+    </message>
+    <message>
         <source>Reset colors to DXF</source>
-        <translation>Farben auf DXF zurücksetzen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset password</source>
+        <translation>Kennwort zurücksetzen</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation>Auflösung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Auflösung: %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Result field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisfeld</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>Revisions-ID</translation>
+        <source>Result field...</source>
+        <translation>Ergebnisfeld...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Revisionsdatum</translation>
+        <source>Result fields</source>
+        <translation>Ergebnisfelder</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Rechte Taste</translation>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Ergebnisse des Kalvora-Datenreparaturwerkzeugs</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3586,119 +4000,111 @@ und zeigen Sie ihn danach auf dem Bildschirm (links/rechts oder oben/unten)</tra
     </message>
     <message>
         <source>Room Group</source>
-        <translation>Raumgruppe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Raumgruppe(n)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Raumgruppen</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Rauminfo</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Rauminfo-Fenster</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Raumgröße</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Raumtextlayouts</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Raumtexte.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Raumgruppierung/-sortierung</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
-        <translation>Texte der Raumzeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room info</source>
-        <translation>Rauminfo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room information</source>
-        <translation>Rauminformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Room texts</source>
-        <translation>Raumtexte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Für die Inspektion gewählte / inspizierte Räume</translation>
+        <translation>Räume</translation>
     </message>
     <message>
         <source>Rooms could not be made from DXF layer:</source>
-        <translation>Aus dem DXF-Layer konnten keine Räume angelegt werden:</translation>
-    </message>
-    <message>
-        <source>Rooms were made from the layers:</source>
-        <translation>Räume wurden aus diesen Layern angelegt:</translation>
-    </message>
-    <message>
-        <source>Rooms+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Arbeit nach links verschieben.&#13;
-&#13;
-Kombiniert mit:&#13;
-[Umschalt] für das Verschieben des Inventars&#13;
-[Strg]   für das Verschieben des Bodens&#13;
-&#13;
-[Strg] + [Umschalt]  für das Verschieben von Boden und Inventar</translation>
+        <source>Rooms were made from the layers:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Arbeit nach rechts verschieben.&#13;
-&#13;
-Kombiniert mit:&#13;
-[Umschalt] für das Verschieben des Inventars&#13;
-[Strg]   für das Verschieben des Bodens&#13;
-&#13;
-[Strg] + [Umschalt]  für das Verschieben von Boden und Inventar</translation>
+        <source>Rooms+</source>
+        <translation>Räume+</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Gedreht (nicht empfohlen)</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Reinigungstage nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate cleaningdays right</source>
+        <translation>Reinigungstage nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor left</source>
+        <translation>Gründlich Boden nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Gründlich Boden nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Gründlich Boden/Inventar nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Gründlich Boden/Inventar nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Gründlich Inventar nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Gründlich Inventar nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Zeilenanzahl</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Zeilenanzahl...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Zeilenhöhe...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
-        <translation>Rts-Flusssteuerung der Eingabe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Lineal</translation>
+        <source>Run repair</source>
+        <translation>Reparatur starten</translation>
     </message>
     <message>
         <source>Run selection</source>
-        <translation>Auswahl ausführen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>S&amp;elect All</source>
@@ -3706,19 +4112,47 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>S/C</source>
-        <translation>S/K</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP !</source>
+        <translation>STOPP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>ZUSCHLAGSZEIT</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Löhne</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Lohn</translation>
     </message>
     <message>
         <source>Salary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lohn...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Speichern   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Fehler in Datei speichern</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3726,15 +4160,19 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Save all changes to option values.</source>
-        <translation>Alle Änderungen der Optionswerte speichern.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Als Standard speichern</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Als Systemblatt speichern...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieangaben speichern.</translation>
     </message>
     <message>
         <source>Save object</source>
@@ -3750,11 +4188,15 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zur Zuschlagszeit speichern.</translation>
     </message>
     <message>
         <source>Save to disc</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to disk...</source>
+        <translation>Auf Datenträger speichern...</translation>
     </message>
     <message>
         <source>Save to quick ref.</source>
@@ -3766,95 +4208,63 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Scale</source>
-        <translation>Maßstab</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Maßstab 1:XXX  (25-5000)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Drawing</source>
-        <translation>Zeichnung skalieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Level Graphics</source>
-        <translation>Ebenengrafik skalieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale Selected Level Graphics</source>
-        <translation>Gewählte Ebenengrafik skalieren</translation>
-    </message>
-    <message>
-        <source>Scale by area measurement:</source>
-        <translation>Nach Flächenmessung skalieren:</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Nach der Fläche des markierten Raums skalieren:</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Skalierungsfaktor</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>Der Maßstab muss zwischen 1:25 und 1:5000 liegen</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Auswahl nach Prozent skalieren:</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Auswahl nach Maßstabswerten skalieren:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scale selected drawing parts</source>
-        <translation>Gewählte Teile der Zeichnung skalieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Nach PDOXUSRS.LCK-Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Nach PDOXUSRS.NET-Dateien suchen</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Ausschnittlayouts</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Ausschnittlayouts.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Ausschnittinfo</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Inaktive Benutzer werden gesucht.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
-        <translation>Liste der Ausschnittlayouts</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Ausschnittlayouts</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Ausschnittname</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Section tools</source>
-        <translation>Ausschnittwerkzeuge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Ausschnitte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
@@ -3862,7 +4272,7 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
-        <translation>"TabCon"-Treiber oder Kommunikationsanschluss wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -3877,80 +4287,64 @@ Kombiniert mit:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Assistent(en) wählen</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Abteilung(en) wählen, Typ %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Bodenart(en) wählen</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Hygienischer Raumtyp: einen oder mehrere wählen</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Inspektor(en) wählen</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>NIR-Hygieneprofil(e) wählen</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Qualitätsprofil(e) wählen</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Raumgruppe(n) wählen</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Serviceprofil(e) wählen</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Vorarbeiter wählen</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Team(s) wählen</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Arbeitsplan/-pläne auswählen</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
-        <translation>Zielordner wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select a filename format</source>
-        <translation>Dateinamensformat wählen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture.</source>
+        <translation>Ein Bild auswählen.</translation>
     </message>
     <message>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Alle mit verfügbarer Zeit der Arbeitsteile des Arbeitsplans auswählen</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Alle mit verfügbaren Arbeitsteilen des Arbeitsplans auswählen</translation>
+    </message>
+    <message>
         <source>Select an object type:</source>
-        <translation>Wählen Sie einen Objekttyp:</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select customer database</source>
+        <translation>Kundendatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select customer database location</source>
+        <translation>Speicherort der Kundendatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Datenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Optionen auswählen</translation>
     </message>
     <message>
         <source>Select search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Untertyp zum Rastertyp wählen</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3965,12 +4359,24 @@ Kombiniert mit:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Arbeitspläne wählen</translation>
+        <source>Select user database</source>
+        <translation>Benutzerdatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Speicherort der Benutzerdatenbank auswählen</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Arbeitsplan auswählen...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Ausgewählte Datenbank:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
-        <translation>Gewählte Arbeitsart und Reinigungsrunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected and above in list</source>
@@ -3982,7 +4388,15 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Selected room(s) (on drawing)</source>
-        <translation>Raumauswahl (in der Zeichnung)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected tasks.</source>
+        <translation>Ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Ausgewählter Arbeitsplan</translation>
     </message>
     <message>
         <source>Selection Points</source>
@@ -3990,19 +4404,11 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>In den Hintergrund</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
-        <translation>Sendet die Angaben der Registerkarten Allgemein und Erweitert an den gewählten COM-Anschluss.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Getrenntes alt. Pgm.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Getrenntes Pgm.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service</source>
@@ -4010,79 +4416,71 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Service Profile</source>
-        <translation>Serviceprofil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Serviceprofil(e)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>Service-ID</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Servicename</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Kalibrierung setzen</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Alle Frequenzen auf mittlere tägliche Vorgänge setzen</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Farbschema %1 anwenden</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Zufällige Farben/Muster für alle Raster setzen</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Zufällige Farben/Muster für das gewählte Raster setzen</translation>
+        <source>Set default values</source>
+        <translation>Standardwerte setzen</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
-        <translation>Empfindlichkeit der Bewegungen der Digitizermaus einstellen.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this time to all other days</source>
+        <translation>Diese Zeit für alle anderen Tage setzen</translation>
     </message>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
         <source>Several</source>
-        <translation>Mehrere</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Schatten links</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Schatten rechts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt</translation>
     </message>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Blätter</translation>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtrunden</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Kurzname</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Runden der Schichtarbeit</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Schichtarbeit</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kurzbeschreibung</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Kurznotiz</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4093,16 +4491,20 @@ Kombiniert mit:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Klassische Färbung der freien Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Klassische Darstellung der Raumzeit anzeigen</translation>
+    </message>
+    <message>
         <source>Show ID</source>
-        <translation>ID anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation>Name anzeigen</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>Bei bestimmter Filterung nur Wochenplanungsinfos anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4110,135 +4512,112 @@ Kombiniert mit:&#13;
     </message>
     <message>
         <source>Show all tasks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Anzahl für jedes Rasterelement anzeigen.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Anzahl für jedes Raster anzeigen</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Fläche für jedes Rasterelement anzeigen.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Fläche für jedes Raster anzeigen</translation>
+        <translation>Alle Aufgaben anzeigen</translation>
     </message>
     <message>
         <source>Show as</source>
-        <translation>Anzeigen als</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Zuordnung vor der Inaktivität anzeigen</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Leere Kennzeichnung anzeigen</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Verknüpfte Arbeits-/Objektarten anzeigen</translation>
     </message>
     <message>
         <source>Show grid</source>
-        <translation>Raster anzeigen</translation>
-    </message>
-    <message>
-        <source>Show inactive identification</source>
-        <translation>Inaktive Kennzeichnung anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show info:</source>
-        <translation>Infos anzeigen:</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Anzeigemodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only used tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur verwendete Aufgaben anzeigen</translation>
     </message>
     <message>
         <source>Show syncronization folder</source>
-        <translation>Synchronisationsordner anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel anzeigen</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Verwendete / alle anzeigen</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Angezeigt als durchschnittliche tägliche Fläche und Zeit.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Angezeigt als gesamte tägliche Fläche und Zeit.</translation>
     </message>
     <message>
         <source>Shown data:</source>
-        <translation>Angezeigte Daten:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Aufgaben</translation>
     </message>
     <message>
         <source>Shown trim round&#13;
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Trim-Runde&#13;
+([Umschalt]+Schaltfläche für Mehrfachauswahl)</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single bold</source>
-        <translation>Einfach fett</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Einfache Linie</translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Größe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size %1</source>
-        <translation>Größe %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Am &amp;Raster fangen</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Wechsel vom aktuellen Plantyp %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>An &amp;Hilfslinien fangen</translation>
+        <source>Skift plantype</source>
+        <translation>Plantyp wechseln</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation>Am Raster ausrichten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Software (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Räume</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Einige</translation>
+        <source>Special</source>
+        <translation>Spezial</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Leerzeichen</translation>
+        <source>Special Functions</source>
+        <translation>Sonderfunktionen</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Bestimmt für %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Grundr.</translation>
     </message>
     <message>
         <source>Spring</source>
+        <translation>Grundreinigung</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
         <translation>Grundreinigung</translation>
     </message>
     <message>
@@ -4246,12 +4625,28 @@ Kombiniert mit:&#13;
         <translation>Grundreinigung</translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>Standard Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4262,16 +4657,28 @@ Kombiniert mit:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Std.Font</source>
-        <translation>Std.-Schrift</translation>
+        <source>State/Country</source>
+        <translation>Bundesland/Staat</translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Std.Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
         <source>Stop Bits</source>
-        <translation>Stoppbits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -4282,156 +4689,168 @@ Kombiniert mit:&#13;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Untertyp</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Vorarbeiter</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Vorarbeiter</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>Zusatzzeit-ID</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Zusatzzeitname</translation>
-    </message>
-    <message>
         <source>Supp.</source>
         <translation>Zus.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Zuschlagszeit</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Zusatzzeit</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symbole</translation>
+        <source>Swedich long date</source>
+        <translation>Schwedisches langes Datum</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Schwedisches kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Synchronisationsaktion</translation>
     </message>
     <message>
         <source>System</source>
-        <translation>System</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>Systeminformationen...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>Systemeinstellungen:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
-        <translation>Die Systemdatendatei fehlt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System relation</source>
-        <translation>Systembezug</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systemeinstellungen</translation>
     </message>
     <message>
         <source>System sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemblatt</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Die Tabelle kann nicht neu aufgebaut werden.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Die Tabelle hat keinen Strukturfehler.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Die Tabelle muss manuell neu aufgebaut werden.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Von anderen Arbeitsplänen teilweise ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Von anderen Arbeitsplänen ausgewählte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Team(s)</translation>
+        <source>Team/Group Information</source>
+        <translation>Team-/Gruppeninformation</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Teams</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Technik</translation>
     </message>
     <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
         <source>Temporary named as specific selection?</source>
-        <translation>Vorübergehend nach der bestimmten Auswahl benennen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
-        <translation>Test der Digitizereinstellungen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Text After:</source>
-        <translation>Text danach:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Before:</source>
-        <translation>Text davor:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text Layout</source>
-        <translation>Textlayout</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Textlayouts</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Textinfo</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
-        <translation>Textlayouts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Texte, lang</translation>
+        <source>Th. floor</source>
+        <translation>Gründl. Boden</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Texte, teilweise kurz</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Texte, kurz</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>Gr-1 ID</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Gr-1 Name</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>Gr-2 ID</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Gr-2 Name</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>Das Layout fehlt; wählen Sie eines aus der Liste.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>Der Name darf nicht leer sein!</translation>
+        <source>Th. inv.</source>
+        <translation>Gründl. Inv.</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisfeld ist auf diesem Blatt oder auf einem der Unterblätter vorhanden!</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.&#13;
@@ -4447,28 +4866,34 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>Folgende Benutzer müssen sich abmelden:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
-        <translation>Die Schrift "%1" kann nicht gelöscht werden: der Raumtext "%2" von "%3" verwendet sie.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>Layer, auf dem die nächsten zugeordneten Symbole liegen.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>Das Kennwort des neuen Benutzers ist das Standardkennwort: %1&#13;
+Denken Sie daran, es jetzt oder später zu ändern.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture cannot be read: %1</source>
-        <translation>Das Bild kann nicht gelesen werden: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture is larger than %1 x %2 pixels.</source>
-        <translation>Das Bild ist größer als %1 x %2 Pixel.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The previous selected directory NO LONGER EXISTS!&#13;
@@ -4476,20 +4901,30 @@ Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>Der Bericht darf nicht leer sein; wählen Sie einen aus der Liste.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>Das Programm hat festgestellt, dass möglicherweise ein Benutzer an der Datenbank angemeldet ist,&#13;
+bitte stellen Sie sicher, dass kein anderer Benutzer angemeldet ist, bevor Sie fortfahren.&#13;
+Der Fehler kann die Folge eines früheren unerwarteten Programmabsturzes von&#13;
+Kalvora sein. In diesem Fall können Sie gefahrlos fortfahren.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>Die Reparatur ist abgeschlossen, es sind Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>Die Reparatur ist abgeschlossen, es sind keine Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
-        <translation>Der Raumtextsatz "%1" kann nicht gelöscht werden: der Kunde "%2" verwendet ihn.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
-        <translation>Das Ausschnittlayout "%1" kann nicht gelöscht werden: der Ausschnitt "%2" verwendet es.</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>Größe der Symbole beim Zuordnen zu Räumen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4505,12 +4940,13 @@ this additional requirement is filled out with the default value.</source>
     </message>
     <message>
         <source>There are no default font defined!</source>
-        <translation>Es ist keine Standardschrift festgelegt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no valid link between this basismodels set and the objects set!&#13;
 Change settings in the Basisset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine gültige Verbindung zwischen dem Set dieses Basismodells und dem Objektset!&#13;
+Ändern Sie die Einstellungen im Basisset.</translation>
     </message>
     <message>
         <source>There seams to be some trouble with the "Calendar Profile File".&#13;
@@ -4524,62 +4960,38 @@ with deleting current level!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>Dies ist KEINE Kundendatenbank, sondern eine Benutzerdatenbank.  Bitte wählen Sie stattdessen eine Kundendatenbank.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>Dies ist KEINE Benutzerdatenbank, sondern eine Kundendatenbank.  Bitte wählen Sie stattdessen eine Benutzerdatenbank.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
-        <translation>Diese Systemdatendatei fehlt oder liegt nicht im Ordner UserTemplate.&#13;
-&#13;
-Bitte wenden Sie sich an Brinlow.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Gründl. Bodentage</translation>
+        <source>Thorough-1</source>
+        <translation>Gründlich-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Gründl. Inv.-Tage</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Gründlich
-Tage</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Tage gründlicher Bodenreinigung</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Tage gründlicher Inventarreinigung</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Boden gründlich</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Boden und Inventar gründlich</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Boden oder Inventar gründlich</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Boden oder Inventar gründlich, getrennt</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Inventar gründlich</translation>
+        <source>Thorough-2</source>
+        <translation>Gründlich-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Gründlich</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Gründliche Arbeit an: (NOCH NICHT UMGESETZT)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Tausender- und Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4618,16 +5030,36 @@ Tage</translation>
         <translation>Zeitdetails</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Zeit, Basis</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Zeit pro 2 Wochen</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Zeit, gesamt</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Zeit pro 3 Wochen</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Zeit, Trim</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Zeit pro 4 Wochen</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Zeit pro Halbjahr</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Zeit pro Monat</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Zeit pro Quartal</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Zeit pro Woche</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Zeit pro Jahr</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4643,19 +5075,23 @@ Tage</translation>
     </message>
     <message>
         <source>To Fit</source>
-        <translation>Einpassen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Height</source>
-        <translation>An Höhe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To Width</source>
-        <translation>An Breite</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Workplan:</source>
+        <translation>Nach Arbeitsplan:</translation>
     </message>
     <message>
         <source>To back</source>
-        <translation>Nach hinten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To prevent overwriting data you may have changed,&#13;
@@ -4664,16 +5100,7 @@ Therefor you may experince that one or more data will&#13;
 appear in duplets after this import.&#13;
 &#13;
 Do you want to continue importing the system data?</source>
-        <translation>Damit keine Daten überschrieben werden, die Sie geändert haben,&#13;
-fügt dieser Import die Systemdaten Ihren aktuellen Daten hinzu.&#13;
-Daher können nach dem Import einzelne Daten&#13;
-doppelt vorkommen.&#13;
-&#13;
-Möchten Sie den Import der Systemdaten fortsetzen?</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Umschalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too few eligible rooms for the sample, missing:</source>
@@ -4681,15 +5108,27 @@ Möchten Sie den Import der Systemdaten fortsetzen?</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Gesamt %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
     </message>
     <message>
         <source>Transparent background color</source>
-        <translation>Transparente Hintergrundfarbe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim</source>
@@ -4697,31 +5136,27 @@ Möchten Sie den Import der Systemdaten fortsetzen?</translation>
     </message>
     <message>
         <source>Trim Round</source>
-        <translation>Trimrunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim rounds</source>
-        <translation>Trimrunden</translation>
+        <translation>Trim-Runden</translation>
     </message>
     <message>
         <source>Trim work</source>
-        <translation>Trimarbeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>Trim-1 ID</translation>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Trim-1 Name</translation>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>Trim-2 ID</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Trim-2 Name</translation>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4729,31 +5164,35 @@ Möchten Sie den Import der Systemdaten fortsetzen?</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
-        <translation>Layer für die Sichtbarkeit ein- und ausschalten</translation>
-    </message>
-    <message>
-        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type of scaling</source>
-        <translation>Art der Skalierung</translation>
+        <source>Type</source>
+        <translation>Typ</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Der Zuordnungsmodus ist nicht verfügbar, solange die sichtbaren Zeichnungsteile über "Kunde" hinausgehen.&#13;
-&#13;
-Ändern Sie die sichtbaren Zeichnungsebenen im Menü [Ansicht] -&gt; [Sichtbare Ebenen].</translation>
+        <source>Type of scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>DER BENUTZER HAT DIE LAUFENDE REPARATUR ANGEHALTEN....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Zuordnung ausgewählter 'Raum/Räume' aufheben.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4768,16 +5207,20 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Underlaying, from current position</source>
+        <translation>Untergeordnete, ab aktueller Position</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>Eindeutige ID  (automatisch erzeugt)</translation>
-    </message>
-    <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Unit based</source>
@@ -4785,31 +5228,39 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Unit cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitskosten</translation>
     </message>
     <message>
         <source>Unit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitszeit</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Unbekannt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown ref., could not add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Nicht priorisierte Aufgabe</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Abteilungen der Ebenen werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Wochenplanung wird aktualisiert</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>Oben links</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>Oben rechts</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Geänderte IDs finden Sie mit der Suche von Kalvora, indem Sie im Namen nach '(Check ID)*' suchen.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4817,15 +5268,29 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Verwendet/alle</translation>
+        <source>Used by:</source>
+        <translation>Verwendet von:</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>Benutzerdefiniert</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Dient zum Zuordnen der Standard-Arbeitszuordnung (Objekt-/Arbeitsart)
+Linksklick ordnet zu, Rechtsklick entfernt die Zuordnung.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>Die Informationsdatei der Benutzerdatenbank existiert nicht!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>Benutzerindex</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4836,8 +5301,16 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>Benutzerangaben</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
-        <translation>Der Benutzer darf Daten NICHT ÄNDERN</translation>
+        <translation>Der Benutzer darf KEINE Daten ändern</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>Benutzer-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4845,115 +5318,119 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Valuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Verification Successful.</source>
+        <translation>Prüfung erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Prüfung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Die Prüfung konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Prüfung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Autoincrement-Index geprüft</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>View &amp;Printsections</source>
-        <translation>&amp;Druckausschnitte anzeigen</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>View Picture</source>
-        <translation>Bild anzeigen</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>Druckausschnitte anzeigen (ein/aus)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View drawing properties</source>
-        <translation>Zeichnungseigenschaften anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View selected picture in full size.</source>
-        <translation>Gewähltes Bild in voller Größe anzeigen.</translation>
+        <translation>Ausgewähltes Bild in voller Größe anzeigen.</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Sichtbarkeit</translation>
-    </message>
-    <message>
-        <source>Visible &amp;Grid</source>
-        <translation>Sichtbares &amp;Raster</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>Sichtbare &amp;Hilfslinien</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Sichtbare Ebenen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible graphics</source>
-        <translation>Sichtbare Grafik</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible layers</source>
-        <translation>Sichtbare Layer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Angezeigte Woche(n):</translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Vol+</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
+        <source>WALL</source>
+        <translation>WAND</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>FENSTER</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WP%1</source>
+        <translation>AP%1</translation>
+    </message>
+    <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>WF</translation>
     </message>
     <message>
         <source>WS+</source>
-        <translation type="unfinished"></translation>
+        <translation>WF+</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Warten auf Antwort von %1 Benutzer(n)..</translation>
     </message>
     <message>
         <source>Wall</source>
         <translation>Wand</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Wandanteil</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wall Space</source>
-        <translation>Wandfläche</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>Wand-ID</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Wandname</translation>
-    </message>
-    <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Warning status</source>
@@ -4964,48 +5441,108 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Woche %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Wochenplan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Wochenplanung</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
-        <translation>Wochenplanauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Weekplanning</source>
         <translation>Wochenplanung</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Wochenplanung und Frequenzen</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
-        <translation>Anzeigemodus der Wochenplanung</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf den 'Wirtschaftsbereich' haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf den 'Qualitätsbereich' haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die CAD-Zeichnungen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Kennzahlen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Ebenendaten haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Modelldaten haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Berichtslayouts haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Systemeinstellungen haben sollen.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Welche Ebenen vollen, eingeschränkten oder keinen Zugriff auf die Arbeitsplanung haben sollen.</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
         <source>Width (mm)</source>
-        <translation>Breite (mm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fen</translation>
     </message>
     <message>
         <source>Win.</source>
-        <translation>Fenst.</translation>
+        <translation>Fen.</translation>
     </message>
     <message>
         <source>WinArea</source>
-        <translation type="unfinished"></translation>
+        <translation>FenFläche</translation>
     </message>
     <message>
         <source>WinCir.</source>
-        <translation type="unfinished"></translation>
+        <translation>FenUmf.</translation>
     </message>
     <message>
         <source>Window</source>
         <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>Window Percentage</source>
-        <translation>Fensteranteil</translation>
     </message>
     <message>
         <source>Window Set</source>
@@ -5020,36 +5557,56 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>Fenster-ID</translation>
+        <source>With/Without Time</source>
+        <translation>Mit/ohne Zeit</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Fenstername</translation>
+        <source>Work Plan</source>
+        <translation>Arbeitsplan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Arbeitsplanung:</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Arbeitspläne</translation>
     </message>
     <message>
-        <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <source>Work planning</source>
+        <translation>Arbeitsplanung</translation>
     </message>
     <message>
-        <source>WorkType</source>
+        <source>Work technical supplementary percentage</source>
+        <translation>Arbeitstechnischer Zuschlagsprozentsatz</translation>
+    </message>
+    <message>
+        <source>Work type</source>
         <translation>Arbeitsart</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Arbeitsplan</translation>
+        <source>WorkType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>In Arbeit...</translation>
     </message>
     <message>
         <source>Workplan X</source>
-        <translation>Arbeitsplan X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Arbeitsplan/-pläne</translation>
+        <source>Workplan info</source>
+        <translation>Arbeitsplan-Info</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Arbeitspläne</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5061,47 +5618,51 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     </message>
     <message>
         <source>Worktype Filter Selection</source>
-        <translation>Filterauswahl Arbeitsart</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worktypes and costs</source>
+        <translation>Arbeitsarten und Kosten</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Arbeitsarten/Kosten</translation>
     </message>
     <message>
         <source>X coordinates</source>
-        <translation>X-Koordinaten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X-value (cm)</source>
-        <translation>X-Wert (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XXX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm  (10-10000 cm)</translation>
-    </message>
-    <message>
         <source>Xon/Xoff input flow control</source>
-        <translation>Xon/Xoff-Flusssteuerung der Eingabe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Xon/Xoff output flow control</source>
-        <translation>Xon/Xoff-Flusssteuerung der Ausgabe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y coordinates</source>
-        <translation>Y-Koordinaten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Y-value (cm)</source>
-        <translation>Y-Wert (cm)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Yards</translation>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -5122,59 +5683,52 @@ Do you still want to continue?</source>
     <message>
         <source>You must select ''Show All'' tasks, before&#13;
 you change change/modify tasks or methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ''Alle anzeigen'' wählen, bevor&#13;
+Sie Aufgaben oder Methoden ändern</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>Ver&amp;größern</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Ver&amp;kleinern</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>&amp;Alles einpassen</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Auswahl &amp;einpassen</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Verkleinern</translation>
+        <source>Zip-code, City</source>
+        <translation>PLZ, Ort</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
-        <translation>Zoom-% muss zwischen 1 und 5000 % liegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Active]</source>
-        <translation>[Aktiv]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[All]</source>
+        <translation>[Alle]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistent]</translation>
     </message>
     <message>
         <source>[B]</source>
-        <translation type="unfinished"></translation>
+        <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Group A]</source>
+        <translation>[Gruppe A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Gruppe B]</translation>
+    </message>
+    <message>
         <source>[Hidden]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Verborgen]</translation>
     </message>
     <message>
         <source>[Inactive]</source>
-        <translation>[Inaktiv]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Left click] to see file in file explorer.</source>
@@ -5187,7 +5741,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation>[Gesperrt]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[None]</source>
@@ -5198,20 +5752,40 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Nicht verwendet]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: Methode-1]</translation>
     </message>
     <message>
         <source>[Per1: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per1: Methode-2]</translation>
     </message>
     <message>
         <source>[Per2: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: Methode-1]</translation>
     </message>
     <message>
         <source>[Per2: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Per2: Methode-2]</translation>
+    </message>
+    <message>
+        <source>[Period Type]</source>
+        <translation>[Periodentyp]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plantyp]</translation>
     </message>
     <message>
         <source>[Read]</source>
@@ -5219,23 +5793,39 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Recent used]</source>
-        <translation>[Zuletzt verwendet]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Einige]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Grundr.: Methode-1]</translation>
     </message>
     <message>
         <source>[Spring: method-2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Grundr.: Methode-2]</translation>
     </message>
     <message>
         <source>[Standard]</source>
-        <translation>[Standard]</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Vorarbeiter]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Filter nicht zugeordnet]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nicht zugeordnet]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -5243,11 +5833,11 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Unlocked]</source>
-        <translation>[Entsperrt]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[W]</source>
-        <translation type="unfinished"></translation>
+        <translation>[A]</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -7419,19 +8009,23 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>alt.</source>
-        <translation>alt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and Show</source>
-        <translation>und anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>and expanding data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>Basismodell</translation>
+        <source>and its connected elements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>geändert in</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7442,24 +8036,28 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>Abteilung</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>Bodenart</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>hat Arbeitsplan mit IDX</translation>
     </message>
     <message>
         <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hrs.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>hygienischer Raumtyp</translation>
+        <source>marked object(s) to:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>hygienischer Raumtyp</translation>
+        <source>min.</source>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7470,32 +8068,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>keine</translation>
+        <source>m²/hour:</source>
+        <translation>m²/Stunde:</translation>
     </message>
     <message>
-        <source>page(s)</source>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>Person</translation>
+        <source>page(s)</source>
+        <translation>Seite(n)</translation>
     </message>
     <message>
         <source>prioritized</source>
-        <translation>priorisiert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>Qualitätsprofil</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>Raumgruppe</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>Serviceprofil</translation>
+        <source>referens set to -1</source>
+        <translation>Verweis auf -1 gesetzt</translation>
     </message>
     <message>
         <source>text</source>
@@ -7510,8 +8100,8 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>Arbeitsplan</translation>
+        <source>ver. </source>
+        <translation>Ver. </translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,8 @@
 <context>
     <name>Kalvora</name>
     <message>
-        <source>  Total: %1</source>
-        <translation>  Total: %1</translation>
-    </message>
-    <message>
-        <source> %1 marked object(s)</source>
-        <translation> %1 marked object(s)</translation>
+        <source>	Amount: %1	Shifts: %2	Shifts+: %3</source>
+        <translation>	Amount: %1	Shifts: %2	Shifts+: %3</translation>
     </message>
     <message>
         <source> No TabCon Driver found ...</source>
@@ -24,20 +20,44 @@
         <translation> No WinTab32 Driver found ...</translation>
     </message>
     <message>
-        <source>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</source>
-        <translation>!! OBS OBS OBS !!&#13;
-&#13;
-You have marked a background graphics file. &#13;
-&#13;
-Are you sure that you want to delete this graphics file from your background?</translation>
+        <source> ver.</source>
+        <translation> ver.</translation>
+    </message>
+    <message>
+        <source>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</source>
+        <translation>"%1" is no plan type of this customer: enter a plan type from 0 to 4 that the customer uses.</translation>
     </message>
     <message>
         <source>% time-difference between furnish levels.</source>
         <translation>% time-difference between furnish levels.</translation>
+    </message>
+    <message>
+        <source>%1 Lazy user(s) were found and executed.</source>
+        <translation>%1 Lazy user(s) were found and executed.</translation>
+    </message>
+    <message>
+        <source>%1 department(s) corrected</source>
+        <translation>%1 department(s) corrected</translation>
+    </message>
+    <message>
+        <source>%1 m² per hour</source>
+        <translation>%1 m² per hour</translation>
+    </message>
+    <message>
+        <source>%1 m²/hour</source>
+        <translation>%1 m²/hour</translation>
+    </message>
+    <message>
+        <source>%1/hour</source>
+        <translation>%1/hour</translation>
+    </message>
+    <message>
+        <source>%1/norm.</source>
+        <translation>%1/norm.</translation>
+    </message>
+    <message>
+        <source>%1:  (unchanged)</source>
+        <translation>%1:  (unchanged)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -96,56 +116,16 @@ Are you sure that you want to delete this graphics file from your background?</t
         <translation>&amp;Index</translation>
     </message>
     <message>
-        <source>&amp;Next Room</source>
-        <translation>&amp;Next Room</translation>
-    </message>
-    <message>
-        <source>&amp;Pan Mode</source>
-        <translation>&amp;Pan Mode</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <source>&amp;Previous Room</source>
-        <translation>&amp;Previous Room</translation>
-    </message>
-    <message>
-        <source>&amp;Print ...</source>
-        <translation>&amp;Print ...</translation>
-    </message>
-    <message>
-        <source>&amp;Reset Calibration</source>
-        <translation>&amp;Reset Calibration</translation>
-    </message>
-    <message>
-        <source>&amp;Reset Fixpoint</source>
-        <translation>&amp;Reset Fixpoint</translation>
-    </message>
-    <message>
-        <source>&amp;Room Info</source>
-        <translation>&amp;Room Info</translation>
-    </message>
-    <message>
-        <source>&amp;Set Calibration</source>
-        <translation>&amp;Set Calibration</translation>
-    </message>
-    <message>
-        <source>&amp;Set Fixpoint</source>
-        <translation>&amp;Set Fixpoint</translation>
-    </message>
-    <message>
-        <source>&amp;Subtract Area</source>
-        <translation>&amp;Subtract Area</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom Mode</source>
-        <translation>&amp;Zoom Mode</translation>
     </message>
     <message>
         <source>'%1' is not a valid date and time</source>
@@ -176,16 +156,20 @@ Are you sure that you want to delete this graphics file from your background?</t
         <translation>'Period 3'</translation>
     </message>
     <message>
-        <source>(If any)  Specific workplan(s)/department(s)</source>
-        <translation>(If any)  Specific workplan(s)/department(s)</translation>
+        <source>(%1) Selected elements</source>
+        <translation>(%1) Selected elements</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 1 - Change report name on report?</source>
-        <translation>(If any) Specific selection, type 1 - Change report name on report?</translation>
+        <source>(0) Selected elements</source>
+        <translation>(0) Selected elements</translation>
     </message>
     <message>
-        <source>(If any) Specific selection, type 2 - Change report name on report?</source>
-        <translation>(If any) Specific selection, type 2 - Change report name on report?</translation>
+        <source>(Check ID)</source>
+        <translation>(Check ID)</translation>
+    </message>
+    <message>
+        <source>(Write down, search, check &amp; correct)</source>
+        <translation>(Write down, search, check &amp; correct)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -236,10 +220,8 @@ Are you sure that you want to delete this graphics file from your background?</t
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
-        <source>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</source>
-        <translation>A specific %1 is selected as a filter on the show griddata.&#13;
-Do you want the drawing temporarily named after the selected %2?</translation>
+        <source>ALL</source>
+        <translation>ALL</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -250,20 +232,56 @@ Do you want the drawing temporarily named after the selected %2?</translation>
         <translation>About</translation>
     </message>
     <message>
+        <source>Acc. Levels</source>
+        <translation>Acc. Levels</translation>
+    </message>
+    <message>
         <source>Acceptance Range</source>
         <translation>Acceptance Range</translation>
+    </message>
+    <message>
+        <source>Access Level</source>
+        <translation>Access Level</translation>
+    </message>
+    <message>
+        <source>Access Level Definitions</source>
+        <translation>Access Level Definitions</translation>
+    </message>
+    <message>
+        <source>Access info:</source>
+        <translation>Access info:</translation>
+    </message>
+    <message>
+        <source>Access to online update:	Level 9</source>
+        <translation>Access to online update:	Level 9</translation>
+    </message>
+    <message>
+        <source>Accomplished</source>
+        <translation>Accomplished</translation>
+    </message>
+    <message>
+        <source>Accomplished - No colliding id's were found.</source>
+        <translation>Accomplished - No colliding id's were found.</translation>
+    </message>
+    <message>
+        <source>Action......</source>
+        <translation>Action......</translation>
     </message>
     <message>
         <source>Active</source>
         <translation>Active</translation>
     </message>
     <message>
-        <source>Actual days/weeks/months calc</source>
-        <translation>Actual days/weeks/months calc</translation>
+        <source>Active %1</source>
+        <translation>Active %1</translation>
     </message>
     <message>
-        <source>Actual period</source>
-        <translation>Actual period</translation>
+        <source>Active end date</source>
+        <translation>Active end date</translation>
+    </message>
+    <message>
+        <source>Actual days/weeks/months calc</source>
+        <translation>Actual days/weeks/months calc</translation>
     </message>
     <message>
         <source>Add</source>
@@ -294,12 +312,12 @@ Do you want the drawing temporarily named after the selected %2?</translation>
         <translation>Adding Room</translation>
     </message>
     <message>
-        <source>Additional Info</source>
-        <translation>Additional Info</translation>
-    </message>
-    <message>
         <source>Additional Requirement</source>
         <translation>Additional Requirement</translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -322,16 +340,24 @@ Do you want the drawing temporarily named after the selected %2?</translation>
         <translation>All (*.*)</translation>
     </message>
     <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</translation>
+    </message>
+    <message>
         <source>All Available</source>
         <translation>All Available</translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>All files (*.*)</translation>
+        <source>All available work</source>
+        <translation>All available work</translation>
     </message>
     <message>
-        <source>Alt. or pgm.</source>
-        <translation>Alt. or pgm.</translation>
+        <source>All avg.</source>
+        <translation>All avg.</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -350,24 +376,26 @@ Do you want the drawing temporarily named after the selected %2?</translation>
         <translation>Alternate Period 3 Programs</translation>
     </message>
     <message>
-        <source>Alternativ Id</source>
-        <translation>Alternativ Id</translation>
-    </message>
-    <message>
-        <source>Alternativ name</source>
-        <translation>Alternativ name</translation>
-    </message>
-    <message>
         <source>Amount</source>
         <translation>Amount</translation>
     </message>
     <message>
-        <source>Angle: %1°</source>
-        <translation>Angle: %1°</translation>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
     </message>
     <message>
-        <source>Applying changes ...</source>
-        <translation>Applying changes ...</translation>
+        <source>Are you sure that "Kalvoras" Main Form settings?</source>
+        <translation>Are you sure that "Kalvoras" Main Form settings?</translation>
+    </message>
+    <message>
+        <source>Are you sure that ALL form settings should be deleted from The Registration Database?</source>
+        <translation>Are you sure that ALL form settings should be deleted from The Registration Database?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</source>
+        <translation>Are you sure that you want to change workplans plantype&#13;
+from plantype %1 to %2</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies&#13;
@@ -394,20 +422,6 @@ time and/or cost fields, and reset them to the value 0?</source>
 time and/or cost fields, and reset them to the value 0?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</source>
-        <translation>Are you sure that you want to delete the drawingdata (including texts) from all the selected levels in the main tree?&#13;
-The affected "rooms" are shown as grayish marked on drawing.</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</source>
-        <translation>Are you sure that you want to delete the graphics, marked on the drawing tabsheet?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the texts from the selected object(s)?</source>
-        <translation>Are you sure that you want to delete the texts from the selected object(s)?</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to delete this ceiling element?</source>
         <translation>Are you sure that you want to delete this ceiling element?</translation>
     </message>
@@ -428,6 +442,10 @@ The affected "rooms" are shown as grayish marked on drawing.</translation>
         <translation>Are you sure that you want to delete this method?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this object</source>
+        <translation>Are you sure that you want to delete this object</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this object&#13;
 and its connected elements?</source>
         <translation>Are you sure that you want to delete this object&#13;
@@ -446,16 +464,16 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this undefined element?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to delete this user?</source>
+        <translation>Are you sure that you want to delete this user?</translation>
+    </message>
+    <message>
         <source>Are you sure that you want to delete this wall element?</source>
         <translation>Are you sure that you want to delete this wall element?</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete this window element?</source>
         <translation>Are you sure that you want to delete this window element?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to reset the text anchor on the selected object(s)?</source>
-        <translation>Are you sure that you want to reset the text anchor on the selected object(s)?</translation>
     </message>
     <message>
         <source>Are you sure you want to create room drawings &#13;
@@ -480,6 +498,18 @@ from DXF layer:</translation>
         <translation>Area</translation>
     </message>
     <message>
+        <source>Area Planning</source>
+        <translation>Area Planning</translation>
+    </message>
+    <message>
+        <source>Area Planning / Work Assignment</source>
+        <translation>Area Planning / Work Assignment</translation>
+    </message>
+    <message>
+        <source>Area and Time columns</source>
+        <translation>Area and Time columns</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Area based</translation>
     </message>
@@ -492,12 +522,12 @@ from DXF layer:</translation>
         <translation>Area brutto</translation>
     </message>
     <message>
-        <source>Area netto</source>
-        <translation>Area netto</translation>
+        <source>Area details</source>
+        <translation>Area details</translation>
     </message>
     <message>
-        <source>Area total</source>
-        <translation>Area total</translation>
+        <source>Area netto</source>
+        <translation>Area netto</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -512,8 +542,16 @@ from DXF layer:</translation>
         <translation>Area/Circumf.</translation>
     </message>
     <message>
-        <source>Assign</source>
-        <translation>Assign</translation>
+        <source>Area:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>Ass. Basis</source>
+        <translation>Ass. Basis</translation>
+    </message>
+    <message>
+        <source>Ass. Trim</source>
+        <translation>Ass. Trim</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -528,20 +566,84 @@ from DXF layer:</translation>
         <translation>Assign Room Group:</translation>
     </message>
     <message>
-        <source>Assign Symbol</source>
-        <translation>Assign Symbol</translation>
+        <source>Assign Selected Workplan(s)</source>
+        <translation>Assign Selected Workplan(s)</translation>
     </message>
     <message>
-        <source>Assign multiple symbols...</source>
-        <translation>Assign multiple symbols...</translation>
+        <source>Assign To Grouping A</source>
+        <translation>Assign To Grouping A</translation>
     </message>
     <message>
-        <source>Assign selected grid to the rooms clicked on by the brush.</source>
-        <translation>Assign selected grid to the rooms clicked on by the brush.</translation>
+        <source>Assign To Grouping B</source>
+        <translation>Assign To Grouping B</translation>
+    </message>
+    <message>
+        <source>Assign Work</source>
+        <translation>Assign Work</translation>
+    </message>
+    <message>
+        <source>Assign selected 'room(s)' to active workplan.</source>
+        <translation>Assign selected 'room(s)' to active workplan.</translation>
     </message>
     <message>
         <source>Assign selected symbol to a room</source>
         <translation>Assign selected symbol to a room</translation>
+    </message>
+    <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Assign to all object-/worktypes</translation>
+    </message>
+    <message>
+        <source>Assign work</source>
+        <translation>Assign work</translation>
+    </message>
+    <message>
+        <source>Assigned / Planned Work</source>
+        <translation>Assigned / Planned Work</translation>
+    </message>
+    <message>
+        <source>Assigned building floors:</source>
+        <translation>Assigned building floors:</translation>
+    </message>
+    <message>
+        <source>Assigned buildings:</source>
+        <translation>Assigned buildings:</translation>
+    </message>
+    <message>
+        <source>Assigned cost groups</source>
+        <translation>Assigned cost groups</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total area:</source>
+        <translation>Assigned rooms total area:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total circumference:</source>
+        <translation>Assigned rooms total circumference:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total height:</source>
+        <translation>Assigned rooms total height:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total volume:</source>
+        <translation>Assigned rooms total volume:</translation>
+    </message>
+    <message>
+        <source>Assigned rooms total wallspace:</source>
+        <translation>Assigned rooms total wallspace:</translation>
+    </message>
+    <message>
+        <source>Assigned totally:</source>
+        <translation>Assigned totally:</translation>
+    </message>
+    <message>
+        <source>Assigned with time:</source>
+        <translation>Assigned with time:</translation>
+    </message>
+    <message>
+        <source>Assigned work</source>
+        <translation>Assigned work</translation>
     </message>
     <message>
         <source>Assigned workplans</source>
@@ -552,8 +654,16 @@ from DXF layer:</translation>
         <translation>Assigned:</translation>
     </message>
     <message>
-        <source>Assigning</source>
-        <translation>Assigning</translation>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).&#13;
+Left-click to assign and right-click to remove assingment.</translation>
     </message>
     <message>
         <source>Assignment</source>
@@ -566,18 +676,6 @@ from DXF layer:</translation>
     <message>
         <source>Assistant</source>
         <translation>Assistant</translation>
-    </message>
-    <message>
-        <source>Assistant ID</source>
-        <translation>Assistant ID</translation>
-    </message>
-    <message>
-        <source>Assistant Name</source>
-        <translation>Assistant Name</translation>
-    </message>
-    <message>
-        <source>Assistant(s)</source>
-        <translation>Assistant(s)</translation>
     </message>
     <message>
         <source>At most %1 items can be marked.</source>
@@ -596,36 +694,60 @@ from DXF layer:</translation>
         <translation>Auto inspect</translation>
     </message>
     <message>
-        <source>Automated</source>
-        <translation>Automated</translation>
+        <source>Auto sum</source>
+        <translation>Auto sum</translation>
     </message>
     <message>
-        <source>Automatic accept overwriting a previous written file  -  Warning ! </source>
-        <translation>Automatic accept overwriting a previous written file  -  Warning ! </translation>
+        <source>Autoincrement Index Found</source>
+        <translation>Autoincrement Index Found</translation>
+    </message>
+    <message>
+        <source>Automated</source>
+        <translation>Automated</translation>
     </message>
     <message>
         <source>Automatic fill our requirement default value, when inspection of room is done.</source>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
     </message>
     <message>
-        <source>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</source>
-        <translation>Automatic place PDF in customers document folder, if any. Otherwise in database folder.</translation>
+        <source>Average Calc.</source>
+        <translation>Average Calc.</translation>
     </message>
     <message>
-        <source>Automatically select new room after drawing</source>
-        <translation>Automatically select new room after drawing</translation>
-    </message>
-    <message>
-        <source>Aver daily time</source>
-        <translation>Aver daily time</translation>
-    </message>
-    <message>
-        <source>Average daily cost</source>
-        <translation>Average daily cost</translation>
+        <source>Average daily production area</source>
+        <translation>Average daily production area</translation>
     </message>
     <message>
         <source>Average daily time</source>
         <translation>Average daily time</translation>
+    </message>
+    <message>
+        <source>Average daily working area</source>
+        <translation>Average daily working area</translation>
+    </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Avg.</translation>
+    </message>
+    <message>
+        <source>Avg. %1/hour</source>
+        <translation>Avg. %1/hour</translation>
+    </message>
+    <message>
+        <source>Avg. %1/norm.</source>
+        <translation>Avg. %1/norm.</translation>
+    </message>
+    <message>
+        <source>Avg. Active %1</source>
+        <translation>Avg. Active %1</translation>
+    </message>
+    <message>
+        <source>Avg. Total %1</source>
+        <translation>Avg. Total %1</translation>
+    </message>
+    <message>
+        <source>Back color</source>
+        <translation>Back color</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -640,10 +762,6 @@ from DXF layer:</translation>
         <translation>Basis Model</translation>
     </message>
     <message>
-        <source>Basis Model(s)</source>
-        <translation>Basis Model(s)</translation>
-    </message>
-    <message>
         <source>Basis models</source>
         <translation>Basis models</translation>
     </message>
@@ -652,8 +770,16 @@ from DXF layer:</translation>
         <translation>Basis work</translation>
     </message>
     <message>
+        <source>Basis/Shift work</source>
+        <translation>Basis/Shift work</translation>
+    </message>
+    <message>
         <source>Basis/Trim</source>
         <translation>Basis/Trim</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Basismodels</source>
@@ -680,6 +806,10 @@ from DXF layer:</translation>
         <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
         <source>Bldg.</source>
         <translation>Bldg.</translation>
     </message>
@@ -692,16 +822,20 @@ from DXF layer:</translation>
         <translation>Bldg.Sh.+</translation>
     </message>
     <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
         <source>Bold</source>
         <translation>Bold</translation>
     </message>
     <message>
-        <source>Bold single</source>
-        <translation>Bold single</translation>
-    </message>
-    <message>
         <source>Both basis and trim work</source>
         <translation>Both basis and trim work</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>Bring to Front</source>
@@ -716,20 +850,24 @@ from DXF layer:</translation>
         <translation>Building</translation>
     </message>
     <message>
-        <source>Building ID</source>
-        <translation>Building ID</translation>
-    </message>
-    <message>
-        <source>Building Name</source>
-        <translation>Building Name</translation>
+        <source>Buildings, floors and rooms</source>
+        <translation>Buildings, floors and rooms</translation>
     </message>
     <message>
         <source>Button</source>
         <translation>Button</translation>
     </message>
     <message>
-        <source>Button %1</source>
-        <translation>Button %1</translation>
+        <source>Bypass checking for running application</source>
+        <translation>Bypass checking for running application</translation>
+    </message>
+    <message>
+        <source>CAD Drawing</source>
+        <translation>CAD Drawing</translation>
+    </message>
+    <message>
+        <source>CAD Drawing:</source>
+        <translation>CAD Drawing:</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -740,24 +878,8 @@ from DXF layer:</translation>
         <translation>CAD options (Kalvora) (*.opt)</translation>
     </message>
     <message>
-        <source>Calculate Scale</source>
-        <translation>Calculate Scale</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set 1st point ...</source>
-        <translation>Calculate length: Set 1st point ...</translation>
-    </message>
-    <message>
-        <source>Calculate length: Set next point ...</source>
-        <translation>Calculate length: Set next point ...</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 1st point ... (on the digitizer)</source>
-        <translation>Calculate new scale: Set 1st point ... (on the digitizer)</translation>
-    </message>
-    <message>
-        <source>Calculate new scale: Set 2nd point ... (on the digitizer)</source>
-        <translation>Calculate new scale: Set 2nd point ... (on the digitizer)</translation>
+        <source>CEILING</source>
+        <translation>CEILING</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -766,14 +888,6 @@ from DXF layer:</translation>
     <message>
         <source>Calculation options</source>
         <translation>Calculation options</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 1st point ... (on the digitizer)</source>
-        <translation>Calibration: Set 1st point ... (on the digitizer)</translation>
-    </message>
-    <message>
-        <source>Calibration: Set 2nd point ... (on the digitizer)</source>
-        <translation>Calibration: Set 2nd point ... (on the digitizer)</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -788,12 +902,24 @@ from DXF layer:</translation>
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Cannot back up the database to %1: %2</source>
+        <translation>Cannot back up the database to %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot create file "%1". %2</source>
         <translation>Cannot create file "%1". %2</translation>
     </message>
     <message>
         <source>Cannot open file "%1". %2</source>
         <translation>Cannot open file "%1". %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Cannot write %1</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
@@ -808,20 +934,12 @@ from DXF layer:</translation>
         <translation>Ceiling Set</translation>
     </message>
     <message>
-        <source>Ceiling id</source>
-        <translation>Ceiling id</translation>
-    </message>
-    <message>
-        <source>Ceiling name</source>
-        <translation>Ceiling name</translation>
+        <source>Cell place outside the sheet: %1</source>
+        <translation>Cell place outside the sheet: %1</translation>
     </message>
     <message>
         <source>Center</source>
         <translation>Center</translation>
-    </message>
-    <message>
-        <source>Centimeters</source>
-        <translation>Centimeters</translation>
     </message>
     <message>
         <source>Change</source>
@@ -840,6 +958,18 @@ from DXF layer:</translation>
         <translation>Change Directory</translation>
     </message>
     <message>
+        <source>Change ISO Codes</source>
+        <translation>Change ISO Codes</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Change Plantype Connection (Be aware)</source>
+        <translation>Change Plantype Connection (Be aware)</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation>Change Time Format</translation>
     </message>
@@ -856,18 +986,20 @@ from DXF layer:</translation>
         <translation>Change font</translation>
     </message>
     <message>
+        <source>Change font...</source>
+        <translation>Change font...</translation>
+    </message>
+    <message>
         <source>Change incorrect programcodes?</source>
         <translation>Change incorrect programcodes?</translation>
     </message>
     <message>
-        <source>Change show mode</source>
-        <translation>Change show mode</translation>
+        <source>Change names</source>
+        <translation>Change names</translation>
     </message>
     <message>
-        <source>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</source>
-        <translation>Change text info on rooms, not within&#13;
-the scope of a "Specific" selection below.</translation>
+        <source>Change object relations</source>
+        <translation>Change object relations</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -878,6 +1010,10 @@ the scope of a "Specific" selection below.</translation>
         <translation>Change time format (settings can be changed in usersettings)</translation>
     </message>
     <message>
+        <source>Change timeformat</source>
+        <translation>Change timeformat</translation>
+    </message>
+    <message>
         <source>Change to ID</source>
         <translation>Change to ID</translation>
     </message>
@@ -886,12 +1022,28 @@ the scope of a "Specific" selection below.</translation>
         <translation>Change...</translation>
     </message>
     <message>
-        <source>Changing drawing area(s) ...</source>
-        <translation>Changing drawing area(s) ...</translation>
+        <source>Changes Made</source>
+        <translation>Changes Made</translation>
     </message>
     <message>
         <source>Changing drawing quality ...</source>
         <translation>Changing drawing quality ...</translation>
+    </message>
+    <message>
+        <source>Check for Unique indexes</source>
+        <translation>Check for Unique indexes</translation>
+    </message>
+    <message>
+        <source>Check/correct for "Unique indexes" on levels</source>
+        <translation>Check/correct for "Unique indexes" on levels</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>Checking for unique indexes</source>
+        <translation>Checking for unique indexes</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -914,28 +1066,20 @@ the scope of a "Specific" selection below.</translation>
         <translation>Circ.+</translation>
     </message>
     <message>
-        <source>Circumference</source>
-        <translation>Circumference</translation>
-    </message>
-    <message>
         <source>Circumference based</source>
         <translation>Circumference based</translation>
+    </message>
+    <message>
+        <source>Clean.days</source>
+        <translation>Clean.days</translation>
     </message>
     <message>
         <source>Cleaning</source>
         <translation>Cleaning</translation>
     </message>
     <message>
-        <source>Cleaning Days</source>
-        <translation>Cleaning Days</translation>
-    </message>
-    <message>
         <source>Cleaning Round</source>
         <translation>Cleaning Round</translation>
-    </message>
-    <message>
-        <source>Cleaning days</source>
-        <translation>Cleaning days</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -946,8 +1090,16 @@ the scope of a "Specific" selection below.</translation>
         <translation>Clear all selected</translation>
     </message>
     <message>
+        <source>Clear search results</source>
+        <translation>Clear search results</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close the Kalvora</source>
+        <translation>Close the Kalvora</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -962,40 +1114,32 @@ the scope of a "Specific" selection below.</translation>
         <translation>Code</translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Color</translation>
+        <source>Col width</source>
+        <translation>Col width</translation>
     </message>
     <message>
-        <source>Color Assignment (Automatic)</source>
-        <translation>Color Assignment (Automatic)</translation>
+        <source>Col width...</source>
+        <translation>Col width...</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Color On/Off</source>
         <translation>Color On/Off</translation>
     </message>
     <message>
-        <source>Color Range - From Selected To Bottom Item</source>
-        <translation>Color Range - From Selected To Bottom Item</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Bottom Item</source>
-        <translation>Color Range - From Top Item To Bottom Item</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item To Selected</source>
-        <translation>Color Range - From Top Item To Selected</translation>
-    </message>
-    <message>
-        <source>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</source>
-        <translation>Color Range - From Top Item, Via Selected (Reference Point), To Bottom Item</translation>
-    </message>
-    <message>
         <source>Colors (F/B)</source>
         <translation>Colors (F/B)</translation>
     </message>
     <message>
-        <source>Column(s)</source>
-        <translation>Column(s)</translation>
+        <source>Column count</source>
+        <translation>Column count</translation>
+    </message>
+    <message>
+        <source>Column count...</source>
+        <translation>Column count...</translation>
     </message>
     <message>
         <source>Column(s):</source>
@@ -1010,6 +1154,10 @@ the scope of a "Specific" selection below.</translation>
         <translation>Comma count</translation>
     </message>
     <message>
+        <source>Comma separated files (*.csv);;All files (*.*)</source>
+        <translation>Comma separated files (*.csv);;All files (*.*)</translation>
+    </message>
+    <message>
         <source>Comment</source>
         <translation>Comment</translation>
     </message>
@@ -1018,32 +1166,32 @@ the scope of a "Specific" selection below.</translation>
         <translation>Comment/Note</translation>
     </message>
     <message>
-        <source>Comments &amp; Notes</source>
-        <translation>Comments &amp; Notes</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>Continue Dra&amp;wing</source>
-        <translation>Continue Dra&amp;wing</translation>
+        <source>Connected levels:</source>
+        <translation>Connected levels:</translation>
     </message>
     <message>
-        <source>Copy - Marked text in PDF-reader can be copied to clipboard.</source>
-        <translation>Copy - Marked text in PDF-reader can be copied to clipboard.</translation>
-    </message>
-    <message>
-        <source>Copy Drawing To Level</source>
-        <translation>Copy Drawing To Level</translation>
+        <source>Connections between basismodel methods and floor.</source>
+        <translation>Connections between basismodel methods and floor.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
         <translation>Copy Object Details From This Basismodel</translation>
     </message>
     <message>
+        <source>Copy Object Details From Workplan</source>
+        <translation>Copy Object Details From Workplan</translation>
+    </message>
+    <message>
         <source>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</source>
         <translation>Copy Selected Basismodel Object Details To All Selected Basismodel (In This View).</translation>
+    </message>
+    <message>
+        <source>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</source>
+        <translation>Copy Selected Workplan Object Details To All Selected Workplan(s) (In This View).</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -1090,16 +1238,24 @@ the scope of a "Specific" selection below.</translation>
         <translation>Cost</translation>
     </message>
     <message>
-        <source>Cost, basis</source>
-        <translation>Cost, basis</translation>
+        <source>Cost details</source>
+        <translation>Cost details</translation>
     </message>
     <message>
-        <source>Cost, total</source>
-        <translation>Cost, total</translation>
+        <source>Cost groups</source>
+        <translation>Cost groups</translation>
     </message>
     <message>
-        <source>Cost, trim</source>
-        <translation>Cost, trim</translation>
+        <source>Cost per hour for current departments "Cost Group %1"</source>
+        <translation>Cost per hour for current departments "Cost Group %1"</translation>
+    </message>
+    <message>
+        <source>Cost per hour for current workplans "Cost Group %1"</source>
+        <translation>Cost per hour for current workplans "Cost Group %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Cost/hour</translation>
     </message>
     <message>
         <source>Cost/round</source>
@@ -1114,6 +1270,10 @@ the scope of a "Specific" selection below.</translation>
         <translation>Costs</translation>
     </message>
     <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
         <source>Counted at this point</source>
         <translation>Counted at this point</translation>
     </message>
@@ -1122,16 +1282,12 @@ the scope of a "Specific" selection below.</translation>
         <translation>Counter:</translation>
     </message>
     <message>
-        <source>Create new room</source>
-        <translation>Create new room</translation>
-    </message>
-    <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
         <translation>Create rooms with drawing from active DXF layer with "closed polylines"</translation>
     </message>
     <message>
-        <source>CreateNewLevel</source>
-        <translation>CreateNewLevel</translation>
+        <source>Created:</source>
+        <translation>Created:</translation>
     </message>
     <message>
         <source>Creating Rooms from DXF</source>
@@ -1158,6 +1314,10 @@ the scope of a "Specific" selection below.</translation>
         <translation>Current area</translation>
     </message>
     <message>
+        <source>Current date</source>
+        <translation>Current date</translation>
+    </message>
+    <message>
         <source>Current object</source>
         <translation>Current object</translation>
     </message>
@@ -1170,10 +1330,6 @@ the scope of a "Specific" selection below.</translation>
         <translation>Customer</translation>
     </message>
     <message>
-        <source>Customer Bound</source>
-        <translation>Customer Bound</translation>
-    </message>
-    <message>
         <source>Customer ID</source>
         <translation>Customer ID</translation>
     </message>
@@ -1182,8 +1338,12 @@ the scope of a "Specific" selection below.</translation>
         <translation>Customer Name</translation>
     </message>
     <message>
-        <source>Customers</source>
-        <translation>Customers</translation>
+        <source>Customer database information file does not exist!</source>
+        <translation>Customer database information file does not exist!</translation>
+    </message>
+    <message>
+        <source>Customer related</source>
+        <translation>Customer related</translation>
     </message>
     <message>
         <source>Cutting... (Press Esc to cancel)</source>
@@ -1194,40 +1354,60 @@ the scope of a "Specific" selection below.</translation>
         <translation>DELETING</translation>
     </message>
     <message>
-        <source>DELETING BACKGROUND GRAPHICS FILE</source>
-        <translation>DELETING BACKGROUND GRAPHICS FILE</translation>
-    </message>
-    <message>
-        <source>DELETING MAINTREE MARKED RELATED GRAPHICS</source>
-        <translation>DELETING MAINTREE MARKED RELATED GRAPHICS</translation>
-    </message>
-    <message>
         <source>DXF drawing (*.DXF)</source>
         <translation>DXF drawing (*.DXF)</translation>
+    </message>
+    <message>
+        <source>Danish long date</source>
+        <translation>Danish long date</translation>
+    </message>
+    <message>
+        <source>Danish short date</source>
+        <translation>Danish short date</translation>
     </message>
     <message>
         <source>Data Bits</source>
         <translation>Data Bits</translation>
     </message>
     <message>
-        <source>Date id  (ex. 2010-07-08)</source>
-        <translation>Date id  (ex. 2010-07-08)</translation>
+        <source>Data Repair</source>
+        <translation>Data Repair</translation>
+    </message>
+    <message>
+        <source>Database Dates</source>
+        <translation>Database Dates</translation>
+    </message>
+    <message>
+        <source>Database Repair Tool</source>
+        <translation>Database Repair Tool</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Date: #1   Time: #2   /#3</source>
         <translation>Date: #1   Time: #2   /#3</translation>
     </message>
     <message>
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Days per year</translation>
+    </message>
+    <message>
+        <source>Decimal number</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>Decimal number default</source>
+        <translation>Decimal number default</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation>Decimals</translation>
-    </message>
-    <message>
-        <source>Decimeters</source>
-        <translation>Decimeters</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Default</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -1242,28 +1422,68 @@ the scope of a "Specific" selection below.</translation>
         <translation>Default checkmark(s):</translation>
     </message>
     <message>
+        <source>Default object-/worktypes</source>
+        <translation>Default object-/worktypes</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation>Default selected value:</translation>
+    </message>
+    <message>
+        <source>Default work assingment</source>
+        <translation>Default work assingment</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation>Default:</translation>
     </message>
     <message>
+        <source>Defined On Workplan</source>
+        <translation>Defined On Workplan</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitions</translation>
+    </message>
+    <message>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Delete Section</source>
-        <translation>Delete Section</translation>
+        <source>Delete %1 in %2 folder(s)?</source>
+        <translation>Delete %1 in %2 folder(s)?</translation>
+    </message>
+    <message>
+        <source>Delete ALL found files</source>
+        <translation>Delete ALL found files</translation>
+    </message>
+    <message>
+        <source>Delete All Formsettings (Placement etc.)</source>
+        <translation>Delete All Formsettings (Placement etc.)</translation>
+    </message>
+    <message>
+        <source>Delete connection to picture.</source>
+        <translation>Delete connection to picture.</translation>
+    </message>
+    <message>
+        <source>Delete selected file</source>
+        <translation>Delete selected file</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Delete sheet</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
     </message>
     <message>
         <source>Deleting</source>
         <translation>Deleting</translation>
-    </message>
-    <message>
-        <source>Deleting Marked Graphics</source>
-        <translation>Deleting Marked Graphics</translation>
     </message>
     <message>
         <source>Deleting object?</source>
@@ -1278,52 +1498,8 @@ the scope of a "Specific" selection below.</translation>
         <translation>Department</translation>
     </message>
     <message>
-        <source>Department A</source>
-        <translation>Department A</translation>
-    </message>
-    <message>
-        <source>Department B</source>
-        <translation>Department B</translation>
-    </message>
-    <message>
-        <source>Department C</source>
-        <translation>Department C</translation>
-    </message>
-    <message>
-        <source>Department D</source>
-        <translation>Department D</translation>
-    </message>
-    <message>
-        <source>Department E</source>
-        <translation>Department E</translation>
-    </message>
-    <message>
-        <source>Department F</source>
-        <translation>Department F</translation>
-    </message>
-    <message>
-        <source>Department G</source>
-        <translation>Department G</translation>
-    </message>
-    <message>
-        <source>Department H</source>
-        <translation>Department H</translation>
-    </message>
-    <message>
-        <source>Department I</source>
-        <translation>Department I</translation>
-    </message>
-    <message>
-        <source>Department J</source>
-        <translation>Department J</translation>
-    </message>
-    <message>
         <source>Department Selection</source>
         <translation>Department Selection</translation>
-    </message>
-    <message>
-        <source>Departments</source>
-        <translation>Departments</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -1338,16 +1514,16 @@ the scope of a "Specific" selection below.</translation>
         <translation>Description is equal to program code</translation>
     </message>
     <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation>Dev. options</translation>
     </message>
     <message>
         <source>Developer related options</source>
         <translation>Developer related options</translation>
-    </message>
-    <message>
-        <source>Digitizer button assigning</source>
-        <translation>Digitizer button assigning</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -1362,16 +1538,8 @@ the scope of a "Specific" selection below.</translation>
         <translation>Digitizer settings</translation>
     </message>
     <message>
-        <source>Disable</source>
-        <translation>Disable</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Display</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Display Format</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -1382,40 +1550,26 @@ the scope of a "Specific" selection below.</translation>
         <translation>Do nothing</translation>
     </message>
     <message>
-        <source>Do you want to apply changes to the marked rooms?</source>
-        <translation>Do you want to apply changes to the marked rooms?</translation>
+        <source>Do std. trimwork</source>
+        <translation>Do std. trimwork</translation>
     </message>
     <message>
-        <source>Do you want to assign symbols to all marked rooms?</source>
-        <translation>Do you want to assign symbols to all marked rooms?</translation>
+        <source>Do you want to change</source>
+        <translation>Do you want to change</translation>
     </message>
     <message>
-        <source>Do you want to change %1 marked object(s) to: %2?</source>
-        <translation>Do you want to change %1 marked object(s) to: %2?</translation>
+        <source>Do you want to reset password for the current selected user?
+&#13;The password will be %1</source>
+        <translation>Do you want to reset password for the current selected user?
+&#13;The password will be %1</translation>
     </message>
     <message>
-        <source>Do you want to recalculate area(s) of marked object(s)?</source>
-        <translation>Do you want to recalculate area(s) of marked object(s)?</translation>
+        <source>Do you want to start operation 'Find lazy users' ?</source>
+        <translation>Do you want to start operation 'Find lazy users' ?</translation>
     </message>
     <message>
         <source>Dock</source>
         <translation>Dock</translation>
-    </message>
-    <message>
-        <source>Dock Beside Main Tree</source>
-        <translation>Dock Beside Main Tree</translation>
-    </message>
-    <message>
-        <source>Dock Left Of Drawing</source>
-        <translation>Dock Left Of Drawing</translation>
-    </message>
-    <message>
-        <source>Dock Right Of Drawing</source>
-        <translation>Dock Right Of Drawing</translation>
-    </message>
-    <message>
-        <source>Dock again</source>
-        <translation>Dock again</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -1434,16 +1588,12 @@ the scope of a "Specific" selection below.</translation>
         <translation>Don't save object</translation>
     </message>
     <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Don't save supplementary time informations.</translation>
+    </message>
+    <message>
         <source>Don't show this message again.</source>
         <translation>Don't show this message again.</translation>
-    </message>
-    <message>
-        <source>Door no</source>
-        <translation>Door no</translation>
-    </message>
-    <message>
-        <source>Double line</source>
-        <translation>Double line</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -1452,14 +1602,6 @@ the scope of a "Specific" selection below.</translation>
     <message>
         <source>Draft</source>
         <translation>Draft</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Lines</source>
-        <translation>Draw &amp;Lines</translation>
-    </message>
-    <message>
-        <source>Draw &amp;Walls</source>
-        <translation>Draw &amp;Walls</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -1490,6 +1632,10 @@ the scope of a "Specific" selection below.</translation>
         <translation>Dtr input flow control</translation>
     </message>
     <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>ERROR! - Column already used!</source>
         <translation>ERROR! - Column already used!</translation>
     </message>
@@ -1498,20 +1644,16 @@ the scope of a "Specific" selection below.</translation>
         <translation>Economy</translation>
     </message>
     <message>
+        <source>Economy:</source>
+        <translation>Economy:</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <source>Edit Section</source>
-        <translation>Edit Section</translation>
-    </message>
-    <message>
         <source>Edit Sheet</source>
         <translation>Edit Sheet</translation>
-    </message>
-    <message>
-        <source>Edit grid</source>
-        <translation>Edit grid</translation>
     </message>
     <message>
         <source>Edit object method</source>
@@ -1526,16 +1668,12 @@ the scope of a "Specific" selection below.</translation>
         <translation>Edit sheet</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Enable</translation>
+        <source>Empty string</source>
+        <translation>Empty string</translation>
     </message>
     <message>
         <source>Enable The Possibility To Change "Input Type"</source>
         <translation>Enable The Possibility To Change "Input Type"</translation>
-    </message>
-    <message>
-        <source>Enable compression for smaller files (time-consuming)</source>
-        <translation>Enable compression for smaller files (time-consuming)</translation>
     </message>
     <message>
         <source>Enable sample taking while inspecting a space, using this additional requirement.</source>
@@ -1546,16 +1684,36 @@ the scope of a "Specific" selection below.</translation>
         <translation>Enablility</translation>
     </message>
     <message>
+        <source>End date</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Englich long date</source>
+        <translation>Englich long date</translation>
+    </message>
+    <message>
+        <source>Englich short date</source>
+        <translation>Englich short date</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation>Enter name</translation>
     </message>
     <message>
-        <source>Enter search text here...</source>
-        <translation>Enter search text here...</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error asigning data</source>
+        <translation>Error asigning data</translation>
+    </message>
+    <message>
+        <source>Error calculate departments times</source>
+        <translation>Error calculate departments times</translation>
+    </message>
+    <message>
+        <source>Error completing job</source>
+        <translation>Error completing job</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1570,18 +1728,6 @@ the scope of a "Specific" selection below.</translation>
         <translation>Error importing.</translation>
     </message>
     <message>
-        <source>Error in calculated length</source>
-        <translation>Error in calculated length</translation>
-    </message>
-    <message>
-        <source>Error in scale</source>
-        <translation>Error in scale</translation>
-    </message>
-    <message>
-        <source>Error in section</source>
-        <translation>Error in section</translation>
-    </message>
-    <message>
         <source>Error in zoom-%</source>
         <translation>Error in zoom-%</translation>
     </message>
@@ -1594,8 +1740,16 @@ the scope of a "Specific" selection below.</translation>
         <translation>Error loading list!</translation>
     </message>
     <message>
+        <source>Error saving times</source>
+        <translation>Error saving times</translation>
+    </message>
+    <message>
         <source>Error undoing!</source>
         <translation>Error undoing!</translation>
+    </message>
+    <message>
+        <source>Error updating Area totals</source>
+        <translation>Error updating Area totals</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -1606,8 +1760,24 @@ the scope of a "Specific" selection below.</translation>
         <translation>Error!!!</translation>
     </message>
     <message>
-        <source>Even</source>
-        <translation>Even</translation>
+        <source>Errors Found</source>
+        <translation>Errors Found</translation>
+    </message>
+    <message>
+        <source>Errors Found And Corrected</source>
+        <translation>Errors Found And Corrected</translation>
+    </message>
+    <message>
+        <source>Even planning, all</source>
+        <translation>Even planning, all</translation>
+    </message>
+    <message>
+        <source>Even planning, selected</source>
+        <translation>Even planning, selected</translation>
+    </message>
+    <message>
+        <source>Ex</source>
+        <translation>Ex</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1678,24 +1848,44 @@ the scope of a "Specific" selection below.</translation>
         <translation>False</translation>
     </message>
     <message>
-        <source>Feet</source>
-        <translation>Feet</translation>
+        <source>File</source>
+        <translation>File</translation>
     </message>
     <message>
         <source>File Name</source>
         <translation>File Name</translation>
     </message>
     <message>
-        <source>Find Marked Section Associated Rooms</source>
-        <translation>Find Marked Section Associated Rooms</translation>
+        <source>File Version: </source>
+        <translation>File Version: </translation>
     </message>
     <message>
-        <source>Fixpoint: Set 1st point ... (on the screen)</source>
-        <translation>Fixpoint: Set 1st point ... (on the screen)</translation>
+        <source>Files</source>
+        <translation>Files</translation>
     </message>
     <message>
-        <source>Fixpoint: Set 2nd point ... (on the digitizer)</source>
-        <translation>Fixpoint: Set 2nd point ... (on the digitizer)</translation>
+        <source>Filesize:</source>
+        <translation>Filesize:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Find 'lazy users'</source>
+        <translation>Find 'lazy users'</translation>
+    </message>
+    <message>
+        <source>Find Lazy Users...</source>
+        <translation>Find Lazy Users...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Flip the background and foreground colors</source>
@@ -1710,32 +1900,8 @@ the scope of a "Specific" selection below.</translation>
         <translation>Floor</translation>
     </message>
     <message>
-        <source>Floor ID</source>
-        <translation>Floor ID</translation>
-    </message>
-    <message>
-        <source>Floor ID(s)</source>
-        <translation>Floor ID(s)</translation>
-    </message>
-    <message>
-        <source>Floor Name</source>
-        <translation>Floor Name</translation>
-    </message>
-    <message>
-        <source>Floor Name(s)</source>
-        <translation>Floor Name(s)</translation>
-    </message>
-    <message>
         <source>Floor Set</source>
         <translation>Floor Set</translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Floor Type</translation>
-    </message>
-    <message>
-        <source>Floor Type(s)</source>
-        <translation>Floor Type(s)</translation>
     </message>
     <message>
         <source>Floor bound</source>
@@ -1750,32 +1916,12 @@ the scope of a "Specific" selection below.</translation>
         <translation>Floor factor</translation>
     </message>
     <message>
-        <source>Floor id</source>
-        <translation>Floor id</translation>
-    </message>
-    <message>
-        <source>Floor methods</source>
-        <translation>Floor methods</translation>
-    </message>
-    <message>
-        <source>Floor name</source>
-        <translation>Floor name</translation>
-    </message>
-    <message>
-        <source>Floor type</source>
-        <translation>Floor type</translation>
-    </message>
-    <message>
-        <source>Floor type id</source>
-        <translation>Floor type id</translation>
-    </message>
-    <message>
-        <source>Floor type name</source>
-        <translation>Floor type name</translation>
-    </message>
-    <message>
         <source>Floor_x</source>
         <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Floortype relation to rooms!</source>
+        <translation>Floortype relation to rooms!</translation>
     </message>
     <message>
         <source>Flow Control</source>
@@ -1806,20 +1952,20 @@ the scope of a "Specific" selection below.</translation>
         <translation>Font</translation>
     </message>
     <message>
-        <source>Fonts</source>
-        <translation>Fonts</translation>
+        <source>Font Size Change (Planning Sums)</source>
+        <translation>Font Size Change (Planning Sums)</translation>
     </message>
     <message>
-        <source>Fonts.....</source>
-        <translation>Fonts.....</translation>
+        <source>Font color</source>
+        <translation>Font color</translation>
     </message>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation>For example if a drawing is deleted and the room is deleted afterwards.</translation>
     </message>
     <message>
-        <source>FormTeams</source>
-        <translation>FormTeams</translation>
+        <source>FormFactorInfo</source>
+        <translation>FormFactorInfo</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1828,6 +1974,10 @@ the scope of a "Specific" selection below.</translation>
     <message>
         <source>Formula...</source>
         <translation>Formula...</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formulas</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1850,8 +2000,16 @@ the scope of a "Specific" selection below.</translation>
         <translation>Frame width</translation>
     </message>
     <message>
-        <source>Free Text</source>
-        <translation>Free Text</translation>
+        <source>Frame...</source>
+        <translation>Frame...</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Free workplan tasks.</source>
+        <translation>Free workplan tasks.</translation>
     </message>
     <message>
         <source>Free:</source>
@@ -1866,12 +2024,16 @@ the scope of a "Specific" selection below.</translation>
         <translation>Freq.</translation>
     </message>
     <message>
+        <source>Freq. Profiles/Trim</source>
+        <translation>Freq. Profiles/Trim</translation>
+    </message>
+    <message>
         <source>Freq. profile</source>
         <translation>Freq. profile</translation>
     </message>
     <message>
-        <source>Frequencies</source>
-        <translation>Frequencies</translation>
+        <source>Freqs</source>
+        <translation>Freqs</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1890,12 +2052,44 @@ the scope of a "Specific" selection below.</translation>
         <translation>Frequency profile</translation>
     </message>
     <message>
+        <source>Frequency profiles for workplans local defined objects/methods</source>
+        <translation>Frequency profiles for workplans local defined objects/methods</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
         <source>From Basismodel:</source>
         <translation>From Basismodel:</translation>
     </message>
     <message>
+        <source>From Workplan:</source>
+        <translation>From Workplan:</translation>
+    </message>
+    <message>
+        <source>From current position</source>
+        <translation>From current position</translation>
+    </message>
+    <message>
+        <source>From top</source>
+        <translation>From top</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Full access - Editable</source>
+        <translation>Full access - Editable</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Full furnished</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1908,6 +2102,10 @@ the scope of a "Specific" selection below.</translation>
     <message>
         <source>Future</source>
         <translation>Future</translation>
+    </message>
+    <message>
+        <source>G%1:  Guest Type %1</source>
+        <translation>G%1:  Guest Type %1</translation>
     </message>
     <message>
         <source>G1</source>
@@ -1934,12 +2132,12 @@ the scope of a "Specific" selection below.</translation>
         <translation>Graphics properties</translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Grid</translation>
+        <source>Gray</source>
+        <translation>Gray</translation>
     </message>
     <message>
-        <source>Grid Type</source>
-        <translation>Grid Type</translation>
+        <source>Green</source>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Grid size %1</source>
@@ -1948,6 +2146,18 @@ the scope of a "Specific" selection below.</translation>
     <message>
         <source>Grids_x</source>
         <translation>Grids</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Group A</source>
+        <translation>Group A</translation>
+    </message>
+    <message>
+        <source>Group B</source>
+        <translation>Group B</translation>
     </message>
     <message>
         <source>Group item</source>
@@ -1962,8 +2172,28 @@ the scope of a "Specific" selection below.</translation>
         <translation>Grouping A</translation>
     </message>
     <message>
+        <source>Grouping A: %1</source>
+        <translation>Grouping A: %1</translation>
+    </message>
+    <message>
         <source>Grouping B</source>
         <translation>Grouping B</translation>
+    </message>
+    <message>
+        <source>Grouping B: %1</source>
+        <translation>Grouping B: %1</translation>
+    </message>
+    <message>
+        <source>Grp.A</source>
+        <translation>Grp.A</translation>
+    </message>
+    <message>
+        <source>Grp.B</source>
+        <translation>Grp.B</translation>
+    </message>
+    <message>
+        <source>Guest %1</source>
+        <translation>Guest %1</translation>
     </message>
     <message>
         <source>H</source>
@@ -1972,18 +2202,6 @@ the scope of a "Specific" selection below.</translation>
     <message>
         <source>H+</source>
         <translation>H+</translation>
-    </message>
-    <message>
-        <source>Handshake</source>
-        <translation>Handshake</translation>
-    </message>
-    <message>
-        <source>Hardware (Dtr/Dsr)</source>
-        <translation>Hardware (Dtr/Dsr)</translation>
-    </message>
-    <message>
-        <source>Hardware (Rts/Cts)</source>
-        <translation>Hardware (Rts/Cts)</translation>
     </message>
     <message>
         <source>Has one or more active inspections connected.&#13;
@@ -2032,30 +2250,6 @@ Should active inspection files be deleted?</translation>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <source>How many levels should be visible</source>
-        <translation>How many levels should be visible</translation>
-    </message>
-    <message>
-        <source>Hygiene level</source>
-        <translation>Hygiene level</translation>
-    </message>
-    <message>
-        <source>Hygienic Levels</source>
-        <translation>Hygienic Levels</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Type(s)</source>
-        <translation>Hygienic Room Type(s)</translation>
-    </message>
-    <message>
-        <source>Hygienic Room Types</source>
-        <translation>Hygienic Room Types</translation>
-    </message>
-    <message>
-        <source>Hygienic Roomtype</source>
-        <translation>Hygienic Roomtype</translation>
-    </message>
-    <message>
         <source>I&amp;mport ...</source>
         <translation>I&amp;mport ...</translation>
     </message>
@@ -2068,6 +2262,10 @@ Should active inspection files be deleted?</translation>
         <translation>ID exists!</translation>
     </message>
     <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
         <source>INSTA-800</source>
         <translation>INSTA-800</translation>
     </message>
@@ -2076,40 +2274,12 @@ Should active inspection files be deleted?</translation>
         <translation>INSTA-800 Quality Level</translation>
     </message>
     <message>
-        <source>ISO Text 1</source>
-        <translation>ISO Text 1</translation>
+        <source>INVENTORY</source>
+        <translation>INVENTORY</translation>
     </message>
     <message>
-        <source>ISO Text 2</source>
-        <translation>ISO Text 2</translation>
-    </message>
-    <message>
-        <source>ISO Text 3</source>
-        <translation>ISO Text 3</translation>
-    </message>
-    <message>
-        <source>ISO Text 4</source>
-        <translation>ISO Text 4</translation>
-    </message>
-    <message>
-        <source>ISO Text 5</source>
-        <translation>ISO Text 5</translation>
-    </message>
-    <message>
-        <source>ISO Text 6</source>
-        <translation>ISO Text 6</translation>
-    </message>
-    <message>
-        <source>ISO Texts</source>
-        <translation>ISO Texts</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>Identification</source>
-        <translation>Identification</translation>
+        <source>ISO Codes</source>
+        <translation>ISO Codes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -2172,6 +2342,10 @@ Should active inspection files be deleted?</translation>
         <translation>Import system data ?</translation>
     </message>
     <message>
+        <source>Import system sheet...</source>
+        <translation>Import system sheet...</translation>
+    </message>
+    <message>
         <source>Impurities</source>
         <translation>Impurities</translation>
     </message>
@@ -2188,10 +2362,6 @@ Should active inspection files be deleted?</translation>
         <translation>Inactive</translation>
     </message>
     <message>
-        <source>Inches</source>
-        <translation>Inches</translation>
-    </message>
-    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation>Include only room groups, rooms and room parts in result.</translation>
     </message>
@@ -2202,10 +2372,6 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Incorrect object header.</source>
         <translation>Incorrect object header.</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Index</translation>
     </message>
     <message>
         <source>Index/Number</source>
@@ -2220,12 +2386,20 @@ Should active inspection files be deleted?</translation>
         <translation>Information!</translation>
     </message>
     <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
+    </message>
+    <message>
         <source>Initialization</source>
         <translation>Initialization</translation>
     </message>
     <message>
         <source>Initialize</source>
         <translation>Initialize</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initials</translation>
     </message>
     <message>
         <source>Input Range</source>
@@ -2236,12 +2410,12 @@ Should active inspection files be deleted?</translation>
         <translation>Input Type</translation>
     </message>
     <message>
-        <source>Input new calculated length in cm.</source>
-        <translation>Input new calculated length in cm.</translation>
+        <source>Input a direct path for a database</source>
+        <translation>Input a direct path for a database</translation>
     </message>
     <message>
-        <source>Input new scale</source>
-        <translation>Input new scale</translation>
+        <source>Input path</source>
+        <translation>Input path</translation>
     </message>
     <message>
         <source>Input type</source>
@@ -2252,12 +2426,24 @@ Should active inspection files be deleted?</translation>
         <translation>Insert</translation>
     </message>
     <message>
+        <source>Insert column</source>
+        <translation>Insert column</translation>
+    </message>
+    <message>
+        <source>Insert link</source>
+        <translation>Insert link</translation>
+    </message>
+    <message>
         <source>Insert own formula</source>
         <translation>Insert own formula</translation>
     </message>
     <message>
         <source>Insert result field</source>
         <translation>Insert result field</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>Insert row</translation>
     </message>
     <message>
         <source>Inserting</source>
@@ -2280,10 +2466,6 @@ Should active inspection files be deleted?</translation>
         <translation>Inspection</translation>
     </message>
     <message>
-        <source>Inspection Result</source>
-        <translation>Inspection Result</translation>
-    </message>
-    <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation>Inspection Result, Accepted/Rejected</translation>
     </message>
@@ -2294,22 +2476,6 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
-    </message>
-    <message>
-        <source>Inspector ID</source>
-        <translation>Inspector ID</translation>
-    </message>
-    <message>
-        <source>Inspector Name</source>
-        <translation>Inspector Name</translation>
-    </message>
-    <message>
-        <source>Inspector(s)</source>
-        <translation>Inspector(s)</translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Instructions</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -2356,20 +2522,20 @@ Should active inspection files be deleted?</translation>
         <translation>Inventory Set</translation>
     </message>
     <message>
-        <source>Inventory id</source>
-        <translation>Inventory id</translation>
-    </message>
-    <message>
-        <source>Inventory name</source>
-        <translation>Inventory name</translation>
-    </message>
-    <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
         <translation>Inverted Search (Opposite Of Search Criteria)</translation>
     </message>
     <message>
+        <source>Investment</source>
+        <translation>Investment</translation>
+    </message>
+    <message>
         <source>Investment...</source>
         <translation>Investment...</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investments</translation>
     </message>
     <message>
         <source>It's not possible to assign Inactivity through current selected grid type.&#13;
@@ -2378,24 +2544,40 @@ Please select activity status as grid type for this assignment.</source>
 Please select activity status as grid type for this assignment.</translation>
     </message>
     <message>
-        <source>Jobplan ID</source>
-        <translation>Jobplan ID</translation>
+        <source>Italic</source>
+        <translation>Italic</translation>
     </message>
     <message>
-        <source>Joint pgm.</source>
-        <translation>Joint pgm.</translation>
+        <source>Key Figures</source>
+        <translation>Key Figures</translation>
     </message>
     <message>
-        <source>Joint pgm.code</source>
-        <translation>Joint pgm.code</translation>
+        <source>Key Figures:</source>
+        <translation>Key Figures:</translation>
     </message>
     <message>
-        <source>Kilometers</source>
-        <translation>Kilometers</translation>
+        <source>Key Planning Setup</source>
+        <translation>Key Planning Setup</translation>
     </message>
     <message>
-        <source>Layer</source>
-        <translation>Layer</translation>
+        <source>Key planning, all</source>
+        <translation>Key planning, all</translation>
+    </message>
+    <message>
+        <source>Key planning, selected</source>
+        <translation>Key planning, selected</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>Last Online</source>
+        <translation>Last Online</translation>
+    </message>
+    <message>
+        <source>Last changed:</source>
+        <translation>Last changed:</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -2418,28 +2600,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Layout</translation>
     </message>
     <message>
-        <source>Leader ID</source>
-        <translation>Leader ID</translation>
+        <source>Left</source>
+        <translation>Left</translation>
     </message>
     <message>
-        <source>Leader Name</source>
-        <translation>Leader Name</translation>
-    </message>
-    <message>
-        <source>Left button</source>
-        <translation>Left button</translation>
+        <source>Left justify</source>
+        <translation>Left justify</translation>
     </message>
     <message>
         <source>Legend</source>
         <translation>Legend</translation>
     </message>
     <message>
-        <source>Length: %1</source>
-        <translation>Length: %1</translation>
-    </message>
-    <message>
         <source>Level</source>
         <translation>Level</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Level Data:</source>
+        <translation>Level Data:</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -2450,8 +2632,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Level Names</translation>
     </message>
     <message>
+        <source>Level data</source>
+        <translation>Level data</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation>Level information</translation>
+    </message>
+    <message>
+        <source>Level sum with IDX</source>
+        <translation>Level sum with IDX</translation>
+    </message>
+    <message>
+        <source>Level with IDX</source>
+        <translation>Level with IDX</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Limited access - Readable</source>
+        <translation>Limited access - Readable</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -2464,6 +2670,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Listview</source>
         <translation>Listview</translation>
+    </message>
+    <message>
+        <source>Load from file...</source>
+        <translation>Load from file...</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
@@ -2482,6 +2692,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Loading...</translation>
     </message>
     <message>
+        <source>Loading:</source>
+        <translation>Loading:</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
         <source>Lock/Unlock Graphics</source>
         <translation>Lock/Unlock Graphics</translation>
     </message>
@@ -2498,14 +2716,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Log info</translation>
     </message>
     <message>
-        <source>Lower Left</source>
-        <translation>Lower Left</translation>
-    </message>
-    <message>
-        <source>Lower Right</source>
-        <translation>Lower Right</translation>
-    </message>
-    <message>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
@@ -2518,36 +2728,44 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Make PDF</translation>
     </message>
     <message>
-        <source>Make PDF (Printable Document File) Of Drawings</source>
-        <translation>Make PDF (Printable Document File) Of Drawings</translation>
-    </message>
-    <message>
-        <source>Make an copy of the file and place it in the customer database folder.</source>
-        <translation>Make an copy of the file and place it in the customer database folder.</translation>
-    </message>
-    <message>
         <source>Make rooms from DXF</source>
         <translation>Make rooms from DXF</translation>
-    </message>
-    <message>
-        <source>Manually edit the filename before the PDF is generated</source>
-        <translation>Manually edit the filename before the PDF is generated</translation>
     </message>
     <message>
         <source>Manually entered time data for one or more furnish levels.</source>
         <translation>Manually entered time data for one or more furnish levels.</translation>
     </message>
     <message>
-        <source>Mark</source>
-        <translation>Mark</translation>
+        <source>Manually select a user database</source>
+        <translation>Manually select a user database</translation>
+    </message>
+    <message>
+        <source>Mark as result field...</source>
+        <translation>Mark as result field...</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Maroon</translation>
     </message>
     <message>
         <source>Mask</source>
         <translation>Mask</translation>
     </message>
     <message>
+        <source>Mask...</source>
+        <translation>Mask...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
         <source>Material...</source>
         <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materials</translation>
     </message>
     <message>
         <source>Max.</source>
@@ -2562,8 +2780,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Measure unit:</translation>
     </message>
     <message>
-        <source>Meters</source>
-        <translation>Meters</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Method</source>
@@ -2576,22 +2794,6 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Metric Unit System (cm/m/m2)</source>
         <translation>Metric Unit System (cm/m/m2)</translation>
-    </message>
-    <message>
-        <source>Microinches</source>
-        <translation>Microinches</translation>
-    </message>
-    <message>
-        <source>Miles</source>
-        <translation>Miles</translation>
-    </message>
-    <message>
-        <source>Millimeters</source>
-        <translation>Millimeters</translation>
-    </message>
-    <message>
-        <source>Mils</source>
-        <translation>Mils</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -2610,16 +2812,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Minimum:</translation>
     </message>
     <message>
-        <source>Missing Layout or Reportdrawing property</source>
-        <translation>Missing Layout or Reportdrawing property</translation>
+        <source>Missing Autoincrement Index (Repaired)</source>
+        <translation>Missing Autoincrement Index (Repaired)</translation>
+    </message>
+    <message>
+        <source>Missing Autoincrement Index (Unchangeable)</source>
+        <translation>Missing Autoincrement Index (Unchangeable)</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobile phone</translation>
     </message>
     <message>
         <source>Model</source>
         <translation>Model</translation>
     </message>
     <message>
-        <source>Modify - The file can be modified in PDF-writable software.</source>
-        <translation>Modify - The file can be modified in PDF-writable software.</translation>
+        <source>Model Data:</source>
+        <translation>Model Data:</translation>
+    </message>
+    <message>
+        <source>Model data</source>
+        <translation>Model data</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -2674,10 +2892,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Hygiene Profile</translation>
     </message>
     <message>
-        <source>NIR Hygiene Profile(s)</source>
-        <translation>NIR Hygiene Profile(s)</translation>
-    </message>
-    <message>
         <source>NIR Hygiene Profiles</source>
         <translation>NIR Hygiene Profiles</translation>
     </message>
@@ -2710,10 +2924,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Room Status Information</translation>
     </message>
     <message>
-        <source>NIR hygiene profile</source>
-        <translation>NIR hygiene profile</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2724,6 +2934,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Name:</source>
         <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Navy</translation>
     </message>
     <message>
         <source>New</source>
@@ -2738,64 +2952,60 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New Font</translation>
     </message>
     <message>
-        <source>New Section</source>
-        <translation>New Section</translation>
-    </message>
-    <message>
         <source>New area</source>
         <translation>New area</translation>
     </message>
     <message>
-        <source>New calculated length must be between 10 and 10000 cm.</source>
-        <translation>New calculated length must be between 10 and 10000 cm.</translation>
+        <source>New user information</source>
+        <translation>New user information</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>
     <message>
-        <source>Nm-1 ID</source>
-        <translation>Nm-1 ID</translation>
-    </message>
-    <message>
-        <source>Nm-1 Name</source>
-        <translation>Nm-1 Name</translation>
-    </message>
-    <message>
-        <source>Nm-2 ID</source>
-        <translation>Nm-2 ID</translation>
-    </message>
-    <message>
-        <source>Nm-2 Name</source>
-        <translation>Nm-2 Name</translation>
-    </message>
-    <message>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <source>No Alignment</source>
-        <translation>No Alignment</translation>
-    </message>
-    <message>
-        <source>No frame</source>
-        <translation>No frame</translation>
+        <source>No access</source>
+        <translation>No access</translation>
     </message>
     <message>
         <source>No inspection</source>
         <translation>No inspection</translation>
     </message>
     <message>
+        <source>No lazy user(s) were found</source>
+        <translation>No lazy user(s) were found</translation>
+    </message>
+    <message>
         <source>No rooms could be made: select the level the rooms go under in the tree.</source>
         <translation>No rooms could be made: select the level the rooms go under in the tree.</translation>
     </message>
     <message>
-        <source>Non Specific Text Info</source>
-        <translation>Non Specific Text Info</translation>
+        <source>Non-Grouped Rooms</source>
+        <translation>Non-Grouped Rooms</translation>
     </message>
     <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Nordich short date</source>
+        <translation>Nordich short date</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Norm Time</source>
+        <translation>Norm Time</translation>
+    </message>
+    <message>
+        <source>Norm.</source>
+        <translation>Norm.</translation>
     </message>
     <message>
         <source>Norm:</source>
@@ -2810,6 +3020,30 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Normal furnished</translation>
     </message>
     <message>
+        <source>Normal-1</source>
+        <translation>Normal-1</translation>
+    </message>
+    <message>
+        <source>Normal-2</source>
+        <translation>Normal-2</translation>
+    </message>
+    <message>
+        <source>Norwegian long date</source>
+        <translation>Norwegian long date</translation>
+    </message>
+    <message>
+        <source>Norwegian short date</source>
+        <translation>Norwegian short date</translation>
+    </message>
+    <message>
+        <source>Not a cell: %1</source>
+        <translation>Not a cell: %1</translation>
+    </message>
+    <message>
+        <source>Not all commands were succesfully accomplised.</source>
+        <translation>Not all commands were succesfully accomplised.</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation>Not counted at this point</translation>
     </message>
@@ -2822,8 +3056,8 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
+        <source>Number</source>
+        <translation>Number</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -2836,6 +3070,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>ON</source>
         <translation>ON</translation>
+    </message>
+    <message>
+        <source>OUTDOOR</source>
+        <translation>OUTDOOR</translation>
     </message>
     <message>
         <source>Object</source>
@@ -2852,6 +3090,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Object could not be inserted here!</source>
         <translation>Object could not be inserted here!</translation>
+    </message>
+    <message>
+        <source>Object details</source>
+        <translation>Object details</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -2874,12 +3116,20 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Object type</translation>
     </message>
     <message>
-        <source>Objects</source>
-        <translation>Objects</translation>
+        <source>Object-/worktype</source>
+        <translation>Object-/worktype</translation>
     </message>
     <message>
-        <source>Odd</source>
-        <translation>Odd</translation>
+        <source>Object-/worktype:</source>
+        <translation>Object-/worktype:</translation>
+    </message>
+    <message>
+        <source>ObjectType ID between objects and objectsets.</source>
+        <translation>ObjectType ID between objects and objectsets.</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2890,12 +3140,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Ok</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Open</translation>
+        <source>Olive</source>
+        <translation>Olive</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>Open File</translation>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Only With Time</source>
+        <translation>Only With Time</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -2906,8 +3168,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Open file</translation>
     </message>
     <message>
-        <source>Opens the Print Preview window</source>
-        <translation>Opens the Print Preview window</translation>
+        <source>Open selected database</source>
+        <translation>Open selected database</translation>
+    </message>
+    <message>
+        <source>Operation 'Find lazy users' were terminatet.</source>
+        <translation>Operation 'Find lazy users' were terminatet.</translation>
     </message>
     <message>
         <source>Operation not allowed on sorted list</source>
@@ -2930,8 +3196,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Other Methods</translation>
     </message>
     <message>
-        <source>Other Scale</source>
-        <translation>Other Scale</translation>
+        <source>Other Parameters</source>
+        <translation>Other Parameters</translation>
+    </message>
+    <message>
+        <source>Other limitations</source>
+        <translation>Other limitations</translation>
     </message>
     <message>
         <source>Other work, type 1</source>
@@ -2954,14 +3224,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Outdoor Set</translation>
     </message>
     <message>
-        <source>Outdoor id</source>
-        <translation>Outdoor id</translation>
-    </message>
-    <message>
-        <source>Outdoor name</source>
-        <translation>Outdoor name</translation>
-    </message>
-    <message>
         <source>Outdoor work</source>
         <translation>Outdoor work</translation>
     </message>
@@ -2978,12 +3240,40 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Over:</translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>Own</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Own time/costs</source>
+        <translation>Own time/costs</translation>
+    </message>
+    <message>
+        <source>Own time:</source>
+        <translation>Own time:</translation>
+    </message>
+    <message>
+        <source>Own:</source>
+        <translation>Own:</translation>
+    </message>
+    <message>
+        <source>P%1</source>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>PDF Files</source>
         <translation>PDF Files</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>Pack database tabels and remove old indexes</source>
+        <translation>Pack database tabels and remove old indexes</translation>
+    </message>
+    <message>
+        <source>Packing tables and updating indexes</source>
+        <translation>Packing tables and updating indexes</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -3002,12 +3292,32 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Parameter texts and standard values</translation>
     </message>
     <message>
+        <source>Parameter texts and values</source>
+        <translation>Parameter texts and values</translation>
+    </message>
+    <message>
         <source>Parameters</source>
         <translation>Parameters</translation>
     </message>
     <message>
         <source>Parity</source>
         <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Partly free workplan tasks.</source>
+        <translation>Partly free workplan tasks.</translation>
+    </message>
+    <message>
+        <source>Partly planned tasks.</source>
+        <translation>Partly planned tasks.</translation>
+    </message>
+    <message>
+        <source>Partly selected tasks.</source>
+        <translation>Partly selected tasks.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -3034,12 +3344,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Patterns</translation>
     </message>
     <message>
-        <source>Patterns.....</source>
-        <translation>Patterns.....</translation>
+        <source>Per.1,2+Spring</source>
+        <translation>Per.1,2+Spring</translation>
     </message>
     <message>
         <source>Percent</source>
         <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Perimeter</source>
@@ -3062,12 +3376,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 1 Programs</translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Period 1 Trim</translation>
+    </message>
+    <message>
+        <source>Period 1 trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation>Period 2 Programs</translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Period 2 Trim</translation>
+    </message>
+    <message>
+        <source>Period 2 trim</source>
+        <translation>Period 2 trim</translation>
     </message>
     <message>
         <source>Period 3</source>
@@ -3078,8 +3408,12 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 3 Programs</translation>
     </message>
     <message>
-        <source>Period Of Validity</source>
-        <translation>Period Of Validity</translation>
+        <source>Period 3 Trim</source>
+        <translation>Period 3 Trim</translation>
+    </message>
+    <message>
+        <source>Period 3 trim</source>
+        <translation>Period 3 trim</translation>
     </message>
     <message>
         <source>Period Type</source>
@@ -3090,12 +3424,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period factor</translation>
     </message>
     <message>
+        <source>Period length</source>
+        <translation>Period length</translation>
+    </message>
+    <message>
+        <source>Period type</source>
+        <translation>Period type</translation>
+    </message>
+    <message>
         <source>Periode</source>
         <translation>Periode</translation>
     </message>
     <message>
         <source>Periodic 1</source>
         <translation>Periodic 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1, 2 &amp;&amp; Spring Cleaning</source>
+        <translation>Periodic 1, 2 &amp;&amp; Spring Cleaning</translation>
     </message>
     <message>
         <source>Periodic 2</source>
@@ -3118,12 +3464,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Permissions</translation>
     </message>
     <message>
+        <source>Personnel</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Personnel/Groups</source>
+        <translation>Personnel/Groups</translation>
+    </message>
+    <message>
         <source>Persons</source>
         <translation>Persons</translation>
     </message>
     <message>
         <source>Persons (ex. students, workplaces)</source>
         <translation>Persons (ex. students, workplaces)</translation>
+    </message>
+    <message>
+        <source>Pgm</source>
+        <translation>Pgm</translation>
     </message>
     <message>
         <source>Pgm.</source>
@@ -3138,10 +3496,6 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Physicals characteristics</translation>
     </message>
     <message>
-        <source>Pictogram</source>
-        <translation>Pictogram</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Picture</translation>
     </message>
@@ -3150,86 +3504,98 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pictures</translation>
     </message>
     <message>
+        <source>Placed first (before grouped rooms)</source>
+        <translation>Placed first (before grouped rooms)</translation>
+    </message>
+    <message>
+        <source>Placed last (after grouped rooms)</source>
+        <translation>Placed last (after grouped rooms)</translation>
+    </message>
+    <message>
+        <source>Plan ID</source>
+        <translation>Plan ID</translation>
+    </message>
+    <message>
+        <source>Plan Type %1</source>
+        <translation>Plan Type %1</translation>
+    </message>
+    <message>
+        <source>Plan type</source>
+        <translation>Plan type</translation>
+    </message>
+    <message>
+        <source>Planned tasks.</source>
+        <translation>Planned tasks.</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Plantype:</source>
+        <translation>Plantype:</translation>
+    </message>
+    <message>
+        <source>Please Enter And Verify Password</source>
+        <translation>Please Enter And Verify Password</translation>
+    </message>
+    <message>
+        <source>Please Enter Current Password</source>
+        <translation>Please Enter Current Password</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Please enter the "real" size of a part of the level graphics,&#13;
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
     </message>
     <message>
+        <source>Please input the direct path for a database:</source>
+        <translation>Please input the direct path for a database:</translation>
+    </message>
+    <message>
+        <source>Please press the "Repair" button to repair the selected database with your selected options.</source>
+        <translation>Please press the "Repair" button to repair the selected database with your selected options.</translation>
+    </message>
+    <message>
+        <source>Please read the result of the repair in this log</source>
+        <translation>Please read the result of the repair in this log</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Please reduce the amount to be able to select additional information.</translation>
+    </message>
+    <message>
+        <source>Please select either a user database or a customer database.</source>
+        <translation>Please select either a user database or a customer database.</translation>
+    </message>
+    <message>
+        <source>Please select one or more options, that should be checked/corrected during the repair of the customer database.</source>
+        <translation>Please select one or more options, that should be checked/corrected during the repair of the customer database.</translation>
     </message>
     <message>
         <source>Please wait, while loading</source>
         <translation>Please wait, while loading</translation>
     </message>
     <message>
-        <source>Point at a row with the mouse and press the puck button that shall do it.</source>
-        <translation>Point at a row with the mouse and press the puck button that shall do it.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
         <source>Position:</source>
         <translation>Position:</translation>
-    </message>
-    <message>
-        <source>Positioning</source>
-        <translation>Positioning</translation>
-    </message>
-    <message>
-        <source>Positioning the symbols on assigning them to rooms.</source>
-        <translation>Positioning the symbols on assigning them to rooms.</translation>
     </message>
     <message>
         <source>Preparing data...    Please wait....</source>
         <translation>Preparing data...    Please wait....</translation>
     </message>
     <message>
-        <source>Presentation</source>
-        <translation>Presentation</translation>
-    </message>
-    <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
         <translation>Press Ctrl+%1 to enable or disable object</translation>
     </message>
     <message>
-        <source>Press Ctrl+1 to enable or disable object</source>
-        <translation>Press Ctrl+1 to enable or disable object</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+2 to enable or disable object</source>
-        <translation>Press Ctrl+2 to enable or disable object</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+3 to enable or disable object</source>
-        <translation>Press Ctrl+3 to enable or disable object</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+4 to enable or disable object</source>
-        <translation>Press Ctrl+4 to enable or disable object</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+5 to enable or disable object</source>
-        <translation>Press Ctrl+5 to enable or disable object</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+6 to enable or disable object</source>
-        <translation>Press Ctrl+6 to enable or disable object</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+7 to enable or disable object</source>
-        <translation>Press Ctrl+7 to enable or disable object</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+8 to enable or disable object</source>
-        <translation>Press Ctrl+8 to enable or disable object</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Preview...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -3240,16 +3606,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Print</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view ...</source>
-        <translation>Print Pre&amp;view ...</translation>
+        <source>Print ...</source>
+        <translation>Print ...</translation>
     </message>
     <message>
         <source>Print Section (to PDF)</source>
         <translation>Print Section (to PDF)</translation>
     </message>
     <message>
-        <source>Printable - It is possible to print the PDF-file.</source>
-        <translation>Printable - It is possible to print the PDF-file.</translation>
+        <source>Print...</source>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>Printed using Kalvora, ver. # from Brinlow</source>
@@ -3260,16 +3626,32 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Printer Setup</translation>
     </message>
     <message>
-        <source>Prints drawings</source>
-        <translation>Prints drawings</translation>
-    </message>
-    <message>
         <source>Prioritizing Task(s)</source>
         <translation>Prioritizing Task(s)</translation>
     </message>
     <message>
+        <source>Priority 1 Task</source>
+        <translation>Priority 1 Task</translation>
+    </message>
+    <message>
+        <source>Priority 2 Task</source>
+        <translation>Priority 2 Task</translation>
+    </message>
+    <message>
+        <source>Priority 3 Task</source>
+        <translation>Priority 3 Task</translation>
+    </message>
+    <message>
         <source>Procentage</source>
         <translation>Procentage</translation>
+    </message>
+    <message>
+        <source>Product Version: </source>
+        <translation>Product Version: </translation>
+    </message>
+    <message>
+        <source>Production area</source>
+        <translation>Production area</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -3280,80 +3662,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Program</translation>
     </message>
     <message>
-        <source>Program 1</source>
-        <translation>Program 1</translation>
+        <source>Program key</source>
+        <translation>Program key</translation>
     </message>
     <message>
-        <source>Program 1, alt.</source>
-        <translation>Program 1, alt.</translation>
-    </message>
-    <message>
-        <source>Program 1, prioritized</source>
-        <translation>Program 1, prioritized</translation>
-    </message>
-    <message>
-        <source>Program 1, text</source>
-        <translation>Program 1, text</translation>
-    </message>
-    <message>
-        <source>Program 2</source>
-        <translation>Program 2</translation>
-    </message>
-    <message>
-        <source>Program 2, alt.</source>
-        <translation>Program 2, alt.</translation>
-    </message>
-    <message>
-        <source>Program 2, prioritized</source>
-        <translation>Program 2, prioritized</translation>
-    </message>
-    <message>
-        <source>Program 2, text</source>
-        <translation>Program 2, text</translation>
-    </message>
-    <message>
-        <source>Program 3</source>
-        <translation>Program 3</translation>
-    </message>
-    <message>
-        <source>Program 3, alt.</source>
-        <translation>Program 3, alt.</translation>
-    </message>
-    <message>
-        <source>Program 3, prioritized</source>
-        <translation>Program 3, prioritized</translation>
-    </message>
-    <message>
-        <source>Program 3, text</source>
-        <translation>Program 3, text</translation>
-    </message>
-    <message>
-        <source>Program Text 1</source>
-        <translation>Program Text 1</translation>
-    </message>
-    <message>
-        <source>Program Text 2</source>
-        <translation>Program Text 2</translation>
-    </message>
-    <message>
-        <source>Program Text 3</source>
-        <translation>Program Text 3</translation>
-    </message>
-    <message>
-        <source>Program alternative 1</source>
-        <translation>Program alternative 1</translation>
-    </message>
-    <message>
-        <source>Program alternative 2</source>
-        <translation>Program alternative 2</translation>
-    </message>
-    <message>
-        <source>Program alternative 3</source>
-        <translation>Program alternative 3</translation>
-    </message>
-    <message>
-        <source>Program code</source>
-        <translation>Program code</translation>
+        <source>Program key - Period length: %1</source>
+        <translation>Program key - Period length: %1</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -3388,8 +3702,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Protocol</translation>
     </message>
     <message>
+        <source>Purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
         <source>Quality</source>
         <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Quality Inspection:</source>
+        <translation>Quality Inspection:</translation>
     </message>
     <message>
         <source>Quality Profile</source>
@@ -3400,24 +3722,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Quality Profile Connection</translation>
     </message>
     <message>
-        <source>Quality Profile(s)</source>
-        <translation>Quality Profile(s)</translation>
-    </message>
-    <message>
-        <source>Quality Profiles</source>
-        <translation>Quality Profiles</translation>
-    </message>
-    <message>
-        <source>Quality id</source>
-        <translation>Quality id</translation>
+        <source>Quality inspec.</source>
+        <translation>Quality inspec.</translation>
     </message>
     <message>
         <source>Quality inspection</source>
         <translation>Quality inspection</translation>
-    </message>
-    <message>
-        <source>Quality name</source>
-        <translation>Quality name</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -3428,48 +3738,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Question</translation>
     </message>
     <message>
-        <source>Quick Access (Saved)</source>
-        <translation>Quick Access (Saved)</translation>
-    </message>
-    <message>
-        <source>RESETTING TEXT ANCHOR</source>
-        <translation>RESETTING TEXT ANCHOR</translation>
-    </message>
-    <message>
         <source>REVERT - Acceptance is outside selected range</source>
         <translation>REVERT - Acceptance is outside selected range</translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>Random</translation>
-    </message>
-    <message>
-        <source>Random - On All</source>
-        <translation>Random - On All</translation>
-    </message>
-    <message>
-        <source>Random - On Selected</source>
-        <translation>Random - On Selected</translation>
-    </message>
-    <message>
-        <source>Random - On Unassigned</source>
-        <translation>Random - On Unassigned</translation>
     </message>
     <message>
         <source>Range</source>
         <translation>Range</translation>
     </message>
     <message>
-        <source>Reading ... %1</source>
-        <translation>Reading ... %1</translation>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>Read/Write</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation>Reading ...</translation>
+    </message>
+    <message>
+        <source>Rebuild was not successful.</source>
+        <translation>Rebuild was not successful.</translation>
+    </message>
+    <message>
+        <source>Rebuild was successful.</source>
+        <translation>Rebuild was successful.</translation>
+    </message>
+    <message>
+        <source>Rebuild:</source>
+        <translation>Rebuild:</translation>
+    </message>
+    <message>
+        <source>Rebuilding</source>
+        <translation>Rebuilding</translation>
     </message>
     <message>
         <source>Recalculate</source>
         <translation>Recalculate</translation>
-    </message>
-    <message>
-        <source>Recalculate level on assign/unassign</source>
-        <translation>Recalculate level on assign/unassign</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -3480,20 +3786,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Recall default</translation>
     </message>
     <message>
-        <source>Recent/Present</source>
-        <translation>Recent/Present</translation>
+        <source>Recently selected customer databases</source>
+        <translation>Recently selected customer databases</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Refresh data</source>
-        <translation>Refresh data</translation>
-    </message>
-    <message>
-        <source>Refresh grid list and data</source>
-        <translation>Refresh grid list and data</translation>
     </message>
     <message>
         <source>Refresh the drawing</source>
@@ -3516,16 +3818,104 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Reload</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
+        <source>Reload data</source>
+        <translation>Reload data</translation>
     </message>
     <message>
-        <source>Remove grid of the selected type from the rooms clicked on by the brush.</source>
-        <translation>Remove grid of the selected type from the rooms clicked on by the brush.</translation>
+        <source>Remain.</source>
+        <translation>Remain.</translation>
     </message>
     <message>
-        <source>Remove selection of specific workplans.</source>
-        <translation>Remove selection of specific workplans.</translation>
+        <source>Remark 1</source>
+        <translation>Remark 1</translation>
+    </message>
+    <message>
+        <source>Remark 2</source>
+        <translation>Remark 2</translation>
+    </message>
+    <message>
+        <source>Remarks/Comments</source>
+        <translation>Remarks/Comments</translation>
+    </message>
+    <message>
+        <source>Remove corrupt department owner identifications</source>
+        <translation>Remove corrupt department owner identifications</translation>
+    </message>
+    <message>
+        <source>Remove corrupt leveldepartments and connections</source>
+        <translation>Remove corrupt leveldepartments and connections</translation>
+    </message>
+    <message>
+        <source>Remove corrupt levels</source>
+        <translation>Remove corrupt levels</translation>
+    </message>
+    <message>
+        <source>Remove corrupt work plans and connections</source>
+        <translation>Remove corrupt work plans and connections</translation>
+    </message>
+    <message>
+        <source>Remove mark result field</source>
+        <translation>Remove mark result field</translation>
+    </message>
+    <message>
+        <source>Removing corrupted levels from db</source>
+        <translation>Removing corrupted levels from db</translation>
+    </message>
+    <message>
+        <source>Removing plan link to Level sum</source>
+        <translation>Removing plan link to Level sum</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations</source>
+        <translation>Repair basismodel floor relations</translation>
+    </message>
+    <message>
+        <source>Repair basismodel floor relations    (This option is time-consuming)</source>
+        <translation>Repair basismodel floor relations    (This option is time-consuming)</translation>
+    </message>
+    <message>
+        <source>Repair complete</source>
+        <translation>Repair complete</translation>
+    </message>
+    <message>
+        <source>Repair customer database  (Registered customer data)</source>
+        <translation>Repair customer database  (Registered customer data)</translation>
+    </message>
+    <message>
+        <source>Repair finished</source>
+        <translation>Repair finished</translation>
+    </message>
+    <message>
+        <source>Repair object and objectset relations</source>
+        <translation>Repair object and objectset relations</translation>
+    </message>
+    <message>
+        <source>Repair objects and objectsets relation</source>
+        <translation>Repair objects and objectsets relation</translation>
+    </message>
+    <message>
+        <source>Repair room floor relations</source>
+        <translation>Repair room floor relations</translation>
+    </message>
+    <message>
+        <source>Repair user database</source>
+        <translation>Repair user database</translation>
+    </message>
+    <message>
+        <source>Repaired AutoInc index</source>
+        <translation>Repaired AutoInc index</translation>
+    </message>
+    <message>
+        <source>Repairing</source>
+        <translation>Repairing</translation>
+    </message>
+    <message>
+        <source>Repairing, please wait...</source>
+        <translation>Repairing, please wait...</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -3540,28 +3930,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Replace the element</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Report</translation>
+        <source>Report Layouts:</source>
+        <translation>Report Layouts:</translation>
     </message>
     <message>
         <source>Report Name</source>
         <translation>Report Name</translation>
     </message>
     <message>
+        <source>Report layouts</source>
+        <translation>Report layouts</translation>
+    </message>
+    <message>
         <source>Requirement Definition</source>
         <translation>Requirement Definition</translation>
+    </message>
+    <message>
+        <source>Reset "Kalvora" Main Form Placement</source>
+        <translation>Reset "Kalvora" Main Form Placement</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Reset Password</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
         <translation>Reset colors to DXF</translation>
     </message>
     <message>
+        <source>Reset password</source>
+        <translation>Reset password</translation>
+    </message>
+    <message>
         <source>Resolution</source>
         <translation>Resolution</translation>
     </message>
     <message>
-        <source>Resolution: %1 lpi  </source>
-        <translation>Resolution: %1 lpi  </translation>
+        <source>Resolution: </source>
+        <translation>Resolution: </translation>
     </message>
     <message>
         <source>Result</source>
@@ -3572,16 +3978,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Result field</translation>
     </message>
     <message>
-        <source>Revision ID</source>
-        <translation>Revision ID</translation>
+        <source>Result field...</source>
+        <translation>Result field...</translation>
     </message>
     <message>
-        <source>Revisiondate</source>
-        <translation>Revisiondate</translation>
+        <source>Result fields</source>
+        <translation>Result fields</translation>
     </message>
     <message>
-        <source>Right button</source>
-        <translation>Right button</translation>
+        <source>Result:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Results from Kalvora's Data Repair Tool</source>
+        <translation>Results from Kalvora's Data Repair Tool</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Right justify</source>
+        <translation>Right justify</translation>
     </message>
     <message>
         <source>Risc Points</source>
@@ -3596,32 +4014,8 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Room Group</translation>
     </message>
     <message>
-        <source>Room Group(s)</source>
-        <translation>Room Group(s)</translation>
-    </message>
-    <message>
-        <source>Room Groups</source>
-        <translation>Room Groups</translation>
-    </message>
-    <message>
-        <source>Room Info</source>
-        <translation>Room Info</translation>
-    </message>
-    <message>
-        <source>Room Info Window</source>
-        <translation>Room Info Window</translation>
-    </message>
-    <message>
-        <source>Room Size</source>
-        <translation>Room Size</translation>
-    </message>
-    <message>
-        <source>Room Text Layous</source>
-        <translation>Room Text Layous</translation>
-    </message>
-    <message>
-        <source>Room Texts.....</source>
-        <translation>Room Texts.....</translation>
+        <source>Room Grouping/Sorting</source>
+        <translation>Room Grouping/Sorting</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
@@ -3644,10 +4038,6 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Rooms</translation>
     </message>
     <message>
-        <source>Rooms Selected For Inspection / Inspected</source>
-        <translation>Rooms Selected For Inspection / Inspected</translation>
-    </message>
-    <message>
         <source>Rooms could not be made from DXF layer:</source>
         <translation>Rooms could not be made from DXF layer:</translation>
     </message>
@@ -3660,48 +4050,68 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Rooms+</translation>
     </message>
     <message>
-        <source>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rotate the work left.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</translation>
+        <source>Rotate cleaningdays left</source>
+        <translation>Rotate cleaningdays left</translation>
     </message>
     <message>
-        <source>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</source>
-        <translation>Rotate the work right.&#13;
-&#13;
-Combined with:&#13;
-[Shift] for rotation of inventory&#13;
-[Ctrl]   for rotation of floor&#13;
-&#13;
-[Ctrl] + [Shift]  for rotation of both floor and inventory</translation>
+        <source>Rotate cleaningdays right</source>
+        <translation>Rotate cleaningdays right</translation>
     </message>
     <message>
-        <source>Rotated (not advisable)</source>
-        <translation>Rotated (not advisable)</translation>
+        <source>Rotate thorough floor left</source>
+        <translation>Rotate thorough floor left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor right</source>
+        <translation>Rotate thorough floor right</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory left</source>
+        <translation>Rotate thorough floor/inventory left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough floor/inventory right</source>
+        <translation>Rotate thorough floor/inventory right</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory left</source>
+        <translation>Rotate thorough inventory left</translation>
+    </message>
+    <message>
+        <source>Rotate thorough inventory right</source>
+        <translation>Rotate thorough inventory right</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Row count</source>
+        <translation>Row count</translation>
+    </message>
+    <message>
+        <source>Row count...</source>
+        <translation>Row count...</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Row height</translation>
+    </message>
+    <message>
+        <source>Row height...</source>
+        <translation>Row height...</translation>
     </message>
     <message>
         <source>Rts input flow control</source>
         <translation>Rts input flow control</translation>
     </message>
     <message>
-        <source>Ruler</source>
-        <translation>Ruler</translation>
+        <source>Run repair</source>
+        <translation>Run repair</translation>
     </message>
     <message>
         <source>Run selection</source>
@@ -3716,6 +4126,22 @@ Combined with:&#13;
         <translation>S/C</translation>
     </message>
     <message>
+        <source>STOP !</source>
+        <translation>STOP !</translation>
+    </message>
+    <message>
+        <source>SUPPLEMENTARY TIME</source>
+        <translation>SUPPLEMENTARY TIME</translation>
+    </message>
+    <message>
+        <source>Salaries</source>
+        <translation>Salaries</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>Salary</translation>
+    </message>
+    <message>
         <source>Salary...</source>
         <translation>Salary...</translation>
     </message>
@@ -3724,8 +4150,20 @@ Combined with:&#13;
         <translation>Sample Taking</translation>
     </message>
     <message>
+        <source>Sat</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save   </source>
+        <translation>Save   </translation>
+    </message>
+    <message>
+        <source>Save Errors to file</source>
+        <translation>Save Errors to file</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
@@ -3738,6 +4176,10 @@ Combined with:&#13;
     <message>
         <source>Save as default</source>
         <translation>Save as default</translation>
+    </message>
+    <message>
+        <source>Save as system Sheet...</source>
+        <translation>Save as system Sheet...</translation>
     </message>
     <message>
         <source>Save category informations.</source>
@@ -3764,6 +4206,10 @@ Combined with:&#13;
         <translation>Save to disc</translation>
     </message>
     <message>
+        <source>Save to disk...</source>
+        <translation>Save to disk...</translation>
+    </message>
+    <message>
         <source>Save to quick ref.</source>
         <translation>Save to quick ref.</translation>
     </message>
@@ -3774,10 +4220,6 @@ Combined with:&#13;
     <message>
         <source>Scale</source>
         <translation>Scale</translation>
-    </message>
-    <message>
-        <source>Scale 1:XXX  (25-5000)</source>
-        <translation>Scale 1:XXX  (25-5000)</translation>
     </message>
     <message>
         <source>Scale Drawing</source>
@@ -3792,30 +4234,6 @@ Combined with:&#13;
         <translation>Scale Selected Level Graphics</translation>
     </message>
     <message>
-        <source>Scale by area measurement:</source>
-        <translation>Scale by area measurement:</translation>
-    </message>
-    <message>
-        <source>Scale by marked room area:</source>
-        <translation>Scale by marked room area:</translation>
-    </message>
-    <message>
-        <source>Scale factor</source>
-        <translation>Scale factor</translation>
-    </message>
-    <message>
-        <source>Scale must be between 1:25 and 1:5000</source>
-        <translation>Scale must be between 1:25 and 1:5000</translation>
-    </message>
-    <message>
-        <source>Scale selected by procentage:</source>
-        <translation>Scale selected by procentage:</translation>
-    </message>
-    <message>
-        <source>Scale selected by scale values:</source>
-        <translation>Scale selected by scale values:</translation>
-    </message>
-    <message>
         <source>Scale selected drawing parts</source>
         <translation>Scale selected drawing parts</translation>
     </message>
@@ -3824,36 +4242,32 @@ Combined with:&#13;
         <translation>Search</translation>
     </message>
     <message>
+        <source>Search for PDOXUSRS.LCK files</source>
+        <translation>Search for PDOXUSRS.LCK files</translation>
+    </message>
+    <message>
+        <source>Search for PDOXUSRS.NET files</source>
+        <translation>Search for PDOXUSRS.NET files</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Search list</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Search result</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation>Search value is not a number</translation>
     </message>
     <message>
-        <source>Section Layouts</source>
-        <translation>Section Layouts</translation>
-    </message>
-    <message>
-        <source>Section Layouts.....</source>
-        <translation>Section Layouts.....</translation>
-    </message>
-    <message>
-        <source>Section info</source>
-        <translation>Section info</translation>
+        <source>Searching for Lazy Users.....</source>
+        <translation>Searching for Lazy Users.....</translation>
     </message>
     <message>
         <source>Section layout list</source>
         <translation>Section layout list</translation>
-    </message>
-    <message>
-        <source>Section layouts</source>
-        <translation>Section layouts</translation>
-    </message>
-    <message>
-        <source>Section name</source>
-        <translation>Section name</translation>
     </message>
     <message>
         <source>Section tools</source>
@@ -3884,56 +4298,16 @@ Combined with:&#13;
         <translation>Select All</translation>
     </message>
     <message>
-        <source>Select Assistant(s)</source>
-        <translation>Select Assistant(s)</translation>
-    </message>
-    <message>
         <source>Select Basis Model(s)</source>
         <translation>Select Basis Model(s)</translation>
-    </message>
-    <message>
-        <source>Select Department(s), Type %1</source>
-        <translation>Select Department(s), Type %1</translation>
-    </message>
-    <message>
-        <source>Select Floor Type(s)</source>
-        <translation>Select Floor Type(s)</translation>
-    </message>
-    <message>
-        <source>Select Hygienic Room Type(s)</source>
-        <translation>Select Hygienic Room Type(s)</translation>
     </message>
     <message>
         <source>Select Individual</source>
         <translation>Select Individual</translation>
     </message>
     <message>
-        <source>Select Inspector(s)</source>
-        <translation>Select Inspector(s)</translation>
-    </message>
-    <message>
-        <source>Select NIR Hygine Profile(s)</source>
-        <translation>Select NIR Hygine Profile(s)</translation>
-    </message>
-    <message>
-        <source>Select Quality Profile(s)</source>
-        <translation>Select Quality Profile(s)</translation>
-    </message>
-    <message>
-        <source>Select Room Group(s)</source>
-        <translation>Select Room Group(s)</translation>
-    </message>
-    <message>
-        <source>Select Service Profile(s)</source>
-        <translation>Select Service Profile(s)</translation>
-    </message>
-    <message>
-        <source>Select Supervisor(s)</source>
-        <translation>Select Supervisor(s)</translation>
-    </message>
-    <message>
-        <source>Select Team(s)</source>
-        <translation>Select Team(s)</translation>
+        <source>Select Workplan(s)</source>
+        <translation>Select Workplan(s)</translation>
     </message>
     <message>
         <source>Select a destination directory</source>
@@ -3944,20 +4318,44 @@ Combined with:&#13;
         <translation>Select a filename format</translation>
     </message>
     <message>
+        <source>Select a picture.</source>
+        <translation>Select a picture.</translation>
+    </message>
+    <message>
         <source>Select all</source>
         <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workpart-time</source>
+        <translation>Select all with avalible workplan workpart-time</translation>
+    </message>
+    <message>
+        <source>Select all with avalible workplan workparts</source>
+        <translation>Select all with avalible workplan workparts</translation>
     </message>
     <message>
         <source>Select an object type:</source>
         <translation>Select an object type:</translation>
     </message>
     <message>
-        <source>Select search</source>
-        <translation>Select search</translation>
+        <source>Select customer database</source>
+        <translation>Select customer database</translation>
     </message>
     <message>
-        <source>Select sub type to gridtype</source>
-        <translation>Select sub type to gridtype</translation>
+        <source>Select customer database location</source>
+        <translation>Select customer database location</translation>
+    </message>
+    <message>
+        <source>Select database</source>
+        <translation>Select database</translation>
+    </message>
+    <message>
+        <source>Select options</source>
+        <translation>Select options</translation>
+    </message>
+    <message>
+        <source>Select search</source>
+        <translation>Select search</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -3972,8 +4370,20 @@ Combined with:&#13;
         <translation>Select the rejection values on checkmark(s):</translation>
     </message>
     <message>
-        <source>Select workplans</source>
-        <translation>Select workplans</translation>
+        <source>Select user database</source>
+        <translation>Select user database</translation>
+    </message>
+    <message>
+        <source>Select user database location</source>
+        <translation>Select user database location</translation>
+    </message>
+    <message>
+        <source>Select workplan...</source>
+        <translation>Select workplan...</translation>
+    </message>
+    <message>
+        <source>Selected Database:</source>
+        <translation>Selected Database:</translation>
     </message>
     <message>
         <source>Selected Worktype and Cleaning Round</source>
@@ -3992,6 +4402,14 @@ Combined with:&#13;
         <translation>Selected room(s) (on drawing)</translation>
     </message>
     <message>
+        <source>Selected tasks.</source>
+        <translation>Selected tasks.</translation>
+    </message>
+    <message>
+        <source>Selected workplan</source>
+        <translation>Selected workplan</translation>
+    </message>
+    <message>
         <source>Selection Points</source>
         <translation>Selection Points</translation>
     </message>
@@ -4002,14 +4420,6 @@ Combined with:&#13;
     <message>
         <source>Sends information from general and advanced tab-sheet to the selected com-port.</source>
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
-    </message>
-    <message>
-        <source>Separated alt. pgm.</source>
-        <translation>Separated alt. pgm.</translation>
-    </message>
-    <message>
-        <source>Separated pgm.</source>
-        <translation>Separated pgm.</translation>
     </message>
     <message>
         <source>Service</source>
@@ -4024,56 +4434,36 @@ Combined with:&#13;
         <translation>Service Profile Selection</translation>
     </message>
     <message>
-        <source>Service Profile(s)</source>
-        <translation>Service Profile(s)</translation>
-    </message>
-    <message>
-        <source>Service id</source>
-        <translation>Service id</translation>
-    </message>
-    <message>
-        <source>Service name</source>
-        <translation>Service name</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation>Set</translation>
     </message>
     <message>
-        <source>Set Calibration</source>
-        <translation>Set Calibration</translation>
+        <source>Set all freqs to avg. daily operations</source>
+        <translation>Set all freqs to avg. daily operations</translation>
     </message>
     <message>
-        <source>Set Color Theme %1</source>
-        <translation>Set Color Theme %1</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on all grids</source>
-        <translation>Set random colors/patterns on all grids</translation>
-    </message>
-    <message>
-        <source>Set random colors/patterns on selected grid</source>
-        <translation>Set random colors/patterns on selected grid</translation>
+        <source>Set default values</source>
+        <translation>Set default values</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
         <translation>Set sensitivity of digitizer mouse movements.</translation>
     </message>
     <message>
+        <source>Set this time to all other days</source>
+        <translation>Set this time to all other days</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
+        <source>Settings...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
         <source>Several</source>
         <translation>Several</translation>
-    </message>
-    <message>
-        <source>Shadow left</source>
-        <translation>Shadow left</translation>
-    </message>
-    <message>
-        <source>Shadow right</source>
-        <translation>Shadow right</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -4088,8 +4478,20 @@ Combined with:&#13;
         <translation>Shift Rounds</translation>
     </message>
     <message>
-        <source>Short name</source>
-        <translation>Short name</translation>
+        <source>Shift Work Rounds</source>
+        <translation>Shift Work Rounds</translation>
+    </message>
+    <message>
+        <source>Shift work</source>
+        <translation>Shift work</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Short Description</translation>
+    </message>
+    <message>
+        <source>Short note</source>
+        <translation>Short note</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -4100,16 +4502,20 @@ Combined with:&#13;
         <translation>Show</translation>
     </message>
     <message>
+        <source>Show Classic Free Time Coloring</source>
+        <translation>Show Classic Free Time Coloring</translation>
+    </message>
+    <message>
+        <source>Show Classic Room Time Representation</source>
+        <translation>Show Classic Room Time Representation</translation>
+    </message>
+    <message>
         <source>Show ID</source>
         <translation>Show ID</translation>
     </message>
     <message>
         <source>Show Name</source>
         <translation>Show Name</translation>
-    </message>
-    <message>
-        <source>Show Only Weekplanning Info On Specific Filtering</source>
-        <translation>Show Only Weekplanning Info On Specific Filtering</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -4120,48 +4526,20 @@ Combined with:&#13;
         <translation>Show all tasks</translation>
     </message>
     <message>
-        <source>Show amount for each grid element.</source>
-        <translation>Show amount for each grid element.</translation>
-    </message>
-    <message>
-        <source>Show amount on each grid</source>
-        <translation>Show amount on each grid</translation>
-    </message>
-    <message>
-        <source>Show area for each grid element.</source>
-        <translation>Show area for each grid element.</translation>
-    </message>
-    <message>
-        <source>Show area on each grid</source>
-        <translation>Show area on each grid</translation>
-    </message>
-    <message>
         <source>Show as</source>
         <translation>Show as</translation>
     </message>
     <message>
-        <source>Show assignment before inactivity</source>
-        <translation>Show assignment before inactivity</translation>
-    </message>
-    <message>
-        <source>Show blank identifikation</source>
-        <translation>Show blank identifikation</translation>
+        <source>Show connected work-/objecttypes</source>
+        <translation>Show connected work-/objecttypes</translation>
     </message>
     <message>
         <source>Show grid</source>
         <translation>Show grid</translation>
     </message>
     <message>
-        <source>Show inactive identification</source>
-        <translation>Show inactive identification</translation>
-    </message>
-    <message>
         <source>Show info:</source>
         <translation>Show info:</translation>
-    </message>
-    <message>
-        <source>Show mode</source>
-        <translation>Show mode</translation>
     </message>
     <message>
         <source>Show only used tasks</source>
@@ -4176,8 +4554,12 @@ Combined with:&#13;
         <translation>Show title</translation>
     </message>
     <message>
-        <source>Show used / all</source>
-        <translation>Show used / all</translation>
+        <source>Shown as average daily area and time.</source>
+        <translation>Shown as average daily area and time.</translation>
+    </message>
+    <message>
+        <source>Shown as total daily area and time.</source>
+        <translation>Shown as total daily area and time.</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -4194,16 +4576,12 @@ Combined with:&#13;
 (Use [Shift]+button to multiselect)</translation>
     </message>
     <message>
+        <source>Silver</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
         <translation>Simple calculation data, minutes</translation>
-    </message>
-    <message>
-        <source>Single bold</source>
-        <translation>Single bold</translation>
-    </message>
-    <message>
-        <source>Single line</source>
-        <translation>Single line</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4214,52 +4592,72 @@ Combined with:&#13;
         <translation>Size %1</translation>
     </message>
     <message>
-        <source>Snap To &amp;Grid</source>
-        <translation>Snap To &amp;Grid</translation>
+        <source>Skift fra nuværende plantype %1</source>
+        <translation>Skift fra nuværende plantype %1</translation>
     </message>
     <message>
-        <source>Snap To G&amp;uidelines</source>
-        <translation>Snap To G&amp;uidelines</translation>
+        <source>Skift plantype</source>
+        <translation>Skift plantype</translation>
     </message>
     <message>
         <source>Snap to grid</source>
         <translation>Snap to grid</translation>
     </message>
     <message>
-        <source>Software (Xon/Xoff)</source>
-        <translation>Software (Xon/Xoff)</translation>
+        <source>Spaces</source>
+        <translation>Spaces</translation>
     </message>
     <message>
-        <source>Some</source>
-        <translation>Some</translation>
+        <source>Special</source>
+        <translation>Special</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
+        <source>Special Functions</source>
+        <translation>Special Functions</translation>
     </message>
     <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Special Sampling Plan (Joint)</translation>
     </message>
     <message>
-        <source>Specific For %1</source>
-        <translation>Specific For %1</translation>
+        <source>Spr.Clean</source>
+        <translation>Spr.Clean</translation>
     </message>
     <message>
         <source>Spring</source>
         <translation>Spring</translation>
     </message>
     <message>
+        <source>Spring Cleaning</source>
+        <translation>Spring Cleaning</translation>
+    </message>
+    <message>
         <source>Spring cleaning</source>
         <translation>Spring cleaning</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Method</source>
         <translation>Standard Method</translation>
     </message>
     <message>
+        <source>Standards</source>
+        <translation>Standards</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Start date</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
@@ -4268,6 +4666,18 @@ Combined with:&#13;
     <message>
         <source>State</source>
         <translation>State</translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>State/Country</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -4290,52 +4700,60 @@ Combined with:&#13;
         <translation>String list does not allow duplicates</translation>
     </message>
     <message>
-        <source>Sub Type</source>
-        <translation>Sub Type</translation>
-    </message>
-    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation>Subtract from rooms area, when calculating floor time.</translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
     </message>
     <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
     </message>
     <message>
-        <source>Supervisor(s)</source>
-        <translation>Supervisor(s)</translation>
-    </message>
-    <message>
-        <source>Supp time id</source>
-        <translation>Supp time id</translation>
-    </message>
-    <message>
-        <source>Supp time name</source>
-        <translation>Supp time name</translation>
-    </message>
-    <message>
         <source>Supp.</source>
         <translation>Supp.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Suppl. time</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
         <translation>Supplementary Time Set</translation>
     </message>
     <message>
-        <source>Supplementary time</source>
-        <translation>Supplementary time</translation>
-    </message>
-    <message>
         <source>Surface Soil</source>
         <translation>Surface Soil</translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symbols</translation>
+        <source>Swedich long date</source>
+        <translation>Swedich long date</translation>
+    </message>
+    <message>
+        <source>Swedich short date</source>
+        <translation>Swedich short date</translation>
+    </message>
+    <message>
+        <source>Sync action</source>
+        <translation>Sync action</translation>
     </message>
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>System Information...</source>
+        <translation>System Information...</translation>
+    </message>
+    <message>
+        <source>System Settings:</source>
+        <translation>System Settings:</translation>
     </message>
     <message>
         <source>System data file is missing !</source>
@@ -4346,24 +4764,56 @@ Combined with:&#13;
         <translation>System relation</translation>
     </message>
     <message>
+        <source>System settings</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
         <source>System sheet</source>
         <translation>System sheet</translation>
+    </message>
+    <message>
+        <source>Table cannot be rebuilt.</source>
+        <translation>Table cannot be rebuilt.</translation>
+    </message>
+    <message>
+        <source>Table has no structural error.</source>
+        <translation>Table has no structural error.</translation>
+    </message>
+    <message>
+        <source>Table must be rebuild manually.</source>
+        <translation>Table must be rebuild manually.</translation>
+    </message>
+    <message>
+        <source>Tasks partly selected by other workplans.</source>
+        <translation>Tasks partly selected by other workplans.</translation>
+    </message>
+    <message>
+        <source>Tasks selected by other workplans.</source>
+        <translation>Tasks selected by other workplans.</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Teal</translation>
     </message>
     <message>
         <source>Team</source>
         <translation>Team</translation>
     </message>
     <message>
-        <source>Team(s)</source>
-        <translation>Team(s)</translation>
+        <source>Team/Group Information</source>
+        <translation>Team/Group Information</translation>
     </message>
     <message>
-        <source>Teams</source>
-        <translation>Teams</translation>
+        <source>Team: [%1] %2</source>
+        <translation>Team: [%1] %2</translation>
     </message>
     <message>
         <source>Technical</source>
         <translation>Technical</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -4378,6 +4828,10 @@ Combined with:&#13;
         <translation>Test of the digitizer settings</translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
         <source>Text After:</source>
         <translation>Text After:</translation>
     </message>
@@ -4390,52 +4844,20 @@ Combined with:&#13;
         <translation>Text Layout</translation>
     </message>
     <message>
-        <source>Text Layouts</source>
-        <translation>Text Layouts</translation>
-    </message>
-    <message>
-        <source>Text info</source>
-        <translation>Text info</translation>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
     </message>
     <message>
         <source>Text layouts</source>
         <translation>Text layouts</translation>
     </message>
     <message>
-        <source>Texts, long</source>
-        <translation>Texts, long</translation>
+        <source>Th. floor</source>
+        <translation>Th. floor</translation>
     </message>
     <message>
-        <source>Texts, partly short</source>
-        <translation>Texts, partly short</translation>
-    </message>
-    <message>
-        <source>Texts, short</source>
-        <translation>Texts, short</translation>
-    </message>
-    <message>
-        <source>Th-1 ID</source>
-        <translation>Th-1 ID</translation>
-    </message>
-    <message>
-        <source>Th-1 Name</source>
-        <translation>Th-1 Name</translation>
-    </message>
-    <message>
-        <source>Th-2 ID</source>
-        <translation>Th-2 ID</translation>
-    </message>
-    <message>
-        <source>Th-2 Name</source>
-        <translation>Th-2 Name</translation>
-    </message>
-    <message>
-        <source>The Layout is missing, select one from the list.</source>
-        <translation>The Layout is missing, select one from the list.</translation>
-    </message>
-    <message>
-        <source>The Name must not be empty!</source>
-        <translation>The Name must not be empty!</translation>
+        <source>Th. inv.</source>
+        <translation>Th. inv.</translation>
     </message>
     <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
@@ -4456,6 +4878,10 @@ Please try again.</translation>
         <translation>The error can occur when an owner of an object is deleted.</translation>
     </message>
     <message>
+        <source>The following user(s) must log of:</source>
+        <translation>The following user(s) must log of:</translation>
+    </message>
+    <message>
         <source>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</source>
         <translation>The font "%1" cannot be deleted: the room text "%2" of "%3" uses it.</translation>
     </message>
@@ -4464,8 +4890,10 @@ Please try again.</translation>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
     </message>
     <message>
-        <source>The layer the next assigned symbols is placed on.</source>
-        <translation>The layer the next assigned symbols is placed on.</translation>
+        <source>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</source>
+        <translation>The password of the new user is the default password: %1&#13;
+Remember to change it, now or later.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -4486,8 +4914,22 @@ Please try again.</translation>
 ( # )</translation>
     </message>
     <message>
-        <source>The report must not be empty, select one from the list.</source>
-        <translation>The report must not be empty, select one from the list.</translation>
+        <source>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</source>
+        <translation>The program have detected that a user may be log on to the database,&#13;
+please make sure that no other user is log on before continuing.&#13;
+This error could be the result of an earlier unexpected program failure in&#13;
+Kalvora. If that's the case then it is safe to continue.</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were errors!</source>
+        <translation>The repair is finish and there were errors!</translation>
+    </message>
+    <message>
+        <source>The repair is finish and there were no errors!</source>
+        <translation>The repair is finish and there were no errors!</translation>
     </message>
     <message>
         <source>The room-text set "%1" cannot be deleted: the customer "%2" uses it.</source>
@@ -4496,10 +4938,6 @@ Please try again.</translation>
     <message>
         <source>The section layout "%1" cannot be deleted: the section "%2" uses it.</source>
         <translation>The section layout "%1" cannot be deleted: the section "%2" uses it.</translation>
-    </message>
-    <message>
-        <source>The size of the symbols on assigning them to rooms.</source>
-        <translation>The size of the symbols on assigning them to rooms.</translation>
     </message>
     <message>
         <source>The user index exists!</source>
@@ -4542,6 +4980,14 @@ with deleting current level!</source>
 with deleting current level!</translation>
     </message>
     <message>
+        <source>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</source>
+        <translation>This is NOT a Customer database, but a user db.  Please locate a Customer database instead.</translation>
+    </message>
+    <message>
+        <source>This is NOT a User database, but a customer db.  Please locate a User database instead.</source>
+        <translation>This is NOT a User database, but a customer db.  Please locate a User database instead.</translation>
+    </message>
+    <message>
         <source>This system data file is missing or not pressent in UserTemplate directory.&#13;
 &#13;
 Please contact Brinlow.</source>
@@ -4550,54 +4996,24 @@ Please contact Brinlow.</source>
 Please contact Brinlow.</translation>
     </message>
     <message>
-        <source>Tho. Floor Days</source>
-        <translation>Tho. Floor Days</translation>
+        <source>Thorough-1</source>
+        <translation>Thorough-1</translation>
     </message>
     <message>
-        <source>Tho. Inv. Days</source>
-        <translation>Tho. Inv. Days</translation>
-    </message>
-    <message>
-        <source>Thorough
-Days</source>
-        <translation>Thorough
-Days</translation>
-    </message>
-    <message>
-        <source>Thorough Floor Days</source>
-        <translation>Thorough Floor Days</translation>
-    </message>
-    <message>
-        <source>Thorough Inventory Days</source>
-        <translation>Thorough Inventory Days</translation>
-    </message>
-    <message>
-        <source>Thorough floor</source>
-        <translation>Thorough floor</translation>
-    </message>
-    <message>
-        <source>Thorough floor and inventory</source>
-        <translation>Thorough floor and inventory</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory</source>
-        <translation>Thorough floor or inventory</translation>
-    </message>
-    <message>
-        <source>Thorough floor or inventory, devided</source>
-        <translation>Thorough floor or inventory, devided</translation>
-    </message>
-    <message>
-        <source>Thorough inventory</source>
-        <translation>Thorough inventory</translation>
+        <source>Thorough-2</source>
+        <translation>Thorough-2</translation>
     </message>
     <message>
         <source>Thorough_x</source>
         <translation>Thorough</translation>
     </message>
     <message>
-        <source>Thourogh work on: (NOT YET IMPLEMENTED)</source>
-        <translation>Thourogh work on: (NOT YET IMPLEMENTED)</translation>
+        <source>Thousand and decimal separator</source>
+        <translation>Thousand and decimal separator</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>Time</source>
@@ -4636,16 +5052,36 @@ Days</translation>
         <translation>Time details</translation>
     </message>
     <message>
-        <source>Time, basis</source>
-        <translation>Time, basis</translation>
+        <source>Time per 2 weeks</source>
+        <translation>Time per 2 weeks</translation>
     </message>
     <message>
-        <source>Time, total</source>
-        <translation>Time, total</translation>
+        <source>Time per 3 weeks</source>
+        <translation>Time per 3 weeks</translation>
     </message>
     <message>
-        <source>Time, trim</source>
-        <translation>Time, trim</translation>
+        <source>Time per 4 weeks</source>
+        <translation>Time per 4 weeks</translation>
+    </message>
+    <message>
+        <source>Time per half year</source>
+        <translation>Time per half year</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Time per month</translation>
+    </message>
+    <message>
+        <source>Time per quarter year</source>
+        <translation>Time per quarter year</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Time per week</translation>
+    </message>
+    <message>
+        <source>Time per year</source>
+        <translation>Time per year</translation>
     </message>
     <message>
         <source>Time/round</source>
@@ -4672,6 +5108,10 @@ Days</translation>
         <translation>To Width</translation>
     </message>
     <message>
+        <source>To Workplan:</source>
+        <translation>To Workplan:</translation>
+    </message>
+    <message>
         <source>To back</source>
         <translation>To back</translation>
     </message>
@@ -4690,10 +5130,6 @@ appear in duplets after this import.&#13;
 Do you want to continue importing the system data?</translation>
     </message>
     <message>
-        <source>Toggle</source>
-        <translation>Toggle</translation>
-    </message>
-    <message>
         <source>Too few eligible rooms for the sample, missing:</source>
         <translation>Too few eligible rooms for the sample, missing:</translation>
     </message>
@@ -4704,6 +5140,18 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totals</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -4726,20 +5174,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim work</translation>
     </message>
     <message>
-        <source>Trim-1 ID</source>
-        <translation>Trim-1 ID</translation>
+        <source>Trim-1</source>
+        <translation>Trim-1</translation>
     </message>
     <message>
-        <source>Trim-1 Name</source>
-        <translation>Trim-1 Name</translation>
+        <source>Trim-2</source>
+        <translation>Trim-2</translation>
     </message>
     <message>
-        <source>Trim-2 ID</source>
-        <translation>Trim-2 ID</translation>
-    </message>
-    <message>
-        <source>Trim-2 Name</source>
-        <translation>Trim-2 Name</translation>
+        <source>Trim:</source>
+        <translation>Trim:</translation>
     </message>
     <message>
         <source>Trim_x</source>
@@ -4748,6 +5192,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>True</source>
         <translation>True</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -4762,16 +5210,16 @@ Do you want to continue importing the system data?</translation>
         <translation>Type of scaling</translation>
     </message>
     <message>
-        <source>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</source>
-        <translation>Unable to use assign mode, while visible cad parts exceeds "customer".&#13;
-&#13;
-Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].</translation>
+        <source>USER STOPPED THE REPAIR IN PROGRESS....</source>
+        <translation>USER STOPPED THE REPAIR IN PROGRESS....</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Unassign selected 'room(s)'.</source>
+        <translation>Unassign selected 'room(s)'.</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -4786,12 +5234,16 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Under:</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
+        <source>Underlaying, from current position</source>
+        <translation>Underlaying, from current position</translation>
     </message>
     <message>
-        <source>Unique id  (auto generated)</source>
-        <translation>Unique id  (auto generated)</translation>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -4818,16 +5270,24 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Unknown ref., could not add</translation>
     </message>
     <message>
+        <source>Unprioritized Task</source>
+        <translation>Unprioritized Task</translation>
+    </message>
+    <message>
+        <source>Updating LevelDepartment</source>
+        <translation>Updating LevelDepartment</translation>
+    </message>
+    <message>
+        <source>Updating WeekPlanning</source>
+        <translation>Updating WeekPlanning</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
     </message>
     <message>
-        <source>Upper Left</source>
-        <translation>Upper Left</translation>
-    </message>
-    <message>
-        <source>Upper Right</source>
-        <translation>Upper Right</translation>
+        <source>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</source>
+        <translation>Use Kalvora's search routine to find changed ID's, by searching for '(Check ID)*' at name.</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -4838,12 +5298,26 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Used</translation>
     </message>
     <message>
-        <source>Used/all</source>
-        <translation>Used/all</translation>
+        <source>Used by:</source>
+        <translation>Used by:</translation>
     </message>
     <message>
-        <source>User defined</source>
-        <translation>User defined</translation>
+        <source>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Used to assign the default work assignment (object-/worktype)
+Left-click to assign and right-click to remove assingment.</translation>
+    </message>
+    <message>
+        <source>User Administration</source>
+        <translation>User Administration</translation>
+    </message>
+    <message>
+        <source>User database information file does not exist!</source>
+        <translation>User database information file does not exist!</translation>
+    </message>
+    <message>
+        <source>User index</source>
+        <translation>User index</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -4854,8 +5328,16 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>User index:</translation>
     </message>
     <message>
+        <source>User information</source>
+        <translation>User information</translation>
+    </message>
+    <message>
         <source>User is NOT ALLOWED to make changes to data</source>
         <translation>User is NOT ALLOWED to make changes to data</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>User-ID</translation>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
@@ -4874,20 +5356,36 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Variable</translation>
     </message>
     <message>
+        <source>Verification Successful.</source>
+        <translation>Verification Successful.</translation>
+    </message>
+    <message>
+        <source>Verification completed.</source>
+        <translation>Verification completed.</translation>
+    </message>
+    <message>
+        <source>Verification could not be completed.</source>
+        <translation>Verification could not be completed.</translation>
+    </message>
+    <message>
+        <source>Verification unsuccessful.</source>
+        <translation>Verification unsuccessful.</translation>
+    </message>
+    <message>
+        <source>Verified Autoincrement Index</source>
+        <translation>Verified Autoincrement Index</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
         <source>View</source>
         <translation>View</translation>
     </message>
     <message>
-        <source>View &amp;Printsections</source>
-        <translation>View &amp;Printsections</translation>
-    </message>
-    <message>
         <source>View Picture</source>
         <translation>View Picture</translation>
-    </message>
-    <message>
-        <source>View Printsections (On/Off)</source>
-        <translation>View Printsections (On/Off)</translation>
     </message>
     <message>
         <source>View drawing properties</source>
@@ -4902,24 +5400,16 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Visibility</translation>
     </message>
     <message>
-        <source>Visible &amp;Grid</source>
-        <translation>Visible &amp;Grid</translation>
-    </message>
-    <message>
-        <source>Visible G&amp;uidelines</source>
-        <translation>Visible G&amp;uidelines</translation>
-    </message>
-    <message>
-        <source>Visible Levels</source>
-        <translation>Visible Levels</translation>
-    </message>
-    <message>
         <source>Visible graphics</source>
         <translation>Visible graphics</translation>
     </message>
     <message>
         <source>Visible layers</source>
         <translation>Visible layers</translation>
+    </message>
+    <message>
+        <source>Visual Week(s):</source>
+        <translation>Visual Week(s):</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -4930,12 +5420,20 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Vol+</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
+        <source>WALL</source>
+        <translation>WALL</translation>
+    </message>
+    <message>
+        <source>WINDOW</source>
+        <translation>WINDOW</translation>
     </message>
     <message>
         <source>WP Frequencies</source>
         <translation>WP Frequencies</translation>
+    </message>
+    <message>
+        <source>WP%1</source>
+        <translation>WP%1</translation>
     </message>
     <message>
         <source>WS</source>
@@ -4946,28 +5444,16 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>WS+</translation>
     </message>
     <message>
+        <source>Waiting for %1 User(s) to responde..</source>
+        <translation>Waiting for %1 User(s) to responde..</translation>
+    </message>
+    <message>
         <source>Wall</source>
         <translation>Wall</translation>
     </message>
     <message>
-        <source>Wall Percentage</source>
-        <translation>Wall Percentage</translation>
-    </message>
-    <message>
         <source>Wall Set</source>
         <translation>Wall Set</translation>
-    </message>
-    <message>
-        <source>Wall Space</source>
-        <translation>Wall Space</translation>
-    </message>
-    <message>
-        <source>Wall id</source>
-        <translation>Wall id</translation>
-    </message>
-    <message>
-        <source>Wall name</source>
-        <translation>Wall name</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4982,6 +5468,22 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Waste/Dust/Stains</translation>
     </message>
     <message>
+        <source>Wed</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>Week Plan.</source>
+        <translation>Week Plan.</translation>
+    </message>
+    <message>
+        <source>Week Planning</source>
+        <translation>Week Planning</translation>
+    </message>
+    <message>
         <source>Weekplan selection</source>
         <translation>Weekplan selection</translation>
     </message>
@@ -4990,12 +5492,60 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Weekplanning</translation>
     </message>
     <message>
+        <source>Weekplanning and frequencies</source>
+        <translation>Weekplanning and frequencies</translation>
+    </message>
+    <message>
         <source>Weekplanning display mode</source>
         <translation>Weekplanning display mode</translation>
     </message>
     <message>
+        <source>Which levels shall have full, limited or no access to the 'economy area'.</source>
+        <translation>Which levels shall have full, limited or no access to the 'economy area'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the 'quality area'.</source>
+        <translation>Which levels shall have full, limited or no access to the 'quality area'.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the CAD drawings.</source>
+        <translation>Which levels shall have full, limited or no access to the CAD drawings.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the key figures.</source>
+        <translation>Which levels shall have full, limited or no access to the key figures.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the leveldata.</source>
+        <translation>Which levels shall have full, limited or no access to the leveldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the modeldata.</source>
+        <translation>Which levels shall have full, limited or no access to the modeldata.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the report layouts.</source>
+        <translation>Which levels shall have full, limited or no access to the report layouts.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the system settings.</source>
+        <translation>Which levels shall have full, limited or no access to the system settings.</translation>
+    </message>
+    <message>
+        <source>Which levels shall have full, limited or no access to the work planning.</source>
+        <translation>Which levels shall have full, limited or no access to the work planning.</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -5022,10 +5572,6 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Window</translation>
     </message>
     <message>
-        <source>Window Percentage</source>
-        <translation>Window Percentage</translation>
-    </message>
-    <message>
         <source>Window Set</source>
         <translation>Window Set</translation>
     </message>
@@ -5038,16 +5584,28 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Window cleaning related data and parameters</translation>
     </message>
     <message>
-        <source>Window id</source>
-        <translation>Window id</translation>
+        <source>With/Without Time</source>
+        <translation>With/Without Time</translation>
     </message>
     <message>
-        <source>Window name</source>
-        <translation>Window name</translation>
+        <source>Work Plan</source>
+        <translation>Work Plan</translation>
+    </message>
+    <message>
+        <source>Work Planning:</source>
+        <translation>Work Planning:</translation>
     </message>
     <message>
         <source>Work Plans</source>
         <translation>Work Plans</translation>
+    </message>
+    <message>
+        <source>Work planning</source>
+        <translation>Work planning</translation>
+    </message>
+    <message>
+        <source>Work technical supplementary percentage</source>
+        <translation>Work technical supplementary percentage</translation>
     </message>
     <message>
         <source>Work type</source>
@@ -5058,16 +5616,24 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>WorkType</translation>
     </message>
     <message>
-        <source>Workplan</source>
-        <translation>Workplan</translation>
+        <source>Working area</source>
+        <translation>Working area</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Working...</translation>
     </message>
     <message>
         <source>Workplan X</source>
         <translation>Workplan X</translation>
     </message>
     <message>
-        <source>Workplan(s)</source>
-        <translation>Workplan(s)</translation>
+        <source>Workplan info</source>
+        <translation>Workplan info</translation>
+    </message>
+    <message>
+        <source>Workplans</source>
+        <translation>Workplans</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -5082,6 +5648,14 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Worktype Filter Selection</translation>
     </message>
     <message>
+        <source>Worktypes and costs</source>
+        <translation>Worktypes and costs</translation>
+    </message>
+    <message>
+        <source>Worktypes/Costs</source>
+        <translation>Worktypes/Costs</translation>
+    </message>
+    <message>
         <source>X coordinates</source>
         <translation>X coordinates</translation>
     </message>
@@ -5092,10 +5666,6 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
     <message>
         <source>XXX</source>
         <translation>XXX</translation>
-    </message>
-    <message>
-        <source>XXX cm.  (10-10000 cm.)</source>
-        <translation>XXX cm.  (10-10000 cm.)</translation>
     </message>
     <message>
         <source>Xon/Xoff input flow control</source>
@@ -5114,8 +5684,8 @@ Change visible drawing levels in the menu [View] -&gt; [Visible Drawing Levels].
         <translation>Y-value (cm)</translation>
     </message>
     <message>
-        <source>Yards</source>
-        <translation>Yards</translation>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5148,32 +5718,8 @@ you change change/modify tasks or methods</source>
 you change change/modify tasks or methods</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom &amp;In</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom &amp;Out</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;All</source>
-        <translation>Zoom To Fit &amp;All</translation>
-    </message>
-    <message>
-        <source>Zoom To Fit &amp;Selected</source>
-        <translation>Zoom To Fit &amp;Selected</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Zoom out</translation>
+        <source>Zip-code, City</source>
+        <translation>Zip-code, City</translation>
     </message>
     <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
@@ -5184,12 +5730,28 @@ you change change/modify tasks or methods</translation>
         <translation>[Active]</translation>
     </message>
     <message>
+        <source>[All]</source>
+        <translation>[All]</translation>
+    </message>
+    <message>
+        <source>[Assistant]</source>
+        <translation>[Assistant]</translation>
+    </message>
+    <message>
         <source>[B]</source>
         <translation>[B]</translation>
     </message>
     <message>
         <source>[Enter search string here]</source>
         <translation>[Enter search string here]</translation>
+    </message>
+    <message>
+        <source>[Group A]</source>
+        <translation>[Group A]</translation>
+    </message>
+    <message>
+        <source>[Group B]</source>
+        <translation>[Group B]</translation>
     </message>
     <message>
         <source>[Hidden]</source>
@@ -5222,6 +5784,18 @@ you change change/modify tasks or methods</translation>
         <translation>[Not Available]</translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Not used]</translation>
+    </message>
+    <message>
+        <source>[P%1: %2]</source>
+        <translation>[P%1: %2]</translation>
+    </message>
+    <message>
+        <source>[PT%1]</source>
+        <translation>[PT%1]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation>[Per1: method-1]</translation>
     </message>
@@ -5238,12 +5812,24 @@ you change change/modify tasks or methods</translation>
         <translation>[Per2: method-2]</translation>
     </message>
     <message>
+        <source>[Period Type]</source>
+        <translation>[Period Type]</translation>
+    </message>
+    <message>
+        <source>[Plan Type]</source>
+        <translation>[Plan Type]</translation>
+    </message>
+    <message>
         <source>[Read]</source>
         <translation>[Read]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
         <translation>[Recent used]</translation>
+    </message>
+    <message>
+        <source>[Some]</source>
+        <translation>[Some]</translation>
     </message>
     <message>
         <source>[Spring: method-1]</source>
@@ -5256,6 +5842,18 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[Standard]</source>
         <translation>[Standard]</translation>
+    </message>
+    <message>
+        <source>[Supervisor]</source>
+        <translation>[Supervisor]</translation>
+    </message>
+    <message>
+        <source>[Team]</source>
+        <translation>[Team]</translation>
+    </message>
+    <message>
+        <source>[Unassigned Filter]</source>
+        <translation>[Unassigned Filter]</translation>
     </message>
     <message>
         <source>[Unassigned]</source>
@@ -7454,8 +8052,12 @@ you change change/modify tasks or methods</translation>
         <translation>and expanding data.</translation>
     </message>
     <message>
-        <source>basis model</source>
-        <translation>basis model</translation>
+        <source>and its connected elements?</source>
+        <translation>and its connected elements?</translation>
+    </message>
+    <message>
+        <source>changed to</source>
+        <translation>changed to</translation>
     </message>
     <message>
         <source>costs</source>
@@ -7466,24 +8068,28 @@ you change change/modify tasks or methods</translation>
         <translation>costs per m²</translation>
     </message>
     <message>
-        <source>department</source>
-        <translation>department</translation>
-    </message>
-    <message>
-        <source>floor type</source>
-        <translation>floor type</translation>
+        <source>has Workplan, with IDX</source>
+        <translation>has Workplan, with IDX</translation>
     </message>
     <message>
         <source>hour</source>
         <translation>hour</translation>
     </message>
     <message>
-        <source>hygienic room type</source>
-        <translation>hygienic room type</translation>
+        <source>hrs.</source>
+        <translation>hrs.</translation>
     </message>
     <message>
-        <source>hygienic rooom type</source>
-        <translation>hygienic rooom type</translation>
+        <source>is not a valid integer value</source>
+        <translation>is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>marked object(s) to:</source>
+        <translation>marked object(s) to:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
     </message>
     <message>
         <source>min/m²</source>
@@ -7494,6 +8100,10 @@ you change change/modify tasks or methods</translation>
         <translation>minutes</translation>
     </message>
     <message>
+        <source>m²/hour:</source>
+        <translation>m²/hour:</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>none</translation>
     </message>
@@ -7502,24 +8112,12 @@ you change change/modify tasks or methods</translation>
         <translation>page(s)</translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>person</translation>
-    </message>
-    <message>
         <source>prioritized</source>
         <translation>prioritized</translation>
     </message>
     <message>
-        <source>quality profile</source>
-        <translation>quality profile</translation>
-    </message>
-    <message>
-        <source>room group</source>
-        <translation>room group</translation>
-    </message>
-    <message>
-        <source>service profile</source>
-        <translation>service profile</translation>
+        <source>referens set to -1</source>
+        <translation>referens set to -1</translation>
     </message>
     <message>
         <source>text</source>
@@ -7534,8 +8132,8 @@ you change change/modify tasks or methods</translation>
         <translation>to either disc or</translation>
     </message>
     <message>
-        <source>workplan</source>
-        <translation>workplan</translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
 </context>
 </TS>

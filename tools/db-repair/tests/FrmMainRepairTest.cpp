@@ -3,15 +3,19 @@
 #include "tools/db-repair/FrmMainRepair.h"
 #include "tools/db-repair/tests/RepairFixture.h"
 
+#include "app/shell/Startup.h"
+#include "domain/helpers/ProgramSwitches.h"
 #include "platform/ini/IniFiles.h"
 #include "platform/tests/support/TestPaths.h"
 #include "platform/ui/Ports.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace kv;
@@ -260,3 +264,39 @@ TEST_F(FrmMainRepairTest, VerifyOnlyFromTheCommandLineCountsTheErrors)
 }
 
 } // namespace
+
+// Options > Language offers the tools' six languages, each enabled where its catalogue lies in the
+// program folder; choosing one writes the locale and installs the program's own catalogue, so the
+// next window speaks it.
+TEST_F(FrmMainRepairTest, LanguageMenuOffersTheSixToolLanguagesAndInstallsTheChosenCatalogue)
+{
+    const QString ini = root.filePath(QStringLiteral("KvDBRepair.ini"));
+    SetProgramIniFileName(ini);
+    auto form = Open({});
+    QMenu *languages = nullptr;
+    for (QMenu *menu : form->mnFunctions->findChildren<QMenu *>())
+        if (menu->title() == QStringLiteral("Lan&guage"))
+            languages = menu;
+    ASSERT_NE(languages, nullptr);
+    const QList<QAction *> items = languages->actions();
+    QStringList captions;
+    for (QAction *a : items)
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("&Danish"), QStringLiteral("&Swedish"), QStringLiteral("&Norwegian"),
+                                     QStringLiteral("&English"), QStringLiteral("&German"), QStringLiteral("&Portuguese")}));
+    ASSERT_EQ(items.size(), 6);
+    const int locales[] = {6, 29, 20, EnglishLocale, 7, 22};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(items[i]->isEnabled(), TranslationAvailable(locales[i])) << captions.value(i).toStdString();
+    EXPECT_TRUE(items[3]->isChecked()) << "without a locale English is the current language";
+    if (TranslationAvailable(7)) {
+        items[4]->trigger();
+        EXPECT_EQ(TMemIniFile(ini).ReadString(QStringLiteral("Multilizer"), QStringLiteral("Locale"), QString()),
+                  QStringLiteral("7"));
+        auto german = Open({});
+        EXPECT_EQ(german->sbFunctions->text(), QStringLiteral("Optionen"));
+        EXPECT_EQ(german->ExitBtn->text(), QStringLiteral("Schließen"));
+    }
+    InstallTranslation(0);
+    SetProgramIniFileName(QString());
+}
