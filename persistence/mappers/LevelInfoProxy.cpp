@@ -24,16 +24,6 @@ namespace {
 
 using F = TFieldType;
 
-// Declares column Name bound to Property (the column's own name when empty), with its null value.
-TCustomAttribute *column(TAttributeList &A, const QString &Name, F Type, const QVariant &Null,
-                         const QString &Property = {}, int Size = 0)
-{
-    TCustomAttribute *a = A.AddItem(Name, Property.isEmpty() ? Name : Property, Type, Size);
-    if (Null.isValid())
-        a->SetNullValue(Null);
-    return a;
-}
-
 void key(TAttributeList &A) { A.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true); }
 
 // The declaration every record mapper starts with: its class, its table and the two options.
@@ -156,28 +146,8 @@ void TCostInfoProxy::SetProperties()
 {
     TProxyObject::SetProperties();
     record(*this, ObjectWorkTypes::TCostInfo::StaticClassInfo(), "CostInfo");
-    TAttributeList &a = Attributes();
-    for (int i = 1; i <= 6; ++i)
-        column(a, QStringLiteral("CostValue%1").arg(i), F::ftFloat, 0.0);
-    for (int i = 1; i <= 6; ++i) // the lock flags do not make a record non-empty
-        column(a, QStringLiteral("CostLocked%1").arg(i), F::ftBoolean, QVariant());
-    for (int i = 1; i <= 6; ++i)
-        column(a, QStringLiteral("CostRelation%1").arg(i), F::ftString, QString(), {}, 12);
-    const std::pair<const char *, std::vector<const char *>> elements[] = {
-        {"Cei", {"Cleaning", "Technical", "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Flo", {"Cleaning", "Machine", "Technical", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Inv", {"Cleaning", "Technical", "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Wal", {"Cleaning", "Technical", "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Win", {"Cleaning", "Technical", "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Out", {"Cleaning", "Machine", "OutdoorWork", "QualInspection", "Technical", "WindowCleaning",
-                 "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Sup", {"Cleaning", "Inspection", "Machine", "OutdoorWork", "QualInspection", "Service", "Technical",
-                 "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}}};
-    for (const auto &[prefix, words] : elements)
-        for (const char *word : words)
-            column(a, QStringLiteral("Cost%1%2").arg(QLatin1String(prefix), QLatin1String(word)), F::ftInteger, 0,
-                   QStringLiteral("%1_%2").arg(QLatin1String(prefix), QLatin1String(word)));
-    key(a);
+    // The key, after the rates, locks, salaries and states the record declares (ObjectWorkTypes.cpp).
+    key(Attributes());
 }
 
 } // namespace kv

@@ -58,6 +58,7 @@
 #include "domain/timestandards/Grids.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
@@ -699,6 +700,9 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             });
         }
         // ---- end of the cost sheets
+        // ---- A department's cost record, written with its department.
+        l.emplace_back(&ObjectWorkTypes::TCostInfo::StaticClassInfo(), kv::test::record(&TDepartment::SetCostInfo, storedDepartment));
+        // ---- end of the department's cost record
         // ---- The user database's sync folders.
         l.emplace_back(&TSyncFolder::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             Place.Db.VerifyUserDatabase();
@@ -965,7 +969,7 @@ TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBa
 const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
-        "TCeilingGroupList", "TCleaningDays", "TCostInfo", "TDepartmentsLevels", "TGridList",
+        "TCeilingGroupList", "TCleaningDays", "TDepartmentsLevels", "TGridList",
         "THygienicRoomType", "TInstructionInfo", "TInventoryGroupList", "TLevelDrawing", "TOutDoorGroupList",
         "TProgramKey", "TSchemeLevelList", "TServiceInfo", "TSuppTimeGroupList", "TSystemGridList",
         "TUserNotifyer", "TWallGroupList", "TWindowGroupList", "TWorkList",
