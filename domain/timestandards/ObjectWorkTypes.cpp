@@ -322,6 +322,7 @@ void TCostInfo::Clear()
 
 void TCostInfo::AssignTo(TBaseObject *Source)
 {
+    // By hand on purpose: each setter writes the holder, the copy is written once with it.
     if (auto *src = dynamic_cast<TCostInfo *>(Source)) {
         src->EnsureInit();
         m_costValue = src->m_costValue;
