@@ -1318,6 +1318,8 @@ void TLevel::ModifyChildren(TCustomModifyer &Modifyer)
 
 void TLevel::AssignTo(TBaseObject *Source)
 {
+    // By hand on purpose: the area setters roll each change up the parents' totals, the copy takes
+    // the source's totals as they stand.
     auto *src = dynamic_cast<TLevel *>(Source);
     if (!src)
         throw EConvertError(QStringLiteral("Invalid class typecast"));

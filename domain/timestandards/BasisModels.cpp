@@ -403,12 +403,11 @@ void TBasisModel::AddChild(TBaseObject *Child)
 void TBasisModel::AssignTo(TBaseObject *Source)
 {
     if (auto *src = dynamic_cast<TBasisModel *>(Source)) {
-        SetLevelType(src->GetLevelType());
-        SetShortName(src->GetShortName());
-        for (int r = 0; r < RealCount; ++r)
-            setReal(TReal(r), src->real(TReal(r)));
-        for (int f = 0; f < FlagCount; ++f)
-            setFlag(TFlag(f), src->flag(TFlag(f)));
+        // The kind, short name, measures, switches and NIR texts; the name and comment come with
+        // every object's copy, the links stay the target's own, the references follow.
+        CopyStoredProperties(*src, *this,
+                             {"Text", "Comment", "LinkRef1", "LinkRef2", "LinkRef3", "HygienicRoomTypeIDX",
+                              "NIRProfilePrimary", "NIRProfileSecondary", "NIRProfileTertiary"});
         // References are copied as references: assigning into a room group or a profile the
         // model only refers to would change it for every other holder.
         TRoomGrp *group = src->GetRoomGrp();
@@ -420,8 +419,6 @@ void TBasisModel::AssignTo(TBaseObject *Source)
             mine->Assign(src->GetAreaCalcInfo());
         if (TSimpleCalcInfo *mine = GetSimpleCalcInfo())
             mine->Assign(src->GetSimpleCalcInfo());
-        for (TText t : {tNIRPrimary, tNIRSecondary, tNIRTertiary})
-            setText(t, src->text(t));
     }
     TRelation::AssignTo(Source);
 }

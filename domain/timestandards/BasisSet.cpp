@@ -347,9 +347,9 @@ void TBasisSet::AddChild(TBaseObject *Child)
 void TBasisSet::AssignTo(TBaseObject *Source)
 {
     if (auto *src = dynamic_cast<TBasisSet *>(Source)) {
-        for (int t = Ord(TObjectType::otInventory); t <= Ord(TObjectType::otOutdoor); ++t)
-            SetTimeID(TObjectType(t), src->GetTimeID(TObjectType(t)));
-        SetCalendarYear(src->GetCalendarYear());
+        // The time sets, calendar year, rounds and splits; the name and comment come with every
+        // object's copy.
+        CopyStoredProperties(*src, *this, {"Text", "Comment"});
         SetCalendarProfile(src->GetCalendarProfile());
         SetPeriodProfile(src->GetPeriodProfile());
         // Only stored object sets: an unresolved placeholder of the source would replace a real set.
@@ -358,11 +358,6 @@ void TBasisSet::AssignTo(TBaseObject *Source)
                               TObjectType::otWall})
             if (TObjectBaseSet *set = src->ObjectSet(t); set && set->GetOID() >= 0)
                 SetObjectSet(t, set);
-        for (int i = 0; i < 3; ++i) {
-            setReal(i, src->m_rounds[std::size_t(i)]);
-            setSplitMD(i, src->m_splitMD[std::size_t(i)]);
-            setSplitType(i, src->m_splitType[std::size_t(i)]);
-        }
         for (TListKind k : {lkBasisModel, lkQualityProfile, lkAdditionalRequirement, lkServiceProfile, lkRoomGrp,
                             lkNIRImpurity, lkNIRRiscPoint, lkNIRHygieneProfile})
             list(k)->Assign(src->list(k));

@@ -10,6 +10,7 @@
 #include "domain/timestandards/ProgramCodes.h"
 #include "domain/timestandards/ProgramInfos.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
 #include <array>
 #include <cmath>
@@ -26,20 +27,26 @@ using P = TPeriodType;
     kv::PublishedReadOnly("ThoInv" #Day "PeriodIDAndWeek", &TCleaningDays::GetThoInv##Day##PeriodIDAndWeek), \
     kv::PublishedReadOnly("WeekPlanCode" #Day "Week1", &TCleaningDays::GetWeekPlanCode##Day##Week1)
 
+// The table keeps each kind of value for the three periods together: the day sets (which alone
+// decide whether a record is empty), the week starts, the thorough floor and inventory days; the
+// key last. A day set is stored as its bit image.
+#define KV_CLEANING_SET(Name, At, ...)                                                              \
+    kv::Published(#Name, &TCleaningDays::Get##Name, &TCleaningDays::Set##Name).StoredIn(TFieldType::ftInteger).ColumnAt(At) __VA_ARGS__
+#define KV_CLEANING_PERIOD_PROPS(N)                                                                 \
+    KV_CLEANING_SET(P##N##Days, N - 1, .NullAs(0)),                                                  \
+        kv::Published("P" #N "WeekStartDate", &TCleaningDays::GetP##N##WeekStartDate,                \
+                      &TCleaningDays::SetP##N##WeekStartDate)                                        \
+            .StoredIn(TFieldType::ftDateTime)                                                        \
+            .ColumnAt(N + 2),                                                                        \
+        KV_CLEANING_SET(P##N##ThoFlo, N + 5), KV_CLEANING_SET(P##N##ThoInv, N + 8)
 KV_IMPLEMENT_CLASS(TCleaningDays, TSingleObject, KV_FACTORY(TCleaningDays),
-                   kv::Published("P1Days", &TCleaningDays::GetP1Days, &TCleaningDays::SetP1Days),
-                   kv::Published("P1ThoFlo", &TCleaningDays::GetP1ThoFlo, &TCleaningDays::SetP1ThoFlo),
-                   kv::Published("P1ThoInv", &TCleaningDays::GetP1ThoInv, &TCleaningDays::SetP1ThoInv),
-                   kv::Published("P2Days", &TCleaningDays::GetP2Days, &TCleaningDays::SetP2Days),
-                   kv::Published("P2ThoFlo", &TCleaningDays::GetP2ThoFlo, &TCleaningDays::SetP2ThoFlo),
-                   kv::Published("P2ThoInv", &TCleaningDays::GetP2ThoInv, &TCleaningDays::SetP2ThoInv),
-                   kv::Published("P3Days", &TCleaningDays::GetP3Days, &TCleaningDays::SetP3Days),
-                   kv::Published("P3ThoFlo", &TCleaningDays::GetP3ThoFlo, &TCleaningDays::SetP3ThoFlo),
-                   kv::Published("P3ThoInv", &TCleaningDays::GetP3ThoInv, &TCleaningDays::SetP3ThoInv),
+                   KV_CLEANING_PERIOD_PROPS(1), KV_CLEANING_PERIOD_PROPS(2), KV_CLEANING_PERIOD_PROPS(3),
                    KV_WEEKDAY_PROPS(Monday), KV_WEEKDAY_PROPS(Tuesday), KV_WEEKDAY_PROPS(Wednesday),
                    KV_WEEKDAY_PROPS(Thursday), KV_WEEKDAY_PROPS(Friday), KV_WEEKDAY_PROPS(Saturday),
                    KV_WEEKDAY_PROPS(Sunday))
 #undef KV_WEEKDAY_PROPS
+#undef KV_CLEANING_PERIOD_PROPS
+#undef KV_CLEANING_SET
 
 namespace {
 
@@ -93,6 +100,8 @@ void SetCleaningDaysClock(TCleaningDaysClock Clock)
 
 void TCleaningDays::setDays(TDaySets &Sets, int I, TDays Value)
 {
+    // A set holds days only: the bits past the 31st (a stored row's sign bit) name none.
+    Value = IntToDays(DaysToInt(Value));
     Init();
     if (Sets[std::size_t(I)] == Value)
         return;

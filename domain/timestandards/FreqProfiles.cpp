@@ -178,13 +178,11 @@ void TObjectFreq::SetPeriodType(TPeriodType Value) { Init(); if (assignChanged(m
 void TObjectFreq::AssignTo(TBaseObject *Source)
 {
     if (auto *src = dynamic_cast<TObjectFreq *>(Source)) {
-        SetLocked(src->GetLocked());
-        SetMultiplyDivide(src->GetMultiplyDivide());
+        // The lock, factor and both kinds.
+        CopyStoredProperties(*src, *this);
         // A profile of another set is resolved within this frequency's set on the next read.
         TFreqProfile *profile = src->GetFreqProfile();
         SetFreqProfile(profile && !profile->GetEmptyInstance() ? profile : nullptr);
-        SetFrequencyType(src->GetFrequencyType());
-        SetPeriodType(src->GetPeriodType());
     }
     TObjectsetRef::AssignTo(Source);
 }

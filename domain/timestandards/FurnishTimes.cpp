@@ -119,6 +119,7 @@ bool TFurnishTime::AnyData() const
 
 void TFurnishTime::AssignTo(TBaseObject *Source)
 {
+    // By hand on purpose: the sixteen values take one times-changed notice, not one per setter.
     if (auto *src = dynamic_cast<TFurnishTime *>(Source)) {
         src->Init();
         m_time = src->m_time;

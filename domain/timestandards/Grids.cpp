@@ -215,6 +215,7 @@ void TGrid::SetUserID(const QString &Value)
 
 void TGrid::AssignTo(TBaseObject *Source)
 {
+    // By hand on purpose: the picture and the link-row values with writes off, the owner's links once.
     auto *src = dynamic_cast<TGrid *>(Source);
     if (!src)
         return;

@@ -407,15 +407,12 @@ void TObjectMethod::ModifyChildren(TCustomModifyer &Modifyer)
 void TObjectMethod::AssignTo(TBaseObject *Source)
 {
     if (auto *src = dynamic_cast<TObjectMethod *>(Source)) {
-        for (int i = 0; i < 5; ++i)
-            setTimeField(i, src->m_time[std::size_t(i)]);
-        SetCost(src->GetCost());
-        SetStandardMethod(src->GetStandardMethod());
+        // The times, cost, standard mark and work type; the comment comes with every object's copy.
+        CopyStoredProperties(*src, *this, {"Comment"});
         // A method of another set is resolved within this method's set on the next read.
         TMethod *method = src->GetMethod();
         if (method && method->GetOID() >= 0)
             SetMethod(method);
-        SetWorkType(src->GetWorkType());
         GetTObjectFreqList()->Assign(src->GetTObjectFreqList());
     }
     TObjectsetRef::AssignTo(Source);

@@ -119,7 +119,8 @@ void TObjectBaseSet::ModifyChildren(TCustomModifyer &Modifyer)
 void TObjectBaseSet::AssignTo(TBaseObject *Source)
 {
     if (auto *src = dynamic_cast<TObjectBaseSet *>(Source)) {
-        SetTimeDiffFactor(src->GetTimeDiffFactor());
+        // The time factor; the name and comment come with every object's copy.
+        CopyStoredProperties(*src, *this, {"Text", "Comment"});
         GetFreqProfileList()->Assign(src->GetFreqProfileList());
         m_objectList->Assign(src->GetObjectList());
         m_methodList->Assign(src->GetMethodList());

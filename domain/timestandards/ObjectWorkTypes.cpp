@@ -6,7 +6,9 @@
 #include "domain/core/RowBinding.h"
 #include "domain/helpers/NumberConversions.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/typinfo/FieldType.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -25,21 +27,59 @@ template <typename C> std::vector<TPropInfo> pairProperties()
     return pairProperties<C>(std::make_index_sequence<ObjectWorkTypePairCount>());
 }
 
+// The place of pair Index among the table's cost-state columns: by object kind (ceilings, floors,
+// inventory, walls, windows, outdoor, supplementary), within a kind by work-type word alphabetically,
+// the three other work types last.
+int storedStatePlace(int Index)
+{
+    using O = TObjectType;
+    using W = TWorkType;
+    static constexpr O kinds[] = {O::otCeiling, O::otFloor, O::otInventory, O::otWall, O::otWindow, O::otOutdoor, O::otSuppTime};
+    static constexpr W works[] = {W::wtCleaning, W::wtInspection, W::wtMachine, W::wtOutdoorWork,
+                                  W::wtQualityInspection, W::wtService, W::wtTechnical, W::wtWindowCleaning,
+                                  W::wtOtherWorkType1, W::wtOtherWorkType2, W::wtOtherWorkType3};
+    const auto rank = [](const auto &Order, auto Value) {
+        return int(std::find(std::begin(Order), std::end(Order), Value) - std::begin(Order));
+    };
+    const auto key = [&](const TObjectWorkTypeRec &P) { return std::pair{rank(kinds, P.ObjectType), rank(works, P.WorkType)}; };
+    const auto own = key(ObjectWorkTypePairs[std::size_t(Index)]);
+    return int(std::count_if(ObjectWorkTypePairs.begin(), ObjectWorkTypePairs.end(),
+                             [&](const TObjectWorkTypeRec &P) { return key(P) < own; }));
+}
+
+// The rates, locks and salary identifiers, then the states, at their places in the table; the key
+// is its last column. Rates, identifiers and states decide whether a record is empty, the locks do not.
 template <std::size_t... N> std::vector<TPropInfo> costProperties(std::index_sequence<N...>)
 {
+    using F = TFieldType;
+    constexpr int rates = int(sizeof...(N));
     std::vector<TPropInfo> props;
     const QByteArray n[] = {QByteArray::number(int(N) + 1)...};
     (props.push_back(kv::Published(("CostValue" + n[N]).constData(), &TCostInfo::GetCostValueN<int(N) + 1>,
-                                   &TCostInfo::SetCostValueN<int(N) + 1>)), ...);
+                                   &TCostInfo::SetCostValueN<int(N) + 1>)
+                         .StoredIn(F::ftFloat)
+                         .ColumnAt(int(N))
+                         .NullAs(0.0)), ...);
     (props.push_back(kv::Published(("CostLocked" + n[N]).constData(), &TCostInfo::GetCostLockedN<int(N) + 1>,
-                                   &TCostInfo::SetCostLockedN<int(N) + 1>)), ...);
+                                   &TCostInfo::SetCostLockedN<int(N) + 1>)
+                         .StoredIn(F::ftBoolean)
+                         .ColumnAt(rates + int(N))), ...);
     (props.push_back(kv::Published<TCostInfo, QString, const QString &>(("CostRelation" + n[N]).constData(),
                                                                          &TCostInfo::GetCostRelationN<int(N) + 1>,
-                                                                         &TCostInfo::SetCostRelationN<int(N) + 1>)), ...);
+                                                                         &TCostInfo::SetCostRelationN<int(N) + 1>)
+                         .StoredIn(F::ftString, 12)
+                         .ColumnAt(2 * rates + int(N))
+                         .NullAs(QString())), ...);
     // The states are stored in columns named after their costs.
     int pair = 0;
-    for (TPropInfo &p : pairProperties<TCostInfo>())
-        props.push_back(std::move(p).StoredAs(QString::fromLatin1(ObjectWorkTypeCostColumn(pair++))));
+    for (TPropInfo &p : pairProperties<TCostInfo>()) {
+        props.push_back(std::move(p)
+                            .StoredAs(QString::fromLatin1(ObjectWorkTypeCostColumn(pair)))
+                            .StoredIn(F::ftInteger)
+                            .ColumnAt(3 * rates + storedStatePlace(pair))
+                            .NullAs(0));
+        ++pair;
+    }
     return props;
 }
 
@@ -282,6 +322,7 @@ void TCostInfo::Clear()
 
 void TCostInfo::AssignTo(TBaseObject *Source)
 {
+    // By hand on purpose: each setter writes the holder, the copy is written once with it.
     if (auto *src = dynamic_cast<TCostInfo *>(Source)) {
         src->EnsureInit();
         m_costValue = src->m_costValue;
@@ -307,7 +348,10 @@ bool TCostInfo::Update()
         return storedOwner(holder) && holder->Update();
     }
     TBaseObject *owner = OwnerRef();
-    return storedOwner(owner) && owner->Update();
+    if (storedOwner(owner))
+        return owner->Update();
+    // A stored record read without its holder writes its own row, so that a change to it is kept.
+    return !owner && GetOID() > 0 && TSingleObject::Update();
 }
 
 TCostInfo *TCostInfo::AddCostInfoFromDBTable(TDataBaseTable &Table, std::int32_t IDX, TBaseObject *Owner)

@@ -227,8 +227,10 @@ void TCustomObject::AddChild(TBaseObject *Child)
 void TCustomObject::AssignTo(TBaseObject *Source)
 {
     if (auto *src = dynamic_cast<TCustomObject *>(Source)) {
-        SetUnitText(src->GetUnitText());
-        SetUnitType(src->GetUnitType());
+        Init();
+        // The unit, its kind and the kind's own columns (an inventory object's areas and switches);
+        // the name and comment come with every object's copy, the note stays the target's own.
+        CopyStoredProperties(*src, *this, {"Text", "Comment", "Note"});
         GetObjectMethodList()->Assign(src->GetObjectMethodList());
     }
     TGridObject::AssignTo(Source);
@@ -253,18 +255,6 @@ void TInventoryObject::SetFloorBound(bool Value) { Init(); if (assignChanged(m_f
 void TInventoryObject::SetHorizontalArea(double Value) { Init(); if (assignChanged(m_horizontalArea, Value)) Update(); }
 void TInventoryObject::SetPerimeter(double Value) { Init(); if (assignChanged(m_perimeter, Value)) Update(); }
 void TInventoryObject::SetSubtractFromArea(bool Value) { Init(); if (assignChanged(m_subtractFromArea, Value)) Update(); }
-
-void TInventoryObject::AssignTo(TBaseObject *Source)
-{
-    if (auto *src = dynamic_cast<TInventoryObject *>(Source)) {
-        SetFloorArea(src->GetFloorArea());
-        SetFloorBound(src->GetFloorBound());
-        SetHorizontalArea(src->GetHorizontalArea());
-        SetPerimeter(src->GetPerimeter());
-        SetSubtractFromArea(src->GetSubtractFromArea());
-    }
-    TCustomObject::AssignTo(Source);
-}
 
 // --- TFloorObject --------------------------------------------------------------------------------
 

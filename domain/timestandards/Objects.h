@@ -100,8 +100,6 @@ public:
     bool GetSubtractFromArea() const { EnsureInit(); return m_subtractFromArea; }
     void SetSubtractFromArea(bool Value);
 
-    void AssignTo(TBaseObject *Source) override;
-
 private:
     double m_floorArea = 0;
     bool m_floorBound = false;

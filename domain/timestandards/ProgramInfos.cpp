@@ -386,14 +386,9 @@ bool TProgramInfo::AnyData() const
 
 void TProgramInfo::AssignTo(TBaseObject *Source)
 {
-    if (auto *src = dynamic_cast<TProgramInfo *>(Source)) {
-        src->Init();
-        Init();
-        for (std::size_t i = 0; i < 3; ++i)
-            m_codes[i]->Assign(*src->m_codes[i]);
-        m_pgm = src->m_pgm;
-        m_altPgm = src->m_altPgm;
-    }
+    // The day codes and programme names; the copy's bracket writes the record once.
+    if (auto *src = dynamic_cast<TProgramInfo *>(Source))
+        CopyStoredProperties(*src, *this);
     TSingleObject::AssignTo(Source);
 }
 

@@ -250,10 +250,12 @@ void TRoomGrpProxy::SetProperties()
     SetTableName(QStringLiteral("RoomGrp"));
     SetSPVersion(QStringLiteral("Vx01"));
     TAttributeList &a = Attributes();
+    // The key, the owner set and the user ID the set's groups are found by.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
-    // The group's properties declare the name, comment and links at their places (RoomGrps.cpp).
+    // The group's properties declare the name, comment and links at their places (RoomGrps.cpp);
+    // the supplement record by its key:
     a.AddAttribute(QStringLiteral("WTSPInfoIDX"), F::ftInteger);
     addIndex(a, QStringLiteral("idxSetID"), {"SetID"});
     SetIndexName(QStringLiteral("idxSetID"));

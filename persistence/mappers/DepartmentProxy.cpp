@@ -67,6 +67,7 @@ void TDepartmentProxy::SetProperties()
     SetTableName(QStringLiteral("Departments"));
     SetSPVersion(QStringLiteral("Vx01"));
     TAttributeList &a = Attributes();
+    // The key, the two records by their keys and the owner keys (customer, parent, dimension).
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddAttribute(QStringLiteral("WTSPInfoIDX"), F::ftInteger);
     a.AddAttribute(QStringLiteral("CustomerIDX"), F::ftInteger, 0, false, false, true);
@@ -213,6 +214,7 @@ void TLevelDepartmentProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("LevelDepartment"));
     TAttributeList &a = Attributes();
+    // A link row: the level, the department and its dimension, all keys.
     a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, true, true);
     a.AddAttribute(QStringLiteral("DepartmentIDX"), F::ftInteger, 0, false, false, true);
     a.GetItem(cDepartmentIDX)->SetNullValueEx(-1);

@@ -83,6 +83,7 @@ void TGridProxy::declareGrid(const TClassInfo &ObjectClass, const TClassInfo *Li
     // The two colours are declared by the pattern's properties (Grids.cpp).
     // Stored as its unsigned byte (-1, no pattern, as 255), by the hooks.
     a.GetItem(a.AddAttribute(QStringLiteral("GridIndex"), F::ftSmallint))->SetPropertyName(QString());
+    // The user ID the links and levels find a pattern by, and the key.
     a.AddAttribute(QStringLiteral("Name"), F::ftString, 100);
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
 }
@@ -189,6 +190,8 @@ void TGridListProxy::declareLinks(const TClassInfo &ListClass, bool WithOwner)
     SetListClass(&ListClass);
     IncludeOption(TProxyOption::poAllAttribute);
     TAttributeList &a = Attributes();
+    // A link row's keys (the pattern, its kind, the owner) and the pattern's user ID and sub type as
+    // the link keeps them: the pattern class's own table has no such columns.
     a.AddAttribute(QStringLiteral("GridIDX"), F::ftInteger, 0, true, true);
     a.AddAttribute(QStringLiteral("UserID"), F::ftString, 100, false, true);
     a.AddAttribute(QStringLiteral("GridType"), F::ftSmallint, 0, true, true);

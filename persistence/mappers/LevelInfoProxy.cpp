@@ -24,16 +24,6 @@ namespace {
 
 using F = TFieldType;
 
-// Declares column Name bound to Property (the column's own name when empty), with its null value.
-TCustomAttribute *column(TAttributeList &A, const QString &Name, F Type, const QVariant &Null,
-                         const QString &Property = {}, int Size = 0)
-{
-    TCustomAttribute *a = A.AddItem(Name, Property.isEmpty() ? Name : Property, Type, Size);
-    if (Null.isValid())
-        a->SetNullValue(Null);
-    return a;
-}
-
 void key(TAttributeList &A) { A.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true); }
 
 // The declaration every record mapper starts with: its class, its table and the two options.
@@ -73,11 +63,7 @@ void TFactorInfoProxy::SetProperties()
 }
 
 namespace {
-const char *const kCleaningDayColumns[] = {"P1Days", "P2Days", "P3Days", "P1WeekStartDate", "P2WeekStartDate",
-                                           "P3WeekStartDate", "P1ThoFlo", "P2ThoFlo", "P3ThoFlo",
-                                           "P1ThoInv", "P2ThoInv", "P3ThoInv"};
 constexpr TPeriodType kPeriods[] = {TPeriodType::ptPeriod1, TPeriodType::ptPeriod2, TPeriodType::ptPeriod3};
-enum TCleaningDayColumn { cP1Days, cP1WeekStart = 3, cP1ThoFlo = 6, cP1ThoInv = 9, cCleaningDaysIDX = 12 };
 } // namespace
 
 void TCleaningDaysProxy::SetProperties()
@@ -85,47 +71,8 @@ void TCleaningDaysProxy::SetProperties()
     TProxyNotifyer::SetProperties();
     record(*this, TCleaningDays::StaticClassInfo(), "CleaningDays");
     SetOwnerClass(&TPlan::StaticClassInfo());
-    TAttributeList &a = Attributes();
-    // Only the three day sets decide whether the record is empty.
-    for (int i = 0; i < 12; ++i) {
-        const QString name = QLatin1String(kCleaningDayColumns[i]);
-        const bool dates = i >= cP1WeekStart && i < cP1ThoFlo;
-        TCustomAttribute *c = a.GetItem(a.AddAttribute(name, dates ? F::ftDateTime : F::ftInteger));
-        if (i < cP1WeekStart)
-            c->SetNullValue(0);
-    }
-    key(a);
-}
-
-void TCleaningDaysProxy::GetValues(TCustomPersistent *Obj)
-{
-    auto *days = dynamic_cast<TCleaningDays *>(Obj);
-    if (!days)
-        return TProxyNotifyer::GetValues(Obj);
-    const TAttributeList &a = Attributes();
-    for (int p = 0; p < 3; ++p) {
-        const TPeriodType period = kPeriods[p];
-        days->SetDays(period, IntToDays(a.GetItem(cP1Days + p)->GetAsInteger()));
-        days->SetWeekStartDate(period, a.GetItem(cP1WeekStart + p)->GetAsDateTime());
-        days->SetThoFlo(period, IntToDays(a.GetItem(cP1ThoFlo + p)->GetAsInteger()));
-        days->SetThoInv(period, IntToDays(a.GetItem(cP1ThoInv + p)->GetAsInteger()));
-    }
-}
-
-void TCleaningDaysProxy::SetValues(TCustomPersistent *Obj)
-{
-    auto *days = dynamic_cast<TCleaningDays *>(Obj);
-    if (!days)
-        return TProxyNotifyer::SetValues(Obj);
-    TAttributeList &a = Attributes();
-    for (int p = 0; p < 3; ++p) {
-        const TPeriodType period = kPeriods[p];
-        a.GetItem(cP1Days + p)->SetAsInteger(DaysToInt(days->GetDays(period)));
-        a.GetItem(cP1WeekStart + p)->SetAsDateTime(days->GetWeekStartDate(period));
-        a.GetItem(cP1ThoFlo + p)->SetAsInteger(DaysToInt(days->GetThoFlo(period)));
-        a.GetItem(cP1ThoInv + p)->SetAsInteger(DaysToInt(days->GetThoInv(period)));
-    }
-    a.GetItem(cCleaningDaysIDX)->SetAsInteger(days->GetOID());
+    // The key, after the day sets and week starts the record declares (CleaningDays.cpp).
+    key(Attributes());
 }
 
 bool TCleaningDaysProxy::HoldsNoRow(TCustomPersistent *Obj)
@@ -156,28 +103,8 @@ void TCostInfoProxy::SetProperties()
 {
     TProxyObject::SetProperties();
     record(*this, ObjectWorkTypes::TCostInfo::StaticClassInfo(), "CostInfo");
-    TAttributeList &a = Attributes();
-    for (int i = 1; i <= 6; ++i)
-        column(a, QStringLiteral("CostValue%1").arg(i), F::ftFloat, 0.0);
-    for (int i = 1; i <= 6; ++i) // the lock flags do not make a record non-empty
-        column(a, QStringLiteral("CostLocked%1").arg(i), F::ftBoolean, QVariant());
-    for (int i = 1; i <= 6; ++i)
-        column(a, QStringLiteral("CostRelation%1").arg(i), F::ftString, QString(), {}, 12);
-    const std::pair<const char *, std::vector<const char *>> elements[] = {
-        {"Cei", {"Cleaning", "Technical", "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Flo", {"Cleaning", "Machine", "Technical", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Inv", {"Cleaning", "Technical", "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Wal", {"Cleaning", "Technical", "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Win", {"Cleaning", "Technical", "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Out", {"Cleaning", "Machine", "OutdoorWork", "QualInspection", "Technical", "WindowCleaning",
-                 "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}},
-        {"Sup", {"Cleaning", "Inspection", "Machine", "OutdoorWork", "QualInspection", "Service", "Technical",
-                 "WindowCleaning", "OtherWorkType1", "OtherWorkType2", "OtherWorkType3"}}};
-    for (const auto &[prefix, words] : elements)
-        for (const char *word : words)
-            column(a, QStringLiteral("Cost%1%2").arg(QLatin1String(prefix), QLatin1String(word)), F::ftInteger, 0,
-                   QStringLiteral("%1_%2").arg(QLatin1String(prefix), QLatin1String(word)));
-    key(a);
+    // The key, after the rates, locks, salaries and states the record declares (ObjectWorkTypes.cpp).
+    key(Attributes());
 }
 
 } // namespace kv

@@ -36,8 +36,6 @@ class TCleaningDaysProxy : public TProxyNotifyer {
 public:
     using TProxyNotifyer::TProxyNotifyer;
     void SetProperties() override;
-    void GetValues(TCustomPersistent *Obj) override;
-    void SetValues(TCustomPersistent *Obj) override;
     // No cleaning day in any of the three periods.
     bool HoldsNoRow(TCustomPersistent *Obj) override;
 };

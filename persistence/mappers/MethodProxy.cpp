@@ -120,10 +120,11 @@ void TMethodProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("Methods"));
     TAttributeList &a = Attributes();
+    // The key and the user ID the catalogue finds a method by (the key of its references).
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     const int id = a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     // The method declares its name and comment; they come in between later, so the indexes hold
-    // the attributes themselves.
+    // the attributes themselves. The owner set's kind and the owner set, written by the hooks:
     const int objectType = a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint);
     const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     addIndex(a, "idxSetID", {setID, id});
@@ -416,12 +417,15 @@ void TObjectMethodProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("ObjectMethods"));
     TAttributeList &a = Attributes();
+    // The key and the owner set.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     // The object method declares its times, cost, work type, standard mark and comment; they come
-    // in between later, so the index holds the attributes themselves.
+    // in between later, so the index holds the attributes themselves. The furnish-time records by
+    // their keys:
     for (int i = 1; i <= 5; ++i)
         a.AddAttribute(QStringLiteral("FurnishTime%1IDX").arg(i), F::ftInteger);
+    // The catalogue method's user ID (the method's key in its object) and the owner object's.
     const int methodID = a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, true);
     const int objectID = a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
     addIndex(a, "idxSetIDObjectID", {setID, objectID, methodID});
@@ -503,7 +507,7 @@ std::int32_t TObjectMethodProxy::LoadOID(const QString &UserID, TBaseObject *, T
     TBaseObject *set = Owner ? Owner->OwnerRef() : nullptr;
     if (!set)
         return -1;
-    TAttributeList criteria;
+    TAttributeList criteria; // the look-up's conditions, no columns of the table
     criteria.GetItem(criteria.AddAttribute(QStringLiteral("SetID"), F::ftInteger))->SetAsInteger(set->GetOID());
     criteria.GetItem(criteria.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12))->SetAsString(Owner->GetUserID());
     criteria.GetItem(criteria.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12))->SetAsString(UserID);
@@ -548,10 +552,12 @@ void TObjectFreqProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("ObjectFreqs"));
     TAttributeList &a = Attributes();
+    // The key and the profile's user ID, the frequency's key in its method (its setter re-points
+    // the profile reference).
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     const int profileID = a.AddAttribute(QStringLiteral("FreqProfileID"), F::ftString, 12, false, true);
     // The frequency declares its lock, factor and kinds; they come in between later, so the index
-    // holds the attributes themselves.
+    // holds the attributes themselves. The owner set, object and method:
     const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     const int objectID = a.AddAttribute(QStringLiteral("ObjectID"), F::ftString, 12, false, false, true);
     const int methodID = a.AddAttribute(QStringLiteral("MethodID"), F::ftString, 12, false, false, true);
@@ -798,8 +804,10 @@ void TObjectRelationProxy::SetProperties()
     SetTableName(QStringLiteral("ObjectRelations"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
-    // The only column with a null value: a line without UserID is no row.
+    // The user ID, whose setter re-points the line's reference; the only column with a null value:
+    // a line without UserID is no row.
     a.GetItem(a.AddAttribute(QStringLiteral("IDTxt"), F::ftString, 12))->SetNullValue(QString());
+    // The owner's key, its kind and the line's object kind.
     const int owner = a.AddAttribute(QStringLiteral("OwnerIDX"), F::ftInteger, 0, false, false, true);
     const int dbType = a.AddAttribute(QStringLiteral("DBType"), F::ftInteger, 0, false, false, true);
     const int objectType = a.AddAttribute(QStringLiteral("ObjectType"), F::ftInteger, 0, false, false, true);

@@ -99,7 +99,7 @@ O orInventory(O Kind) { return Kind == O::otAllObjects ? O::otInventory : Kind; 
 QVariant rowValue(TProxyObject &Mapper, std::int32_t OID, const char *Column)
 {
     TMapperLock lock(Mapper);
-    TAttributeList criteria;
+    TAttributeList criteria; // the look-up's condition, no column of the table
     criteria.GetItem(criteria.AddAttribute(QStringLiteral("IDX"), F::ftInteger))->SetAsInteger(OID);
     QVariant value = -1;
     Mapper.GetDataManager().GetValue(&criteria, QLatin1String(Column), value, &Mapper);
@@ -165,6 +165,7 @@ void TObjectBaseSetProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("ObjectSets"));
     TAttributeList &a = Attributes();
+    // The key and the user ID the sets are found by.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     const int id = a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     // The set declares its name, comment and time factor; they come in between later, so the
@@ -225,7 +226,7 @@ std::int32_t TObjectBaseSetProxy::LoadOID(const QString &UserID, TBaseObject *Ob
     const QVariantList pair = GetUserIDValue(UserID).toList();
     const auto *set = dynamic_cast<const TObjectBaseSet *>(Obj);
     const int kind = set ? Ord(set->GetObjectType()) : pair.value(1).toInt();
-    TAttributeList criteria;
+    TAttributeList criteria; // the look-up's conditions, no columns of the table
     criteria.GetItem(criteria.AddAttribute(QStringLiteral("ID"), F::ftString, 12))->SetAsString(pair.value(0).toString());
     criteria.GetItem(criteria.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint))->SetAsInteger(kind);
     QVariant value = -1;
@@ -289,10 +290,12 @@ void TCustomObjectProxy::SetProperties()
     SetTableName(QStringLiteral("Objects"));
     TAttributeList &a = Attributes();
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
+    // The kind and whether the row is a plain object or a group: they pick the row's class.
     const int objectType = a.AddAttribute(QStringLiteral("ObjectType"), F::ftSmallint, 0, false, true);
     // The object declares its name, unit, unit kind, comment and note; they come in between later,
     // so the indexes hold the attributes themselves.
     a.AddAttribute(QStringLiteral("NormalType"), F::ftBoolean, 0, false, true);
+    // The user ID the set's objects are found by, and the owner set.
     const int id = a.AddAttribute(QStringLiteral("ID"), F::ftString, 12, false, true);
     const int setID = a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, false, false, true);
     auto index = [&](const char *Name, std::initializer_list<int> Columns) {
@@ -462,7 +465,8 @@ void TGroupBaseProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("ObjectGrpItems"));
     TAttributeList &a = Attributes();
-    // Numbered by the table; the key is the member's place in its group.
+    // Numbered by the table; the key is the member's place in its group (the set, the group's and
+    // the member's user IDs). The amount is the group list's value for the member, no property of it.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, false, true);
     a.AddAttribute(QStringLiteral("SetID"), F::ftInteger, 0, true, false, true);
     a.AddAttribute(QStringLiteral("ObjectGrpID"), F::ftString, 12, true, false, true);

@@ -36,6 +36,7 @@ constexpr std::pair<const char *, O> kFreqColumns[] = {
     {"Cei_FreqID", O::otCeiling}, {"Win_FreqID", O::otWindow}, {"Sup_FreqID", O::otSuppTime},
     {"Out_FreqID", O::otOutdoor}};
 
+// The profile references by user ID, which the hooks resolve to placeholders.
 void addFreqColumns(TAttributeList &A, bool NullEmpty)
 {
     for (const auto &[name, type] : kFreqColumns) {
@@ -94,6 +95,7 @@ void TServiceInfoProxy::SetProperties()
     IncludeOption(TProxyOption::poUpdateOwner);
     SetTableName(QStringLiteral("ServiceInfo"));
     TAttributeList &a = Attributes();
+    // Only references by user ID and the key: the record has no plain column.
     addFreqColumns(a, true);
     a.GetItem(a.AddAttribute(QStringLiteral("ServiceProfileID"), F::ftString, 12))->SetNullValue(QString());
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
@@ -153,6 +155,8 @@ void TServiceProfileProxy::SetProperties()
     SetTableName(QStringLiteral("ServiceProfiles"));
     SetSPVersion(QStringLiteral("Vx01"));
     TAttributeList &a = Attributes();
+    // The key, the profile references, the programme record by its key, the owner set and the
+    // user ID the set's profiles are found by.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     addFreqColumns(a, false);
     a.AddAttribute(QStringLiteral("PgmInfoIDX"), F::ftInteger);
@@ -246,6 +250,7 @@ void TProgramCodeProxy::SetProperties()
     IncludeOption(TProxyOption::poAllAttribute);
     SetTableName(QStringLiteral("Pgm"));
     TAttributeList &a = Attributes();
+    // The key and the code the records name a programme by.
     a.AddAttribute(QStringLiteral("IDX"), F::ftAutoInc, 0, true);
     a.AddItem(QStringLiteral("ID"), QStringLiteral("UserID"), F::ftString, 3)->SetDirectLoad(true);
     // The name, the days, the thorough codes, the comment and the kind are declared by the code's

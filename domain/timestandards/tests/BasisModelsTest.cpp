@@ -1,5 +1,9 @@
+#include "domain/quality/AdditionalRequirements.h"
+#include "domain/quality/NIRImpurities.h"
 #include "domain/timestandards/ObjWorkTypeFreqs.h"
 #include "domain/timestandards/tests/PlanningFixture.h"
+
+#include <array>
 
 namespace kv::test {
 namespace {
@@ -136,6 +140,54 @@ TEST_F(BasisModels, SizesSwitchesAndTheHygienicRoomType)
     EXPECT_EQ(m->GetHygienicRoomTypeIDX(), 3);
     m->SetHygienicRoomType(nullptr);
     EXPECT_EQ(m->GetHygienicRoomTypeIDX(), -1);
+}
+
+// A copy of a model takes its stored values but not its links; a copy of a basis set its time sets,
+// year, rounds and splits.
+TEST_F(BasisModels, ACopyTakesTheStoredValuesButNotTheLinks)
+{
+    TBasisModel *m = model();
+    m->SetLevelType(TLevelType::ltRoom);
+    m->SetShortName(QStringLiteral("Off"));
+    m->SetArea(20);
+    m->SetCircumference(18);
+    m->SetHeight(2.5);
+    m->SetWallPercentage(40);
+    m->SetWindowPercentage(15);
+    m->SetCABT(true);
+    m->SetIDFIP2(true);
+    m->SetNIRInfoTextSecondary(QStringLiteral("wet"));
+    m->SetLinkRef1(QStringLiteral("theirs"));
+    TBasisModel *copy = model();
+    copy->SetLinkRef1(QStringLiteral("mine"));
+    copy->Assign(m);
+    EXPECT_EQ(copy->GetLevelType(), TLevelType::ltRoom);
+    EXPECT_EQ((std::array{copy->GetShortName(), copy->GetNIRInfoTextSecondary(), copy->GetLinkRef1()}),
+              (std::array<QString, 3>{"Off", "wet", "mine"}));
+    EXPECT_EQ((std::array{copy->GetArea(), copy->GetCircumference(), copy->GetHeight(), copy->GetWallPercentage(),
+                          copy->GetWindowPercentage()}),
+              (std::array{20.0, 18.0, 2.5, 40.0, 15.0}));
+    EXPECT_EQ((std::array{copy->GetCABT(), copy->GetCOBT(), copy->GetIDFIP2()}), (std::array{true, false, true}));
+
+    basisSet->SetTimeID(TObjectType::otWall, 3);
+    basisSet->SetCalendarYear(2026);
+    basisSet->SetRoundsPerYearSpring(2.5);
+    basisSet->SetFreqSplitMultiplyDividePeriodic2(-4);
+    basisSet->SetFreqSplitFreqPeriodTypePeriodic2(TFreqPeriodType::fptMonthly);
+    for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
+             {&TBasisModel::StaticClassInfo(), &TBasisModelList::StaticClassInfo()},
+             {&TAdditionalRequirement::StaticClassInfo(), &TAdditionalRequirementList::StaticClassInfo()},
+             {&TNIRImpurity::StaticClassInfo(), &TNIRImpurityList::StaticClassInfo()},
+             {&TNIRRiscPoint::StaticClassInfo(), &TNIRRiscPointList::StaticClassInfo()}})
+        if (!mappers.GetProxy(list))
+            mappers.AddProxy(*cls, list);
+    auto *set = static_cast<TBasisSet *>(TBaseObject::CreateInstance(TBasisSet::StaticClassInfo(), nullptr, 0));
+    set->Assign(basisSet);
+    EXPECT_EQ(set->GetTimeID(TObjectType::otWall), 3);
+    EXPECT_EQ(set->GetCalendarYear(), 2026);
+    EXPECT_DOUBLE_EQ(set->GetRoundsPerYearSpring(), 2.5);
+    EXPECT_EQ(set->GetFreqSplitMultiplyDividePeriodic2(), -4);
+    EXPECT_EQ(set->GetFreqSplitFreqPeriodTypePeriodic2(), TFreqPeriodType::fptMonthly);
 }
 
 TEST_F(BasisModels, ALoadedModelIsTheMappersAndReadsItsRecords)

@@ -316,6 +316,73 @@ TEST_F(Objects, GroupsExportAfterObjectsAndKeepAmountsWhenCopied)
     EXPECT_EQ(TWallObjectList().GetGroupClass(), &TWallGroup::StaticClassInfo());
 }
 
+// A copy of a set, an object, a method and a frequency takes each stored column of theirs; the
+// object's note stays the target's own, its methods and the method's profile come by reference.
+TEST_F(Objects, ACopyTakesTheStoredColumnsOfSetObjectMethodAndFrequency)
+{
+    for (const auto &[cls, list] : std::vector<std::pair<const TClassInfo *, const TClassInfo *>>{
+             {&TInventoryObjectSet::StaticClassInfo(), &TInventoryObjectSetList::StaticClassInfo()},
+             {&TInventoryObject::StaticClassInfo(), &TInventoryObjectList::StaticClassInfo()},
+             {&TInventoryFreq::StaticClassInfo(), &TInventoryFreqList::StaticClassInfo()}})
+        mappers.AddProxy(*cls, list);
+    auto *set = make<TInventoryObjectSet>();
+    set->SetTimeDiffFactor(1.25);
+    auto *otherSet = make<TInventoryObjectSet>();
+    otherSet->Assign(set);
+    EXPECT_DOUBLE_EQ(otherSet->GetTimeDiffFactor(), 1.25);
+
+    TCustomObjectList *objects = set->GetObjectList();
+    auto *from = static_cast<TInventoryObject *>(objects->Add(TInventoryObject::StaticClassInfo()));
+    from->SetUserID(QStringLiteral("D1"));
+    from->SetUnitText(QStringLiteral("pc"));
+    from->SetUnitType(TUnitType::utCircumBased);
+    from->SetNote(QStringLiteral("oak"));
+    from->SetFloorArea(1.5);
+    from->SetFloorBound(true);
+    from->SetHorizontalArea(0.75);
+    from->SetPerimeter(4.25);
+    from->SetSubtractFromArea(true);
+    auto *to = static_cast<TInventoryObject *>(objects->Add(TInventoryObject::StaticClassInfo()));
+    to->SetUserID(QStringLiteral("D2"));
+    to->SetNote(QStringLiteral("pine"));
+    to->Assign(from);
+    EXPECT_EQ((std::array{to->GetUnitText(), to->GetNote()}), (std::array<QString, 2>{"pc", "pine"}));
+    EXPECT_EQ(to->GetUnitType(), TUnitType::utCircumBased);
+    EXPECT_EQ((std::array{to->GetFloorBound(), to->GetSubtractFromArea()}), (std::array{true, true}));
+    EXPECT_EQ((std::array{to->GetFloorArea(), to->GetHorizontalArea(), to->GetPerimeter()}), (std::array{1.5, 0.75, 4.25}));
+
+    auto *method = make<TObjectMethod>();
+    const std::array times{1.5, 2.5, 3.5, 4.5, 5.5};
+    method->SetTime1(times[0]);
+    method->SetTime2(times[1]);
+    method->SetTime3(times[2]);
+    method->SetTime4(times[3]);
+    method->SetTime5(times[4]);
+    method->SetCost(12.75);
+    method->SetStandardMethod(true);
+    method->SetWorkType(TWorkType::wtMachine);
+    auto *methodCopy = make<TObjectMethod>();
+    methodCopy->Assign(method);
+    EXPECT_EQ((std::array{methodCopy->GetTime1(), methodCopy->GetTime2(), methodCopy->GetTime3(), methodCopy->GetTime4(),
+                          methodCopy->GetTime5()}),
+              times);
+    EXPECT_DOUBLE_EQ(methodCopy->GetCost(), 12.75);
+    EXPECT_TRUE(methodCopy->GetStandardMethod());
+    EXPECT_EQ(methodCopy->GetWorkType(), TWorkType::wtMachine);
+
+    auto *freq = make<TObjectFreq>();
+    freq->SetLocked(true);
+    freq->SetMultiplyDivide(-3);
+    freq->SetFrequencyType(TFreqPeriodType::fptWeekly);
+    freq->SetPeriodType(TPeriodType::ptPeriod2);
+    auto *freqCopy = make<TObjectFreq>();
+    freqCopy->Assign(freq);
+    EXPECT_TRUE(freqCopy->GetLocked());
+    EXPECT_EQ(freqCopy->GetMultiplyDivide(), -3);
+    EXPECT_EQ(freqCopy->GetFrequencyType(), TFreqPeriodType::fptWeekly);
+    EXPECT_EQ(freqCopy->GetPeriodType(), TPeriodType::ptPeriod2);
+}
+
 TEST_F(Objects, PatternsOfTheSystemList)
 {
     TOwned<TSystemGridList> system(new TSystemGridList());

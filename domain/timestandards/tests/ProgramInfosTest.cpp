@@ -2,6 +2,8 @@
 
 #include "platform/rtl/SysUtils.h"
 
+#include <array>
+
 namespace kv::test {
 namespace {
 
@@ -141,6 +143,29 @@ TEST_F(ProgramTexts, TheProgrammeTextPropertySavesTheRecordOnce)
     EXPECT_EQ(row.value(QStringLiteral("P2Days")).toInt(), 12);
     EXPECT_EQ(row.value(QStringLiteral("P2ThoInv")).toInt(), 1);
     EXPECT_TRUE(info->AnyData());
+}
+
+// A copy takes every day code and programme name and is written once, not once per value.
+TEST_F(ProgramTexts, ACopyTakesTheCodesAndNamesInOneWrite)
+{
+    activeUser();
+    TProgramInfo *source = makePlan()->GetProgramInfo();
+    source->SetValues(TPeriodType::ptPeriod1, 3, 1, -2);
+    source->SetValues(TPeriodType::ptPeriod3, 5, -1, -12);
+    source->SetPgmP2(QStringLiteral("AB"));
+    source->SetAltPgmP3(QStringLiteral("C"));
+    TProgramInfo *info = makePlan()->GetProgramInfo();
+    flush();
+    const int writes = mappers.WriteCount();
+    info->Assign(source);
+    flush();
+    EXPECT_EQ(mappers.WriteCount() - writes, 1);
+    EXPECT_EQ((Codes{info->GetP1Days(), info->GetP1ThoFlo(), info->GetP1ThoInv()}), (Codes{3, 1, -2}));
+    EXPECT_EQ((Codes{info->GetP3Days(), info->GetP3ThoFlo(), info->GetP3ThoInv()}), (Codes{5, -1, -12}));
+    EXPECT_EQ((std::array{info->GetPgmP2(), info->GetAltPgmP3()}), (std::array<QString, 2>{"AB", "C"}));
+    const QVariantMap row = proxy(TProgramInfo::StaticClassInfo()).Rows().value(info->GetOID());
+    EXPECT_EQ(row.value(QStringLiteral("P3ThoInv")).toInt(), -12);
+    EXPECT_EQ(row.value(QStringLiteral("PgmP2")).toString(), QStringLiteral("AB"));
 }
 
 } // namespace

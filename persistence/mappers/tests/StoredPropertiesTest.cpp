@@ -54,12 +54,14 @@
 #include "domain/quality/SamplingSchemes.h"
 #include "domain/timestandards/BasisModels.h"
 #include "domain/timestandards/CalendarProfiles.h"
+#include "domain/timestandards/CleaningDays.h"
 #include "domain/timestandards/BasisSet.h"
 #include "domain/timestandards/FreqProfiles.h"
 #include "domain/timestandards/FurnishTimes.h"
 #include "domain/timestandards/Grids.h"
 #include "domain/timestandards/Methods.h"
 #include "domain/timestandards/ObjectSet.h"
+#include "domain/timestandards/ObjectWorkTypes.h"
 #include "domain/timestandards/Objects.h"
 #include "domain/timestandards/PeriodProfiles.h"
 #include "domain/timestandards/ProgramCodes.h"
@@ -701,6 +703,15 @@ const std::vector<std::pair<const TClassInfo *, TMaker>> &makers()
             });
         }
         // ---- end of the cost sheets
+        // ---- A department's cost record, written with its department.
+        l.emplace_back(&ObjectWorkTypes::TCostInfo::StaticClassInfo(), kv::test::record(&TDepartment::SetCostInfo, storedDepartment));
+        // ---- A room plan's cleaning days.
+        l.emplace_back(&TCleaningDays::StaticClassInfo(), kv::test::record(&TRelation::SetCleaningDays, +[](TPlace &Place) -> TPlan * {
+            auto *plan = Place.Db.Make<TPlan>(Place.Room);
+            Place.Db.List->Update(nullptr);
+            return plan;
+        }));
+        // ---- end of the department's cost record and the plan's cleaning days
         // ---- The user database's sync folders.
         l.emplace_back(&TSyncFolder::StaticClassInfo(), [](TPlace &Place) -> TBaseObject * {
             Place.Db.VerifyUserDatabase();
@@ -984,7 +995,7 @@ TEST(StoredPropertiesOfAnEarlierStore, AStoreWrittenBeforeTheColumnsMovedReadsBa
 const std::set<QString> &columnsStillDeclaredByTheirMapper()
 {
     static const std::set<QString> names{
-        "TCeilingGroupList", "TCleaningDays", "TCostInfo", "TDepartmentsLevels", "TGridList",
+        "TCeilingGroupList", "TDepartmentsLevels", "TGridList",
         "THygienicRoomType", "TInventoryGroupList", "TLevelDrawing", "TOutDoorGroupList",
         "TSchemeLevelList", "TServiceInfo", "TSuppTimeGroupList", "TSystemGridList",
         "TUserNotifyer", "TWallGroupList", "TWindowGroupList", "TWorkList",
