@@ -10,3 +10,5 @@ namespace kv {
 QString ResourceString(const char *source);
 
 } // namespace kv
+
+#define KV_TR_NOOP(text) text
