@@ -734,7 +734,7 @@ void TTimeCostViews::UpdateDetailsView()
     int page = -1;
     if (m_timeCost->isChecked() || m_keyFigures->isChecked()) {
         labels(true);
-        m_details->setToolTip(QStringLiteral("Switch between periods and time/cost."));
+        m_details->setToolTip(ResourceString("Switch between periods and time/cost."));
         page = m_detailsCycle;
     } else if (m_area->isChecked()) {
         labels(true);
@@ -1082,7 +1082,7 @@ void TTimeCostViews::RefreshAccumulatedWPParameters(const std::vector<TLevel *> 
 {
     QStringList headings;
     for (int n = 1; n <= 8; ++n)
-        headings << ResourceString((QByteArray("_list_WP_Parameter, type ") + QByteArray::number(n)).constData());
+        headings << ResourceString(QStringLiteral("_list_WP_Parameter, type %1").arg(n).toUtf8().constData());
     TAccumulatedParameters sums(headings);
     parameterLoop(Levels, ResourceString("Calculate Accumulated Parameters..."), [&](TLevel &Level) {
         const TWPParameterInfo *info = Level.GetWPParameterInfo();

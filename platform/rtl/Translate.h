@@ -13,5 +13,3 @@ namespace kv {
 QString ResourceString(const char *source);
 
 } // namespace kv
-
-#define KV_TR_NOOP(text) text

@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Deleting:   %1</source>
+        <translation>  Suppression :   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Recalcul :   %1</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,20 +24,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>"%1" [Included]</source>
+        <translation>« %1 » [inclus]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>« %1 » [non incl.]</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (aucun temps)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/s)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/s)      Temps total estimé :  %3</translation>
+    </message>
+    <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  départements</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  plans de travail</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Nombre : %2 Temps : %3)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n'est pas un nombre valide</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » est inconnu</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -97,19 +137,75 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Période 3'</translation>
+    </message>
+    <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Temps de nettoyage /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspection /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Machine /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Autre travail, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Autre travail, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Autre travail, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Travaux extérieurs /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Insp. qualité /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Temps de service /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Temps technique /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Lavage fenêtres /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Aucun temps)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(À l'origine basé sur le temps)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Certains)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -157,7 +253,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; L'objet n'existe pas ! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Surface de travail  /  temps de travail</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -172,8 +272,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Selon la description de la norme DSF 2451, le profil de qualité
+est trop bas pour le niveau d'hygiène du type de pièce hygiénique choisi.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Selon la description de la norme DSF 2451, le type de pièce hygiénique choisi
+convient mieux à un autre profil de qualité.</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Niveau actif</translation>
+    </message>
+    <message>
+        <source>Active period</source>
+        <translation>Période active</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -212,6 +332,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -236,8 +360,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All Periods</source>
+        <translation>Toutes les périodes</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>Tous les types de plan</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Entièrement attribué aux plans de travail.</translation>
+    </message>
+    <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Toutes les périodes</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Prog. alt.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Programme alt.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +408,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Noms de niveau alternatifs</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Toujours arrondir à l'inférieur</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Toujours arrondir à l'inférieur (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Toujours arrondir au supérieur</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Nombre utilisé</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -329,6 +501,12 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to move this object
+and its connected elements?</source>
+        <translation>Voulez-vous vraiment déplacer cet objet
+et ses éléments associés ?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -343,19 +521,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment modifier le rattachement au type de travail de tous les objets sélectionnés ?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Surface</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Surface (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Basé sur la surface</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Par surface av. temps</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -366,8 +552,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based data representation.</source>
+        <translation>Représentation des données par surface.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Facteur basé sur la surface</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -386,8 +580,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Attribuer à tous les types d'objet/de travail</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Attribution du « groupe de coûts %1 » à certains types de travail (type d'objet/de travail).
+Clic gauche pour attribuer, clic droit pour retirer l'attribution.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -422,12 +626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Available</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Coûts journaliers moyens</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps journalier moyen</translation>
+    </message>
+    <message>
+        <source>Avg. production</source>
+        <translation>Production moy.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Tournée de base</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -436,6 +656,14 @@ from DXF layer:</source>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Ratt. jeu de base</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Modèle de base</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -450,6 +678,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Représentation des données par surface du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Représentation des données par objet du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Représentation simple des données du modèle de base.</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,6 +700,10 @@ from DXF layer:</source>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Comme le client a un ou plusieurs niveaux verrouillés, le calcul final est exécuté plusieurs fois pour obtenir un résultat précis.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -490,6 +734,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel
+and window polish related basismodel.
+
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Les paramètres de fenêtre servent au modèle de base
+et au modèle de base du lavage des fenêtres.
+
+Attention : ce paramètre influence les deux calculs.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Agence</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,11 +761,55 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bâtiment</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Groupe de bâtiments</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Partie du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Changements d'étage</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Changements d'étage (+ descente)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Étages du bâtiment</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Changements de bâtiment</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Changements de bâtiment (+ retour)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bâtiments</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Mais DÉSACTIVÉ au niveau !</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAO - en-têtes des types de grille</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -514,12 +820,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Détails de calcul et de dessin</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Calcul des paramètres cumulés...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Calcul des sommes cumulées... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Calculer les types de plan suivants</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Calculer l'objet par surface</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Calcul - autres</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Calcul - production</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Facteur de calcul</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Le calcul de la surface commune est ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -542,8 +888,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Impossible d'écrire le fichier. %1</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Pla</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Plaf.</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Plafond</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -566,8 +924,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Placer les onglets...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Changer le style des onglets en...</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Changer le type de travail (des objets sélectionnés)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -583,7 +953,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les codes de programme incorrects ?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +961,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le format du temps (modifiable dans les réglages utilisateur)</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +972,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.
+Recalculate customer ?</source>
+        <translation>Des modifications influençant le calcul total ont été effectuées.
+Recalculer le client ?</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,16 +1010,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumf.</source>
+        <translation>Périm.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Périmètre</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Par périmètre</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Par périmètre av. temps</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Jours de nettoyage</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Nettoyage, technique, machine</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -643,7 +1055,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -651,7 +1063,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
@@ -690,8 +1102,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Commentaires et notes</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Calcul de la surface commune</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>La surface commune est calculée sur :</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Rattachements</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultant</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contact %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Types de contact</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Noms de contact</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Contactez le service produit et redémarrez le programme.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -703,7 +1155,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -746,16 +1198,28 @@ from DXF layer:</source>
         <translation>Coût</translation>
     </message>
     <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Coût horaire du « groupe de coûts %1 » du client actuel</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Coût/heure</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/tournée</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/an</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Coûts répartis par périodes, type d'objet et de travail</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -764,6 +1228,10 @@ from DXF layer:</source>
     <message>
         <source>Counter:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
@@ -786,12 +1254,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Curr. factor</source>
+        <translation>Facteur act.</translation>
+    </message>
+    <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Jeu de modèle de base actuel :</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1278,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Statut actuel</translation>
+    </message>
+    <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Groupe de clients</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,8 +1298,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Options du client</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Partie du client</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Dossier du client.
+
+[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.
+[Clic droit] Choisir le dossier des documents du client.</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Noms de code ISO propres au client</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Noms de contact propres au client</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Dossier des images/photos du client.
+
+[Clic gauche] Ouvrir le dossier pour voir les fichiers qu'il contient.
+[Clic droit] Choisir le dossier des images/photos du client.</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>RÉGLAGES PAR DÉFAUT</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -824,6 +1348,10 @@ from DXF layer:</source>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidienne</translation>
     </message>
     <message>
         <source>Data Bits</source>
@@ -838,8 +1366,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days per. year</source>
+        <translation>Jours par an</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -854,6 +1390,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default room texts</source>
+        <translation>Textes par défaut des pièces</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,8 +1402,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defaults for this page</source>
+        <translation>Valeurs par défaut de cette page</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Valeurs par défaut de toutes les pages</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -878,12 +1426,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Dép. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Département</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Département %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du département</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Ajout de département</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Rattachement au département</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Facteur de département</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Facteurs de département</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Pourcentage de département</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Département, type %1</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -891,11 +1471,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Enr. détail</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Détails  [%1 marqués]</translation>
     </message>
     <message>
         <source>Dev. options</source>
@@ -904,6 +1500,34 @@ from DXF layer:</source>
     <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Attention, différence !!
+Le type de pièce hygiénique choisi diffère du réglage du modèle de base.
+
+Double-cliquez pour reprendre les réglages du modèle de base.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+La fréquence diffère du réglage du profil de service.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+Le programme diffère du réglage du profil de service.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Attention, différence !!
+Le profil de qualité diffère du réglage du profil de service.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,6 +1550,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>NE PAS recalculer les niveaux verrouillés !</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,8 +1562,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do you want to load the settings for short and long frequency 
+descriptions from your standard settings?</source>
+        <translation>Voulez-vous charger les réglages des descriptions courtes et longues 
+de fréquence depuis vos réglages standard ?</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Ne pas inclure de méthodes</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,11 +1589,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer l'objet</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Ne pas enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>N'utiliser aucun calcul de retouche pour le client</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -963,7 +1609,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -982,8 +1628,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Texte lié au dessin</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Dessin(s) présent(s)</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Dessiné</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -992,6 +1650,10 @@ from DXF layer:</source>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,7 +1665,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +1696,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Endcalculation</source>
+        <translation>Calcul final</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Calcul final   (%1  %2)  [type de plan actif]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Facteur de calcul final</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,
+but it is deactivated.
+
+Click mouse to activate this factor again.</source>
+        <translation>Un facteur de calcul final existe pour ce type de plan,
+mais il est désactivé.
+
+Cliquez pour réactiver ce facteur.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.
+Click mouse to deactivate this factor.</source>
+        <translation>Un facteur de calcul final existe pour ce type de plan.
+Cliquez pour désactiver ce facteur.</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,6 +1744,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Erreur dans l'info programme !!!!</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1062,8 +1756,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error loading data, with message:</source>
+        <translation>Erreur lors du chargement des données, avec le message :</translation>
+    </message>
+    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Erreur lors du recalcul des niveaux.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Erreur lors du recalcul des plans de travail.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
@@ -1071,11 +1777,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !!!</translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>Tous les 14 jours</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1118,8 +1828,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Télécopie</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Facteur</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Facteur pour les objets de plafond calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Facteur pour les objets de sol calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Facteur pour les objets d'inventaire calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Facteur pour les objets extérieurs calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Facteur pour le temps supplémentaire calculé.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Facteur pour les objets de mur calculés.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Facteur pour les objets de fenêtre calculés.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Informations sur les facteurs</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1143,15 +1893,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Boutons plats</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1160,6 +1926,14 @@ from DXF layer:</source>
     <message>
         <source>Floor</source>
         <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Groupe de sols</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Partie du sol</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1198,6 +1972,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder Link</source>
+        <translation>Lien de dossier</translation>
+    </message>
+    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,8 +1992,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>For period(s)</source>
+        <translation>Pour période(s)</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -1242,8 +2024,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Free time</source>
+        <translation>Temps libre</translation>
+    </message>
+    <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1252,6 +2038,14 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Facteur fréq./code prog.</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1266,16 +2060,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Répartition de la fréquence</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Profil de fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Textes de fréquence</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From frekvens:</source>
+        <translation>À partir de la fréquence :</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/heure</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Ameublement</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1306,8 +2124,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General options</source>
+        <translation>Options générales</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Reprendre les textes par défaut</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Reprendre les textes définis par défaut.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Fréquence globale</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Modification globale</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1357,32 +2199,60 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height based</source>
+        <translation>Par hauteur</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Par hauteur av. temps</translation>
+    </message>
+    <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Aide    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Masquer l'info de sous-type à l'impression du plan</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Type de pièce hygiénique</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1403,6 +2273,30 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>Codes ISO</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>Code(s) ISO présent(s)</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>Code ISO %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>Noms de code ISO</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Lien du dossier d'images</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Image(s) présente(s)</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1478,11 +2372,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Niveau inactif</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Inclure les méthodes 'standard'</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Inclure toutes les méthodes</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Inclure les méthodes (à la création)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>N'inclure que les groupes de pièces, pièces et parties de pièces dans le résultat.</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,16 +2403,28 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Augmenter/diminuer de 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Augmenter/diminuer de 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/numéro</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information !</translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1553,6 +2475,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1561,8 +2487,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspection (nettoyage)</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instructions présentes</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1577,6 +2511,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
         <source>Invalid argument to date encode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1586,7 +2528,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de type de classe non valide</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -1598,7 +2540,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1606,16 +2548,44 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche inversée (contraire des critères de recherche)</translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invoice Adress</source>
+        <translation>Adresse de facturation</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/heure</translation>
+    </message>
+    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Grandes vitres</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Grandes vitres</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Dernier départ connu</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom de famille</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2608,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,8 +2632,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level factor</source>
+        <translation>Facteur de niveau</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Levels recalculated.</source>
+        <translation>Niveaux recalculés.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Légère</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1667,23 +2661,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en liste</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil de recherche rapide enregistré auparavant.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un profil d'affichage enregistré auparavant.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une liste de recherche</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Chargement des textes de fréquence de l'utilisateur...</translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Définie localement</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Fréquence locale</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Verrouiller tous les coûts à la valeur actuelle (pas de mise à jour automatique)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1691,7 +2705,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -1699,7 +2713,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>ID long</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1739,7 +2761,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -1751,7 +2773,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -1766,8 +2788,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Mobilephone</source>
+        <translation>Téléphone portable</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Mois/an</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1803,7 +2841,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -1811,7 +2849,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Déplacement d'objet(s)</translation>
     </message>
     <message>
         <source>Multiselect</source>
@@ -1827,7 +2869,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils d'hygiène NIR et info sur l'état des pièces</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -1836,6 +2878,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>NIR Impurity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Primary Profile</source>
+        <translation>Profil NIR primaire</translation>
     </message>
     <message>
         <source>NIR Profile</source>
@@ -1854,6 +2900,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>Profil NIR secondaire</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>Profil NIR tertiaire</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>PAS %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>PAS %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -1866,8 +2932,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,16 +2948,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Nouveau sous</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New start</source>
+        <translation>Nouveau départ</translation>
+    </message>
+    <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Suivant : %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Niveau suivant    [MAJ+] Élément du niveau suivant sélectionné auparavant  (%1)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Aucun code ISO</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Aucun dessin</translation>
     </message>
     <message>
         <source>No inspection</source>
@@ -1898,8 +3000,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>Nombre de fenêtres</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Temps normé</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1910,6 +3020,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal met.</source>
+        <translation>Méth. normale</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Vitres normales</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Vitres normales</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1918,24 +3044,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Non dessiné</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Non arrondi</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Non affiché</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +3089,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l'objet</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1970,8 +3116,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Représentation des données par objet.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1982,8 +3132,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>One at a time</source>
+        <translation>Un à la fois (pas en même temps)</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.
+Therefore, this calculation will not result in any useful time and cost data.
+You can still start this recalculation by pressing the [START]-button again,
+but please be aware of the variation of the result.
+
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Des facteurs de correction du calcul final ont été ajoutés à un ou plusieurs types de plan.
+Ce calcul ne donnera donc pas de données de temps et de coût utiles.
+Vous pouvez tout de même lancer le recalcul en appuyant à nouveau sur le bouton [START],
+mais tenez compte de la variation du résultat.
+
+Appuyez à nouveau sur le bouton [START] pour lancer le recalcul.</translation>
+    </message>
+    <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -2006,6 +3174,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Orig.</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>À l'origine basé sur le temps</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2014,8 +3190,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other connection factors</source>
+        <translation>Autres facteurs de rattachement</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Réglages d'autres clients</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Autres fonctions</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Autres méth.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Autre travail, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Autre travail, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Autre travail, t.3</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Autre travail, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Autre travail, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Autre travail, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ext.</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Travaux extérieurs</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2023,15 +3255,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>En dehors (pas entre)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Plus de %1</translation>
     </message>
     <message>
         <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Propre</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Propre [%1]</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>TP</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,6 +3294,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Paramètre %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Paramètre 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Paramètre 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2056,6 +3316,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Partiellement attribué aux plans de travail.</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2095,35 +3359,79 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 1</translation>
+    </message>
+    <message>
+        <source>Period 1 + trim</source>
+        <translation>Période 1 + retouche</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Période 1 retouche</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Période 1, retouche</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Période 2 + retouche</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Période 2 retouche</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Période 2, retouche</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Période 3 + retouche</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 3 Trim</source>
+        <translation>Période 3 retouche</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Période 3, retouche</translation>
+    </message>
+    <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de période</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Facteurs liés à la période</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Définition de la période</translation>
     </message>
     <message>
         <source>Period factor</source>
@@ -2134,12 +3442,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Périodique
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Périodique
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 met.</source>
+        <translation>Méth. périodique 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Méth. périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Nettoyage périodique 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Nettoyage périodique 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Tournées par an de nettoyage périodique et de grand nettoyage</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2151,11 +3491,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de période</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>% suppl. pers.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +3522,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Pictogramme</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,25 +3534,83 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Noms par type de plan</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Types de plan</translation>
+    </message>
+    <message>
+        <source>Plantype</source>
+        <translation>Type de plan</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Type de plan %1</translation>
+    </message>
+    <message>
+        <source>Plantype Assignment</source>
+        <translation>Attribution du type de plan</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Types de plan : 	%1</translation>
+    </message>
+    <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Attention : vous avez sélectionné des clients qui utilisent des jeux de base différents et, comme la plupart des éléments de recherche (modèles de base, profils de service, etc.) utilisent l'ID comme critère, ils peuvent entrer en conflit !</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Attention : un ou plusieurs des clients sélectionnés ont un ou plusieurs facteurs de calcul final actifs.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Attention : le client sélectionné a un ou plusieurs facteurs de calcul final actifs.   Cliquez ici pour ouvrir le « Calcul final ».</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Attention : ces modifications sont globales et touchent d'autres plans de travail, pièces, modèles de base et les données qui les utilisent...</translation>
+    </message>
+    <message>
+        <source>Please reduce the amount to be able to select additional information.</source>
+        <translation>Veuillez réduire le nombre pour pouvoir sélectionner des informations supplémentaires.</translation>
+    </message>
+    <message>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Veuillez patienter pendant le chargement
+et le développement des données.</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Veuillez patienter... comptage...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Adresse postale</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2216,7 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Précédent : %1</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2243,12 +3653,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.moy.</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Product.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2268,15 +3694,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition des propriétés</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des propriétés</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -2293,6 +3719,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Insp. qualité</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Inspection qualité</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2315,12 +3749,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Recalculer/calibrer plusieurs fois pour un calcul précis, en gardant les valeurs actuelles des niveaux verrouillés.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Recalculer   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Recalculer (%1 clients)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Recalcul du client %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Recalcul du client %1/%2 - IGNORÉ (aucun type de plan sélectionné)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Recalcul de 	%1 : %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Recalcul de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Boucle de recalcul terminée (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du recalcul</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -2333,6 +3799,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Réintroduire le temps calculé à l'origine au calcul final pour un nouveau recalcul.</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,6 +3825,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Recharger les valeurs par défaut de cette feuille d'options.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Recharger les coûts salariaux sur les valeurs de coût non verrouillées.</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,8 +3849,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Represent.</source>
+        <translation>Représ.</translation>
+    </message>
+    <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
@@ -2391,16 +3881,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reviewed</source>
+        <translation>Révisé</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Partie de pièce</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Nombre de pièces</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Nombre de pièces av. temps</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Facteur du groupe de pièces</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -2431,6 +3949,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>N° et nom de tournée pour la période %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>N° et nom de tournée pour la période %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>N° et nom de tournée pour la période %1 (INCONNU)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2440,11 +3974,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SOMME</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2455,12 +3993,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la réf. rapide</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -2480,27 +4022,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de recherche</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Enregistrer le profil de recherche,
+sur disque ou
+sur les boutons de profils de recherche rapide.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations de temps supplémentaire.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur disque</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Enregistrer dans la réf. rapide %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la réf. d'affichage %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -2524,15 +4070,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Fichiers de recherche (*.seh);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Rechercher à partir de</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de recherche</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur recherchée n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4106,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2560,7 +4118,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne rien sélectionner</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2579,12 +4137,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Choisissez un dossier pour les documents du client</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Choisissez un dossier pour les images du client</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2592,7 +4158,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la recherche</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2635,16 +4201,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de service</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Rattachement au profil de service</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Profil de service</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Régler tous les facteurs sur</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Régler le facteur sur</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2668,7 +4254,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de tournées</translation>
+    </message>
+    <message>
+        <source>Short id</source>
+        <translation>ID court</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Nom court</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2676,7 +4270,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2685,6 +4279,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Related Images</source>
+        <translation>Afficher les images associées</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2696,7 +4294,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher comme</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Afficher le temps fixe/payé</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Afficher le temps libre/disponible</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2715,8 +4321,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Afficher le texte comme</translation>
+    </message>
+    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Afficher l'ID de la tournée de retouche</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Afficher le texte de retouche  (selon les réglages du client)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Afficher le temps utilisé/planifié</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Affiché en texte</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2727,13 +4353,30 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shown time period</source>
+        <translation>Période de temps affichée</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Tournée de retouche affichée</translation>
+    </message>
+    <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de retouche affichée
+([Maj]+bouton pour une sélection multiple)</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Représentation simple des données.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,12 +4387,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Petites vitres</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Petites vitres</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Space</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Groupe de pièces</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Partie de pièce</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Tournées de retouche spéciales</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Grand nettoyage</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Grand nettoyage m.</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2760,16 +4439,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard informations</source>
+        <translation>Informations standard</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Arrondi standard</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Arrondi standard (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Travail standard sur les tournées de retouche</translation>
+    </message>
+    <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Démarrer le calcul</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Démarrer le recalcul</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Démarrage du recalcul des niveaux.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Démarrage du recalcul des plans de travail.</translation>
+    </message>
+    <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>Région/pays</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2777,11 +4492,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop calculation</source>
+        <translation>Arrêter le calcul</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Arrêter le recalcul</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,12 +4515,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Complément de nom</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum details, own</source>
+        <translation>Détails de la somme, propre</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Détails de la somme, total</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Superviseur</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Suppl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Temps suppl.</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2806,6 +4557,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Basculer entre les périodes et temps/coût.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Basculer entre les périodes.</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboles</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,8 +4587,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tabs</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Repris du calendrier</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Repris des réglages du client (type de travail).</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2833,7 +4616,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -2852,12 +4635,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Texte après l'ID :</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Texte avant l'ID :</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts, long</source>
+        <translation>Textes, longs</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Textes, en partie courts</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Textes, courts</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Les bâtiments</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Le client</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Les étages</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Le nombre de types de plan utilisés.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2878,7 +4701,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence n'est pas valide. Veuillez saisir une fréquence valide.</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>La propriété de niveau %1 n'a pas de libellé</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2944,8 +4771,36 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough floor</source>
+        <translation>Sol à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Sol et inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Sol ou inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Sol ou inventaire à fond, séparés</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventaire à fond</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Méth. approfondie</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>À fond</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,7 +4808,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Détails temps &amp; coût</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -2984,12 +4843,44 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Time representation</source>
+        <translation>Représentation du temps</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Temps représenté.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Temps utilisé : %1</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Temps/coût</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Détails temps/coût</translation>
+    </message>
+    <message>
+        <source>Time/day</source>
+        <translation>Temps/jour</translation>
+    </message>
+    <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps/tournée</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Temps/semaine</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps/an</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3026,11 +4917,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total [%1%2]</source>
+        <translation>Total [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Temps total utilisé : %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4944,24 @@ Do you want to continue importing the system data?</source>
         <translation>Retouche</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Retouche - graphiques CAO</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Méth. retouche</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Retouche non utilisée ?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Tournées de retouche</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3054,7 +4973,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3078,7 +5001,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail non attribué !</translation>
     </message>
     <message>
         <source>Under:</source>
@@ -3090,11 +5013,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Par unité</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,8 +5036,56 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unlock all costs</source>
+        <translation>Déverrouiller tous les coûts</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Déverrouillé</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Non modifié</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Inutilisée</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Utiliser local</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Utiliser la fréq. définie localement</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Utiliser le numéro (n° de porte) comme identification principale (impression).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Utiliser les noms de niveau alternatifs</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Utiliser les noms de code ISO propres au client</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Utiliser les noms de contact propres au client</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3125,8 +5096,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Used time</source>
+        <translation>Temps utilisé</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Tournée de retouche utilisée</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Tournées de retouche utilisées</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Défini par l'utilisateur 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Défini par l'utilisateur 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Défini par l'utilisateur 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Défini par l'utilisateur 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Défini par l'utilisateur 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Défini par l'utilisateur 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Défini par l'utilisateur 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Défini par l'utilisateur 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Défini par l'utilisateur 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Défini par l'utilisateur 9</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Interrompu par l'utilisateur</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>L'index utilisateur existe déjà !</translation>
     </message>
     <message>
         <source>User index:</source>
@@ -3138,7 +5165,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider et corriger les codes de programme.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3181,6 +5208,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visiting Adress</source>
+        <translation>Adresse de visite</translation>
+    </message>
+    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3189,8 +5220,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Volume based</source>
+        <translation>Par volume</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Par volume av. temps</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>Modèle LF</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,8 +5244,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Par surface de mur</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Par surface de mur av. temps</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3213,8 +5272,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Avertissement !</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Adresse web</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3226,11 +5301,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d'affichage du planning hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Weeks/year</source>
+        <translation>Semaines/an</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Texte affiché comme en-tête sur le dessin av. motifs</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,7 +5325,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fen</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fen.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3257,20 +5348,80 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Lavage des fenêtres</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Windows amount</source>
+        <translation>Nombre de fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Surface des fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Périmètre des fenêtres</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Travail de fréquence sur les fenêtres</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Type de travail</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Cadence de travail</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de travail</translation>
+    </message>
+    <message>
+        <source>Work.Avg.</source>
+        <translation>Trav.moy.</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working</source>
+        <translation>De travail</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Temps de travail</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Rattachements aux plans de travail</translation>
+    </message>
+    <message>
+        <source>Workplans recalculated.</source>
+        <translation>Plans de travail recalculés.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Cadence de travail</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Cadence de travail </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Cadence de travail et % suppl. pers.</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3313,8 +5464,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/heure</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Annuel</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3329,8 +5496,20 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.
+This means that all rooms with a "wrong" (to high) programcode,
+will be changed to a valid one, and can NOT be set back to the original.
+
+Do you still want to continue?</source>
+        <translation>Vous avez choisi de valider et de corriger les codes de programme.
+Toutes les pièces dont le code de programme est "faux" (trop élevé)
+recevront donc un code valide, sans retour possible à l'original.
+
+Voulez-vous tout de même continuer ?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez sélectionné trop de propriétés.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -3338,12 +5517,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZIP code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Active Plantype]</source>
+        <translation>[Type de plan actif]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Toute valeur]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3383,6 +5574,14 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Non utilisé]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Données propres de l'objet]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3400,7 +5599,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Lecture]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
@@ -3415,12 +5614,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Standard method]</source>
+        <translation>[Méthode standard]</translation>
+    </message>
+    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Non attribué]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3433,6 +5636,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Utiliser les en-têtes propres au client</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5611,12 +7818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
+        <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>calculated during ...</source>
+        <translation>calculée pendant ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5647,12 +7858,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour</source>
+        <translation>m²/heure</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>non calculée</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>dont</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>par an</translation>
     </message>
     <message>
         <source>prioritized</source>
@@ -5663,12 +7894,12 @@ you change change/modify tasks or methods</source>
         <translation>texte</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>sans facteur</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
+        <source>with factor</source>
+        <translation>avec facteur</translation>
     </message>
 </context>
 </TS>

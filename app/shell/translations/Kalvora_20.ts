@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Deleting:   %1</source>
+        <translation>  Sletter:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Beregner på nytt:   %1</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,20 +24,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [inkludert]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [ikke inkl.]</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (ingen tid)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sek.)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sek.)      Beregnet total tid:  %3</translation>
+    </message>
+    <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  avdelinger</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  arbeidsplaner</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Antall: %2 Tid: %3)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ikke et gyldig tall</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ukjent</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg &amp;til</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -97,19 +137,75 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
+    </message>
+    <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Rengjøringstid /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspeksjon /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Maskin /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Annet arbeid, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Annet arbeid, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Annet arbeid, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Utendørsarbeid /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kvalitetsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetid /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Teknisk tid /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Vindusvask /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Ingen tid)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Opprinnelig basert på tid)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Noen)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -157,7 +253,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet finnes ikke! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbeidsareal  /  arbeidstid</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -172,8 +272,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 er kvalitetsprofilen
+for lav for hygienenivået til den valgte hygieniske romtypen.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 passer den valgte hygieniske romtypen
+bedre sammen med en annen kvalitetsprofil.</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Aktivt nivå</translation>
+    </message>
+    <message>
+        <source>Active period</source>
+        <translation>Aktiv periode</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -212,6 +332,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -236,8 +360,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All Periods</source>
+        <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Alt tildelt arbeidsplaner.</translation>
+    </message>
+    <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +408,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternative nivånavn</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Rund alltid ned</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Rund alltid ned (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Rund alltid opp</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Antall i bruk</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -329,6 +501,12 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to move this object
+and its connected elements?</source>
+        <translation>Er du sikker på at du vil flytte dette objektet
+og de tilknyttede elementene?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -343,19 +521,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil endre arbeidstypetilknytningen for alle valgte objekter?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Areal</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Areal (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealbasert</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Arealbasert m/tid</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -366,8 +552,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based data representation.</source>
+        <translation>Arealbasert datavisning.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Arealbasert faktor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -386,8 +580,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tildel til alle objekt-/arbeidstyper</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling av "kostnadsgruppe %1" til bestemte arbeidstyper (objekt-/arbeidstype).
+Venstreklikk for å tildele og høyreklikk for å fjerne tildelingen.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -422,12 +626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Available</source>
+        <translation>Finnes</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Gjennomsnittlige daglige kostnader</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Avg. production</source>
+        <translation>Gjsn. produksjon</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Grunnrunde</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -436,6 +656,14 @@ from DXF layer:</source>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Tilkn. basissett</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basismodell</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -450,6 +678,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basismodellens arealbaserte datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basismodellens objektbaserte datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basismodellens enkle datavisning.</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,6 +700,10 @@ from DXF layer:</source>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Fordi kunden har ett eller flere låste nivåer, kjøres sluttberegningen flere ganger for å få et presist resultat.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -490,6 +734,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel
+and window polish related basismodel.
+
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Vindusparametrene brukes både i basismodellen
+og i basismodellen for vinduspuss.
+
+Vær oppmerksom på at denne parameteren påvirker begge beregningene.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,11 +761,55 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygning</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Bygningsdel</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Etasjeskift</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Etasjeskift (+ ned)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Bygningens etasjer</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Bygningsskift</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Bygningsskift (+ retur)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bygninger</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Men slått AV på nivået!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Knapper</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - overskrifter for rutenettyper</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -514,12 +820,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Beregnings- og tegningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Beregner akkumulerte parametere...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Beregner akkumulerte summer... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Beregn følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Beregn objektet arealbasert</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregning</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Beregning - annet</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Beregning - produksjon</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Beregningsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Beregning av fellesareal skjer ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -542,8 +888,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Filen kan ikke skrives. %1</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -566,8 +924,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Flytt fanene til...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Endre fanenes stil til...</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Endre arbeidstype (på valgte objekter)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -583,7 +953,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rette feil programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +961,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre tidsformat (innstillingene kan endres i brukerinnstillingene)</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +972,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changed</source>
+        <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.
+Recalculate customer ?</source>
+        <translation>Det er gjort endringer som påvirker totalberegningen.
+Beregne kunden på nytt?</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Tegn</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,16 +1010,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumf.</source>
+        <translation>Omkr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkretsbasert</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Omkretsbasert m/tid</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Sted</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengjøring</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Rengjøringsdager</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Rengjøring, teknisk, maskin</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -643,7 +1055,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -651,7 +1063,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
@@ -690,8 +1102,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Kommentarer og notater</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Beregning av fellesareal</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Fellesareal beregnes på:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Tilknytninger</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Konsulent</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktdata</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontakttyper</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Kontaktnavn</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Kontakt produktstøtten din og start programmet på nytt.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -703,7 +1155,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier alt</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -746,16 +1198,28 @@ from DXF layer:</source>
         <translation>Kostnad</translation>
     </message>
     <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Kostnad per time for gjeldende kundes "kostnadsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kostnad/time</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/runde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/år</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnader</translation>
+    </message>
+    <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Kostnader fordelt på perioder, objekt- og arbeidstype</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -764,6 +1228,10 @@ from DXF layer:</source>
     <message>
         <source>Counter:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
@@ -786,12 +1254,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Curr. factor</source>
+        <translation>Gjeld. faktor</translation>
+    </message>
+    <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Gjeldende basismodellsett:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1278,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Gjeldende status</translation>
+    </message>
+    <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundegruppe</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,8 +1298,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Kundeinnstillinger</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Kundens mappe.
+
+[Venstreklikk] Åpne mappen for å se filene i den.
+[Høyreklikk] Velg mappen for kundens dokumenter.</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundespesifikke ISO-kodenavn</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundespesifikke kontaktnavn</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Mappe for kundens bilder/fotoer.
+
+[Venstreklikk] Åpne mappen for å se filene i den.
+[Høyreklikk] Velg mappen for kundens bilder/fotoer.</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDINNSTILLINGER</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -824,6 +1348,10 @@ from DXF layer:</source>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
     </message>
     <message>
         <source>Data Bits</source>
@@ -838,8 +1366,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days per. year</source>
+        <translation>Dager per år</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -854,6 +1390,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default room texts</source>
+        <translation>Standardtekster for rom</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,8 +1402,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defaults for this page</source>
+        <translation>Standardverdier for denne siden</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Standardverdier for alle sider</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -878,12 +1426,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Avd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Avdeling</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Avdeling %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg av avdeling</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Tillegg av avdeling</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Avdelingstilknytning</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Avdelingsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Avdelingsfaktorer</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Avdelingsprosent</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Avdeling, type %1</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -891,11 +1471,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detaljreg.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detaljer  [%1 merket]</translation>
     </message>
     <message>
         <source>Dev. options</source>
@@ -904,6 +1500,34 @@ from DXF layer:</source>
     <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Merk forskjell !!
+Den valgte hygieniske romtypen avviker fra basismodellens innstilling.
+
+Dobbeltklikk for å hente innstillingene fra basismodellen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Merk forskjell !!
+Frekvensen avviker fra serviceprofilens innstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Merk forskjell !!
+Programmet avviker fra serviceprofilens innstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Merk forskjell !!
+Kvalitetsprofilen avviker fra serviceprofilens innstilling.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,6 +1550,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>IKKE beregn låste nivåer på nytt!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,8 +1562,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do you want to load the settings for short and long frequency 
+descriptions from your standard settings?</source>
+        <translation>Vil du laste inn innstillingene for korte og lange frekvens-
+beskrivelser fra standardinnstillingene dine?</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Ikke ta med metoder</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,11 +1589,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke lagre objektet</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Ikke lagre opplysningene om tilleggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Bruk ingen trimberegning på kunden</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -963,7 +1609,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Utkast</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -982,8 +1628,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Tekst til tegningen</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Tegning(er) finnes</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Tegnet</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -992,6 +1650,10 @@ from DXF layer:</source>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,7 +1665,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +1696,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Endcalculation</source>
+        <translation>Sluttberegning</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Sluttberegning   (%1  %2)  [aktiv plantype]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Sluttberegningsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,
+but it is deactivated.
+
+Click mouse to activate this factor again.</source>
+        <translation>Det finnes en sluttberegningsfaktor på denne plantypen,
+men den er deaktivert.
+
+Klikk for å aktivere faktoren igjen.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.
+Click mouse to deactivate this factor.</source>
+        <translation>Det finnes en sluttberegningsfaktor på denne plantypen.
+Klikk for å deaktivere faktoren.</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,6 +1744,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Feil i programinfo!!!!</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1062,8 +1756,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error loading data, with message:</source>
+        <translation>Feil ved innlasting av data, med meldingen:</translation>
+    </message>
+    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Feil ved omberegning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Feil ved omberegning av arbeidsplaner.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
@@ -1071,11 +1777,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil!!!</translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>Hver 14. dag</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1118,8 +1828,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefaks</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor for beregnede takobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor for beregnede gulvobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor for beregnede inventarobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor for beregnede utendørsobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor for beregnet tilleggstid.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor for beregnede veggobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor for beregnede vinduobjekter.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktorinformasjon</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1143,15 +1893,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Usann</translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Finished</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Flate knapper</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1160,6 +1926,14 @@ from DXF layer:</source>
     <message>
         <source>Floor</source>
         <translation>Gulv</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Gulvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1198,6 +1972,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder Link</source>
+        <translation>Mappekobling</translation>
+    </message>
+    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,8 +1992,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>For period(s)</source>
+        <translation>For periode(r)</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -1242,8 +2024,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Free time</source>
+        <translation>Ledig tid</translation>
+    </message>
+    <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1252,6 +2038,14 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Frekv./prg.kode-faktor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1266,16 +2060,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensoppdeling</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Frekvenstekster</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From frekvens:</source>
+        <translation>Fra frekvens:</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/time</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Møblering</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1306,8 +2124,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General options</source>
+        <translation>Generelle innstillinger</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Hent standardtekster</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Hent de standarddefinerte tekstene.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global frekvens</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global endring</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1357,32 +2199,60 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Høyde</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height based</source>
+        <translation>Høydebasert</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Høydebasert m/tid</translation>
+    </message>
+    <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Skjul undertypeinfo ved utskrift av plantegning</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Helligdager</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygienisk romtype</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1403,6 +2273,30 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-kode(r) finnes</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kode %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-kodenavn</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Mappekobling for bilder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Bilde(r) finnes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1478,11 +2372,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktivt nivå</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Ta med 'standard'-metoder</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Ta med alle metoder</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Ta med metoder (ved oppretting)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bare med romgrupper, rom og romdeler i resultatet.</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,16 +2403,28 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Øk/reduser med 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Øk/reduser med 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks/nummer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjon</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjon!</translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1553,6 +2475,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection</source>
+        <translation>Inspeksjon</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1561,8 +2487,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspeksjon (rengjøring)</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruksjoner finnes</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1577,6 +2511,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
         <source>Invalid argument to date encode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1586,7 +2528,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig typekonvertering av klasse</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -1598,7 +2540,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1606,16 +2548,44 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvendt søk (det motsatte av søkekriteriene)</translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invoice Adress</source>
+        <translation>Fakturaadresse</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/time</translation>
+    </message>
+    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Nøkkeltall</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Store ruter</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Store vindusruter</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Sist kjente start</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Etternavn</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2608,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Lengde</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivå</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,8 +2632,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level factor</source>
+        <translation>Nivåfaktor</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivå:</translation>
+    </message>
+    <message>
+        <source>Levels recalculated.</source>
+        <translation>Nivåer omberegnet.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lett</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1667,23 +2661,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Listevisning</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en tidligere lagret hurtigsøkprofil.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn en tidligere lagret visningsprofil.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Last inn søkeliste</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Laster inn brukerens frekvenstekster...</translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Lokalt definert</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokal frekvens</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lås alle kostnader til gjeldende verdi (ikke oppdater automatisk)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1691,7 +2705,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -1699,7 +2713,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Logginfo</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Lang id</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maskin</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1739,7 +2761,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -1751,7 +2773,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -1766,8 +2788,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Mobilephone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Mandag</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Måneder/år</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1803,7 +2841,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt ned</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -1811,7 +2849,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt opp</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Flytting av objekt(er)</translation>
     </message>
     <message>
         <source>Multiselect</source>
@@ -1827,7 +2869,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygieneprofiler og romstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -1836,6 +2878,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>NIR Impurity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR primærprofil</translation>
     </message>
     <message>
         <source>NIR Profile</source>
@@ -1854,6 +2900,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR sekundærprofil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR tertiærprofil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEI</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>IKKE %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>IKKE %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
@@ -1866,8 +2932,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Names</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,16 +2948,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Ny under</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New start</source>
+        <translation>Ny start</translation>
+    </message>
+    <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Neste %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Neste nivå</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Neste nivå    [SHIFT+] Tidligere valgt element på neste nivå  (%1)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ingen ISO-kode(r)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Ingen bilder</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Ingen tegning(er)</translation>
     </message>
     <message>
         <source>No inspection</source>
@@ -1898,8 +3000,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>Antall vinduer</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Normtid</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1910,6 +3020,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normale ruter</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Normale vindusruter</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Finnes ikke</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1918,24 +3044,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Ikke tegnet</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Finnes ikke</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Ikke avrundet</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Vises ikke</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Notat</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÅ</translation>
+    </message>
+    <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +3089,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1970,8 +3116,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Objektbasert datavisning.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekter</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1982,8 +3132,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>One at a time</source>
+        <translation>Én om gangen (ikke samtidig)</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.
+Therefore, this calculation will not result in any useful time and cost data.
+You can still start this recalculation by pressing the [START]-button again,
+but please be aware of the variation of the result.
+
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Én eller flere plantyper har fått lagt til korreksjonsfaktorer fra sluttberegningen.
+Derfor gir denne beregningen ingen brukbare data om tid og kostnad.
+Du kan fortsatt starte omberegningen ved å trykke på [START]-knappen igjen,
+men vær oppmerksom på at resultatet kan variere.
+
+Trykk på [START]-knappen igjen for å starte omberegningen.</translation>
+    </message>
+    <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -2006,6 +3174,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Orig.</source>
+        <translation>Oppr.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Opprinnelig basert på tid</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2014,8 +3190,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other connection factors</source>
+        <translation>Andre tilknytningsfaktorer</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Andre kunders innstillinger</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Andre funksjoner</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Andre met.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Annet arbeid, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Annet arbeid, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Annet arbeid, t.3</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Annet arbeid, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Annet arbeid, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Annet arbeid, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Utendørs</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Utendørsarbeid</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2023,15 +3255,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenfor (ikke mellom)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Egen [%1]</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,6 +3294,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2056,6 +3316,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Delvis tildelt arbeidsplaner.</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2095,35 +3359,79 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
+    </message>
+    <message>
+        <source>Period 1 + trim</source>
+        <translation>Periode 1 + trim</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Periode 1, trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Periode 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Periode 2, trim</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Periode 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Periode 3, trim</translation>
+    </message>
+    <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodetilknyttede faktorer</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Periodedefinisjon</translation>
     </message>
     <message>
         <source>Period factor</source>
@@ -2134,12 +3442,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisk
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisk
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisk 1 met.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk rengjøring 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk rengjøring 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Runder per år for periodisk rengjøring og hovedrengjøring</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2151,11 +3491,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-tillegg</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +3522,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,25 +3534,83 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Plantypenavn</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Plantyper</translation>
+    </message>
+    <message>
+        <source>Plantype</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plantype Assignment</source>
+        <translation>Plantypetildeling</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantyper: 	%1</translation>
+    </message>
+    <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Merk at du har valgt kunder som bruker ulike basissett, og fordi de fleste søkeelementer (basismodeller, serviceprofiler osv.) bruker id som kriterium, kan de komme i konflikt med hverandre!</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Merk at én eller flere av de valgte kundene har én eller flere aktive sluttberegningsfaktorer.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Merk at den valgte kunden har én eller flere aktive sluttberegningsfaktorer.   Klikk her for å åpne "Sluttberegning".</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Merk at disse endringene er globale og påvirker andre arbeidsplaner, rom, basismodeller og dataene som bruker dem...</translation>
+    </message>
+    <message>
+        <source>Please reduce the amount to be able to select additional information.</source>
+        <translation>Reduser antallet for å kunne velge mer informasjon.</translation>
+    </message>
+    <message>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Vent mens data
+lastes inn og utvides.</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Vent litt... teller...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Postadresse</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Finnes</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2216,7 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Forrige %1</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2243,12 +3653,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.snitt</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produksjon</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2268,15 +3694,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapsoppsett</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapsliste</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -2293,6 +3719,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspeksjon</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2315,12 +3749,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Beregn på nytt/kalibrer flere ganger for en presis beregning og behold gjeldende verdier på låste nivåer.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn på nytt</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Beregn på nytt   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Beregn på nytt (%1 kunder)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Beregn kunde %1/%2 på nytt</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Beregn kunde %1/%2 på nytt - HOPPET OVER (ingen plantype valgt)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Beregner på nytt 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Beregner på nytt %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Omberegningssløyfe fullført (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremdriftsinfo for omberegning</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -2333,6 +3799,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Gjeninnfør den opprinnelig sluttberegnede tiden for en ny omberegning.</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,6 +3825,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Last inn standardverdiene for dette innstillingsarket på nytt.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Last inn lønnsrelaterte kostnader på ulåste kostnadsverdier på nytt.</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,8 +3849,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Represent.</source>
+        <translation>Repres.</translation>
+    </message>
+    <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
@@ -2391,16 +3881,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reviewed</source>
+        <translation>Gjennomgått</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Høyre</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Romgruppe</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Romdel</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Antall rom</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Antall rom m/tid</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Romgruppefaktor</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -2431,6 +3949,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rundenr. og navn for periode %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rundenr. og navn for periode %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rundenr. og navn for periode %1 (UKJENT)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Avrunding</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2440,11 +3974,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;elg alle</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SUM</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2455,12 +3993,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre i hurtigref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -2480,27 +4022,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre søkeliste</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Lagre søkeprofilen,
+på disk eller
+på knappene for hurtigsøkprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre opplysningene om tilleggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre på disk</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Lagre i hurtigref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre i visningsref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -2524,15 +4070,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Søkefiler (*.seh);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Søk fra</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Søkeliste</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Søkeverdien er ikke et tall</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4106,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2560,7 +4118,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg &amp;ingen</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2579,12 +4137,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Velg en mappe for kundens dokumenter</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Velg en mappe for kundens bilder</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg alle</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2592,7 +4158,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg søk</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2635,16 +4201,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Tilknytning til serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Sett alle faktorer til</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Sett faktor til</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2668,7 +4254,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytt runder</translation>
+    </message>
+    <message>
+        <source>Short id</source>
+        <translation>Kort id</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Kortnavn</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2676,7 +4270,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2685,6 +4279,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Related Images</source>
+        <translation>Vis tilknyttede bilder</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2696,7 +4294,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Vis fast/betalt tid</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Vis ledig/tilgjengelig tid</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2715,8 +4321,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Vis tekst som</translation>
+    </message>
+    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Vis trimrunde-ID</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Vis trimtekst  (fra kundens innstillinger)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Vis brukt/planlagt tid</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Vises som tekst</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2727,13 +4353,30 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shown time period</source>
+        <translation>Vist tidsperiode</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Vist trimrunde</translation>
+    </message>
+    <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist trimrunde
+(Bruk [Skift]+knapp for å velge flere)</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Enkel datavisning.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,12 +4387,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Små ruter</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Små vindusruter</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Space</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Romgruppe</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Romdel</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Spesielle trimrunder</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Hovedrengjøring</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Hovedrengjøring m.</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2760,16 +4439,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard informations</source>
+        <translation>Standardopplysninger</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standard avrundet</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standard avrundet (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbeid på trimrunder</translation>
+    </message>
+    <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Start beregning</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Start omberegning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Starter omberegning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Starter omberegning av arbeidsplaner.</translation>
+    </message>
+    <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>Fylke/land</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2777,11 +4492,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop calculation</source>
+        <translation>Stopp beregning</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stopp omberegning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,12 +4515,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Undernavn</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum details, own</source>
+        <translation>Sumdetaljer, egen</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Sumdetaljer, totalt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Till</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Arbeidsleder</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Till.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tilleggstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2806,6 +4557,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Bytt mellom perioder og tid/kostnad.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Bytt mellom perioder.</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,8 +4587,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tabs</source>
+        <translation>Faner</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Hentet fra kalenderen</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Hentet fra kundens innstillinger (arbeidstype).</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2833,7 +4616,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -2852,12 +4635,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Tekst etter ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Tekst før ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Tekstfarge</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts, long</source>
+        <translation>Tekster, lange</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Tekster, delvis korte</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Tekster, korte</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Bygningene</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Etasjene</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Antallet plantyper i bruk.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2878,7 +4701,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen er ugyldig. Angi en gyldig frekvens.</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Nivåegenskapen %1 har ingen overskrift</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2944,8 +4771,36 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough floor</source>
+        <translation>Gulv grundig</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Gulv og inventar grundig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Gulv eller inventar grundig</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Gulv eller inventar grundig, delt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar grundig</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grundig met.</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,7 +4808,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detaljer om tid &amp; kostnad</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -2984,12 +4843,44 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Time representation</source>
+        <translation>Tidsrepresentasjon</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Tid representert.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Tid brukt: %1</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Tid/kostnad</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Detaljer tid/kostnad</translation>
+    </message>
+    <message>
+        <source>Time/day</source>
+        <translation>Tid/dag</translation>
+    </message>
+    <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runde</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tid/uke</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3026,11 +4917,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Øverst</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total [%1%2]</source>
+        <translation>Totalt [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Total tid brukt: %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4944,24 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-grafikk</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim ikke brukt?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunder</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3054,7 +4973,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sann</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tirsdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3078,7 +5001,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke-tildelt arbeid!</translation>
     </message>
     <message>
         <source>Under:</source>
@@ -3090,11 +5013,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsbasert</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,8 +5036,56 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unlock all costs</source>
+        <translation>Lås opp alle kostnader</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Ulåst</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Fjern alle valg</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Urørt</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ubrukt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Bruk lokal</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Bruk lokalt definert frekv.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Bruk nummer (dørnr.) som primær identifikasjon (utskrift).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Bruk de alternative nivånavnene</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Bruk de kundespesifikke ISO-kodenavnene</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Bruk de kundespesifikke kontaktnavnene</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3125,8 +5096,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Used time</source>
+        <translation>Brukt tid</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Brukt trimrunde</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Brukte trimrunder</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Brukerdefinert 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Brukerdefinert 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Brukerdefinert 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Brukerdefinert 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Brukerdefinert 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Brukerdefinert 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Brukerdefinert 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Brukerdefinert 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Brukerdefinert 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Brukerdefinert 9</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Avbrutt av bruker</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukerindeksen finnes allerede!</translation>
     </message>
     <message>
         <source>User index:</source>
@@ -3138,7 +5165,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider og rett programkoder.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3181,6 +5208,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visiting Adress</source>
+        <translation>Besøksadresse</translation>
+    </message>
+    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3189,8 +5220,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Volume based</source>
+        <translation>Volumbasert</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Volumbasert m/tid</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>VV-modell</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,8 +5244,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal</source>
+        <translation>Veg</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Vegg</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Veggarealbasert</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Veggarealbasert m/tid</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3213,8 +5272,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Advarsel!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Nettadresse</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ukentlig</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3226,11 +5301,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning av ukeplanlegging</translation>
+    </message>
+    <message>
+        <source>Weeks/year</source>
+        <translation>Uker/år</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Hvilken tekst vises som overskrift på tegning m/mønstre</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,7 +5325,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vin</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vind.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3257,20 +5348,80 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Vindusvask</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Windows amount</source>
+        <translation>Antall vinduer</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Vindusareal</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Vindusomkrets</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frekvensarbeid på vinduer</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Arbeidstype</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Arbeidstempo</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeidstype</translation>
+    </message>
+    <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.snitt</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working</source>
+        <translation>Arbeids</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Arbeidstid</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Tilknytninger til arbeidsplaner</translation>
+    </message>
+    <message>
+        <source>Workplans recalculated.</source>
+        <translation>Arbeidsplaner omberegnet.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbeidstempo</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbeidstempo </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbeidstempo og pers. %-tillegg</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3313,8 +5464,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/time</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3329,8 +5496,20 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.
+This means that all rooms with a "wrong" (to high) programcode,
+will be changed to a valid one, and can NOT be set back to the original.
+
+Do you still want to continue?</source>
+        <translation>Du har valgt å validere og rette programkoder.
+Det betyr at alle rom med en "feil" (for høy) programkode
+endres til en gyldig og IKKE kan settes tilbake til den opprinnelige.
+
+Vil du fortsatt fortsette?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valgt for mange egenskaper.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -3338,12 +5517,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZIP code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiv plantype]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Hvilken som helst verdi]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3383,6 +5574,14 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Ikke brukt]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Objektets egne data]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3400,7 +5599,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Les]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
@@ -3415,12 +5614,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmetode]</translation>
+    </message>
+    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3433,6 +5636,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Bruk kundespesifikke overskrifter</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5611,12 +7818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
+        <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>calculated during ...</source>
+        <translation>beregnes under ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5647,12 +7858,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour</source>
+        <translation>m²/time</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>beregnes ikke</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>herav</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per år</translation>
     </message>
     <message>
         <source>prioritized</source>
@@ -5663,12 +7894,12 @@ you change change/modify tasks or methods</source>
         <translation>tekst</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>u/faktor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
+        <source>with factor</source>
+        <translation>m/faktor</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Deleting:   %1</source>
+        <translation>  A eliminar:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  A recalcular:   %1</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,20 +24,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [incluído]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [não incl.]</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (sem tempo)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/seg.)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/seg.)      Tempo total estimado:  %3</translation>
+    </message>
+    <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  departamentos</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  planos de trabalho</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Quantidade: %2 Tempo: %3)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' não é um número válido</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' é desconhecido</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -97,19 +137,75 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Período 3'</translation>
+    </message>
+    <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Tempo de limpeza /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspeção /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Máquina /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Outro trabalho, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Outro trabalho, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Outro trabalho, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Trabalho exterior /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Insp. qualidade /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Tempo de serviço /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Tempo técnico /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Limp. janelas /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Sem tempo)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Originalmente baseado no tempo)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Alguns)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -157,7 +253,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; O objeto não existe! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Área de trabalho  /  tempo de trabalho</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -172,8 +272,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Segundo a descrição da norma DSF 2451, o perfil de qualidade
+é demasiado baixo para o nível de higiene do tipo de sala higiénica selecionado.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Segundo a descrição da norma DSF 2451, o tipo de sala higiénica selecionado
+adequa-se melhor a outro perfil de qualidade.</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Nível ativo</translation>
+    </message>
+    <message>
+        <source>Active period</source>
+        <translation>Período ativo</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -212,6 +332,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Morada</translation>
+    </message>
+    <message>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -236,8 +360,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All Periods</source>
+        <translation>Todos os períodos</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>Todos os tipos de plano</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Totalmente atribuído a planos de trabalho.</translation>
+    </message>
+    <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Todos os períodos</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Prog. alt.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Programa alt.</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +408,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Nomes de nível alternativos</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Arredondar sempre para baixo</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Arredondar sempre para baixo (mín. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Arredondar sempre para cima</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Quantidade usada</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -329,6 +501,12 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to move this object
+and its connected elements?</source>
+        <translation>Tem a certeza de que pretende mover este objeto
+e os elementos associados?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -343,19 +521,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende alterar a ligação ao tipo de trabalho de todos os objetos selecionados?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Área</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Área (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseado na área</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Baseado na área c/tempo</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -366,8 +552,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based data representation.</source>
+        <translation>Representação de dados baseada na área.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Fator baseado na área</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -386,8 +580,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Atribuir a todos os tipos de objeto/trabalho</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Atribuição do "grupo de custos %1" a tipos de trabalho específicos (tipo de objeto/trabalho).
+Clique esquerdo para atribuir e clique direito para retirar a atribuição.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -422,12 +626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Available</source>
+        <translation>Existe</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Custos diários médios</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo diário médio</translation>
+    </message>
+    <message>
+        <source>Avg. production</source>
+        <translation>Produção média</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Ronda básica</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -436,6 +656,14 @@ from DXF layer:</source>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Lig. conjunto base</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Modelo base</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -450,6 +678,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Representação de dados baseada na área do modelo base.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Representação de dados baseada em objetos do modelo base.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Representação de dados simples do modelo base.</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,6 +700,10 @@ from DXF layer:</source>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Como o cliente tem um ou mais níveis bloqueados, o cálculo final é executado várias vezes para obter um resultado preciso.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -490,6 +734,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel
+and window polish related basismodel.
+
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Os parâmetros de janela são usados no modelo base
+e no modelo base de limpeza de janelas.
+
+Tenha em conta que este parâmetro influencia ambos os cálculos.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Em baixo</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,11 +761,55 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Edifício</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Grupo de edifícios</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Parte do edifício</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Mudanças de piso</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Mudanças de piso (+ descida)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Pisos do edifício</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Mudanças de edifício</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Mudanças de edifício (+ regresso)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Edifícios</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Mas DESLIGADO no nível!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Botões</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - cabeçalhos dos tipos de grelha</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -514,12 +820,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Detalhes de cálculo e desenho</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>A calcular parâmetros acumulados...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>A calcular somas acumuladas... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Calcular os seguintes tipos de plano</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Calcular o objeto com base na área</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Cálculo - outros</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Cálculo - produção</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Fator de cálculo</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>O cálculo da área comum é ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -542,8 +888,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Não é possível escrever o ficheiro. %1</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Tet</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Teto</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Teto</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -566,8 +924,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Mudar a posição dos separadores para...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Mudar o estilo dos separadores para...</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Alterar tipo de trabalho (nos objetos selecionados)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -583,7 +953,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar códigos de programa incorretos?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +961,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o formato do tempo (as definições podem ser alteradas nas definições do utilizador)</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +972,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changed</source>
+        <translation>Alterado</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.
+Recalculate customer ?</source>
+        <translation>Foram feitas alterações que influenciam o cálculo total.
+Recalcular o cliente?</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Carácter</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,16 +1010,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumf.</source>
+        <translation>Perím.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseado no perímetro</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Baseado no perímetro c/tempo</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Localidade</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpeza</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Dias de limpeza</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Limpeza, técnico, máquina</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -643,7 +1055,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -651,7 +1063,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
@@ -690,8 +1102,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Comentários e notas</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Cálculo da área comum</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>A área comum é calculada em:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Ligações</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultor</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contacto %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Dados de contacto</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Tipos de contacto</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Nomes de contacto</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Contacte o serviço de assistência do produto e reinicie o programa.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -703,7 +1155,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tudo</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -746,16 +1198,28 @@ from DXF layer:</source>
         <translation>Custo</translation>
     </message>
     <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Custo por hora do "grupo de custos %1" do cliente atual</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Custo/hora</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo/ronda</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo/ano</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Custos</translation>
+    </message>
+    <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Custos repartidos por períodos, tipo de objeto e de trabalho</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -764,6 +1228,10 @@ from DXF layer:</source>
     <message>
         <source>Counter:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
@@ -786,12 +1254,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Curr. factor</source>
+        <translation>Fator atual</translation>
+    </message>
+    <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Conjunto de modelo base atual:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1278,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Estado atual</translation>
+    </message>
+    <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Grupo de clientes</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,8 +1298,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Opções do cliente</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Parte do cliente</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Pasta do cliente.
+
+[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.
+[Clique direito] Selecionar a pasta dos documentos do cliente.</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Nomes de código ISO do cliente</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Nomes de contacto do cliente</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Pasta de imagens/fotografias do cliente.
+
+[Clique esquerdo] Abrir a pasta para ver os ficheiros que contém.
+[Clique direito] Selecionar a pasta das imagens/fotografias do cliente.</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>DEFINIÇÕES PADRÃO</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -824,6 +1348,10 @@ from DXF layer:</source>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diária</translation>
     </message>
     <message>
         <source>Data Bits</source>
@@ -838,8 +1366,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days per. year</source>
+        <translation>Dias por ano</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -854,6 +1390,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default room texts</source>
+        <translation>Textos padrão de salas</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,8 +1402,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defaults for this page</source>
+        <translation>Valores padrão desta página</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Valores padrão de todas as páginas</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -878,12 +1426,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Dep. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Departamento</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Departamento %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de departamento</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Adição de departamento</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Ligação ao departamento</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Fator de departamento</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Fatores de departamento</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Percentagem de departamento</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Departamento, tipo %1</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -891,11 +1471,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Reg. detal.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detalhes  [%1 marcados]</translation>
     </message>
     <message>
         <source>Dev. options</source>
@@ -904,6 +1500,34 @@ from DXF layer:</source>
     <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Atenção à diferença !!
+O tipo de sala higiénica escolhido difere da definição do modelo base.
+
+Faça duplo clique para obter as definições do modelo base.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Atenção à diferença !!
+A frequência difere da definição do perfil de serviço.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Atenção à diferença !!
+O programa difere da definição do perfil de serviço.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Atenção à diferença !!
+O perfil de qualidade difere da definição do perfil de serviço.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,6 +1550,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>NÃO recalcular níveis bloqueados!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,8 +1562,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do you want to load the settings for short and long frequency 
+descriptions from your standard settings?</source>
+        <translation>Pretende carregar as definições das descrições curtas e longas 
+de frequência a partir das suas definições padrão?</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Não incluir métodos</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,11 +1589,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Não guardar o objeto</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Não guardar as informações de tempo suplementar.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Não usar nenhum cálculo de retoque no cliente</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -963,7 +1609,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascunho</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -982,8 +1628,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Texto relativo ao desenho</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Desenho(s) existente(s)</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Desenhado</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -992,6 +1650,10 @@ from DXF layer:</source>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,7 +1665,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +1696,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Endcalculation</source>
+        <translation>Cálculo final</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Cálculo final   (%1  %2)  [tipo de plano ativo]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Fator de cálculo final</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,
+but it is deactivated.
+
+Click mouse to activate this factor again.</source>
+        <translation>Existe um fator de cálculo final neste tipo de plano,
+mas está desativado.
+
+Clique para voltar a ativar este fator.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.
+Click mouse to deactivate this factor.</source>
+        <translation>Existe um fator de cálculo final neste tipo de plano.
+Clique para desativar este fator.</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,6 +1744,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Erro na info do programa!!!!</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1062,8 +1756,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error loading data, with message:</source>
+        <translation>Erro ao carregar os dados, com a mensagem:</translation>
+    </message>
+    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Erro ao recalcular os níveis.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Erro ao recalcular os planos de trabalho.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
@@ -1071,11 +1777,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro!!!</translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>De 14 em 14 dias</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1118,8 +1828,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Fator</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Fator para objetos de teto calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Fator para objetos de pavimento calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Fator para objetos de inventário calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Fator para objetos exteriores calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Fator para tempo suplementar calculado.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Fator para objetos de parede calculados.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Fator para objetos de janela calculados.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Informação de fatores</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1143,15 +1893,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falso</translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Finished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nome próprio</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Botões planos</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Pav</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1160,6 +1926,14 @@ from DXF layer:</source>
     <message>
         <source>Floor</source>
         <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Grupo de pavimentos</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Parte do pavimento</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1198,6 +1972,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder Link</source>
+        <translation>Ligação de pasta</translation>
+    </message>
+    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,8 +1992,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>For period(s)</source>
+        <translation>Para período(s)</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -1242,8 +2024,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Free time</source>
+        <translation>Tempo livre</translation>
+    </message>
+    <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1252,6 +2038,14 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Fator freq./cód. prog.</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1266,16 +2060,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Repartição da frequência</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Perfil de frequência</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Textos de frequência</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From frekvens:</source>
+        <translation>A partir da frequência:</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/hora</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Mobiliário</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1306,8 +2124,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General options</source>
+        <translation>Opções gerais</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Obter textos padrão</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Obter os textos definidos por padrão.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Frequência global</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Alteração global</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1357,32 +2199,60 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height based</source>
+        <translation>Baseado na altura</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Baseado na altura c/tempo</translation>
+    </message>
+    <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Ocultar info do subtipo ao imprimir a planta</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Feriados</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Tipo de sala higiénica</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1403,6 +2273,30 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>Códigos ISO</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>Código(s) ISO existente(s)</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>Código ISO %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>Nomes de código ISO</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Ligação da pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Imagem(ns) existente(s)</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1478,11 +2372,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inativo</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Nível inativo</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Incluir métodos 'padrão'</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Incluir todos os métodos</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Incluir métodos (ao criar)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir apenas grupos de salas, salas e partes de salas no resultado.</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,16 +2403,28 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Aumentar/diminuir 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Aumentar/diminuir 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice/número</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação!</translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Inic.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1553,6 +2475,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection</source>
+        <translation>Inspeção</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1561,8 +2487,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspeção (limpeza)</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspetor</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruções existentes</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1577,6 +2511,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
         <source>Invalid argument to date encode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1586,7 +2528,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão de tipo de classe inválida</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -1598,7 +2540,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventário</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1606,16 +2548,44 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa invertida (oposto dos critérios de pesquisa)</translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invoice Adress</source>
+        <translation>Morada de faturação</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/hora</translation>
+    </message>
+    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Vidros grandes</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Vidros de janela grandes</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Último início conhecido</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apelido</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2608,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,8 +2632,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level factor</source>
+        <translation>Fator de nível</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Levels recalculated.</source>
+        <translation>Níveis recalculados.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Ligeira</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1667,23 +2661,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um perfil de pesquisa rápida guardado anteriormente.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um perfil de vista guardado anteriormente.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar lista de pesquisa</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>A carregar os textos de frequência do utilizador...</translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Definida localmente</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Frequência local</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Bloquear todos os custos no valor atual (não atualizar automaticamente)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1691,7 +2705,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -1699,7 +2713,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>ID longo</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1739,7 +2761,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -1751,7 +2773,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -1766,8 +2788,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Mobilephone</source>
+        <translation>Telemóvel</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Meses/ano</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1803,7 +2841,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -1811,7 +2849,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Mover objeto(s)</translation>
     </message>
     <message>
         <source>Multiselect</source>
@@ -1827,7 +2869,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de higiene NIR e info do estado da sala</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -1836,6 +2878,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>NIR Impurity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Primary Profile</source>
+        <translation>Perfil NIR primário</translation>
     </message>
     <message>
         <source>NIR Profile</source>
@@ -1854,6 +2900,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>Perfil NIR secundário</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>Perfil NIR terciário</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>NÃO %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>NÃO %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -1866,8 +2932,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Names</source>
+        <translation>Nomes</translation>
+    </message>
+    <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,16 +2948,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Novo sub</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New start</source>
+        <translation>Novo início</translation>
+    </message>
+    <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Seguinte: %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nível seguinte</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Nível seguinte    [SHIFT+] Elemento do nível seguinte selecionado antes  (%1)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Nenhum código ISO</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Nenhum desenho</translation>
     </message>
     <message>
         <source>No inspection</source>
@@ -1898,8 +3000,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>N.º de janelas</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Tempo normal</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1910,6 +3020,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal met.</source>
+        <translation>Mét. normal</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Vidros normais</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Vidros de janela normais</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Não existe</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1918,24 +3044,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Não desenhado</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Não existe</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Não arredondado</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Não mostrado</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESLIGADO</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +3089,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do objeto</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1970,8 +3116,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Representação de dados baseada em objetos.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1982,8 +3132,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>One at a time</source>
+        <translation>Um de cada vez (não ao mesmo tempo)</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.
+Therefore, this calculation will not result in any useful time and cost data.
+You can still start this recalculation by pressing the [START]-button again,
+but please be aware of the variation of the result.
+
+Press the [START]-button again to start the recalculation.</source>
+        <translation>Foram adicionados fatores de correção do cálculo final a um ou mais tipos de plano.
+Por isso, este cálculo não dará dados úteis de tempo e custo.
+Pode ainda assim iniciar o recálculo premindo novamente o botão [START],
+mas tenha em conta a variação do resultado.
+
+Prima novamente o botão [START] para iniciar o recálculo.</translation>
+    </message>
+    <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -2006,6 +3174,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Orig.</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Originalmente baseado no tempo</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2014,8 +3190,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other connection factors</source>
+        <translation>Outros fatores de ligação</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Definições de outros clientes</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Outras funções</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Outros mét.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Outro trabalho, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Outro trabalho, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Outro trabalho, t.3</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Outro trabalho, tipo 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Outro trabalho, tipo 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Outro trabalho, tipo 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ext.</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Trabalho exterior</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2023,15 +3255,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora (não entre)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Acima de %1</translation>
     </message>
     <message>
         <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Próprio</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Próprio [%1]</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>TP</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,6 +3294,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Parâmetro %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parâmetro 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parâmetro 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2056,6 +3316,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Parcialmente atribuído a planos de trabalho.</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2095,35 +3359,79 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Período %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 1</translation>
+    </message>
+    <message>
+        <source>Period 1 + trim</source>
+        <translation>Período 1 + retoque</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Período 1 retoque</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Período 1, retoque</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Período 2 + retoque</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Período 2 retoque</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Período 2, retoque</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Período 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Período 3 + retoque</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 3 Trim</source>
+        <translation>Período 3 retoque</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Período 3, retoque</translation>
+    </message>
+    <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de período</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Fatores ligados ao período</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Definição do período</translation>
     </message>
     <message>
         <source>Period factor</source>
@@ -2134,12 +3442,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periódico
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periódico
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 met.</source>
+        <translation>Mét. periódico 1</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periódico 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Mét. periódico 2</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Limpeza periódica 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Limpeza periódica 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Rondas por ano de limpeza periódica e limpeza geral</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2151,11 +3491,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de período</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>% supl. pess.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +3522,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Pictograma</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,25 +3534,83 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Nomes por tipo de plano</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Tipos de plano</translation>
+    </message>
+    <message>
+        <source>Plantype</source>
+        <translation>Tipo de plano</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Tipo de plano %1</translation>
+    </message>
+    <message>
+        <source>Plantype Assignment</source>
+        <translation>Atribuição de tipo de plano</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Tipos de plano: 	%1</translation>
+    </message>
+    <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Tenha em conta que selecionou clientes que usam conjuntos base diferentes e, como a maioria dos elementos de pesquisa (modelos base, perfis de serviço, etc.) usa o ID como critério, estes podem entrar em conflito!</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Tenha em conta que um ou mais dos clientes selecionados têm um ou mais fatores de cálculo final ativos.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Tenha em conta que o cliente selecionado tem um ou mais fatores de cálculo final ativos.   Clique aqui para abrir o "Cálculo final".</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Tenha em conta que estas alterações são globais e afetam outros planos de trabalho, salas, modelos base e os dados que os utilizam...</translation>
+    </message>
+    <message>
+        <source>Please reduce the amount to be able to select additional information.</source>
+        <translation>Reduza a quantidade para poder selecionar informação adicional.</translation>
+    </message>
+    <message>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Aguarde enquanto os dados
+são carregados e expandidos.</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Aguarde... a contar...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Morada postal</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Existe</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2216,7 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Anterior: %1</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2243,12 +3653,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.méd.</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Produt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produção</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2268,15 +3694,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposição das propriedades</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de propriedades</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -2293,6 +3719,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Insp. qualidade</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Inspeção de qualidade</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2315,12 +3749,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Recalcular/calibrar várias vezes para um cálculo preciso, mantendo os valores atuais nos níveis bloqueados.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Recalcular   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Recalcular (%1 clientes)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Recalcular cliente %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Recalcular cliente %1/%2 - IGNORADO (nenhum tipo de plano selecionado)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>A recalcular 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>A recalcular %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Ciclo de recálculo concluído (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do recálculo</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -2333,6 +3799,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Repor o tempo originalmente calculado no cálculo final para um novo recálculo.</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,6 +3825,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Recarregar os valores padrão desta folha de opções.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Recarregar os custos salariais nos valores de custo desbloqueados.</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,8 +3849,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Represent.</source>
+        <translation>Repres.</translation>
+    </message>
+    <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
@@ -2391,16 +3881,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reviewed</source>
+        <translation>Revisto</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Parte da sala</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Número de salas</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Número de salas c/tempo</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Fator do grupo de salas</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -2431,6 +3949,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>N.º e nome da ronda para o período %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>N.º e nome da ronda para o período %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>N.º e nome da ronda para o período %1 (DESCONHECIDO)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arredondamento</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2440,11 +3974,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;elecionar tudo</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SOMA</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2455,12 +3993,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar na ref. rápida</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -2480,27 +4022,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de pesquisa</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Guardar o perfil de pesquisa,
+no disco ou
+nos botões de perfis de pesquisa rápida.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar as informações de tempo suplementar.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar no disco</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Guardar na ref. rápida %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar na ref. de vista %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -2524,15 +4070,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Ficheiros de pesquisa (*.seh);;Todos os ficheiros (*.*)</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Pesquisar a partir de</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de pesquisa</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de pesquisa não é um número</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Seg.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4106,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2560,7 +4118,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;nenhum</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2579,12 +4137,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Selecione uma pasta para os documentos do cliente</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Selecione uma pasta para as imagens do cliente</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2592,7 +4158,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pesquisa</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2635,16 +4201,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de serviço</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Ligação ao perfil de serviço</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Perfil de serviço</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Definir todos os fatores para</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Definir fator para</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2668,7 +4254,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar rondas</translation>
+    </message>
+    <message>
+        <source>Short id</source>
+        <translation>ID curto</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Nome abreviado</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2676,7 +4270,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2685,6 +4279,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Related Images</source>
+        <translation>Mostrar imagens associadas</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2696,7 +4294,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Mostrar tempo fixo/pago</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Mostrar tempo livre/disponível</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2715,8 +4321,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Mostrar texto como</translation>
+    </message>
+    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Mostrar ID da ronda de retoque</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Mostrar texto de retoque  (das definições do cliente)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Mostrar tempo usado/planeado</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Mostrado como texto</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2727,13 +4353,30 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shown time period</source>
+        <translation>Período de tempo mostrado</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Ronda de retoque mostrada</translation>
+    </message>
+    <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda de retoque mostrada
+(Use [Shift]+botão para selecionar várias)</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Representação de dados simples.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,12 +4387,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Vidros pequenos</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Vidros de janela pequenos</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Space</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Grupo de salas</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Parte da sala</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Rondas de retoque especiais</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Limpeza geral</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Limpeza geral</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Limpeza geral m.</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2760,16 +4439,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard informations</source>
+        <translation>Informações padrão</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Arredondamento normal</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Arredondamento normal (mín. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Trabalho padrão nas rondas de retoque</translation>
+    </message>
+    <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Iniciar o cálculo</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Iniciar o recálculo</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>A iniciar o recálculo dos níveis.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>A iniciar o recálculo dos planos de trabalho.</translation>
+    </message>
+    <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>Distrito/país</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2777,11 +4492,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop calculation</source>
+        <translation>Parar o cálculo</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Parar o recálculo</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,12 +4515,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Nome adicional</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum details, own</source>
+        <translation>Detalhes da soma, próprio</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Detalhes da soma, total</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Supl.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tempo supl.</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2806,6 +4557,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Alternar entre períodos e tempo/custo.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Alternar entre períodos.</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,8 +4587,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tabs</source>
+        <translation>Separadores</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Obtido do calendário</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Obtido das definições do cliente (tipo de trabalho).</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Equipa</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2833,7 +4616,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -2852,12 +4635,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Texto depois do ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Texto antes do ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts, long</source>
+        <translation>Textos, longos</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Textos, parcialmente curtos</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Textos, curtos</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Os edifícios</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>O cliente</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Os pisos</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>O número de tipos de plano usados.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2878,7 +4701,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frequência não é válida. Introduza uma frequência válida.</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>A propriedade de nível %1 não tem legenda</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2944,8 +4771,36 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough floor</source>
+        <translation>Pavimento a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Pavimento e inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Pavimento ou inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Pavimento ou inventário a fundo, separados</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventário a fundo</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Mét. profundo</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>A fundo</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,7 +4808,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detalhes de tempo &amp; custo</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -2984,12 +4843,44 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Time representation</source>
+        <translation>Representação do tempo</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Tempo representado.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Tempo gasto: %1</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Tempo/custo</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Detalhes de tempo/custo</translation>
+    </message>
+    <message>
+        <source>Time/day</source>
+        <translation>Tempo/dia</translation>
+    </message>
+    <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo/ronda</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tempo/semana</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo/ano</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3026,11 +4917,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Em cima</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total [%1%2]</source>
+        <translation>Total [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Tempo total gasto: %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4944,24 @@ Do you want to continue importing the system data?</source>
         <translation>Retoque</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Retoque - gráficos CAD</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Mét. retoque</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Retoque não usado?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Rondas de retoque</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3054,7 +4973,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdadeiro</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3078,7 +5001,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho não atribuído!</translation>
     </message>
     <message>
         <source>Under:</source>
@@ -3090,11 +5013,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseado na unidade</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,8 +5036,56 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unlock all costs</source>
+        <translation>Desbloquear todos os custos</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Intacto</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Não usada</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Usar local</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Usar freq. definida localmente</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Usar o número (n.º de porta) como identificação principal (impressão).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Usar os nomes de nível alternativos</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Usar os nomes de código ISO do cliente</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Usar os nomes de contacto do cliente</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3125,8 +5096,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Used time</source>
+        <translation>Tempo usado</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Ronda de retoque usada</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Rondas de retoque usadas</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Definido pelo utilizador 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Definido pelo utilizador 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Definido pelo utilizador 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Definido pelo utilizador 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Definido pelo utilizador 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Definido pelo utilizador 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Definido pelo utilizador 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Definido pelo utilizador 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Definido pelo utilizador 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Definido pelo utilizador 9</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Interrompido pelo utilizador</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice de utilizador já existe!</translation>
     </message>
     <message>
         <source>User index:</source>
@@ -3138,7 +5165,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar e corrigir os códigos de programa.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3181,6 +5208,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visiting Adress</source>
+        <translation>Morada de visita</translation>
+    </message>
+    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3189,8 +5220,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Volume based</source>
+        <translation>Baseado no volume</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Baseado no volume c/tempo</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>Modelo LJ</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,8 +5244,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Parede</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Baseado na área de parede</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Baseado na área de parede c/tempo</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3213,8 +5272,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Aviso!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Endereço web</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3226,11 +5301,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de visualização do planeamento semanal</translation>
+    </message>
+    <message>
+        <source>Weeks/year</source>
+        <translation>Semanas/ano</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Que texto aparece como cabeçalho no desenho c/padrões</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,7 +5325,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Jan.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3257,20 +5348,80 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Limpeza de janelas</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Windows amount</source>
+        <translation>Número de janelas</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Área de janelas</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Perímetro de janelas</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Trabalho de frequência em janelas</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Tipo de trabalho</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Ritmo de trabalho</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de trabalho</translation>
+    </message>
+    <message>
+        <source>Work.Avg.</source>
+        <translation>Trab.méd.</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working</source>
+        <translation>De trabalho</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Tempo de trabalho</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Ligações a planos de trabalho</translation>
+    </message>
+    <message>
+        <source>Workplans recalculated.</source>
+        <translation>Planos de trabalho recalculados.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Ritmo de trabalho</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Ritmo de trabalho </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Ritmo de trabalho e % supl. pess.</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3313,8 +5464,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/hora</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3329,8 +5496,20 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.
+This means that all rooms with a "wrong" (to high) programcode,
+will be changed to a valid one, and can NOT be set back to the original.
+
+Do you still want to continue?</source>
+        <translation>Optou por validar e corrigir os códigos de programa.
+Isto significa que todas as salas com um código de programa "errado" (demasiado alto)
+serão alteradas para um válido e NÃO poderão voltar ao original.
+
+Pretende mesmo assim continuar?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionou demasiadas propriedades.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -3338,12 +5517,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZIP code</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Active Plantype]</source>
+        <translation>[Tipo de plano ativo]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Qualquer valor]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3383,6 +5574,14 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Não usado]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Dados próprios do objeto]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3400,7 +5599,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Leitura]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
@@ -3415,12 +5614,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Standard method]</source>
+        <translation>[Método padrão]</translation>
+    </message>
+    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Não atribuído]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3433,6 +5636,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Usar cabeçalhos do cliente</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5611,12 +7818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
+        <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>calculated during ...</source>
+        <translation>calculada durante ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5647,12 +7858,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour</source>
+        <translation>m²/hora</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>não calculada</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>dos quais</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>unid.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>por ano</translation>
     </message>
     <message>
         <source>prioritized</source>
@@ -5663,12 +7894,12 @@ you change change/modify tasks or methods</source>
         <translation>texto</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>s/fator</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
+        <source>with factor</source>
+        <translation>c/fator</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Deleting:   %1</source>
+        <translation>  Tar bort:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Beräknar om:   %1</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,20 +24,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [inkluderad]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [ej inkl.]</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (ingen tid)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sek.)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sek.)      Beräknad total tid:  %3</translation>
+    </message>
+    <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  avdelningar</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  arbetsplaner</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Antal: %2 Tid: %3)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' är inte ett giltigt tal</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' är okänt</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -97,19 +137,75 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Period 3'</translation>
+    </message>
+    <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Städtid /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspektion /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Maskin /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Övrigt arbete, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Övrigt arbete, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Övrigt arbete, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Utomhusarbete /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kvalitetsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetid /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Teknisk tid /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Fönsterputs /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Ingen tid)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Ursprungligen baserad på tid)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Några)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -157,7 +253,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet finns inte! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbetsyta  /  arbetstid</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -172,8 +272,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Enligt beskrivningen i standarden DSF 2451 är kvalitetsprofilen
+för låg för hygiennivån hos den valda hygieniska rumstypen.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Enligt beskrivningen i standarden DSF 2451 passar den valda hygieniska rumstypen
+bättre ihop med en annan kvalitetsprofil.</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Aktiv nivå</translation>
+    </message>
+    <message>
+        <source>Active period</source>
+        <translation>Aktiv period</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -212,6 +332,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -236,8 +360,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All Periods</source>
+        <translation>Alla perioder</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>Alla plantyper</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Allt tilldelat arbetsplaner.</translation>
+    </message>
+    <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Alla perioder</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +408,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternativa nivånamn</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Avrunda alltid nedåt</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Avrunda alltid nedåt (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Avrunda alltid uppåt</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Antal som används</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -329,6 +501,12 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to move this object
+and its connected elements?</source>
+        <translation>Är du säker på att du vill flytta detta objekt
+och dess kopplade element?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -343,19 +521,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ändra arbetstypskopplingen för alla valda objekt?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Yta</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Yta (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Ytbaserad</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Ytbaserad m/tid</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -366,8 +552,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based data representation.</source>
+        <translation>Ytbaserad datavisning.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Ytbaserad faktor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -386,8 +580,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tilldela alla objekt-/arbetstyper</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tilldelning av "kostnadsgrupp %1" till vissa arbetstyper (objekt-/arbetstyp).
+Vänsterklicka för att tilldela och högerklicka för att ta bort tilldelningen.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -422,12 +626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Available</source>
+        <translation>Finns</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Genomsnittliga dagliga kostnader</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Avg. production</source>
+        <translation>Genomsn. produktion</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Grundrunda</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -436,6 +656,14 @@ from DXF layer:</source>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Koppl. basuppsättning</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basmodell</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -450,6 +678,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basmodellens ytbaserade datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basmodellens objektbaserade datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basmodellens enkla datavisning.</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,6 +700,10 @@ from DXF layer:</source>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Eftersom kunden har en eller flera låsta nivåer körs slutberäkningen flera gånger för att få ett exakt resultat.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -490,6 +734,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel
+and window polish related basismodel.
+
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Fönsterparametrarna används både i basmodellen
+och i basmodellen för fönsterputs.
+
+Observera att denna parameter påverkar båda beräkningarna.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,11 +761,55 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggnad</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Byggnadsgrupp</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Byggnadsdel</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Våningsbyten</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Våningsbyten (+ ned)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Byggnadens våningar</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Byggnadsbyten</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Byggnadsbyten (+ retur)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Byggnader</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Men avstängt på nivån!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Knappar</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - rubriker för rutnätstyper</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -514,12 +820,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Beräknings- och ritningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Beräknar ackumulerade parametrar...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Beräknar ackumulerade summor... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Beräkna följande plantyp(er)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Beräkna objektet efter yta</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkning</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Beräkning - övrigt</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Beräkning - produktion</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Beräkningsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Beräkning av gemensam yta sker ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -542,8 +888,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Filen kan inte skrivas. %1</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -566,8 +924,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Flytta flikarna till...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Ändra flikarnas stil till...</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Ändra arbetstyp (för valda objekt)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -583,7 +953,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigera felaktiga programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +961,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra tidsformat (inställningarna kan ändras i användarinställningarna)</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +972,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changed</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.
+Recalculate customer ?</source>
+        <translation>Ändringar som påverkar totalberäkningen har gjorts.
+Beräkna om kunden?</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Tecken</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,16 +1010,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumf.</source>
+        <translation>Omkr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkretsbaserad</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Omkretsbaserad m/tid</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Städning</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Städdagar</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Städning, teknisk, maskin</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -643,7 +1055,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -651,7 +1063,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
@@ -690,8 +1102,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Kommentarer och anteckningar</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Beräkning av gemensam yta</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Gemensam yta beräknas på:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Kopplingar</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Konsult</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktuppgifter</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontakttyper</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Kontaktnamn</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Kontakta din produktsupport och starta om programmet.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -703,7 +1155,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera allt</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -746,16 +1198,28 @@ from DXF layer:</source>
         <translation>Kostnad</translation>
     </message>
     <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Kostnad per timme för aktuell kunds "kostnadsgrupp %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Kostnad/timme</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/runda</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/år</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnader</translation>
+    </message>
+    <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Kostnader fördelade på perioder, objekt- och arbetstyp</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -764,6 +1228,10 @@ from DXF layer:</source>
     <message>
         <source>Counter:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
@@ -786,12 +1254,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Curr. factor</source>
+        <translation>Akt. faktor</translation>
+    </message>
+    <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Aktuell basmodelluppsättning:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1278,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Aktuell status</translation>
+    </message>
+    <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundgrupp</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,8 +1298,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Kundinställningar</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Kunddel</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Kundens mapp.
+
+[Vänsterklick] Öppna mappen för att se filerna i den.
+[Högerklick] Välj mappen för kundens dokument.</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundspecifika ISO-kodnamn</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundspecifika kontaktnamn</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Mapp för kundens bilder/foton.
+
+[Vänsterklick] Öppna mappen för att se filerna i den.
+[Högerklick] Välj mappen för kundens bilder/foton.</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDINSTÄLLNINGAR</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -824,6 +1348,10 @@ from DXF layer:</source>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
     </message>
     <message>
         <source>Data Bits</source>
@@ -838,8 +1366,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days per. year</source>
+        <translation>Dagar per år</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -854,6 +1390,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default room texts</source>
+        <translation>Standardtexter för rum</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,8 +1402,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defaults for this page</source>
+        <translation>Standardvärden för denna sida</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Standardvärden för alla sidor</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -878,12 +1426,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Avd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Avdelning</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Avdelning %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Val av avdelning</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Tillägg av avdelning</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Avdelningskoppling</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Avdelningsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Avdelningsfaktorer</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Avdelningsprocent</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Avdelning, typ %1</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -891,11 +1471,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivning:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detaljreg.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detaljer  [%1 markerade]</translation>
     </message>
     <message>
         <source>Dev. options</source>
@@ -904,6 +1500,34 @@ from DXF layer:</source>
     <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Observera skillnad !!
+Den valda hygieniska rumstypen skiljer sig från basmodellens inställning.
+
+Dubbelklicka för att hämta inställningarna från basmodellen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Frekvensen skiljer sig från serviceprofilens inställning.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Programmet skiljer sig från serviceprofilens inställning.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Observera skillnad !!
+Kvalitetsprofilen skiljer sig från serviceprofilens inställning.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,6 +1550,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Beräkna INTE om låsta nivåer!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,8 +1562,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do you want to load the settings for short and long frequency 
+descriptions from your standard settings?</source>
+        <translation>Vill du läsa in inställningarna för korta och långa frekvens-
+beskrivningar från dina standardinställningar?</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Ta inte med metoder</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,11 +1589,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte objektet</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Spara inte uppgifterna om tilläggstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Använd ingen trimberäkning för kunden</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -963,7 +1609,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Utkast</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -982,8 +1628,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Text till ritningen</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Ritning(ar) finns</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Ritad</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -992,6 +1650,10 @@ from DXF layer:</source>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,7 +1665,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +1696,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Endcalculation</source>
+        <translation>Slutberäkning</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Slutberäkning   (%1  %2)  [aktiv plantyp]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Slutberäkningsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,
+but it is deactivated.
+
+Click mouse to activate this factor again.</source>
+        <translation>Det finns en slutberäkningsfaktor för denna plantyp,
+men den är avaktiverad.
+
+Klicka för att aktivera faktorn igen.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.
+Click mouse to deactivate this factor.</source>
+        <translation>Det finns en slutberäkningsfaktor för denna plantyp.
+Klicka för att avaktivera faktorn.</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,6 +1744,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Fel i programinfo!!!!</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1062,8 +1756,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error loading data, with message:</source>
+        <translation>Fel vid inläsning av data, med meddelandet:</translation>
+    </message>
+    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Fel vid omberäkning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Fel vid omberäkning av arbetsplaner.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
@@ -1071,11 +1777,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel!!!</translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>Var 14:e dag</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1118,8 +1828,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor för beräknade takobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor för beräknade golvobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor för beräknade objekt i inventarier.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor för beräknade utomhusobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor för beräknad tilläggstid.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor för beräknade väggobjekt.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor för beräknade fönsterobjekt.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktorinformation</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1143,15 +1893,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falskt</translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Finished</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Förnamn</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Platta knappar</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Gol</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1160,6 +1926,14 @@ from DXF layer:</source>
     <message>
         <source>Floor</source>
         <translation>Golv</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Golvgrupp</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Golvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1198,6 +1972,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder Link</source>
+        <translation>Mapplänk</translation>
+    </message>
+    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,8 +1992,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>For period(s)</source>
+        <translation>För period(er)</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -1242,8 +2024,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Free time</source>
+        <translation>Ledig tid</translation>
+    </message>
+    <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1252,6 +2038,14 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Frekv./prg.kod-faktor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1266,16 +2060,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensuppdelning</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Frekvenstexter</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From frekvens:</source>
+        <translation>Från frekvens:</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/timme</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Möblering</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1306,8 +2124,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General options</source>
+        <translation>Allmänna inställningar</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Hämta standardtexter</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Hämta de standarddefinierade texterna.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global frekvens</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global ändring</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1357,32 +2199,60 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height based</source>
+        <translation>Höjdbaserad</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Höjdbaserad m/tid</translation>
+    </message>
+    <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Dölj undertypsinfo vid utskrift av planritning</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Helgdagar</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Timmar</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygienisk rumstyp</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1403,6 +2273,30 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-kod(er) finns</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kod %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-kodnamn</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Mapplänk för bilder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Bild(er) finns</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1478,11 +2372,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktiv nivå</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Ta med 'standard'-metoder</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Ta med alla metoder</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Ta med metoder (vid skapande)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bara med rumsgrupper, rum och rumsdelar i resultatet.</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,16 +2403,28 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Öka/minska med 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Öka/minska med 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Index/nummer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1553,6 +2475,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1561,8 +2487,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspektion (städning)</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspektör</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruktioner finns</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1577,6 +2511,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
         <source>Invalid argument to date encode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1586,7 +2528,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig typomvandling av klass</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -1598,7 +2540,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarier</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1606,16 +2548,44 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvänd sökning (motsatsen till sökkriterierna)</translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invoice Adress</source>
+        <translation>Fakturaadress</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/timme</translation>
+    </message>
+    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Nyckeltal</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Stora rutor</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Stora fönsterrutor</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Senast kända start</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternamn</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2608,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivå</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,8 +2632,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level factor</source>
+        <translation>Nivåfaktor</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivå:</translation>
+    </message>
+    <message>
+        <source>Levels recalculated.</source>
+        <translation>Nivåer omberäknade.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lätt</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1667,23 +2661,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Listvy</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en tidigare sparad snabbsökprofil.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en tidigare sparad vyprofil.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in söklista</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Läser in användarens frekvenstexter...</translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Lokalt definierad</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokal frekvens</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lås alla kostnader till aktuellt värde (uppdatera inte automatiskt)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1691,7 +2705,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -1699,7 +2713,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Logginfo</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Långt id</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maskin</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1739,7 +2761,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metod</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -1751,7 +2773,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -1766,8 +2788,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Mobilephone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Måndag</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månadsvis</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Månader/år</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1803,7 +2841,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -1811,7 +2849,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Flytt av objekt</translation>
     </message>
     <message>
         <source>Multiselect</source>
@@ -1827,7 +2869,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygienprofiler och rumsstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -1836,6 +2878,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>NIR Impurity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR primär profil</translation>
     </message>
     <message>
         <source>NIR Profile</source>
@@ -1854,6 +2900,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR sekundär profil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR tertiär profil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>INTE %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>INTE %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Namn</translation>
     </message>
@@ -1866,8 +2932,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Names</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,16 +2948,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Ny under</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New start</source>
+        <translation>Ny start</translation>
+    </message>
+    <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Nästa %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nästa nivå</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Nästa nivå    [SHIFT+] Tidigare valt objekt på nästa nivå  (%1)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ingen ISO-kod(er)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Inga bilder</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Ingen ritning(ar)</translation>
     </message>
     <message>
         <source>No inspection</source>
@@ -1898,8 +3000,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>Antal fönster</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Normtid</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1910,6 +3020,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normala rutor</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Normala fönsterrutor</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Finns inte</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1918,24 +3044,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Inte ritad</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Finns inte</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Inte avrundat</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Visas inte</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Anteckning</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÅ</translation>
+    </message>
+    <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +3089,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1970,8 +3116,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Objektbaserad datavisning.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1982,8 +3132,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>One at a time</source>
+        <translation>En i taget (inte samtidigt)</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.
+Therefore, this calculation will not result in any useful time and cost data.
+You can still start this recalculation by pressing the [START]-button again,
+but please be aware of the variation of the result.
+
+Press the [START]-button again to start the recalculation.</source>
+        <translation>En eller flera plantyper har fått korrigeringsfaktorer från slutberäkningen.
+Därför ger denna beräkning inga användbara uppgifter om tid och kostnad.
+Du kan ändå starta omberäkningen genom att trycka på [START]-knappen igen,
+men tänk på att resultatet kan variera.
+
+Tryck på [START]-knappen igen för att starta omberäkningen.</translation>
+    </message>
+    <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -2006,6 +3174,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Orig.</source>
+        <translation>Urspr.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Ursprungligen baserad på tid</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2014,8 +3190,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other connection factors</source>
+        <translation>Andra kopplingsfaktorer</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Andra kunders inställningar</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Andra funktioner</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Övriga met.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Övrigt arbete, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Övrigt arbete, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Övrigt arbete, t.3</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Övrigt arbete, typ 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Övrigt arbete, typ 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Övrigt arbete, typ 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ute</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Utomhus</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Utomhusarbete</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2023,15 +3255,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utanför (inte mellan)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Över %1</translation>
     </message>
     <message>
         <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Egen [%1]</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,6 +3294,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2056,6 +3316,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Delvis tilldelad arbetsplaner.</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2095,35 +3359,79 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 1</translation>
+    </message>
+    <message>
+        <source>Period 1 + trim</source>
+        <translation>Period 1 + trim</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Period 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Period 1, trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Period 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Period 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Period 2, trim</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Period 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Period 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 3 Trim</source>
+        <translation>Period 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Period 3, trim</translation>
+    </message>
+    <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodtyp</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodkopplade faktorer</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Perioddefinition</translation>
     </message>
     <message>
         <source>Period factor</source>
@@ -2134,12 +3442,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisk
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisk
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisk 1 met.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk städning 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk städning 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Rundor per år för periodisk städning och storstädning</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2151,11 +3491,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodtyp</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-tillägg</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +3522,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,25 +3534,83 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Plantypnamn</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Plantyper</translation>
+    </message>
+    <message>
+        <source>Plantype</source>
+        <translation>Plantyp</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantyp %1</translation>
+    </message>
+    <message>
+        <source>Plantype Assignment</source>
+        <translation>Plantypstilldelning</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantyper: 	%1</translation>
+    </message>
+    <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Observera att du har valt kunder som använder olika basuppsättningar, och eftersom de flesta sökobjekt (basmodeller, serviceprofiler osv.) använder id som kriterium kan de komma i konflikt med varandra!</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Observera att en eller flera av de valda kunderna har en eller flera aktiva slutberäkningsfaktorer.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Observera att den valda kunden har en eller flera aktiva slutberäkningsfaktorer.   Klicka här för att öppna "Slutberäkning".</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Observera att dessa ändringar är globala och påverkar andra arbetsplaner, rum, basmodeller och de data som använder dem...</translation>
+    </message>
+    <message>
+        <source>Please reduce the amount to be able to select additional information.</source>
+        <translation>Minska antalet för att kunna välja ytterligare information.</translation>
+    </message>
+    <message>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Vänta medan data
+läses in och expanderas.</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Vänta... räknar...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Postadress</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Finns</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2216,7 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Föregående %1</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2243,12 +3653,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.snitt</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2268,15 +3694,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapslayout</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskapslista</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -2293,6 +3719,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2315,12 +3749,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Beräkna om/kalibrera flera gånger för en exakt beräkning och behåll aktuella värden på låsta nivåer.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkna om</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Beräkna om   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Beräkna om (%1 kunder)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Beräkna om kund %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Beräkna om kund %1/%2 - HOPPADES ÖVER (ingen plantyp vald)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Beräknar om 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Beräknar om %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Omberäkningsslinga avslutad (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Förloppsinfo för omberäkning</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -2333,6 +3799,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Återinför den ursprungligen slutberäknade tiden för en ny omberäkning.</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,6 +3825,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Läs in standardvärdena för detta inställningsblad igen.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Läs in lönerelaterade kostnader på olåsta kostnadsvärden igen.</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,8 +3849,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Represent.</source>
+        <translation>Repres.</translation>
+    </message>
+    <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
@@ -2391,16 +3881,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reviewed</source>
+        <translation>Granskad</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Rumsdel</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Antal rum</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Antal rum m/tid</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Rumsgruppsfaktor</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -2431,6 +3949,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rundnr och namn för period %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rundnr och namn för period %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rundnr och namn för period %1 (OKÄND)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Avrundning</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2440,11 +3974,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;älj alla</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SUMMA</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2455,12 +3993,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Saturday</source>
+        <translation>Lördag</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara i snabbref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -2480,27 +4022,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara söklista</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Spara sökprofilen,
+på disk eller
+på knapparna för snabbsökprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara uppgifterna om tilläggstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara på disk</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Spara i snabbref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara i vyref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -2524,15 +4070,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Sökfiler (*.seh);;Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Sök från</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Söklista</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökvärdet är inte ett tal</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4106,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2560,7 +4118,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj &amp;inga</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2579,12 +4137,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Välj en mapp för kundens dokument</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Välj en mapp för kundens bilder</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj alla</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2592,7 +4158,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj sökning</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2635,16 +4201,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Koppling till serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Sätt alla faktorer till</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Sätt faktor till</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2668,7 +4254,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt rundor</translation>
+    </message>
+    <message>
+        <source>Short id</source>
+        <translation>Kort id</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Kortnamn</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2676,7 +4270,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2685,6 +4279,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Related Images</source>
+        <translation>Visa kopplade bilder</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2696,7 +4294,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa som</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Visa fast/betald tid</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Visa ledig/tillgänglig tid</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2715,8 +4321,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Visa text som</translation>
+    </message>
+    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Visa trimrunde-ID</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Visa trimtext  (från kundens inställningar)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Visa använd/planerad tid</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Visas som text</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2727,13 +4353,30 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shown time period</source>
+        <translation>Visad tidsperiod</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Visad trimrunda</translation>
+    </message>
+    <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visad trimrunda
+(Använd [Skift]+knapp för att välja flera)</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Enkel datavisning.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,12 +4387,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Små rutor</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Små fönsterrutor</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Space</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Rumsgrupp</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Rumsdel</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Särskilda trimrundor</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Storstädning</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Storstädning m.</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2760,16 +4439,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard informations</source>
+        <translation>Standarduppgifter</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standardavrundat</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standardavrundat (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbete på trimrundor</translation>
+    </message>
+    <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Starta beräkning</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Starta omberäkning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Startar omberäkning av nivåer.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Startar omberäkning av arbetsplaner.</translation>
+    </message>
+    <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>Län/land</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2777,11 +4492,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop calculation</source>
+        <translation>Stoppa beräkning</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stoppa omberäkning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,12 +4515,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Undernamn</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum details, own</source>
+        <translation>Summadetaljer, egen</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Summadetaljer, totalt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Söndag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Till</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Arbetsledare</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Till.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tilläggstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2806,6 +4557,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Växla mellan perioder och tid/kostnad.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Växla mellan perioder.</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,8 +4587,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tabs</source>
+        <translation>Flikar</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Hämtat från kalendern</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Hämtat från kundens inställningar (arbetstyp).</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2833,7 +4616,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -2852,12 +4635,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Text efter ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Text före ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfärg</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts, long</source>
+        <translation>Texter, långa</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Texter, delvis korta</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Texter, korta</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Byggnaderna</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Våningarna</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Antalet plantyper som används.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2878,7 +4701,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen är ogiltig. Ange en giltig frekvens.</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Nivåegenskapen %1 saknar rubrik</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2944,8 +4771,36 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough floor</source>
+        <translation>Golv grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Golv och inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Golv eller inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Golv eller inventarier grundligt, uppdelat</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventarier grundligt</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grundlig met.</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundlig</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,7 +4808,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detaljer om tid &amp; kostnad</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -2984,12 +4843,44 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Time representation</source>
+        <translation>Tidsrepresentation</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Tid representerad.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Använd tid: %1</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Tid/kostnad</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Detaljer tid/kostnad</translation>
+    </message>
+    <message>
+        <source>Time/day</source>
+        <translation>Tid/dag</translation>
+    </message>
+    <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runda</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tid/vecka</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3026,11 +4917,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Överst</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Total [%1%2]</source>
+        <translation>Totalt [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Total tid använd: %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4944,24 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-grafik</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim används inte?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrundor</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3054,7 +4973,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sant</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tisdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3078,7 +5001,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej tilldelat arbete!</translation>
     </message>
     <message>
         <source>Under:</source>
@@ -3090,11 +5013,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsbaserad</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,8 +5036,56 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unlock all costs</source>
+        <translation>Lås upp alla kostnader</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Olåst</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Orörd</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Oanvänd</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Använd lokal</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Använd lokalt definierad frekv.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Använd nummer (dörrnr) som primär identifiering (utskrift).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Använd de alternativa nivånamnen</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Använd de kundspecifika ISO-kodnamnen</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Använd de kundspecifika kontaktnamnen</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3125,8 +5096,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Used time</source>
+        <translation>Använd tid</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Använd trimrunda</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Använda trimrundor</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Användardefinierad 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Användardefinierad 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Användardefinierad 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Användardefinierad 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Användardefinierad 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Användardefinierad 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Användardefinierad 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Användardefinierad 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Användardefinierad 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Användardefinierad 9</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Avbrutet av användaren</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarindexet finns redan!</translation>
     </message>
     <message>
         <source>User index:</source>
@@ -3138,7 +5165,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Validera och korrigera programkoder.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3181,6 +5208,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visiting Adress</source>
+        <translation>Besöksadress</translation>
+    </message>
+    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3189,8 +5220,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Volume based</source>
+        <translation>Volymbaserad</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Volymbaserad m/tid</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>FP-modell</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,8 +5244,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal</source>
+        <translation>Väg</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Vägg</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Väggytebaserad</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Väggytebaserad m/tid</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3213,8 +5272,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Varning!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Webbadress</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Veckovis</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3226,11 +5301,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning av veckoplanering</translation>
+    </message>
+    <message>
+        <source>Weeks/year</source>
+        <translation>Veckor/år</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Vilken text visas som rubrik på ritning m/mönster</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,7 +5325,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Fön</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Fönst.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3257,20 +5348,80 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Fönsterputs</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Windows amount</source>
+        <translation>Antal fönster</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Fönsteryta</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Fönsteromkrets</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frekvensarbete på fönster</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Arbetstyp</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Arbetstakt</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetstyp</translation>
+    </message>
+    <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.snitt</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working</source>
+        <translation>Arbets</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Arbetstid</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Kopplingar till arbetsplaner</translation>
+    </message>
+    <message>
+        <source>Workplans recalculated.</source>
+        <translation>Arbetsplaner omberäknade.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbetstakt</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbetstakt </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbetstakt och pers. %-tillägg</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3313,8 +5464,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/timme</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årsvis</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3329,8 +5496,20 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.
+This means that all rooms with a "wrong" (to high) programcode,
+will be changed to a valid one, and can NOT be set back to the original.
+
+Do you still want to continue?</source>
+        <translation>Du har valt att validera och korrigera programkoder.
+Det innebär att alla rum med en "felaktig" (för hög) programkod
+ändras till en giltig och INTE kan återställas till den ursprungliga.
+
+Vill du ändå fortsätta?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt för många egenskaper.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -3338,12 +5517,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZIP code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiv plantyp]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Valfritt värde]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3383,6 +5574,14 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Används inte]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Objektets egna data]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3400,7 +5599,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Läs]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
@@ -3415,12 +5614,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmetod]</translation>
+    </message>
+    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ej tilldelad]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3433,6 +5636,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Använd kundspecifika rubriker</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5611,12 +7818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
+        <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>calculated during ...</source>
+        <translation>beräknas under ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5647,12 +7858,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour</source>
+        <translation>m²/timme</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>beräknas inte</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>varav</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>st.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per år</translation>
     </message>
     <message>
         <source>prioritized</source>
@@ -5663,12 +7894,12 @@ you change change/modify tasks or methods</source>
         <translation>text</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>u/faktor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
+        <source>with factor</source>
+        <translation>m/faktor</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Deleting:   %1</source>
+        <translation>  Sletter:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Genberegner:   %1</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16,20 +24,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [medtaget]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [ikke medt.]</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (ingen tid)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sek.)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sek.)      Anslået samlet tid:  %3</translation>
+    </message>
+    <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  afdelinger</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Antal: %2 Tid: %3)</translation>
+    </message>
+    <message>
         <source>%1: '%2' is not a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ikke et gyldigt tal</translation>
     </message>
     <message>
         <source>%1: '%2' is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' er ukendt</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilføj</translation>
     </message>
     <message>
         <source>&amp;Add  ...</source>
@@ -97,19 +137,75 @@
     </message>
     <message>
         <source>'Period %1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode %1'</translation>
     </message>
     <message>
         <source>'Period 1'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 1'</translation>
     </message>
     <message>
         <source>'Period 2'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 2'</translation>
     </message>
     <message>
         <source>'Period 3'</source>
-        <translation type="unfinished"></translation>
+        <translation>'Periode 3'</translation>
+    </message>
+    <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Rengøringstid /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspektion /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Maskine /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Andet arbejde, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Andet arbejde, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Andet arbejde, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Udendørsarbejde /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Kvalitetsinsp. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Servicetid /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Teknisk tid /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Vinduespuds. /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(Ingen tid)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Oprindeligt baseret på tid)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Nogle)</translation>
     </message>
     <message>
         <source>1 month</source>
@@ -157,7 +253,11 @@
     </message>
     <message>
         <source>&lt;&lt; The object do not exists! &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Objektet findes ikke! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Arbejdsareal  /  arbejdstid</translation>
     </message>
     <message>
         <source>AQL</source>
@@ -172,8 +272,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 er kvalitetsprofilen
+for lav til hygiejneniveauet for den valgte hygiejniske rumtype.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>Ifølge beskrivelsen i standarden DSF 2451 passer den valgte hygiejniske rumtype
+bedre sammen med en anden kvalitetsprofil.</translation>
+    </message>
+    <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Aktivt niveau</translation>
+    </message>
+    <message>
+        <source>Active period</source>
+        <translation>Aktiv periode</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -212,6 +332,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
         <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
@@ -236,8 +360,36 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>All Periods</source>
+        <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>Alle plantyper</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>Alt tildelt arbejdsplaner.</translation>
+    </message>
+    <message>
         <source>All files (*.*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>Alle perioder</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. prg.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +408,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternative niveaunavne</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Rund altid ned</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Rund altid ned (min. 1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Rund altid op</translation>
+    </message>
+    <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Antal i brug</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -329,6 +501,12 @@ and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Are you sure that you want to move this object
+and its connected elements?</source>
+        <translation>Er du sikker på, at du vil flytte dette objekt
+og dets tilknyttede elementer?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation type="unfinished"></translation>
@@ -343,19 +521,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Are you sure, that you want to change the worktype connection for all selected objects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på, at du vil ændre arbejdstypetilknytningen for alle valgte objekter?</translation>
     </message>
     <message>
         <source>Area</source>
         <translation>Areal</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Areal (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealbaseret</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Arealbaseret m/tid</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -366,8 +552,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Area-based data representation.</source>
+        <translation>Arealbaseret datavisning.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Arealbaseret faktor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -386,8 +580,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Tildel til alle objekt-/arbejdstyper</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Tildeling af "omkostningsgruppe %1" til bestemte arbejdstyper (objekt-/arbejdstype).
+Venstreklik for at tildele og højreklik for at fjerne tildelingen.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -422,12 +626,28 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Available</source>
+        <translation>Findes</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Gennemsnitlige daglige omkostninger</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitlig daglig tid</translation>
+    </message>
+    <message>
+        <source>Avg. production</source>
+        <translation>Gns. produktion</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Grundrunde</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -436,6 +656,14 @@ from DXF layer:</source>
     <message>
         <source>Basis Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Tilkn. basissæt</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basismodel</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -450,6 +678,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basismodellens arealbaserede datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basismodellens objektbaserede datavisning.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basismodellens enkle datavisning.</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,6 +700,10 @@ from DXF layer:</source>
     <message>
         <source>Baud Rate</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Da kunden har et eller flere låste niveauer, køres slutberegningen flere gange for at få et præcist resultat.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -490,6 +734,24 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel
+and window polish related basismodel.
+
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Vinduesparametrene bruges både i basismodellen
+og i basismodellen for vinduespolering.
+
+Vær opmærksom på, at denne parameter påvirker begge beregninger.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,11 +761,55 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygning</translation>
+    </message>
+    <message>
+        <source>Building Group</source>
+        <translation>Bygningsgruppe</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Bygningsdel</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Etageskift</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Etageskift (+ ned)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Bygningens etager</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Bygningsskift</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Bygningsskift (+ retur)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bygninger</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>Men slået FRA på niveauet!</translation>
     </message>
     <message>
         <source>Button</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Knapper</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - overskrifter for gittertyper</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -514,12 +820,52 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Beregnings- og tegningsdetaljer</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Beregner akkumulerede parametre...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Beregner akkumulerede summer... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Beregn følgende plantype(r)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Beregn objektet arealbaseret</translation>
+    </message>
+    <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregning</translation>
+    </message>
+    <message>
+        <source>Calculation - Other</source>
+        <translation>Beregning - andet</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Beregning - produktion</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Beregningsfaktor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Beregning af fællesareal sker ...</translation>
     </message>
     <message>
         <source>Calculation options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -542,8 +888,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Filen kan ikke skrives. %1</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Loft</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Loft</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Loft</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -566,8 +924,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Flyt fanerne til...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Skift fanernes udseende til...</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Skift arbejdstype (på valgte objekter)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -583,7 +953,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change incorrect programcodes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ret forkerte programkoder?</translation>
     </message>
     <message>
         <source>Change the User Index</source>
@@ -591,7 +961,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Change time format (settings can be changed in usersettings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift tidsformat (indstillingerne kan ændres i brugerindstillingerne)</translation>
     </message>
     <message>
         <source>Change to ID</source>
@@ -602,8 +972,22 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Changed</source>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.
+Recalculate customer ?</source>
+        <translation>Der er foretaget ændringer, som påvirker den samlede beregning.
+Genberegn kunde?</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Tegn</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -626,16 +1010,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Circumf.</source>
+        <translation>Omkr.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Omkreds</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkredsbaseret</translation>
+    </message>
+    <message>
+        <source>Circumference based w/time</source>
+        <translation>Omkredsbaseret m/tid</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Rengøring</translation>
     </message>
     <message>
         <source>Cleaning Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cleaning days</source>
+        <translation>Rengøringsdage</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Rengøring, teknisk, maskine</translation>
+    </message>
+    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <source>Clear all selected</source>
@@ -643,7 +1055,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Close the selected digitizer profile</source>
@@ -651,7 +1063,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Cmin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmin.</translation>
     </message>
     <message>
         <source>Code</source>
@@ -690,8 +1102,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Kommentarer og noter</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Beregning af fællesareal</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Fællesareal beregnes på:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Tilknytninger</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Konsulent</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Kontaktdata</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Kontakttyper</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Kontaktnavne</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Kontakt din produktsupport, og genstart programmet.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -703,7 +1155,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér alt</translation>
     </message>
     <message>
         <source>Copy frequencies</source>
@@ -746,16 +1198,28 @@ from DXF layer:</source>
         <translation>Omkostning</translation>
     </message>
     <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Omkostning pr. time for den aktuelle kundes "omkostningsgruppe %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Omkostning/time</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostning/runde</translation>
     </message>
     <message>
         <source>Cost/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostning/år</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkostninger</translation>
+    </message>
+    <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Omkostninger fordelt på perioder, objekt- og arbejdstype</translation>
     </message>
     <message>
         <source>Counted at this point</source>
@@ -764,6 +1228,10 @@ from DXF layer:</source>
     <message>
         <source>Counter:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
@@ -786,12 +1254,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Curr. factor</source>
+        <translation>Akt. faktor</translation>
+    </message>
+    <message>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current area</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Aktuelt basismodelsæt:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -802,8 +1278,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Aktuel status</translation>
+    </message>
+    <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Kundegruppe</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -814,8 +1298,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Kundeindstillinger</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Kundedel</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Kundens mappe.
+
+[Venstreklik] Åbn mappen for at se filerne i den.
+[Højreklik] Vælg mappen til kundens dokumenter.</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Kundespecifikke ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Kundespecifikke kontaktnavne</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Mappe til kundens billeder/fotos.
+
+[Venstreklik] Åbn mappen for at se filerne i den.
+[Højreklik] Vælg mappen til kundens billeder/fotos.</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>STANDARDINDSTILLINGER</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -824,6 +1348,10 @@ from DXF layer:</source>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daglig</translation>
     </message>
     <message>
         <source>Data Bits</source>
@@ -838,8 +1366,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Days per. year</source>
+        <translation>Dage pr. år</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -854,6 +1390,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Default room texts</source>
+        <translation>Standardtekster for rum</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,8 +1402,16 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Defaults for this page</source>
+        <translation>Standardværdier for denne side</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Standardværdier for alle sider</translation>
+    </message>
+    <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Deleting</source>
@@ -878,12 +1426,44 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Afd. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Afdeling</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Afdeling %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af afdeling</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Tilføjelse af afdeling</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Afdelingstilknytning</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Afdelingsfaktor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Afdelingsfaktorer</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Afdelingsprocent</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Afdeling, type %1</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -891,11 +1471,27 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Description is equal to program code</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detailreg.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Detaljer  [%1 markeret]</translation>
     </message>
     <message>
         <source>Dev. options</source>
@@ -904,6 +1500,34 @@ from DXF layer:</source>
     <message>
         <source>Developer related options</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Bemærk forskel !!
+Den valgte hygiejniske rumtype afviger fra basismodellens indstilling.
+
+Dobbeltklik for at hente indstillingerne fra basismodellen.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Frekvensen afviger fra serviceprofilens indstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Programmet afviger fra serviceprofilens indstilling.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Bemærk forskel !!
+Kvalitetsprofilen afviger fra serviceprofilens indstilling.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -926,6 +1550,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Genberegn IKKE låste niveauer!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,8 +1562,18 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Do you want to load the settings for short and long frequency 
+descriptions from your standard settings?</source>
+        <translation>Vil du indlæse indstillingerne for korte og lange frekvens-
+beskrivelser fra dine standardindstillinger?</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Medtag ikke metoder</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -951,11 +1589,19 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Don't save object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem ikke objektet</translation>
+    </message>
+    <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Gem ikke oplysningerne om tillægstid.</translation>
     </message>
     <message>
         <source>Don't show this message again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Brug ingen trimberegning på kunden</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -963,7 +1609,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kladde</translation>
     </message>
     <message>
         <source>Drawing</source>
@@ -982,8 +1628,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Tekst til tegningen</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Tegning(er) findes</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Tegnet</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -992,6 +1650,10 @@ from DXF layer:</source>
     <message>
         <source>Dtr input flow control</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1003,7 +1665,7 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <source>Edit Sheet</source>
@@ -1034,12 +1696,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Endcalculation</source>
+        <translation>Slutberegning</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Slutberegning   (%1  %2)  [aktiv plantype]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Slutberegningsfaktor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,
+but it is deactivated.
+
+Click mouse to activate this factor again.</source>
+        <translation>Der findes en slutberegningsfaktor på denne plantype,
+men den er deaktiveret.
+
+Klik for at aktivere faktoren igen.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.
+Click mouse to deactivate this factor.</source>
+        <translation>Der findes en slutberegningsfaktor på denne plantype.
+Klik for at deaktivere faktoren.</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Error destroying all lists</source>
@@ -1054,6 +1744,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Fejl i programinfo!!!!</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1062,8 +1756,20 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error loading data, with message:</source>
+        <translation>Fejl ved indlæsning af data, med meddelelsen:</translation>
+    </message>
+    <message>
         <source>Error loading list!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Fejl ved genberegning af niveauer.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Fejl ved genberegning af arbejdsplaner.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
@@ -1071,11 +1777,15 @@ from DXF layer:</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl!</translation>
     </message>
     <message>
         <source>Error!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl!!!</translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>Hver 14. dag</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1118,8 +1828,48 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Telefax</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Faktor for beregnede loftobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Faktor for beregnede gulvobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Faktor for beregnede inventarobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Faktor for beregnede udendørsobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Faktor for beregnet tillægstid.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Faktor for beregnede vægobjekter.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Faktor for beregnede vindueobjekter.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Faktoroplysninger</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1143,15 +1893,31 @@ from DXF layer:</source>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsk</translation>
     </message>
     <message>
         <source>File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Finished</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Flade knapper</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1160,6 +1926,14 @@ from DXF layer:</source>
     <message>
         <source>Floor</source>
         <translation>Gulv</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Gulvgruppe</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Gulvdel</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1198,6 +1972,10 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folder Link</source>
+        <translation>Mappelink</translation>
+    </message>
+    <message>
         <source>Folder do NOT exist !!!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,8 +1992,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>For period(s)</source>
+        <translation>For periode(r)</translation>
+    </message>
+    <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Formula...</source>
@@ -1242,8 +2024,12 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Free time</source>
+        <translation>Ledig tid</translation>
+    </message>
+    <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv.</translation>
     </message>
     <message>
         <source>Freq.</source>
@@ -1252,6 +2038,14 @@ from DXF layer:</source>
     <message>
         <source>Freq. profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Frekv./prg.kode-faktor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1266,16 +2060,40 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frekvensopdeling</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frekvensprofil</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Frekvenstekster</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>From frekvens:</source>
+        <translation>Fra frekvens:</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/time</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Møblering</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1306,8 +2124,32 @@ from DXF layer:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>General options</source>
+        <translation>Generelle indstillinger</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Hent standardtekster</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Hent de standarddefinerede tekster.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global frekvens</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global ændring</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1357,32 +2199,60 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Højde</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Height based</source>
+        <translation>Højdebaseret</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Højdebaseret m/tid</translation>
+    </message>
+    <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Help    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp    </translation>
     </message>
     <message>
         <source>Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp (F1)</translation>
     </message>
     <message>
         <source>Help Index</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Skjul undertypeinfo ved udskrift af plantegning</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Ferie/helligdage</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygiejnisk rumtype</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1403,6 +2273,30 @@ Should active inspection files be deleted?</source>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>ISO-koder</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-kode(r) findes</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-kode %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Mappelink til billeder</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Billede(r) findes</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1478,11 +2372,27 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Inactive level</source>
+        <translation>Inaktivt niveau</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Medtag 'standard'-metoder</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Medtag alle metoder</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Medtag metoder (ved oprettelse)</translation>
     </message>
     <message>
         <source>Include only room groups, rooms and room parts in result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medtag kun rumgrupper, rum og rumdele i resultatet.</translation>
     </message>
     <message>
         <source>Include workplan</source>
@@ -1493,16 +2403,28 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Øg/mindsk med 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Øg/mindsk med 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks/nummer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1553,6 +2475,10 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection</source>
+        <translation>Inspektion</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1561,8 +2487,16 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspektion (rengøring)</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspektør</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instruktioner findes</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1577,6 +2511,14 @@ Should active inspection files be deleted?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
         <source>Invalid argument to date encode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1586,7 +2528,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Invalid class typecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig typekonvertering af klasse</translation>
     </message>
     <message>
         <source>Invalid data type for '%1'</source>
@@ -1598,7 +2540,7 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar</translation>
     </message>
     <message>
         <source>Inventory Set</source>
@@ -1606,16 +2548,44 @@ Should active inspection files be deleted?</source>
     </message>
     <message>
         <source>Inverted Search (Opposite Of Search Criteria)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvendt søgning (det modsatte af søgekriterierne)</translation>
     </message>
     <message>
         <source>Investment...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invoice Adress</source>
+        <translation>Fakturaadresse</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/time</translation>
+    </message>
+    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Nøgletal</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Store ruder</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Store vinduesruder</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Sidst kendte start</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Efternavn</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1638,12 +2608,20 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length</source>
+        <translation>Længde</translation>
+    </message>
+    <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Level Graphics</source>
@@ -1654,8 +2632,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Level factor</source>
+        <translation>Niveaufaktor</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Levels recalculated.</source>
+        <translation>Niveauer genberegnet.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Let</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1667,23 +2661,43 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Listview</source>
-        <translation type="unfinished"></translation>
+        <translation>Listevisning</translation>
     </message>
     <message>
         <source>Load previous saved quick search profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en tidligere gemt hurtigsøgeprofil.</translation>
     </message>
     <message>
         <source>Load previous saved view profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs en tidligere gemt visningsprofil.</translation>
     </message>
     <message>
         <source>Load search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs søgeliste</translation>
+    </message>
+    <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Indlæser brugerens frekvenstekster...</translation>
     </message>
     <message>
         <source>Loading...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Lokalt defineret</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Lokal frekvens</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lås alle omkostninger til den aktuelle værdi (opdater ikke automatisk)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1691,7 +2705,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Låst</translation>
     </message>
     <message>
         <source>Locked graphics</source>
@@ -1699,7 +2713,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Loginfo</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Lang id</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1739,7 +2761,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode</translation>
     </message>
     <message>
         <source>Methods</source>
@@ -1751,7 +2773,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Minimum to Maximum (Letters or numbers)</source>
@@ -1766,8 +2788,24 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Mobilephone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Mandag</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Månedlig</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Måneder/år</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1803,7 +2841,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Move in front of drawing</source>
@@ -1811,7 +2849,11 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
+    </message>
+    <message>
+        <source>Moving Object(s)</source>
+        <translation>Flytning af objekt(er)</translation>
     </message>
     <message>
         <source>Multiselect</source>
@@ -1827,7 +2869,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>NIR Hygiene Profiles and Room Status Info</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-hygiejneprofiler og rumstatusinfo</translation>
     </message>
     <message>
         <source>NIR Impurities</source>
@@ -1836,6 +2878,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>NIR Impurity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR primær profil</translation>
     </message>
     <message>
         <source>NIR Profile</source>
@@ -1854,6 +2900,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR sekundær profil</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR tertiær profil</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>IKKE %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>IKKE %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
@@ -1866,8 +2932,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Names</source>
+        <translation>Navne</translation>
+    </message>
+    <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>New Data Imported</source>
@@ -1878,16 +2948,48 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>Ny under</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New start</source>
+        <translation>Ny start</translation>
+    </message>
+    <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Næste %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Næste niveau</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Næste niveau    [SHIFT+] Tidligere valgt element på næste niveau  (%1)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>Ingen ISO-kode(r)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>Ingen billeder</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>Ingen tegning(er)</translation>
     </message>
     <message>
         <source>No inspection</source>
@@ -1898,8 +3000,16 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>Antal vinduer</translation>
+    </message>
+    <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Normtid</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1910,6 +3020,22 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normale ruder</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Normale vinduesruder</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Findes ikke</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1918,24 +3044,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Not drawn</source>
+        <translation>Ikke tegnet</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Findes ikke</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Ikke afrundet</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Vises ikke</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>FRA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>TIL</translation>
+    </message>
+    <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Object / method</source>
@@ -1943,7 +3089,7 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Object Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektdetaljer</translation>
     </message>
     <message>
         <source>Object could not be inserted here!</source>
@@ -1970,8 +3116,12 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Objektbaseret datavisning.</translation>
+    </message>
+    <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekter</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1982,8 +3132,26 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>One at a time</source>
+        <translation>Én ad gangen (ikke samtidig)</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.
+Therefore, this calculation will not result in any useful time and cost data.
+You can still start this recalculation by pressing the [START]-button again,
+but please be aware of the variation of the result.
+
+Press the [START]-button again to start the recalculation.</source>
+        <translation>En eller flere plantyper har fået tilføjet korrektionsfaktorer fra slutberegningen.
+Derfor giver denne beregning ingen brugbare data om tid og omkostning.
+Du kan stadig starte genberegningen ved at trykke på [START]-knappen igen,
+men vær opmærksom på, at resultatet kan variere.
+
+Tryk på [START]-knappen igen for at starte genberegningen.</translation>
+    </message>
+    <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn</translation>
     </message>
     <message>
         <source>Open Graphics File</source>
@@ -2006,6 +3174,14 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Orig.</source>
+        <translation>Oprind.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Oprindeligt baseret på tid</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2014,8 +3190,64 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other connection factors</source>
+        <translation>Andre tilknytningsfaktorer</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Andre kunders indstillinger</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Andre funktioner</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Andre met.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Andet arbejde, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Andet arbejde, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Andet arbejde, t.3</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Andet arbejde, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Andet arbejde, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Andet arbejde, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ude</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Ude</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Udendørs</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Udendørsarbejde</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2023,15 +3255,31 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Outside (not between)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udenfor (ikke mellem)</translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Over:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Egen [%1]</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2046,6 +3294,18 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2056,6 +3316,10 @@ Please select activity status as grid type for this assignment.</source>
     <message>
         <source>Parity</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Delvis tildelt arbejdsplaner.</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2095,35 +3359,79 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode %1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
+    </message>
+    <message>
+        <source>Period 1 + trim</source>
+        <translation>Periode 1 + trim</translation>
     </message>
     <message>
         <source>Period 1 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 1 Trim</source>
+        <translation>Periode 1 trim</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Periode 1, trim</translation>
+    </message>
+    <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Period 2 + trim</source>
+        <translation>Periode 2 + trim</translation>
     </message>
     <message>
         <source>Period 2 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 2 Trim</source>
+        <translation>Periode 2 trim</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Periode 2, trim</translation>
+    </message>
+    <message>
         <source>Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 3</translation>
+    </message>
+    <message>
+        <source>Period 3 + trim</source>
+        <translation>Periode 3 + trim</translation>
     </message>
     <message>
         <source>Period 3 Programs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Period 3 Trim</source>
+        <translation>Periode 3 trim</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Periode 3, trim</translation>
+    </message>
+    <message>
         <source>Period Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Periodetilknyttede faktorer</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Periodedefinition</translation>
     </message>
     <message>
         <source>Period factor</source>
@@ -2134,12 +3442,44 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodisk
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodisk
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 1</translation>
+    </message>
+    <message>
+        <source>Periodic 1 met.</source>
+        <translation>Periodisk 1 met.</translation>
     </message>
     <message>
         <source>Periodic 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisk 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodisk 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodisk rengøring 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodisk rengøring 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Runder pr. år for periodisk rengøring og hovedrengøring</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2151,11 +3491,15 @@ Please select activity status as grid type for this assignment.</source>
     </message>
     <message>
         <source>Periodtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodetype</translation>
     </message>
     <message>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-tillæg</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2178,6 +3522,10 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Piktogram</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,25 +3534,83 @@ Please select activity status as grid type for this assignment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Plantypenavne</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Plantyper</translation>
+    </message>
+    <message>
+        <source>Plantype</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plantype Assignment</source>
+        <translation>Plantypetildeling</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantyper: 	%1</translation>
+    </message>
+    <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Bemærk, at du har valgt kunder, der bruger forskellige basissæt, og da de fleste søgeelementer (basismodeller, serviceprofiler osv.) bruger id som kriterium, kan de komme i konflikt med hinanden!</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please reduce the amount to be able to select additional information.</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Bemærk, at en eller flere af de valgte kunder har en eller flere aktive slutberegningsfaktorer.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation type="unfinished"></translation>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Bemærk, at den valgte kunde har en eller flere aktive slutberegningsfaktorer.   Klik her for at åbne "Slutberegning".</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Bemærk, at disse ændringer er globale og påvirker andre arbejdsplaner, rum, basismodeller og de data, der bruger dem...</translation>
+    </message>
+    <message>
+        <source>Please reduce the amount to be able to select additional information.</source>
+        <translation>Reducer antallet for at kunne vælge yderligere oplysninger.</translation>
+    </message>
+    <message>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Vent venligst, mens data
+indlæses og udfoldes.</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Vent venligst... tæller...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Postadresse</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Findes</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2216,7 +3622,11 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Forrige %1</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2243,12 +3653,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.gns.</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Produkt.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
+    </message>
+    <message>
         <source>Professional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Program type</source>
@@ -2268,15 +3694,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaber</translation>
     </message>
     <message>
         <source>Property layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskabslayout</translation>
     </message>
     <message>
         <source>Property list</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskabsliste</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -2293,6 +3719,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Quality Profile Connection</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality inspec.</source>
+        <translation>Kvalitetsinsp.</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Kvalitetsinspektion</translation>
     </message>
     <message>
         <source>Quality profile</source>
@@ -2315,12 +3749,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Genberegn/kalibrer flere gange for at opnå en præcis beregning og behold de aktuelle værdier på låste niveauer.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genberegn</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Genberegn   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Genberegn (%1 kunder)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Genberegn kunde %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Genberegn kunde %1/%2 - SPRUNGET OVER (ingen plantype valgt)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Genberegner 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Genberegner %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Genberegningsløkke afsluttet (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
-        <translation type="unfinished"></translation>
+        <translation>Status for genberegning</translation>
     </message>
     <message>
         <source>Recall default</source>
@@ -2333,6 +3799,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Refresh the drawing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Genindsæt den oprindeligt slutberegnede tid til en ny genberegning.</translation>
     </message>
     <message>
         <source>Reject room</source>
@@ -2351,6 +3825,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Genindlæs standardværdierne for dette indstillingsark.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Genindlæs lønrelaterede omkostninger på ulåste omkostningsværdier.</translation>
+    </message>
+    <message>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,8 +3849,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Represent.</source>
+        <translation>Repræs.</translation>
+    </message>
+    <message>
         <source>Requirement Definition</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
@@ -2391,16 +3881,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reviewed</source>
+        <translation>Gennemgået</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
         <source>Room Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Room Part</source>
+        <translation>Rumdel</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Antal rum</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Antal rum m/tid</translation>
     </message>
     <message>
         <source>Room drawing texts</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Rumgruppefaktor</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -2431,6 +3949,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Rundenr. og navn for periode %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Rundenr. og navn for periode %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Rundenr. og navn for periode %1 (UKENDT)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Afrunding</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2440,11 +3974,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>S&amp;elect All</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ælg alle</translation>
     </message>
     <message>
         <source>S/C</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUM</source>
+        <translation>SUM</translation>
     </message>
     <message>
         <source>Salary...</source>
@@ -2455,12 +3993,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
+    </message>
+    <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Save To QuickRef</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem i hurtigref.</translation>
     </message>
     <message>
         <source>Save all changes to option values.</source>
@@ -2480,27 +4022,31 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Save search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem søgeliste</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation type="unfinished"></translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Gem søgeprofilen,
+på disk eller
+på knapperne til hurtigsøgeprofiler.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem oplysningerne om tillægstid.</translation>
     </message>
     <message>
         <source>Save to disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem på disk</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation type="unfinished"></translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Gem i hurtigref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem i visningsref. %1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -2524,15 +4070,27 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Søgefiler (*.seh);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Søg fra</translation>
     </message>
     <message>
         <source>Search list</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeliste</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeværdien er ikke et tal</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2548,7 +4106,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Select "TabCon" Driver or Communication port</source>
@@ -2560,7 +4118,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select &amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg &amp;ingen</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2579,12 +4137,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Vælg en mappe til kundens dokumenter</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Vælg en mappe til kundens billeder</translation>
+    </message>
+    <message>
         <source>Select a filename format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg alle</translation>
     </message>
     <message>
         <source>Select an object type:</source>
@@ -2592,7 +4158,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Select search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg søgning</translation>
     </message>
     <message>
         <source>Select the checkmark(s) needed for acceptance:</source>
@@ -2635,16 +4201,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Tilknytning til serviceprofil</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Serviceprofil</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Sæt alle faktorer til</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Sæt faktor til</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2668,7 +4254,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Shift Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift runder</translation>
+    </message>
+    <message>
+        <source>Short id</source>
+        <translation>Kort id</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Kort navn</translation>
     </message>
     <message>
         <source>Short/Column Name</source>
@@ -2676,7 +4270,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Show ID</source>
@@ -2685,6 +4279,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Show Name</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Related Images</source>
+        <translation>Vis tilknyttede billeder</translation>
     </message>
     <message>
         <source>Show Time/Costs As</source>
@@ -2696,7 +4294,15 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Show as</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis som</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Vis fast/betalt tid</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Vis ledig/disponibel tid</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2715,8 +4321,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Vis tekst som</translation>
+    </message>
+    <message>
         <source>Show title</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Vis trimrunde-ID</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Vis trimtekst  (fra kundens indstillinger)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Vis brugt/planlagt tid</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Vises som tekst</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2727,13 +4353,30 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Shown time period</source>
+        <translation>Vist tidsperiode</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Vist trimrunde</translation>
+    </message>
+    <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vist trimrunde
+(Brug [Skift]+knap for at vælge flere)</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Simple calculation data, minutes</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Enkel datavisning.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2744,12 +4387,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Små ruder</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Små vinduesruder</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Space</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Rumgruppe</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Rumdel</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Særlige trimrunder</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Hovedrengøring</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Hovedrengøring m.</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2760,16 +4439,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard informations</source>
+        <translation>Standardoplysninger</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standardafrundet</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standardafrundet (min. 1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standardarbejde på trimrunder</translation>
+    </message>
+    <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Start beregning</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Start genberegning</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Starter genberegning af niveauer.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Starter genberegning af arbejdsplaner.</translation>
+    </message>
+    <message>
         <source>State</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>Region/land</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2777,11 +4492,19 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Stop Bits</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop calculation</source>
+        <translation>Stop beregning</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stop genberegning</translation>
     </message>
     <message>
         <source>Stratification Plan</source>
@@ -2792,12 +4515,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Undernavn</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sum details, own</source>
+        <translation>Sumdetaljer, egen</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Sumdetaljer, i alt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Till</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Arbejdsleder</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Till.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Tillægstid</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2806,6 +4557,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     <message>
         <source>Surface Soil</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Skift mellem perioder og tid/omkostning.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Skift mellem perioder.</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
     </message>
     <message>
         <source>System</source>
@@ -2824,8 +4587,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tabs</source>
+        <translation>Faner</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Hentet fra kalenderen</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Hentet fra kundens indstillinger (arbejdstype).</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Teknisk</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2833,7 +4616,7 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Test of the digitizer settings</source>
@@ -2852,12 +4635,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Tekst efter ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Tekst før ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Tekstfarve</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Texts, long</source>
+        <translation>Tekster, lange</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Tekster, delvis korte</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Tekster, korte</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>Bygningerne</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>Etagerne</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>Antallet af plantyper i brug.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2878,7 +4701,11 @@ Please try again.</source>
     </message>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen er ugyldig. Angiv en gyldig frekvens.</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>Niveauegenskaben %1 har ingen overskrift</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2944,8 +4771,36 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Thorough floor</source>
+        <translation>Gulv grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Gulv og inventar grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Gulv eller inventar grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Gulv eller inventar grundigt, opdelt</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Inventar grundigt</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Grundig met.</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Grundig</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2953,7 +4808,11 @@ Please contact Brinlow.</source>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Detaljer om tid &amp; omkostninger</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -2984,12 +4843,44 @@ Please contact Brinlow.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Time representation</source>
+        <translation>Tidsrepræsentation</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Tid repræsenteret.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Tid brugt: %1</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Tid/omkostning</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Tid/omkostning-detaljer</translation>
+    </message>
+    <message>
+        <source>Time/day</source>
+        <translation>Tid/dag</translation>
+    </message>
+    <message>
         <source>Time/round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/runde</translation>
+    </message>
+    <message>
+        <source>Time/week</source>
+        <translation>Tid/uge</translation>
     </message>
     <message>
         <source>Time/year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/år</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3026,11 +4917,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Øverst</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Total [%1%2]</source>
+        <translation>I alt [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Samlet tid brugt: %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaler</translation>
     </message>
     <message>
         <source>Transparent background color</source>
@@ -3041,8 +4944,24 @@ Do you want to continue importing the system data?</source>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD-grafik</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim ikke brugt?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trimrunder</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3054,7 +4973,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tirsdag</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3078,7 +5001,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unassigned work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke-tildelt arbejde!</translation>
     </message>
     <message>
         <source>Under:</source>
@@ -3090,11 +5013,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhed</translation>
     </message>
     <message>
         <source>Unit based</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsbaseret</translation>
     </message>
     <message>
         <source>Unit cost</source>
@@ -3113,8 +5036,56 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unlock all costs</source>
+        <translation>Lås alle omkostninger op</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Ulåst</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Fravælg alle</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Uberørt</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ubrugt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Brug lokal</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Brug lokalt defineret frekv.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Brug nummer (dørnr.) som primær identifikation (udskrift).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Brug de alternative niveaunavne</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Brug de kundespecifikke ISO-kodenavne</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Brug de kundespecifikke kontaktnavne</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3125,8 +5096,64 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Used time</source>
+        <translation>Brugt tid</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Brugt trimrunde</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Brugte trimrunder</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>Brugerdefineret 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>Brugerdefineret 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>Brugerdefineret 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>Brugerdefineret 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>Brugerdefineret 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>Brugerdefineret 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>Brugerdefineret 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>Brugerdefineret 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>Brugerdefineret 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>Brugerdefineret 9</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>Afbrudt af bruger</translation>
+    </message>
+    <message>
         <source>User index exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerindekset findes allerede!</translation>
     </message>
     <message>
         <source>User index:</source>
@@ -3138,7 +5165,7 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Validate and correct programcodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider og ret programkoder.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3181,6 +5208,10 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Visiting Adress</source>
+        <translation>Besøgsadresse</translation>
+    </message>
+    <message>
         <source>Vol</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3189,8 +5220,20 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Volume based</source>
+        <translation>Volumenbaseret</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Volumenbaseret m/tid</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>VP-model</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3201,8 +5244,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wal</source>
+        <translation>Væg</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Væg</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Vægarealbaseret</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Vægarealbaseret m/tid</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3213,8 +5272,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Advarsel!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Ugentlig</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3226,11 +5301,23 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Weekplanning display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning af ugeplanlægning</translation>
+    </message>
+    <message>
+        <source>Weeks/year</source>
+        <translation>Uger/år</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Hvilken tekst vises som overskrift på tegning m/mønstre</translation>
     </message>
     <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3238,7 +5325,11 @@ Do you want to continue importing the system data?</source>
     </message>
     <message>
         <source>Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vin</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Vind.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3257,20 +5348,80 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Vinduespudsning</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Windows amount</source>
+        <translation>Antal vinduer</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Vinduesareal</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Vinduesomkreds</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Frekvensarbejde på vinduer</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Arbejdstype</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Arbejdshastighed</translation>
+    </message>
+    <message>
         <source>Work type</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdstype</translation>
+    </message>
+    <message>
+        <source>Work.Avg.</source>
+        <translation>Arb.gns.</translation>
     </message>
     <message>
         <source>WorkType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Working</source>
+        <translation>Arbejds</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Arbejdstid</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Tilknytninger til arbejdsplaner</translation>
+    </message>
+    <message>
+        <source>Workplans recalculated.</source>
+        <translation>Arbejdsplaner genberegnet.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Arbejdshastighed</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Arbejdshastighed </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Arbejdshastighed og pers. %-tillæg</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3313,8 +5464,24 @@ Do you want to continue importing the system data?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/time</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Årlig</translation>
+    </message>
+    <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can only see data, not save any changed.</source>
@@ -3329,8 +5496,20 @@ Do you still want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.
+This means that all rooms with a "wrong" (to high) programcode,
+will be changed to a valid one, and can NOT be set back to the original.
+
+Do you still want to continue?</source>
+        <translation>Du har valgt at validere og rette programkoder.
+Det betyder, at alle rum med en "forkert" (for høj) programkode
+ændres til en gyldig og IKKE kan sættes tilbage til den oprindelige.
+
+Vil du stadig fortsætte?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valgt for mange egenskaber.</translation>
     </message>
     <message>
         <source>You must select ''Show All'' tasks, before
@@ -3338,12 +5517,24 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ZIP code</source>
+        <translation>Postnummer</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Active Plantype]</source>
+        <translation>[Aktiv plantype]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Enhver værdi]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3383,6 +5574,14 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Ikke brugt]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Objektets egne data]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3400,7 +5599,7 @@ you change change/modify tasks or methods</source>
     </message>
     <message>
         <source>[Read]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Læs]</translation>
     </message>
     <message>
         <source>[Recent used]</source>
@@ -3415,12 +5614,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>[Standard method]</source>
+        <translation>[Standardmetode]</translation>
+    </message>
+    <message>
         <source>[Standard]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[Unassigned]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ikke tildelt]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
@@ -3433,6 +5636,10 @@ you change change/modify tasks or methods</source>
     <message>
         <source>[W]</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Brug kundespecifikke overskrifter</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5611,12 +7818,16 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and expanding data.</source>
+        <source>and its connected elements?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and its connected elements?</source>
-        <translation type="unfinished"></translation>
+        <source>calculated during ...</source>
+        <translation>beregnes under ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5647,12 +7858,32 @@ you change change/modify tasks or methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>m²/hour</source>
+        <translation>m²/time</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>beregnes ikke</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>heraf</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>stk.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pr. år</translation>
     </message>
     <message>
         <source>prioritized</source>
@@ -5663,12 +7894,12 @@ you change change/modify tasks or methods</source>
         <translation>tekst</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation type="unfinished"></translation>
+        <source>w/o factor</source>
+        <translation>u/faktor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation type="unfinished"></translation>
+        <source>with factor</source>
+        <translation>m/faktor</translation>
     </message>
 </context>
 </TS>

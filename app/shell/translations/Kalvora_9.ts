@@ -4,6 +4,14 @@
 <context>
     <name>Kalvora</name>
     <message>
+        <source>  Deleting:   %1</source>
+        <translation>  Deleting:   %1</translation>
+    </message>
+    <message>
+        <source>  Recalculating:   %1</source>
+        <translation>  Recalculating:   %1</translation>
+    </message>
+    <message>
         <source> No TabCon Driver found ...</source>
         <translation> No TabCon Driver found ...</translation>
     </message>
@@ -16,8 +24,40 @@
         <translation> No WinTab32 Driver found ...</translation>
     </message>
     <message>
+        <source>"%1" [Included]</source>
+        <translation>"%1" [Included]</translation>
+    </message>
+    <message>
+        <source>"%1" [Not Incl.]</source>
+        <translation>"%1" [Not Incl.]</translation>
+    </message>
+    <message>
         <source>% time-difference between furnish levels.</source>
         <translation>% time-difference between furnish levels.</translation>
+    </message>
+    <message>
+        <source>%1 	 (No Time)</source>
+        <translation>%1 	 (No Time)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)</source>
+        <translation>%1   (%2/sec.)</translation>
+    </message>
+    <message>
+        <source>%1   (%2/sec.)      Estimated total time:  %3</source>
+        <translation>%1   (%2/sec.)      Estimated total time:  %3</translation>
+    </message>
+    <message>
+        <source>%1  -  Departments</source>
+        <translation>%1  -  Departments</translation>
+    </message>
+    <message>
+        <source>%1  -  Work Plans</source>
+        <translation>%1  -  Work Plans</translation>
+    </message>
+    <message>
+        <source>%1 (Amount: %2 Time: %3)</source>
+        <translation>%1 (Amount: %2 Time: %3)</translation>
     </message>
     <message>
         <source>%1: '%2' is not a valid number</source>
@@ -112,6 +152,62 @@
         <translation>'Period 3'</translation>
     </message>
     <message>
+        <source>( Cleaning Time /</source>
+        <translation>( Cleaning Time /</translation>
+    </message>
+    <message>
+        <source>( Inspection /</source>
+        <translation>( Inspection /</translation>
+    </message>
+    <message>
+        <source>( Machine /</source>
+        <translation>( Machine /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.1 /</source>
+        <translation>( Other work, t.1 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.2 /</source>
+        <translation>( Other work, t.2 /</translation>
+    </message>
+    <message>
+        <source>( Other work, t.3 /</source>
+        <translation>( Other work, t.3 /</translation>
+    </message>
+    <message>
+        <source>( Outdoor work /</source>
+        <translation>( Outdoor work /</translation>
+    </message>
+    <message>
+        <source>( Quality inspec. /</source>
+        <translation>( Quality inspec. /</translation>
+    </message>
+    <message>
+        <source>( Service Time /</source>
+        <translation>( Service Time /</translation>
+    </message>
+    <message>
+        <source>( Technical Time /</source>
+        <translation>( Technical Time /</translation>
+    </message>
+    <message>
+        <source>( Window clean. /</source>
+        <translation>( Window clean. /</translation>
+    </message>
+    <message>
+        <source>(No Time)</source>
+        <translation>(No Time)</translation>
+    </message>
+    <message>
+        <source>(Originally based on time)</source>
+        <translation>(Originally based on time)</translation>
+    </message>
+    <message>
+        <source>(Some)</source>
+        <translation>(Some)</translation>
+    </message>
+    <message>
         <source>1 month</source>
         <translation>1 month</translation>
     </message>
@@ -160,6 +256,10 @@
         <translation>&lt;&lt; The object do not exists! &gt;&gt;</translation>
     </message>
     <message>
+        <source>= Working Area  /  Working Time</source>
+        <translation>= Working Area  /  Working Time</translation>
+    </message>
+    <message>
         <source>AQL</source>
         <translation>AQL</translation>
     </message>
@@ -172,8 +272,28 @@
         <translation>Acceptance Range</translation>
     </message>
     <message>
+        <source>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</source>
+        <translation>According to the DSF 2451 standard description, the quality profile
+is to low for the current selected hygenic roomtypes hygenic level.</translation>
+    </message>
+    <message>
+        <source>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</source>
+        <translation>According to the DSF 2451 standard description, the selected hygenic roomtype
+are better merged with another quality profile.</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Active</translation>
+    </message>
+    <message>
+        <source>Active level</source>
+        <translation>Active level</translation>
+    </message>
+    <message>
+        <source>Active period</source>
+        <translation>Active period</translation>
     </message>
     <message>
         <source>Actual days/weeks/months calc</source>
@@ -212,6 +332,10 @@
         <translation>Additional Requirement</translation>
     </message>
     <message>
+        <source>Adress</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
         <source>Advanced</source>
         <translation>Advanced</translation>
     </message>
@@ -236,8 +360,36 @@
         <translation>All Available</translation>
     </message>
     <message>
+        <source>All Periods</source>
+        <translation>All Periods</translation>
+    </message>
+    <message>
+        <source>All Plantypes</source>
+        <translation>All Plantypes</translation>
+    </message>
+    <message>
+        <source>All assigned to workplans.</source>
+        <translation>All assigned to workplans.</translation>
+    </message>
+    <message>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>All periods</source>
+        <translation>All periods</translation>
+    </message>
+    <message>
+        <source>Alt. %1</source>
+        <translation>Alt. %1</translation>
+    </message>
+    <message>
+        <source>Alt. Pgm.</source>
+        <translation>Alt. Pgm.</translation>
+    </message>
+    <message>
+        <source>Alt. program</source>
+        <translation>Alt. program</translation>
     </message>
     <message>
         <source>Alt.:</source>
@@ -256,8 +408,28 @@
         <translation>Alternate Period 3 Programs</translation>
     </message>
     <message>
+        <source>Alternative level names</source>
+        <translation>Alternative level names</translation>
+    </message>
+    <message>
+        <source>Always round down</source>
+        <translation>Always round down</translation>
+    </message>
+    <message>
+        <source>Always round down (min.1)</source>
+        <translation>Always round down (min.1)</translation>
+    </message>
+    <message>
+        <source>Always round up</source>
+        <translation>Always round up</translation>
+    </message>
+    <message>
         <source>Amount</source>
         <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Amount used</source>
+        <translation>Amount used</translation>
     </message>
     <message>
         <source>Are you sure that you want to copy selected frequencies
@@ -334,6 +506,12 @@ and its connected elements?</translation>
         <translation>Are you sure that you want to delete this window element?</translation>
     </message>
     <message>
+        <source>Are you sure that you want to move this object
+and its connected elements?</source>
+        <translation>Are you sure that you want to move this object
+and its connected elements?</translation>
+    </message>
+    <message>
         <source>Are you sure you want to create room drawings 
 from DXF layer:</source>
         <translation>Are you sure you want to create room drawings 
@@ -356,12 +534,20 @@ from DXF layer:</translation>
         <translation>Area</translation>
     </message>
     <message>
+        <source>Area (%1)</source>
+        <translation>Area (%1)</translation>
+    </message>
+    <message>
         <source>Area based</source>
         <translation>Area based</translation>
     </message>
     <message>
         <source>Area based calculation data, min/m²</source>
         <translation>Area based calculation data, min/m²</translation>
+    </message>
+    <message>
+        <source>Area based w/time</source>
+        <translation>Area based w/time</translation>
     </message>
     <message>
         <source>Area view</source>
@@ -372,8 +558,16 @@ from DXF layer:</translation>
         <translation>Area+</translation>
     </message>
     <message>
+        <source>Area-based data representation.</source>
+        <translation>Area-based data representation.</translation>
+    </message>
+    <message>
         <source>Area/Circumf.</source>
         <translation>Area/Circumf.</translation>
+    </message>
+    <message>
+        <source>Areabased factor</source>
+        <translation>Areabased factor</translation>
     </message>
     <message>
         <source>Assign Hygienic Roomtype:</source>
@@ -392,8 +586,18 @@ from DXF layer:</translation>
         <translation>Assign selected symbol to a room</translation>
     </message>
     <message>
+        <source>Assign to all object-/worktypes</source>
+        <translation>Assign to all object-/worktypes</translation>
+    </message>
+    <message>
         <source>Assigned workplans</source>
         <translation>Assigned workplans</translation>
+    </message>
+    <message>
+        <source>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</source>
+        <translation>Assigning "Cost Group %1" to specific types of work (object-/worktype).
+Left-click to assign and right-click to remove assingment.</translation>
     </message>
     <message>
         <source>Assignment Error!</source>
@@ -428,12 +632,28 @@ from DXF layer:</translation>
         <translation>Automatic fill our requirement default value, when inspection of room is done.</translation>
     </message>
     <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Average daily costs</source>
+        <translation>Average daily costs</translation>
+    </message>
+    <message>
         <source>Average daily time</source>
         <translation>Average daily time</translation>
     </message>
     <message>
+        <source>Avg. production</source>
+        <translation>Avg. production</translation>
+    </message>
+    <message>
         <source>Background color</source>
         <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Basic round</source>
+        <translation>Basic round</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -442,6 +662,14 @@ from DXF layer:</translation>
     <message>
         <source>Basis Model</source>
         <translation>Basis Model</translation>
+    </message>
+    <message>
+        <source>Basis Set conn.</source>
+        <translation>Basis Set conn.</translation>
+    </message>
+    <message>
+        <source>Basis model</source>
+        <translation>Basis model</translation>
     </message>
     <message>
         <source>Basis models</source>
@@ -456,6 +684,18 @@ from DXF layer:</translation>
         <translation>Basis/Trim</translation>
     </message>
     <message>
+        <source>Basismodel area-based data representation.</source>
+        <translation>Basismodel area-based data representation.</translation>
+    </message>
+    <message>
+        <source>Basismodel object-based data representation.</source>
+        <translation>Basismodel object-based data representation.</translation>
+    </message>
+    <message>
+        <source>Basismodel simple-based data representation.</source>
+        <translation>Basismodel simple-based data representation.</translation>
+    </message>
+    <message>
         <source>Basismodels</source>
         <translation>Basismodels</translation>
     </message>
@@ -466,6 +706,10 @@ from DXF layer:</translation>
     <message>
         <source>Baud Rate</source>
         <translation>Baud Rate</translation>
+    </message>
+    <message>
+        <source>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</source>
+        <translation>Because the customer have one or more locked levels, the endcalculation will run several times to get the result precise.</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -496,6 +740,24 @@ from DXF layer:</translation>
         <translation>Both basis and trim work</translation>
     </message>
     <message>
+        <source>Both window related parameters used in basismodel
+and window polish related basismodel.
+
+Please be aware that setting this parameter can will influence both calculations.</source>
+        <translation>Both window related parameters used in basismodel
+and window polish related basismodel.
+
+Please be aware that setting this parameter can will influence both calculations.</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
         <source>Bring to Front</source>
         <translation>Bring to Front</translation>
     </message>
@@ -508,8 +770,52 @@ from DXF layer:</translation>
         <translation>Building</translation>
     </message>
     <message>
+        <source>Building Group</source>
+        <translation>Building Group</translation>
+    </message>
+    <message>
+        <source>Building Part</source>
+        <translation>Building Part</translation>
+    </message>
+    <message>
+        <source>Building floor shifts</source>
+        <translation>Building floor shifts</translation>
+    </message>
+    <message>
+        <source>Building floor shifts (+ down)</source>
+        <translation>Building floor shifts (+ down)</translation>
+    </message>
+    <message>
+        <source>Building floors</source>
+        <translation>Building floors</translation>
+    </message>
+    <message>
+        <source>Building shifts</source>
+        <translation>Building shifts</translation>
+    </message>
+    <message>
+        <source>Building shifts (+ return)</source>
+        <translation>Building shifts (+ return)</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Buildings</translation>
+    </message>
+    <message>
+        <source>But switched OFF on level!</source>
+        <translation>But switched OFF on level!</translation>
+    </message>
+    <message>
         <source>Button</source>
         <translation>Button</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>CAD - Gridtype headers</source>
+        <translation>CAD - Gridtype headers</translation>
     </message>
     <message>
         <source>CAD Options</source>
@@ -520,12 +826,52 @@ from DXF layer:</translation>
         <translation>CAD options (Kalvora) (*.opt)</translation>
     </message>
     <message>
+        <source>Calc. And Draw Details</source>
+        <translation>Calc. And Draw Details</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Parameters...</source>
+        <translation>Calculate Accumulated Parameters...</translation>
+    </message>
+    <message>
+        <source>Calculate Accumulated Sums... %1/%2</source>
+        <translation>Calculate Accumulated Sums... %1/%2</translation>
+    </message>
+    <message>
+        <source>Calculate following plantype(s)</source>
+        <translation>Calculate following plantype(s)</translation>
+    </message>
+    <message>
+        <source>Calculate object as area-based</source>
+        <translation>Calculate object as area-based</translation>
+    </message>
+    <message>
         <source>Calculation</source>
         <translation>Calculation</translation>
     </message>
     <message>
+        <source>Calculation - Other</source>
+        <translation>Calculation - Other</translation>
+    </message>
+    <message>
+        <source>Calculation - Production</source>
+        <translation>Calculation - Production</translation>
+    </message>
+    <message>
+        <source>Calculation factor</source>
+        <translation>Calculation factor</translation>
+    </message>
+    <message>
+        <source>Calculation of common area are ...</source>
+        <translation>Calculation of common area are ...</translation>
+    </message>
+    <message>
         <source>Calculation options</source>
         <translation>Calculation options</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>Can't insert sheet reference!</source>
@@ -548,8 +894,20 @@ from DXF layer:</translation>
         <translation>Cannot open file "%1". %2</translation>
     </message>
     <message>
-        <source>Cannot write the file.</source>
-        <translation>Cannot write the file.</translation>
+        <source>Cannot write the file. %1</source>
+        <translation>Cannot write the file. %1</translation>
+    </message>
+    <message>
+        <source>Cei</source>
+        <translation>Cei</translation>
+    </message>
+    <message>
+        <source>Cei.</source>
+        <translation>Cei.</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Ceiling</translation>
     </message>
     <message>
         <source>Ceiling Set</source>
@@ -572,8 +930,20 @@ from DXF layer:</translation>
         <translation>Change Directory</translation>
     </message>
     <message>
+        <source>Change Tabsheet Position to...</source>
+        <translation>Change Tabsheet Position to...</translation>
+    </message>
+    <message>
+        <source>Change Tabsheet Style to...</source>
+        <translation>Change Tabsheet Style to...</translation>
+    </message>
+    <message>
         <source>Change Time Format</source>
         <translation>Change Time Format</translation>
+    </message>
+    <message>
+        <source>Change Worktype (On Selected Objects)</source>
+        <translation>Change Worktype (On Selected Objects)</translation>
     </message>
     <message>
         <source>Change Worktype (On Slelected Methods)</source>
@@ -608,8 +978,22 @@ from DXF layer:</translation>
         <translation>Change...</translation>
     </message>
     <message>
+        <source>Changed</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Changes that have influence on the total calulation have been made.
+Recalculate customer ?</source>
+        <translation>Changes that have influence on the total calulation have been made.
+Recalculate customer ?</translation>
+    </message>
+    <message>
         <source>Changing drawing quality ...</source>
         <translation>Changing drawing quality ...</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Character</translation>
     </message>
     <message>
         <source>Checkmark(s) needed for acceptance.</source>
@@ -632,12 +1016,40 @@ from DXF layer:</translation>
         <translation>Circ.+</translation>
     </message>
     <message>
+        <source>Circumf.</source>
+        <translation>Circumf.</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
         <source>Circumference based</source>
         <translation>Circumference based</translation>
     </message>
     <message>
+        <source>Circumference based w/time</source>
+        <translation>Circumference based w/time</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
         <source>Cleaning Round</source>
         <translation>Cleaning Round</translation>
+    </message>
+    <message>
+        <source>Cleaning days</source>
+        <translation>Cleaning days</translation>
+    </message>
+    <message>
+        <source>Cleaning, Technical, Machine</source>
+        <translation>Cleaning, Technical, Machine</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -696,8 +1108,48 @@ from DXF layer:</translation>
         <translation>Comment/Note</translation>
     </message>
     <message>
+        <source>Comments and notes</source>
+        <translation>Comments and notes</translation>
+    </message>
+    <message>
+        <source>Common area calculation</source>
+        <translation>Common area calculation</translation>
+    </message>
+    <message>
+        <source>Common area is calculated on:</source>
+        <translation>Common area is calculated on:</translation>
+    </message>
+    <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>Consultant</source>
+        <translation>Consultant</translation>
+    </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contact %1</translation>
+    </message>
+    <message>
+        <source>Contact Data</source>
+        <translation>Contact Data</translation>
+    </message>
+    <message>
+        <source>Contact Types</source>
+        <translation>Contact Types</translation>
+    </message>
+    <message>
+        <source>Contact names</source>
+        <translation>Contact names</translation>
+    </message>
+    <message>
+        <source>Contact your product service and restart the program.</source>
+        <translation>Contact your product service and restart the program.</translation>
     </message>
     <message>
         <source>Copy Object Details From This Basismodel</source>
@@ -752,6 +1204,14 @@ from DXF layer:</translation>
         <translation>Cost</translation>
     </message>
     <message>
+        <source>Cost per hour for current customers "Cost Group %1"</source>
+        <translation>Cost per hour for current customers "Cost Group %1"</translation>
+    </message>
+    <message>
+        <source>Cost/hour</source>
+        <translation>Cost/hour</translation>
+    </message>
+    <message>
         <source>Cost/round</source>
         <translation>Cost/round</translation>
     </message>
@@ -764,12 +1224,20 @@ from DXF layer:</translation>
         <translation>Costs</translation>
     </message>
     <message>
+        <source>Costs, split on periods, object- and worktype</source>
+        <translation>Costs, split on periods, object- and worktype</translation>
+    </message>
+    <message>
         <source>Counted at this point</source>
         <translation>Counted at this point</translation>
     </message>
     <message>
         <source>Counter:</source>
         <translation>Counter:</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
     </message>
     <message>
         <source>Create rooms with drawing from active DXF layer with "closed polylines"</source>
@@ -792,12 +1260,20 @@ from DXF layer:</translation>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
+        <source>Curr. factor</source>
+        <translation>Curr. factor</translation>
+    </message>
+    <message>
         <source>Current</source>
         <translation>Current</translation>
     </message>
     <message>
         <source>Current area</source>
         <translation>Current area</translation>
+    </message>
+    <message>
+        <source>Current basis model set:</source>
+        <translation>Current basis model set:</translation>
     </message>
     <message>
         <source>Current object</source>
@@ -808,8 +1284,16 @@ from DXF layer:</translation>
         <translation>Current set:</translation>
     </message>
     <message>
+        <source>Current status</source>
+        <translation>Current status</translation>
+    </message>
+    <message>
         <source>Customer</source>
         <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Customer Group</source>
+        <translation>Customer Group</translation>
     </message>
     <message>
         <source>Customer ID</source>
@@ -820,8 +1304,48 @@ from DXF layer:</translation>
         <translation>Customer Name</translation>
     </message>
     <message>
+        <source>Customer Options</source>
+        <translation>Customer Options</translation>
+    </message>
+    <message>
+        <source>Customer Part</source>
+        <translation>Customer Part</translation>
+    </message>
+    <message>
+        <source>Customer Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the cusomer related documents.</source>
+        <translation>Customer Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the cusomer related documents.</translation>
+    </message>
+    <message>
+        <source>Customer related ISO-code names</source>
+        <translation>Customer related ISO-code names</translation>
+    </message>
+    <message>
+        <source>Customer related contact names</source>
+        <translation>Customer related contact names</translation>
+    </message>
+    <message>
+        <source>Customers Image/Photo Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the customer related images/photos.</source>
+        <translation>Customers Image/Photo Related Folder.
+
+[Left-click mouse] Open folder to view containing files.
+[Right-click mouse] Select folder for the customer related images/photos.</translation>
+    </message>
+    <message>
         <source>Cutting... (Press Esc to cancel)</source>
         <translation>Cutting... (Press Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>DEFAULT SETTINGS</source>
+        <translation>DEFAULT SETTINGS</translation>
     </message>
     <message>
         <source>DELETING</source>
@@ -830,6 +1354,10 @@ from DXF layer:</translation>
     <message>
         <source>DXF drawing (*.DXF)</source>
         <translation>DXF drawing (*.DXF)</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
     </message>
     <message>
         <source>Data Bits</source>
@@ -844,8 +1372,16 @@ from DXF layer:</translation>
         <translation>Days</translation>
     </message>
     <message>
+        <source>Days per. year</source>
+        <translation>Days per. year</translation>
+    </message>
+    <message>
         <source>Decimals</source>
         <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Default Font List</source>
@@ -860,12 +1396,24 @@ from DXF layer:</translation>
         <translation>Default checkmark(s):</translation>
     </message>
     <message>
+        <source>Default room texts</source>
+        <translation>Default room texts</translation>
+    </message>
+    <message>
         <source>Default selected value:</source>
         <translation>Default selected value:</translation>
     </message>
     <message>
         <source>Default:</source>
         <translation>Default:</translation>
+    </message>
+    <message>
+        <source>Defaults for this page</source>
+        <translation>Defaults for this page</translation>
+    </message>
+    <message>
+        <source>Defaults to all pages</source>
+        <translation>Defaults to all pages</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -884,12 +1432,44 @@ from DXF layer:</translation>
         <translation>Deleting selected</translation>
     </message>
     <message>
+        <source>Dep. %1</source>
+        <translation>Dep. %1</translation>
+    </message>
+    <message>
         <source>Department</source>
         <translation>Department</translation>
     </message>
     <message>
+        <source>Department %1</source>
+        <translation>Department %1</translation>
+    </message>
+    <message>
         <source>Department Selection</source>
         <translation>Department Selection</translation>
+    </message>
+    <message>
+        <source>Department adding</source>
+        <translation>Department adding</translation>
+    </message>
+    <message>
+        <source>Department connection</source>
+        <translation>Department connection</translation>
+    </message>
+    <message>
+        <source>Department factor</source>
+        <translation>Department factor</translation>
+    </message>
+    <message>
+        <source>Department factors</source>
+        <translation>Department factors</translation>
+    </message>
+    <message>
+        <source>Department procentage</source>
+        <translation>Department procentage</translation>
+    </message>
+    <message>
+        <source>Department, Type %1</source>
+        <translation>Department, Type %1</translation>
     </message>
     <message>
         <source>Departments, Type %1</source>
@@ -904,12 +1484,56 @@ from DXF layer:</translation>
         <translation>Description is equal to program code</translation>
     </message>
     <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Detail reg.</source>
+        <translation>Detail reg.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Details  [%1 Marked]</source>
+        <translation>Details  [%1 Marked]</translation>
+    </message>
+    <message>
         <source>Dev. options</source>
         <translation>Dev. options</translation>
     </message>
     <message>
         <source>Developer related options</source>
         <translation>Developer related options</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</source>
+        <translation>Difference attention !!
+The chosen Hygienic roomtype differs from the basismodel setting.
+
+Double-click to get the settings from the basismodel.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The frequency differs from the serviceprofile setting.</source>
+        <translation>Difference attention !!
+The frequency differs from the serviceprofile setting.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The program differs from the serviceprofile setting.</source>
+        <translation>Difference attention !!
+The program differs from the serviceprofile setting.</translation>
+    </message>
+    <message>
+        <source>Difference attention !!
+The quality profile differs from the serviceprofile setting.</source>
+        <translation>Difference attention !!
+The quality profile differs from the serviceprofile setting.</translation>
     </message>
     <message>
         <source>Digitizer profile ID-number</source>
@@ -932,6 +1556,10 @@ from DXF layer:</translation>
         <translation>Division by zero</translation>
     </message>
     <message>
+        <source>Do NOT recalculate locked levels!</source>
+        <translation>Do NOT recalculate locked levels!</translation>
+    </message>
+    <message>
         <source>Do nothing</source>
         <translation>Do nothing</translation>
     </message>
@@ -940,8 +1568,18 @@ from DXF layer:</translation>
         <translation>Do you want to change</translation>
     </message>
     <message>
+        <source>Do you want to load the settings for short and long frequency 
+descriptions from your standard settings?</source>
+        <translation>Do you want to load the settings for short and long frequency 
+descriptions from your standard settings?</translation>
+    </message>
+    <message>
         <source>Dock</source>
         <translation>Dock</translation>
+    </message>
+    <message>
+        <source>Don't include methods</source>
+        <translation>Don't include methods</translation>
     </message>
     <message>
         <source>Don't run selection</source>
@@ -960,8 +1598,16 @@ from DXF layer:</translation>
         <translation>Don't save object</translation>
     </message>
     <message>
+        <source>Don't save supplementary time informations.</source>
+        <translation>Don't save supplementary time informations.</translation>
+    </message>
+    <message>
         <source>Don't show this message again.</source>
         <translation>Don't show this message again.</translation>
+    </message>
+    <message>
+        <source>Don't use any trim calculation on customer</source>
+        <translation>Don't use any trim calculation on customer</translation>
     </message>
     <message>
         <source>Doublets found on NIR Risc Point data in inspection - They will be deleted before import !</source>
@@ -988,8 +1634,20 @@ from DXF layer:</translation>
         <translation>Drawing properties</translation>
     </message>
     <message>
+        <source>Drawing related text</source>
+        <translation>Drawing related text</translation>
+    </message>
+    <message>
+        <source>Drawing(s) present</source>
+        <translation>Drawing(s) present</translation>
+    </message>
+    <message>
         <source>Drawing/Legend</source>
         <translation>Drawing/Legend</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Drawn</translation>
     </message>
     <message>
         <source>Dsr output flow control</source>
@@ -998,6 +1656,10 @@ from DXF layer:</translation>
     <message>
         <source>Dtr input flow control</source>
         <translation>Dtr input flow control</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>ERROR! - Column already used!</source>
@@ -1040,6 +1702,34 @@ from DXF layer:</translation>
         <translation>Enablility</translation>
     </message>
     <message>
+        <source>Endcalculation</source>
+        <translation>Endcalculation</translation>
+    </message>
+    <message>
+        <source>Endcalculation   (%1  %2)  [Active Plantype]</source>
+        <translation>Endcalculation   (%1  %2)  [Active Plantype]</translation>
+    </message>
+    <message>
+        <source>Endcalculation factor</source>
+        <translation>Endcalculation factor</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype,
+but it is deactivated.
+
+Click mouse to activate this factor again.</source>
+        <translation>Endcalulation factor exists on this plantype,
+but it is deactivated.
+
+Click mouse to activate this factor again.</translation>
+    </message>
+    <message>
+        <source>Endcalulation factor exists on this plantype.
+Click mouse to deactivate this factor.</source>
+        <translation>Endcalulation factor exists on this plantype.
+Click mouse to deactivate this factor.</translation>
+    </message>
+    <message>
         <source>Enter name</source>
         <translation>Enter name</translation>
     </message>
@@ -1060,6 +1750,10 @@ from DXF layer:</translation>
         <translation>Error importing.</translation>
     </message>
     <message>
+        <source>Error in ProgramInfo!!!!</source>
+        <translation>Error in ProgramInfo!!!!</translation>
+    </message>
+    <message>
         <source>Error in zoom-%</source>
         <translation>Error in zoom-%</translation>
     </message>
@@ -1068,8 +1762,20 @@ from DXF layer:</translation>
         <translation>Error info...</translation>
     </message>
     <message>
+        <source>Error loading data, with message:</source>
+        <translation>Error loading data, with message:</translation>
+    </message>
+    <message>
         <source>Error loading list!</source>
         <translation>Error loading list!</translation>
+    </message>
+    <message>
+        <source>Error recalculating levels.</source>
+        <translation>Error recalculating levels.</translation>
+    </message>
+    <message>
+        <source>Error recalculating workplans.</source>
+        <translation>Error recalculating workplans.</translation>
     </message>
     <message>
         <source>Error undoing!</source>
@@ -1082,6 +1788,10 @@ from DXF layer:</translation>
     <message>
         <source>Error!!!</source>
         <translation>Error!!!</translation>
+    </message>
+    <message>
+        <source>Every 14th day</source>
+        <translation>Every 14th day</translation>
     </message>
     <message>
         <source>Example</source>
@@ -1124,8 +1834,48 @@ from DXF layer:</translation>
         <translation>F.L.</translation>
     </message>
     <message>
+        <source>Facsimile</source>
+        <translation>Facsimile</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Factor for calculated ceiling objects.</source>
+        <translation>Factor for calculated ceiling objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated floor objects.</source>
+        <translation>Factor for calculated floor objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated inventory objects.</source>
+        <translation>Factor for calculated inventory objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated outdoor objects.</source>
+        <translation>Factor for calculated outdoor objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated supplementary time.</source>
+        <translation>Factor for calculated supplementary time.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated wall objects.</source>
+        <translation>Factor for calculated wall objects.</translation>
+    </message>
+    <message>
+        <source>Factor for calculated window objects.</source>
+        <translation>Factor for calculated window objects.</translation>
+    </message>
+    <message>
         <source>Factor info</source>
         <translation>Factor info</translation>
+    </message>
+    <message>
+        <source>Factor infomation</source>
+        <translation>Factor infomation</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -1156,8 +1906,24 @@ from DXF layer:</translation>
         <translation>File Name</translation>
     </message>
     <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Flat Buttons</source>
+        <translation>Flat Buttons</translation>
+    </message>
+    <message>
         <source>Flip the background and foreground colors</source>
         <translation>Flip the background and foreground colors</translation>
+    </message>
+    <message>
+        <source>Flo</source>
+        <translation>Flo</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -1166,6 +1932,14 @@ from DXF layer:</translation>
     <message>
         <source>Floor</source>
         <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Floor Group</source>
+        <translation>Floor Group</translation>
+    </message>
+    <message>
+        <source>Floor Part</source>
+        <translation>Floor Part</translation>
     </message>
     <message>
         <source>Floor Set</source>
@@ -1204,6 +1978,10 @@ from DXF layer:</translation>
         <translation>Folder</translation>
     </message>
     <message>
+        <source>Folder Link</source>
+        <translation>Folder Link</translation>
+    </message>
+    <message>
         <source>Folder do NOT exist !!!</source>
         <translation>Folder do NOT exist !!!</translation>
     </message>
@@ -1218,6 +1996,10 @@ from DXF layer:</translation>
     <message>
         <source>For example if a drawing is deleted and the room is deleted afterwards.</source>
         <translation>For example if a drawing is deleted and the room is deleted afterwards.</translation>
+    </message>
+    <message>
+        <source>For period(s)</source>
+        <translation>For period(s)</translation>
     </message>
     <message>
         <source>Formula</source>
@@ -1248,6 +2030,10 @@ from DXF layer:</translation>
         <translation>Frame width</translation>
     </message>
     <message>
+        <source>Free time</source>
+        <translation>Free time</translation>
+    </message>
+    <message>
         <source>Freq</source>
         <translation>Freq</translation>
     </message>
@@ -1258,6 +2044,14 @@ from DXF layer:</translation>
     <message>
         <source>Freq. profile</source>
         <translation>Freq. profile</translation>
+    </message>
+    <message>
+        <source>Freq./pgm.code factor</source>
+        <translation>Freq./pgm.code factor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Frequency Profile Connections</source>
@@ -1272,16 +2066,40 @@ from DXF layer:</translation>
         <translation>Frequency Table</translation>
     </message>
     <message>
+        <source>Frequency parting</source>
+        <translation>Frequency parting</translation>
+    </message>
+    <message>
         <source>Frequency profile</source>
         <translation>Frequency profile</translation>
+    </message>
+    <message>
+        <source>Frequency texts</source>
+        <translation>Frequency texts</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>From Basismodel:</source>
         <translation>From Basismodel:</translation>
     </message>
     <message>
+        <source>From frekvens:</source>
+        <translation>From frekvens:</translation>
+    </message>
+    <message>
+        <source>Ft²/hour</source>
+        <translation>Ft²/hour</translation>
+    </message>
+    <message>
         <source>Full furnished</source>
         <translation>Full furnished</translation>
+    </message>
+    <message>
+        <source>Furnish</source>
+        <translation>Furnish</translation>
     </message>
     <message>
         <source>Furnish free</source>
@@ -1312,8 +2130,32 @@ from DXF layer:</translation>
         <translation>General</translation>
     </message>
     <message>
+        <source>General options</source>
+        <translation>General options</translation>
+    </message>
+    <message>
         <source>Get a standard digitizer profile</source>
         <translation>Get a standard digitizer profile</translation>
+    </message>
+    <message>
+        <source>Get default texts</source>
+        <translation>Get default texts</translation>
+    </message>
+    <message>
+        <source>Get the default defined texts.</source>
+        <translation>Get the default defined texts.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Frequency</source>
+        <translation>Global Frequency</translation>
+    </message>
+    <message>
+        <source>Global change</source>
+        <translation>Global change</translation>
     </message>
     <message>
         <source>Graphics properties</source>
@@ -1366,8 +2208,20 @@ Should active inspection files be deleted?</translation>
         <translation>Headline Font</translation>
     </message>
     <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
         <source>Height (mm)</source>
         <translation>Height (mm)</translation>
+    </message>
+    <message>
+        <source>Height based</source>
+        <translation>Height based</translation>
+    </message>
+    <message>
+        <source>Height based w/time</source>
+        <translation>Height based w/time</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1386,12 +2240,28 @@ Should active inspection files be deleted?</translation>
         <translation>Help Index</translation>
     </message>
     <message>
+        <source>Hide subtype info, when printing floorplan</source>
+        <translation>Hide subtype info, when printing floorplan</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
+        <source>Holidays</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Hygienic room type</source>
+        <translation>Hygienic room type</translation>
     </message>
     <message>
         <source>I&amp;mport ...</source>
@@ -1412,6 +2282,30 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>INSTA-800 Quality Level</source>
         <translation>INSTA-800 Quality Level</translation>
+    </message>
+    <message>
+        <source>ISO codes</source>
+        <translation>ISO codes</translation>
+    </message>
+    <message>
+        <source>ISO-Code(s) present</source>
+        <translation>ISO-Code(s) present</translation>
+    </message>
+    <message>
+        <source>ISO-code %1</source>
+        <translation>ISO-code %1</translation>
+    </message>
+    <message>
+        <source>ISO-code names</source>
+        <translation>ISO-code names</translation>
+    </message>
+    <message>
+        <source>Image Folder Link</source>
+        <translation>Image Folder Link</translation>
+    </message>
+    <message>
+        <source>Image(s) present</source>
+        <translation>Image(s) present</translation>
     </message>
     <message>
         <source>Impact Type</source>
@@ -1490,6 +2384,22 @@ Should active inspection files be deleted?</translation>
         <translation>Inactive</translation>
     </message>
     <message>
+        <source>Inactive level</source>
+        <translation>Inactive level</translation>
+    </message>
+    <message>
+        <source>Include 'standard' methods</source>
+        <translation>Include 'standard' methods</translation>
+    </message>
+    <message>
+        <source>Include all the methods</source>
+        <translation>Include all the methods</translation>
+    </message>
+    <message>
+        <source>Include methods (on create)</source>
+        <translation>Include methods (on create)</translation>
+    </message>
+    <message>
         <source>Include only room groups, rooms and room parts in result.</source>
         <translation>Include only room groups, rooms and room parts in result.</translation>
     </message>
@@ -1502,6 +2412,14 @@ Should active inspection files be deleted?</translation>
         <translation>Incorrect object header.</translation>
     </message>
     <message>
+        <source>Increase/decrease with 1</source>
+        <translation>Increase/decrease with 1</translation>
+    </message>
+    <message>
+        <source>Increase/decrease with 10</source>
+        <translation>Increase/decrease with 10</translation>
+    </message>
+    <message>
         <source>Index/Number</source>
         <translation>Index/Number</translation>
     </message>
@@ -1512,6 +2430,10 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Information!</source>
         <translation>Information!</translation>
+    </message>
+    <message>
+        <source>Init.</source>
+        <translation>Init.</translation>
     </message>
     <message>
         <source>Initialization</source>
@@ -1562,6 +2484,10 @@ Should active inspection files be deleted?</translation>
         <translation>Inspect</translation>
     </message>
     <message>
+        <source>Inspection</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
         <source>Inspection Result, Accepted/Rejected</source>
         <translation>Inspection Result, Accepted/Rejected</translation>
     </message>
@@ -1570,8 +2496,16 @@ Should active inspection files be deleted?</translation>
         <translation>Inspection select</translation>
     </message>
     <message>
+        <source>Inspection_Cleaning</source>
+        <translation>Inspection_Cleaning</translation>
+    </message>
+    <message>
         <source>Inspector</source>
         <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Instructions prensent</source>
+        <translation>Instructions prensent</translation>
     </message>
     <message>
         <source>Integer overflow</source>
@@ -1584,6 +2518,14 @@ Should active inspection files be deleted?</translation>
     <message>
         <source>Internal id =</source>
         <translation>Internal id =</translation>
+    </message>
+    <message>
+        <source>Inv</source>
+        <translation>Inv</translation>
+    </message>
+    <message>
+        <source>Inv.</source>
+        <translation>Inv.</translation>
     </message>
     <message>
         <source>Invalid argument to date encode</source>
@@ -1622,10 +2564,38 @@ Should active inspection files be deleted?</translation>
         <translation>Investment...</translation>
     </message>
     <message>
+        <source>Invoice Adress</source>
+        <translation>Invoice Adress</translation>
+    </message>
+    <message>
+        <source>In²/hour</source>
+        <translation>In²/hour</translation>
+    </message>
+    <message>
         <source>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</source>
         <translation>It's not possible to assign Inactivity through current selected grid type.
 Please select activity status as grid type for this assignment.</translation>
+    </message>
+    <message>
+        <source>Key Figures</source>
+        <translation>Key Figures</translation>
+    </message>
+    <message>
+        <source>Large panes</source>
+        <translation>Large panes</translation>
+    </message>
+    <message>
+        <source>Large size windowspanes</source>
+        <translation>Large size windowspanes</translation>
+    </message>
+    <message>
+        <source>Last known start</source>
+        <translation>Last known start</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Last name</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -1648,8 +2618,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Layout</translation>
     </message>
     <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
         <source>Legend</source>
         <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1664,8 +2642,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Level Names</translation>
     </message>
     <message>
+        <source>Level factor</source>
+        <translation>Level factor</translation>
+    </message>
+    <message>
         <source>Level information</source>
         <translation>Level information</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Levels recalculated.</source>
+        <translation>Levels recalculated.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
     </message>
     <message>
         <source>Link References</source>
@@ -1692,8 +2686,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Load search list</translation>
     </message>
     <message>
+        <source>Loading users frequency texts...</source>
+        <translation>Loading users frequency texts...</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Local Defined</source>
+        <translation>Local Defined</translation>
+    </message>
+    <message>
+        <source>Local Frequency</source>
+        <translation>Local Frequency</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Lock all costs to current value (do not update automatically)</source>
+        <translation>Lock all costs to current value (do not update automatically)</translation>
     </message>
     <message>
         <source>Lock/Unlock Graphics</source>
@@ -1710,6 +2724,14 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Log info</source>
         <translation>Log info</translation>
+    </message>
+    <message>
+        <source>Long id</source>
+        <translation>Long id</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Make</source>
@@ -1776,8 +2798,24 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Minimum:</translation>
     </message>
     <message>
+        <source>Mobilephone</source>
+        <translation>Mobilephone</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation>Model</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Months/year</source>
+        <translation>Months/year</translation>
     </message>
     <message>
         <source>More than one basismodel are selected as reciever of selected hygienic roomtype.</source>
@@ -1824,6 +2862,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Move up</translation>
     </message>
     <message>
+        <source>Moving Object(s)</source>
+        <translation>Moving Object(s)</translation>
+    </message>
+    <message>
         <source>Multiselect</source>
         <translation>Multiselect</translation>
     </message>
@@ -1848,6 +2890,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Impurity</translation>
     </message>
     <message>
+        <source>NIR Primary Profile</source>
+        <translation>NIR Primary Profile</translation>
+    </message>
+    <message>
         <source>NIR Profile</source>
         <translation>NIR Profile</translation>
     </message>
@@ -1864,6 +2910,26 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>NIR Room Status Information</translation>
     </message>
     <message>
+        <source>NIR Secondary Profile</source>
+        <translation>NIR Secondary Profile</translation>
+    </message>
+    <message>
+        <source>NIR Tertiary Profile</source>
+        <translation>NIR Tertiary Profile</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NOT %1</source>
+        <translation>NOT %1</translation>
+    </message>
+    <message>
+        <source>NOT %1 - %2</source>
+        <translation>NOT %1 - %2</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1874,6 +2940,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Name:</source>
         <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Names</translation>
     </message>
     <message>
         <source>New</source>
@@ -1888,16 +2958,48 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>New Font</translation>
     </message>
     <message>
+        <source>New Sub</source>
+        <translation>New Sub</translation>
+    </message>
+    <message>
         <source>New area</source>
         <translation>New area</translation>
+    </message>
+    <message>
+        <source>New start</source>
+        <translation>New start</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>
     <message>
+        <source>Next %1</source>
+        <translation>Next %1</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Next level</translation>
+    </message>
+    <message>
+        <source>Next level    [SHIFT+] Previous selected next level item  (%1)</source>
+        <translation>Next level    [SHIFT+] Previous selected next level item  (%1)</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>No ISO-Code(s)</source>
+        <translation>No ISO-Code(s)</translation>
+    </message>
+    <message>
+        <source>No Image(s)</source>
+        <translation>No Image(s)</translation>
+    </message>
+    <message>
+        <source>No drawing(s)</source>
+        <translation>No drawing(s)</translation>
     </message>
     <message>
         <source>No inspection</source>
@@ -1908,8 +3010,16 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>No rooms could be made: select the level the rooms go under in the tree.</translation>
     </message>
     <message>
+        <source>No. of windows</source>
+        <translation>No. of windows</translation>
+    </message>
+    <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Norm time</source>
+        <translation>Norm time</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1920,12 +3030,44 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Normal furnished</translation>
     </message>
     <message>
+        <source>Normal met.</source>
+        <translation>Normal met.</translation>
+    </message>
+    <message>
+        <source>Normal panes</source>
+        <translation>Normal panes</translation>
+    </message>
+    <message>
+        <source>Normal size windowspanes</source>
+        <translation>Normal size windowspanes</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Not Available</translation>
+    </message>
+    <message>
         <source>Not counted at this point</source>
         <translation>Not counted at this point</translation>
     </message>
     <message>
         <source>Not default font!</source>
         <translation>Not default font!</translation>
+    </message>
+    <message>
+        <source>Not drawn</source>
+        <translation>Not drawn</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Not present</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Not rounded</translation>
+    </message>
+    <message>
+        <source>Not shown</source>
+        <translation>Not shown</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1942,6 +3084,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>ON</source>
         <translation>ON</translation>
+    </message>
+    <message>
+        <source>Obj.</source>
+        <translation>Obj.</translation>
     </message>
     <message>
         <source>Object</source>
@@ -1980,6 +3126,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Object type</translation>
     </message>
     <message>
+        <source>Object-based data representation.</source>
+        <translation>Object-based data representation.</translation>
+    </message>
+    <message>
         <source>Objects</source>
         <translation>Objects</translation>
     </message>
@@ -1990,6 +3140,24 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>One at a time</translation>
+    </message>
+    <message>
+        <source>One or more plantypes have endcalc corrections factors added.
+Therefore, this calculation will not result in any useful time and cost data.
+You can still start this recalculation by pressing the [START]-button again,
+but please be aware of the variation of the result.
+
+Press the [START]-button again to start the recalculation.</source>
+        <translation>One or more plantypes have endcalc corrections factors added.
+Therefore, this calculation will not result in any useful time and cost data.
+You can still start this recalculation by pressing the [START]-button again,
+but please be aware of the variation of the result.
+
+Press the [START]-button again to start the recalculation.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2016,6 +3184,14 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Options</translation>
     </message>
     <message>
+        <source>Orig.</source>
+        <translation>Orig.</translation>
+    </message>
+    <message>
+        <source>Originally based on time</source>
+        <translation>Originally based on time</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Other</translation>
     </message>
@@ -2024,8 +3200,64 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Other Methods</translation>
     </message>
     <message>
+        <source>Other connection factors</source>
+        <translation>Other connection factors</translation>
+    </message>
+    <message>
+        <source>Other customers settings</source>
+        <translation>Other customers settings</translation>
+    </message>
+    <message>
+        <source>Other functions</source>
+        <translation>Other functions</translation>
+    </message>
+    <message>
+        <source>Other met.</source>
+        <translation>Other met.</translation>
+    </message>
+    <message>
+        <source>Other work, t.1</source>
+        <translation>Other work, t.1</translation>
+    </message>
+    <message>
+        <source>Other work, t.2</source>
+        <translation>Other work, t.2</translation>
+    </message>
+    <message>
+        <source>Other work, t.3</source>
+        <translation>Other work, t.3</translation>
+    </message>
+    <message>
+        <source>Other work, type 1</source>
+        <translation>Other work, type 1</translation>
+    </message>
+    <message>
+        <source>Other work, type 2</source>
+        <translation>Other work, type 2</translation>
+    </message>
+    <message>
+        <source>Other work, type 3</source>
+        <translation>Other work, type 3</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Out.</source>
+        <translation>Out.</translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation>Outdoor</translation>
+    </message>
+    <message>
         <source>Outdoor Set</source>
         <translation>Outdoor Set</translation>
+    </message>
+    <message>
+        <source>Outdoor work</source>
+        <translation>Outdoor work</translation>
     </message>
     <message>
         <source>Outdoor_x</source>
@@ -2036,12 +3268,28 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Outside (not between)</translation>
     </message>
     <message>
+        <source>Over %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
         <source>Over:</source>
         <translation>Over:</translation>
     </message>
     <message>
+        <source>Own</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Own [%1]</source>
+        <translation>Own [%1]</translation>
+    </message>
+    <message>
         <source>PDF Files</source>
         <translation>PDF Files</translation>
+    </message>
+    <message>
+        <source>PT</source>
+        <translation>PT</translation>
     </message>
     <message>
         <source>Pane(L)</source>
@@ -2056,6 +3304,18 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pane(S)</translation>
     </message>
     <message>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>Parameter 1</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>Parameter 2</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
         <source>Parameter texts and standard values</source>
         <translation>Parameter texts and standard values</translation>
     </message>
@@ -2066,6 +3326,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Parity</source>
         <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Partly assigned to workplans.</source>
+        <translation>Partly assigned to workplans.</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -2112,28 +3376,72 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Period 1</translation>
     </message>
     <message>
+        <source>Period 1 + trim</source>
+        <translation>Period 1 + trim</translation>
+    </message>
+    <message>
         <source>Period 1 Programs</source>
         <translation>Period 1 Programs</translation>
+    </message>
+    <message>
+        <source>Period 1 Trim</source>
+        <translation>Period 1 Trim</translation>
+    </message>
+    <message>
+        <source>Period 1, trim</source>
+        <translation>Period 1, trim</translation>
     </message>
     <message>
         <source>Period 2</source>
         <translation>Period 2</translation>
     </message>
     <message>
+        <source>Period 2 + trim</source>
+        <translation>Period 2 + trim</translation>
+    </message>
+    <message>
         <source>Period 2 Programs</source>
         <translation>Period 2 Programs</translation>
+    </message>
+    <message>
+        <source>Period 2 Trim</source>
+        <translation>Period 2 Trim</translation>
+    </message>
+    <message>
+        <source>Period 2, trim</source>
+        <translation>Period 2, trim</translation>
     </message>
     <message>
         <source>Period 3</source>
         <translation>Period 3</translation>
     </message>
     <message>
+        <source>Period 3 + trim</source>
+        <translation>Period 3 + trim</translation>
+    </message>
+    <message>
         <source>Period 3 Programs</source>
         <translation>Period 3 Programs</translation>
     </message>
     <message>
+        <source>Period 3 Trim</source>
+        <translation>Period 3 Trim</translation>
+    </message>
+    <message>
+        <source>Period 3, trim</source>
+        <translation>Period 3, trim</translation>
+    </message>
+    <message>
         <source>Period Type</source>
         <translation>Period Type</translation>
+    </message>
+    <message>
+        <source>Period connected factors</source>
+        <translation>Period connected factors</translation>
+    </message>
+    <message>
+        <source>Period definition</source>
+        <translation>Period definition</translation>
     </message>
     <message>
         <source>Period factor</source>
@@ -2144,12 +3452,44 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Periode</translation>
     </message>
     <message>
+        <source>Periodic
+1</source>
+        <translation>Periodic
+1</translation>
+    </message>
+    <message>
+        <source>Periodic
+2</source>
+        <translation>Periodic
+2</translation>
+    </message>
+    <message>
         <source>Periodic 1</source>
         <translation>Periodic 1</translation>
     </message>
     <message>
+        <source>Periodic 1 met.</source>
+        <translation>Periodic 1 met.</translation>
+    </message>
+    <message>
         <source>Periodic 2</source>
         <translation>Periodic 2</translation>
+    </message>
+    <message>
+        <source>Periodic 2 met.</source>
+        <translation>Periodic 2 met.</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 1</source>
+        <translation>Periodic Cleaning 1</translation>
+    </message>
+    <message>
+        <source>Periodic Cleaning 2</source>
+        <translation>Periodic Cleaning 2</translation>
+    </message>
+    <message>
+        <source>Periodic and spring cleaning rounds per year</source>
+        <translation>Periodic and spring cleaning rounds per year</translation>
     </message>
     <message>
         <source>Periodic/Spring</source>
@@ -2166,6 +3506,10 @@ Please select activity status as grid type for this assignment.</translation>
     <message>
         <source>Permissions</source>
         <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Pers. %-supp.</source>
+        <translation>Pers. %-supp.</translation>
     </message>
     <message>
         <source>Persons</source>
@@ -2188,6 +3532,10 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Physicals characteristics</translation>
     </message>
     <message>
+        <source>Pictogram</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation>Picture</translation>
     </message>
@@ -2196,26 +3544,84 @@ Please select activity status as grid type for this assignment.</translation>
         <translation>Pictures</translation>
     </message>
     <message>
+        <source>Pl.</source>
+        <translation>Pl.</translation>
+    </message>
+    <message>
+        <source>Plan type names</source>
+        <translation>Plan type names</translation>
+    </message>
+    <message>
+        <source>Plan types</source>
+        <translation>Plan types</translation>
+    </message>
+    <message>
+        <source>Plantype</source>
+        <translation>Plantype</translation>
+    </message>
+    <message>
+        <source>Plantype %1</source>
+        <translation>Plantype %1</translation>
+    </message>
+    <message>
+        <source>Plantype Assignment</source>
+        <translation>Plantype Assignment</translation>
+    </message>
+    <message>
+        <source>Plantypes: 	%1</source>
+        <translation>Plantypes: 	%1</translation>
+    </message>
+    <message>
+        <source>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</source>
+        <translation>Please be aware that you have selected customers that uses different basissets and because most search items (basismodels, serviceprofiles etc.) uses id as a criteria, these may conflict with each other!</translation>
+    </message>
+    <message>
         <source>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</source>
         <translation>Please enter the "real" size of a part of the level graphics,
 and afterwards pointing it out on the screen (left/right or top/buttom)</translation>
     </message>
     <message>
+        <source>Please note that one or more of the selected customers has one or more active endcalculation factors.</source>
+        <translation>Please note that one or more of the selected customers has one or more active endcalculation factors.</translation>
+    </message>
+    <message>
+        <source>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</source>
+        <translation>Please note that the selected customer has one or more active endcalculation factors.   Click here to enter "End Calculation".</translation>
+    </message>
+    <message>
+        <source>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</source>
+        <translation>Please note that these changes are global and will affect other Workplans, Rooms, Basis Models and the data that uses these...</translation>
+    </message>
+    <message>
         <source>Please reduce the amount to be able to select additional information.</source>
         <translation>Please reduce the amount to be able to select additional information.</translation>
     </message>
     <message>
-        <source>Please wait, while loading</source>
-        <translation>Please wait, while loading</translation>
+        <source>Please wait, while loading
+and expanding data.</source>
+        <translation>Please wait, while loading
+and expanding data.</translation>
+    </message>
+    <message>
+        <source>Please wait... counting...</source>
+        <translation>Please wait... counting...</translation>
     </message>
     <message>
         <source>Position:</source>
         <translation>Position:</translation>
     </message>
     <message>
+        <source>Post Adress</source>
+        <translation>Post Adress</translation>
+    </message>
+    <message>
         <source>Preparing data...    Please wait....</source>
         <translation>Preparing data...    Please wait....</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Present</translation>
     </message>
     <message>
         <source>Press Ctrl+%1 to enable or disable object</source>
@@ -2228,6 +3634,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Previous</source>
         <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation>Previous %1</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2252,6 +3662,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Procentage</source>
         <translation>Procentage</translation>
+    </message>
+    <message>
+        <source>Prod.Avg.</source>
+        <translation>Prod.Avg.</translation>
+    </message>
+    <message>
+        <source>Product.</source>
+        <translation>Product.</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -2306,6 +3732,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Quality Profile Connection</translation>
     </message>
     <message>
+        <source>Quality inspec.</source>
+        <translation>Quality inspec.</translation>
+    </message>
+    <message>
+        <source>Quality inspection</source>
+        <translation>Quality inspection</translation>
+    </message>
+    <message>
         <source>Quality profile</source>
         <translation>Quality profile</translation>
     </message>
@@ -2326,8 +3760,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Reading ...</translation>
     </message>
     <message>
+        <source>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</source>
+        <translation>Recalc/calibrate several times to make a precise calculation, keeping current values on locked levels.</translation>
+    </message>
+    <message>
         <source>Recalculate</source>
         <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Recalculate   (%1  %2)</source>
+        <translation>Recalculate   (%1  %2)</translation>
+    </message>
+    <message>
+        <source>Recalculate (%1 Customers)</source>
+        <translation>Recalculate (%1 Customers)</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2</source>
+        <translation>Recalculate customer %1/%2</translation>
+    </message>
+    <message>
+        <source>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</source>
+        <translation>Recalculate customer %1/%2 - SKIPPED (Due to non selected plantype)</translation>
+    </message>
+    <message>
+        <source>Recalculating 	%1: %2</source>
+        <translation>Recalculating 	%1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculating %1: %2</source>
+        <translation>Recalculating %1: %2</translation>
+    </message>
+    <message>
+        <source>Recalculation loop finished (%1)</source>
+        <translation>Recalculation loop finished (%1)</translation>
     </message>
     <message>
         <source>Recalculation progress info</source>
@@ -2346,6 +3812,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Refresh the drawing</translation>
     </message>
     <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Reintroduce originally endcalculated time for new recalculation.</source>
+        <translation>Reintroduce originally endcalculated time for new recalculation.</translation>
+    </message>
+    <message>
         <source>Reject room</source>
         <translation>Reject room</translation>
     </message>
@@ -2360,6 +3834,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Reload</source>
         <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Reload default values for this option-sheet.</source>
+        <translation>Reload default values for this option-sheet.</translation>
+    </message>
+    <message>
+        <source>Reload salery related costs on unlocked cost values.</source>
+        <translation>Reload salery related costs on unlocked cost values.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2378,8 +3860,16 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Report Name</translation>
     </message>
     <message>
+        <source>Represent.</source>
+        <translation>Represent.</translation>
+    </message>
+    <message>
         <source>Requirement Definition</source>
         <translation>Requirement Definition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Reset colors to DXF</source>
@@ -2402,16 +3892,44 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Result field</translation>
     </message>
     <message>
+        <source>Reviewed</source>
+        <translation>Reviewed</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
         <source>Risc Points</source>
         <translation>Risc Points</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Room</translation>
     </message>
     <message>
         <source>Room Group</source>
         <translation>Room Group</translation>
     </message>
     <message>
+        <source>Room Part</source>
+        <translation>Room Part</translation>
+    </message>
+    <message>
+        <source>Room amount</source>
+        <translation>Room amount</translation>
+    </message>
+    <message>
+        <source>Room amount w/time</source>
+        <translation>Room amount w/time</translation>
+    </message>
+    <message>
         <source>Room drawing texts</source>
         <translation>Room drawing texts</translation>
+    </message>
+    <message>
+        <source>Room group factor</source>
+        <translation>Room group factor</translation>
     </message>
     <message>
         <source>Room info</source>
@@ -2442,6 +3960,22 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Rooms+</translation>
     </message>
     <message>
+        <source>Round no. and name for period %1 (%2)</source>
+        <translation>Round no. and name for period %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 ()</source>
+        <translation>Round no. and name for period %1 ()</translation>
+    </message>
+    <message>
+        <source>Round no. and name for period %1 (UNKNOWN)</source>
+        <translation>Round no. and name for period %1 (UNKNOWN)</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
         <source>Rts input flow control</source>
         <translation>Rts input flow control</translation>
     </message>
@@ -2458,12 +3992,20 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>S/C</translation>
     </message>
     <message>
+        <source>SUM</source>
+        <translation>SUM</translation>
+    </message>
+    <message>
         <source>Salary...</source>
         <translation>Salary...</translation>
     </message>
     <message>
         <source>Sample Taking</source>
         <translation>Sample Taking</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2494,8 +4036,12 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Save search list</translation>
     </message>
     <message>
-        <source>Save search profile,</source>
-        <translation>Save search profile,</translation>
+        <source>Save search profile,
+to either disc or
+the quick search profile buttons.</source>
+        <translation>Save search profile,
+to either disc or
+the quick search profile buttons.</translation>
     </message>
     <message>
         <source>Save supplementary time informations.</source>
@@ -2506,8 +4052,8 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Save to disc</translation>
     </message>
     <message>
-        <source>Save to quick ref.</source>
-        <translation>Save to quick ref.</translation>
+        <source>Save to quick ref. %1</source>
+        <translation>Save to quick ref. %1</translation>
     </message>
     <message>
         <source>Save to view ref. %1</source>
@@ -2538,12 +4084,24 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Search</translation>
     </message>
     <message>
+        <source>Search files (*.seh);;All files (*.*)</source>
+        <translation>Search files (*.seh);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>Search from</translation>
+    </message>
+    <message>
         <source>Search list</source>
         <translation>Search list</translation>
     </message>
     <message>
         <source>Search value is not a number</source>
         <translation>Search value is not a number</translation>
+    </message>
+    <message>
+        <source>Sec.</source>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>Section layout list</source>
@@ -2588,6 +4146,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Select a destination directory</source>
         <translation>Select a destination directory</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers documents</source>
+        <translation>Select a directory for customers documents</translation>
+    </message>
+    <message>
+        <source>Select a directory for customers images/pictures</source>
+        <translation>Select a directory for customers images/pictures</translation>
     </message>
     <message>
         <source>Select a filename format</source>
@@ -2646,16 +4212,36 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Sends information from general and advanced tab-sheet to the selected com-port.</translation>
     </message>
     <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
         <source>Service Profile</source>
         <translation>Service Profile</translation>
+    </message>
+    <message>
+        <source>Service Profile Connection</source>
+        <translation>Service Profile Connection</translation>
     </message>
     <message>
         <source>Service Profile Selection</source>
         <translation>Service Profile Selection</translation>
     </message>
     <message>
+        <source>Service profile</source>
+        <translation>Service profile</translation>
+    </message>
+    <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>Set All Factors To</source>
+        <translation>Set All Factors To</translation>
+    </message>
+    <message>
+        <source>Set Factor To</source>
+        <translation>Set Factor To</translation>
     </message>
     <message>
         <source>Set sensitivity of digitizer mouse movements.</source>
@@ -2682,6 +4268,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Shift Rounds</translation>
     </message>
     <message>
+        <source>Short id</source>
+        <translation>Short id</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Short name</translation>
+    </message>
+    <message>
         <source>Short/Column Name</source>
         <translation>Short/Column Name</translation>
     </message>
@@ -2698,6 +4292,10 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show Name</translation>
     </message>
     <message>
+        <source>Show Related Images</source>
+        <translation>Show Related Images</translation>
+    </message>
+    <message>
         <source>Show Time/Costs As</source>
         <translation>Show Time/Costs As</translation>
     </message>
@@ -2708,6 +4306,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Show as</source>
         <translation>Show as</translation>
+    </message>
+    <message>
+        <source>Show fixed/paid time</source>
+        <translation>Show fixed/paid time</translation>
+    </message>
+    <message>
+        <source>Show free/available time</source>
+        <translation>Show free/available time</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -2726,8 +4332,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Show syncronization folder</translation>
     </message>
     <message>
+        <source>Show text as</source>
+        <translation>Show text as</translation>
+    </message>
+    <message>
         <source>Show title</source>
         <translation>Show title</translation>
+    </message>
+    <message>
+        <source>Show trim round ID</source>
+        <translation>Show trim round ID</translation>
+    </message>
+    <message>
+        <source>Show trim text  (taken from customer settings)</source>
+        <translation>Show trim text  (taken from customer settings)</translation>
+    </message>
+    <message>
+        <source>Show used/planned time</source>
+        <translation>Show used/planned time</translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <translation>Shown as text</translation>
     </message>
     <message>
         <source>Shown data:</source>
@@ -2738,14 +4364,30 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Shown tasks</translation>
     </message>
     <message>
+        <source>Shown time period</source>
+        <translation>Shown time period</translation>
+    </message>
+    <message>
+        <source>Shown trim round</source>
+        <translation>Shown trim round</translation>
+    </message>
+    <message>
         <source>Shown trim round
 (Use [Shift]+button to multiselect)</source>
         <translation>Shown trim round
 (Use [Shift]+button to multiselect)</translation>
     </message>
     <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
         <source>Simple calculation data, minutes</source>
         <translation>Simple calculation data, minutes</translation>
+    </message>
+    <message>
+        <source>Simple-based data representation.</source>
+        <translation>Simple-based data representation.</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2756,12 +4398,48 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Size %1</translation>
     </message>
     <message>
+        <source>Small panes</source>
+        <translation>Small panes</translation>
+    </message>
+    <message>
+        <source>Small size windowspanes</source>
+        <translation>Small size windowspanes</translation>
+    </message>
+    <message>
         <source>Snap to grid</source>
         <translation>Snap to grid</translation>
     </message>
     <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Space Group</source>
+        <translation>Space Group</translation>
+    </message>
+    <message>
+        <source>Space Part</source>
+        <translation>Space Part</translation>
+    </message>
+    <message>
         <source>Special Sampling Plan (Joint)</source>
         <translation>Special Sampling Plan (Joint)</translation>
+    </message>
+    <message>
+        <source>Special trim rounds</source>
+        <translation>Special trim rounds</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>Spring Cleaning</source>
+        <translation>Spring Cleaning</translation>
+    </message>
+    <message>
+        <source>Spring clean m.</source>
+        <translation>Spring clean m.</translation>
     </message>
     <message>
         <source>Spring cleaning</source>
@@ -2772,16 +4450,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Standard Method</translation>
     </message>
     <message>
+        <source>Standard informations</source>
+        <translation>Standard informations</translation>
+    </message>
+    <message>
+        <source>Standard rounded</source>
+        <translation>Standard rounded</translation>
+    </message>
+    <message>
+        <source>Standard rounded (min.1)</source>
+        <translation>Standard rounded (min.1)</translation>
+    </message>
+    <message>
+        <source>Standard work on trim rounds</source>
+        <translation>Standard work on trim rounds</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start calculation</source>
+        <translation>Start calculation</translation>
+    </message>
+    <message>
+        <source>Start recalculating</source>
+        <translation>Start recalculating</translation>
     </message>
     <message>
         <source>Starting basismodel recalc.</source>
         <translation>Starting basismodel recalc.</translation>
     </message>
     <message>
+        <source>Starting levels recalc.</source>
+        <translation>Starting levels recalc.</translation>
+    </message>
+    <message>
+        <source>Starting workplan recalc.</source>
+        <translation>Starting workplan recalc.</translation>
+    </message>
+    <message>
         <source>State</source>
         <translation>State</translation>
+    </message>
+    <message>
+        <source>State/Country</source>
+        <translation>State/Country</translation>
     </message>
     <message>
         <source>Std.Font</source>
@@ -2796,6 +4510,14 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Stop Bits</translation>
     </message>
     <message>
+        <source>Stop calculation</source>
+        <translation>Stop calculation</translation>
+    </message>
+    <message>
+        <source>Stop recalculating</source>
+        <translation>Stop recalculating</translation>
+    </message>
+    <message>
         <source>Stratification Plan</source>
         <translation>Stratification Plan</translation>
     </message>
@@ -2804,12 +4526,40 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>String list does not allow duplicates</translation>
     </message>
     <message>
+        <source>Subname</source>
+        <translation>Subname</translation>
+    </message>
+    <message>
         <source>Subtract from rooms area, when calculating floor time.</source>
         <translation>Subtract from rooms area, when calculating floor time.</translation>
     </message>
     <message>
+        <source>Sum details, own</source>
+        <translation>Sum details, own</translation>
+    </message>
+    <message>
+        <source>Sum details, total</source>
+        <translation>Sum details, total</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
+    </message>
+    <message>
         <source>Supervisor</source>
         <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Supp.</source>
+        <translation>Supp.</translation>
+    </message>
+    <message>
+        <source>Suppl. time</source>
+        <translation>Suppl. time</translation>
     </message>
     <message>
         <source>Supplementary Time Set</source>
@@ -2818,6 +4568,18 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
     <message>
         <source>Surface Soil</source>
         <translation>Surface Soil</translation>
+    </message>
+    <message>
+        <source>Switch between periods and time/cost.</source>
+        <translation>Switch between periods and time/cost.</translation>
+    </message>
+    <message>
+        <source>Switch between periods.</source>
+        <translation>Switch between periods.</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbols</translation>
     </message>
     <message>
         <source>System</source>
@@ -2836,8 +4598,28 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>System sheet</translation>
     </message>
     <message>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Taken from the calendar</source>
+        <translation>Taken from the calendar</translation>
+    </message>
+    <message>
+        <source>Taken from the customers settings (worktype).</source>
+        <translation>Taken from the customers settings (worktype).</translation>
+    </message>
+    <message>
         <source>Team</source>
         <translation>Team</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technical</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
     </message>
     <message>
         <source>Temporary named as specific selection?</source>
@@ -2864,12 +4646,52 @@ and afterwards pointing it out on the screen (left/right or top/buttom)</transla
         <translation>Text Layout</translation>
     </message>
     <message>
+        <source>Text after ID:</source>
+        <translation>Text after ID:</translation>
+    </message>
+    <message>
+        <source>Text before ID:</source>
+        <translation>Text before ID:</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Text color</translation>
+    </message>
+    <message>
         <source>Text layouts</source>
         <translation>Text layouts</translation>
     </message>
     <message>
+        <source>Texts, long</source>
+        <translation>Texts, long</translation>
+    </message>
+    <message>
+        <source>Texts, partly short</source>
+        <translation>Texts, partly short</translation>
+    </message>
+    <message>
+        <source>Texts, short</source>
+        <translation>Texts, short</translation>
+    </message>
+    <message>
+        <source>The Buildings</source>
+        <translation>The Buildings</translation>
+    </message>
+    <message>
+        <source>The Customer</source>
+        <translation>The Customer</translation>
+    </message>
+    <message>
+        <source>The Floors</source>
+        <translation>The Floors</translation>
+    </message>
+    <message>
         <source>The Result Field exists on this sheet or on one of the sub sheets!</source>
         <translation>The Result Field exists on this sheet or on one of the sub sheets!</translation>
+    </message>
+    <message>
+        <source>The amount of used plan types.</source>
+        <translation>The amount of used plan types.</translation>
     </message>
     <message>
         <source>The change cannot be undone while data are being stored.
@@ -2892,6 +4714,10 @@ Please try again.</translation>
     <message>
         <source>The frequency is not valid. Please enter a valid frequency.</source>
         <translation>The frequency is not valid. Please enter a valid frequency.</translation>
+    </message>
+    <message>
+        <source>The level property %1 has no caption</source>
+        <translation>The level property %1 has no caption</translation>
     </message>
     <message>
         <source>The picture %1 cannot be read: %2</source>
@@ -2968,8 +4794,36 @@ Please contact Brinlow.</source>
 Please contact Brinlow.</translation>
     </message>
     <message>
+        <source>Thorough floor</source>
+        <translation>Thorough floor</translation>
+    </message>
+    <message>
+        <source>Thorough floor and inventory</source>
+        <translation>Thorough floor and inventory</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory</source>
+        <translation>Thorough floor or inventory</translation>
+    </message>
+    <message>
+        <source>Thorough floor or inventory, devided</source>
+        <translation>Thorough floor or inventory, devided</translation>
+    </message>
+    <message>
+        <source>Thorough inventory</source>
+        <translation>Thorough inventory</translation>
+    </message>
+    <message>
+        <source>Thorough met.</source>
+        <translation>Thorough met.</translation>
+    </message>
+    <message>
         <source>Thorough_x</source>
         <translation>Thorough</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2978,6 +4832,10 @@ Please contact Brinlow.</translation>
     <message>
         <source>Time %1</source>
         <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>Time &amp; Cost Details</source>
+        <translation>Time &amp; Cost Details</translation>
     </message>
     <message>
         <source>Time 1</source>
@@ -3008,12 +4866,44 @@ Please contact Brinlow.</translation>
         <translation>Time details</translation>
     </message>
     <message>
+        <source>Time representation</source>
+        <translation>Time representation</translation>
+    </message>
+    <message>
+        <source>Time represented.</source>
+        <translation>Time represented.</translation>
+    </message>
+    <message>
+        <source>Time used: %1</source>
+        <translation>Time used: %1</translation>
+    </message>
+    <message>
+        <source>Time/Cost</source>
+        <translation>Time/Cost</translation>
+    </message>
+    <message>
+        <source>Time/Cost details</source>
+        <translation>Time/Cost details</translation>
+    </message>
+    <message>
+        <source>Time/day</source>
+        <translation>Time/day</translation>
+    </message>
+    <message>
         <source>Time/round</source>
         <translation>Time/round</translation>
     </message>
     <message>
+        <source>Time/week</source>
+        <translation>Time/week</translation>
+    </message>
+    <message>
         <source>Time/year</source>
         <translation>Time/year</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
     </message>
     <message>
         <source>To Basismodel:</source>
@@ -3062,6 +4952,18 @@ Do you want to continue importing the system data?</translation>
         <translation>Total</translation>
     </message>
     <message>
+        <source>Total [%1%2]</source>
+        <translation>Total [%1%2]</translation>
+    </message>
+    <message>
+        <source>Total time used: %1</source>
+        <translation>Total time used: %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
         <source>Transparent background color</source>
         <translation>Transparent background color</translation>
     </message>
@@ -3070,8 +4972,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Trim</translation>
     </message>
     <message>
+        <source>Trim - CAD graphics</source>
+        <translation>Trim - CAD graphics</translation>
+    </message>
+    <message>
         <source>Trim Round</source>
         <translation>Trim Round</translation>
+    </message>
+    <message>
+        <source>Trim met.</source>
+        <translation>Trim met.</translation>
+    </message>
+    <message>
+        <source>Trim not used ?</source>
+        <translation>Trim not used ?</translation>
+    </message>
+    <message>
+        <source>Trim rounds</source>
+        <translation>Trim rounds</translation>
     </message>
     <message>
         <source>Trim work</source>
@@ -3084,6 +5002,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>True</source>
         <translation>True</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>Turn layers on and off for visibility</source>
@@ -3142,8 +5064,56 @@ Do you want to continue importing the system data?</translation>
         <translation>Unknown ref., could not add</translation>
     </message>
     <message>
+        <source>Unlock all costs</source>
+        <translation>Unlock all costs</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <source>Untouched</source>
+        <translation>Untouched</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
         <source>Updating data is necessary</source>
         <translation>Updating data is necessary</translation>
+    </message>
+    <message>
+        <source>Use local</source>
+        <translation>Use local</translation>
+    </message>
+    <message>
+        <source>Use local defined freq.</source>
+        <translation>Use local defined freq.</translation>
+    </message>
+    <message>
+        <source>Use number (door no.) as primary identification (printing).</source>
+        <translation>Use number (door no.) as primary identification (printing).</translation>
+    </message>
+    <message>
+        <source>Use the alternative level names</source>
+        <translation>Use the alternative level names</translation>
+    </message>
+    <message>
+        <source>Use the customer related ISO-code names</source>
+        <translation>Use the customer related ISO-code names</translation>
+    </message>
+    <message>
+        <source>Use the customer related contact names</source>
+        <translation>Use the customer related contact names</translation>
     </message>
     <message>
         <source>Use this as a standard method for the object.</source>
@@ -3152,6 +5122,62 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Used</source>
         <translation>Used</translation>
+    </message>
+    <message>
+        <source>Used time</source>
+        <translation>Used time</translation>
+    </message>
+    <message>
+        <source>Used trim round</source>
+        <translation>Used trim round</translation>
+    </message>
+    <message>
+        <source>Used trim rounds</source>
+        <translation>Used trim rounds</translation>
+    </message>
+    <message>
+        <source>User Definition 1</source>
+        <translation>User Definition 1</translation>
+    </message>
+    <message>
+        <source>User Definition 10</source>
+        <translation>User Definition 10</translation>
+    </message>
+    <message>
+        <source>User Definition 2</source>
+        <translation>User Definition 2</translation>
+    </message>
+    <message>
+        <source>User Definition 3</source>
+        <translation>User Definition 3</translation>
+    </message>
+    <message>
+        <source>User Definition 4</source>
+        <translation>User Definition 4</translation>
+    </message>
+    <message>
+        <source>User Definition 5</source>
+        <translation>User Definition 5</translation>
+    </message>
+    <message>
+        <source>User Definition 6</source>
+        <translation>User Definition 6</translation>
+    </message>
+    <message>
+        <source>User Definition 7</source>
+        <translation>User Definition 7</translation>
+    </message>
+    <message>
+        <source>User Definition 8</source>
+        <translation>User Definition 8</translation>
+    </message>
+    <message>
+        <source>User Definition 9</source>
+        <translation>User Definition 9</translation>
+    </message>
+    <message>
+        <source>User break</source>
+        <translation>User break</translation>
     </message>
     <message>
         <source>User index exists!</source>
@@ -3210,6 +5236,10 @@ Do you want to continue importing the system data?</translation>
         <translation>Visible layers</translation>
     </message>
     <message>
+        <source>Visiting Adress</source>
+        <translation>Visiting Adress</translation>
+    </message>
+    <message>
         <source>Vol</source>
         <translation>Vol</translation>
     </message>
@@ -3218,8 +5248,20 @@ Do you want to continue importing the system data?</translation>
         <translation>Vol+</translation>
     </message>
     <message>
+        <source>Volume based</source>
+        <translation>Volume based</translation>
+    </message>
+    <message>
+        <source>Volume based w/time</source>
+        <translation>Volume based w/time</translation>
+    </message>
+    <message>
         <source>WP Frequencies</source>
         <translation>WP Frequencies</translation>
+    </message>
+    <message>
+        <source>WP model</source>
+        <translation>WP model</translation>
     </message>
     <message>
         <source>WS</source>
@@ -3230,8 +5272,24 @@ Do you want to continue importing the system data?</translation>
         <translation>WS+</translation>
     </message>
     <message>
+        <source>Wal</source>
+        <translation>Wal</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
         <source>Wall Set</source>
         <translation>Wall Set</translation>
+    </message>
+    <message>
+        <source>Wall space based</source>
+        <translation>Wall space based</translation>
+    </message>
+    <message>
+        <source>Wall space based w/time</source>
+        <translation>Wall space based w/time</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3242,8 +5300,24 @@ Do you want to continue importing the system data?</translation>
         <translation>Warning status</translation>
     </message>
     <message>
+        <source>Warning!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
         <source>Waste/Dust/Stains</source>
         <translation>Waste/Dust/Stains</translation>
+    </message>
+    <message>
+        <source>Web adress</source>
+        <translation>Web adress</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
     </message>
     <message>
         <source>Weekplan selection</source>
@@ -3258,8 +5332,20 @@ Do you want to continue importing the system data?</translation>
         <translation>Weekplanning display mode</translation>
     </message>
     <message>
+        <source>Weeks/year</source>
+        <translation>Weeks/year</translation>
+    </message>
+    <message>
+        <source>Which text will appear as header on drawing w/patterns</source>
+        <translation>Which text will appear as header on drawing w/patterns</translation>
+    </message>
+    <message>
         <source>Which timedata should be included in the calculated time for the basismodel</source>
         <translation>Which timedata should be included in the calculated time for the basismodel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
     </message>
     <message>
         <source>Width (mm)</source>
@@ -3268,6 +5354,10 @@ Do you want to continue importing the system data?</translation>
     <message>
         <source>Win</source>
         <translation>Win</translation>
+    </message>
+    <message>
+        <source>Win.</source>
+        <translation>Win.</translation>
     </message>
     <message>
         <source>WinArea</source>
@@ -3286,20 +5376,80 @@ Do you want to continue importing the system data?</translation>
         <translation>Window Set</translation>
     </message>
     <message>
+        <source>Window cleaning</source>
+        <translation>Window cleaning</translation>
+    </message>
+    <message>
         <source>Window cleaning related data and parameters</source>
         <translation>Window cleaning related data and parameters</translation>
+    </message>
+    <message>
+        <source>Windows amount</source>
+        <translation>Windows amount</translation>
+    </message>
+    <message>
+        <source>Windows area</source>
+        <translation>Windows area</translation>
+    </message>
+    <message>
+        <source>Windows circumference</source>
+        <translation>Windows circumference</translation>
+    </message>
+    <message>
+        <source>Windows frequency work</source>
+        <translation>Windows frequency work</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Work Type</translation>
+    </message>
+    <message>
+        <source>Work speed</source>
+        <translation>Work speed</translation>
     </message>
     <message>
         <source>Work type</source>
         <translation>Work type</translation>
     </message>
     <message>
+        <source>Work.Avg.</source>
+        <translation>Work.Avg.</translation>
+    </message>
+    <message>
         <source>WorkType</source>
         <translation>WorkType</translation>
     </message>
     <message>
+        <source>Working</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>Working Time</source>
+        <translation>Working Time</translation>
+    </message>
+    <message>
         <source>Workplan X</source>
         <translation>Workplan X</translation>
+    </message>
+    <message>
+        <source>Workplan connections</source>
+        <translation>Workplan connections</translation>
+    </message>
+    <message>
+        <source>Workplans recalculated.</source>
+        <translation>Workplans recalculated.</translation>
+    </message>
+    <message>
+        <source>Workspeed</source>
+        <translation>Workspeed</translation>
+    </message>
+    <message>
+        <source>Workspeed </source>
+        <translation>Workspeed </translation>
+    </message>
+    <message>
+        <source>Workspeed and Pers. %-supp.</source>
+        <translation>Workspeed and Pers. %-supp.</translation>
     </message>
     <message>
         <source>Workstate</source>
@@ -3342,6 +5492,22 @@ Do you want to continue importing the system data?</translation>
         <translation>Y-value (cm)</translation>
     </message>
     <message>
+        <source>YES</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>Yd²/hour</source>
+        <translation>Yd²/hour</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -3362,6 +5528,18 @@ will be changed to a valid one, and can NOT be set back to the original.
 Do you still want to continue?</translation>
     </message>
     <message>
+        <source>You have selected to validate and correct programcodes.
+This means that all rooms with a "wrong" (to high) programcode,
+will be changed to a valid one, and can NOT be set back to the original.
+
+Do you still want to continue?</source>
+        <translation>You have selected to validate and correct programcodes.
+This means that all rooms with a "wrong" (to high) programcode,
+will be changed to a valid one, and can NOT be set back to the original.
+
+Do you still want to continue?</translation>
+    </message>
+    <message>
         <source>You have selected too many properties.</source>
         <translation>You have selected too many properties.</translation>
     </message>
@@ -3372,12 +5550,24 @@ you change change/modify tasks or methods</source>
 you change change/modify tasks or methods</translation>
     </message>
     <message>
+        <source>ZIP code</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
         <source>Zoom-% must be between 1 and 5000 %</source>
         <translation>Zoom-% must be between 1 and 5000 %</translation>
     </message>
     <message>
+        <source>[Active Plantype]</source>
+        <translation>[Active Plantype]</translation>
+    </message>
+    <message>
         <source>[Active]</source>
         <translation>[Active]</translation>
+    </message>
+    <message>
+        <source>[Any Value]</source>
+        <translation>[Any Value]</translation>
     </message>
     <message>
         <source>[B]</source>
@@ -3418,6 +5608,14 @@ you change change/modify tasks or methods</translation>
         <translation>[Not Available]</translation>
     </message>
     <message>
+        <source>[Not used]</source>
+        <translation>[Not used]</translation>
+    </message>
+    <message>
+        <source>[Objects own data]</source>
+        <translation>[Objects own data]</translation>
+    </message>
+    <message>
         <source>[Per1: method-1]</source>
         <translation>[Per1: method-1]</translation>
     </message>
@@ -3450,6 +5648,10 @@ you change change/modify tasks or methods</translation>
         <translation>[Spring: method-2]</translation>
     </message>
     <message>
+        <source>[Standard method]</source>
+        <translation>[Standard method]</translation>
+    </message>
+    <message>
         <source>[Standard]</source>
         <translation>[Standard]</translation>
     </message>
@@ -3468,6 +5670,10 @@ you change change/modify tasks or methods</translation>
     <message>
         <source>[W]</source>
         <translation>[W]</translation>
+    </message>
+    <message>
+        <source>[X] Use customer related header texts</source>
+        <translation>[X] Use customer related header texts</translation>
     </message>
     <message>
         <source>_CalName_AUT</source>
@@ -5646,12 +7852,16 @@ you change change/modify tasks or methods</translation>
         <translation>and Show</translation>
     </message>
     <message>
-        <source>and expanding data.</source>
-        <translation>and expanding data.</translation>
-    </message>
-    <message>
         <source>and its connected elements?</source>
         <translation>and its connected elements?</translation>
+    </message>
+    <message>
+        <source>calculated during ...</source>
+        <translation>calculated during ...</translation>
+    </message>
+    <message>
+        <source>cmin.</source>
+        <translation>cmin.</translation>
     </message>
     <message>
         <source>costs</source>
@@ -5682,12 +7892,32 @@ you change change/modify tasks or methods</translation>
         <translation>minutes</translation>
     </message>
     <message>
+        <source>m²/hour</source>
+        <translation>m²/hour</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>none</translation>
     </message>
     <message>
+        <source>not calculated</source>
+        <translation>not calculated</translation>
+    </message>
+    <message>
+        <source>of this</source>
+        <translation>of this</translation>
+    </message>
+    <message>
         <source>page(s)</source>
         <translation>page(s)</translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation>pcs.</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>per year</translation>
     </message>
     <message>
         <source>prioritized</source>
@@ -5698,12 +7928,12 @@ you change change/modify tasks or methods</translation>
         <translation>text</translation>
     </message>
     <message>
-        <source>the quick search profile buttons.</source>
-        <translation>the quick search profile buttons.</translation>
+        <source>w/o factor</source>
+        <translation>w/o factor</translation>
     </message>
     <message>
-        <source>to either disc or</source>
-        <translation>to either disc or</translation>
+        <source>with factor</source>
+        <translation>with factor</translation>
     </message>
 </context>
 </TS>
